@@ -1,0 +1,25 @@
+#pragma once
+#include "core/IActivated.h"
+#include "installer/ProductId.h"
+
+namespace ZYR {
+
+class AircraftConfiguration;
+
+// The package setup as the manager and the host adapter reach it.
+class ISetupAdapter : public IActivated {
+public:
+    // The package named by the package configuration file; 20 when none is recognised.
+    virtual ProductId get_product_id() const = 0;
+    // False (after its own notice) when the experimental flight model is on and the
+    // configuration does not support it.
+    virtual bool on_airplane_configuration_ready(AircraftConfiguration& configuration) = 0;
+    virtual bool is_product_installed() const = 0;
+    // Called every frame: carries out a requested installation or removal.
+    virtual void perform_current_action(AircraftConfiguration& configuration) = 0;
+    // Re-applies the package's installer command list when installed.
+    virtual void update(AircraftConfiguration& configuration) = 0;
+    virtual ~ISetupAdapter() = default;
+};
+
+} // namespace ZYR
