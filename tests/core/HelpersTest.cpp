@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <string>
+
+#include "core/Helpers.h"
+#include "TempDir.h"
+
+using namespace ZYR;
+
+TEST(HelpersNumbers, LimitBetweenTestsTheLowerBoundFirst)
+{
+    struct Case { float value, min, max, expected; } cases[] = {
+        { 5, 0, 100, 5 }, { -1, 0, 100, 0 }, { 150, 0, 100, 100 },
+        { -5, 10, 0, 10 }, { 20, 10, 0, 0 }, // min above max
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Helpers::limit_between(c.value, c.min, c.max), c.expected) << c.value;
+    }
+    EXPECT_TRUE(std::isnan(Helpers::limit_between(std::nanf(""), 0, 1)));
+}
+
+TEST(HelpersNumbers, AnglesAndComparisons)
+{
+    EXPECT_EQ(Helpers::fix_angle_deg(-30), 330);
+    EXPECT_EQ(Helpers::fix_angle_deg(725), 5);
+    EXPECT_EQ(Helpers::fix_angle_deg(360), 360);
+    EXPECT_FALSE(Helpers::float_eq(1.0f, 1.0f + 1e-6f));
+    EXPECT_TRUE(Helpers::float_eq(1.0f, 1.05f, 0.1f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(Helpers::float_eq(nan, 1.0f));
+    EXPECT_TRUE(Helpers::float_eq(nan, 1.0f, 0.1f));
+    EXPECT_TRUE(Helpers::double_eq(std::nan(""), 1.0));
+    EXPECT_FALSE(Helpers::double_eq(1.0, 1.0 + 1e-15));
+}
+
+TEST(HelpersNumbers, ConversionsAndFormulas)
+{
+    EXPECT_FLOAT_EQ(Helpers::inhg_to_hpa(29.92f), 29.92f * 33.863754f);
+    EXPECT_FLOAT_EQ(Helpers::degc_to_degf(100), 212);
+    EXPECT_FLOAT_EQ(Helpers::degf_to_degc(212), 100);
+    EXPECT_NEAR(Helpers::rpm_to_rads(60), 6.2831853f, 1e-5);
+    EXPECT_NEAR(Helpers::rads_to_rpm(6.28318530718f), 60, 1e-4);
+    EXPECT_DOUBLE_EQ(Helpers::double_degc_to_degf(10.0), 10.0 * static_cast<double>(1.8f) + 32.0);
+    EXPECT_NEAR(Helpers::kg_to_lbs(Helpers::lbs_to_kg(150)), 150, 1e-4);
+    EXPECT_NEAR(Helpers::air_density_kgm3(15, 1013.25f), 1.225f, 1e-3);
+    EXPECT_NEAR(Helpers::air_density_ratio(15, 1013.25f), 1.0f, 1e-3);
+    EXPECT_FLOAT_EQ(Helpers::raise(-2, 0.5f), -1);
+    EXPECT_FLOAT_EQ(Helpers::kgs_to_pph(1), static_cast<float>(3600.0 * 2.206));
+}
+
+TEST(HelpersNumbers, ViscosityPassesThroughBothReferencePoints)
+{
+    // SAE 30 like: 100 cSt at 40 degC, 11 cSt at 100 degC.
+    EXPECT_NEAR(Helpers::kinematic_viscosity(40, 40, 100, 100, 11), 100, 0.5);
+    EXPECT_NEAR(Helpers::kinematic_viscosity(100, 40, 100, 100, 11), 11, 0.05);
+    const float cold = Helpers::kinematic_viscosity(0, 40, 100, 100, 11);
+    EXPECT_GT(cold, 100);
+}
+
+TEST(HelpersNumbers, ElasticAndBcd)
+{
+    EXPECT_EQ(Helpers::elastic(0, 3, 4, 2), 3);
+    EXPECT_EQ(Helpers::elastic(2, 3, 4, 2), 7);
+    EXPECT_EQ(Helpers::bcd_to_dec(0x0950), 950u);
+    EXPECT_EQ(Helpers::bcd_to_dec(0x1234), 1234u);
+    EXPECT_EQ(Helpers::bcd_to_dec(0x1A), 20u);
+    EXPECT_EQ(Helpers::dec_to_bcd(1234), 0x1234u);
+    EXPECT_EQ(Helpers::dec_to_bcd(0), 0u);
+}
+
+TEST(HelpersOilGrades, LabelsAndIndexes)
+{
+    EXPECT_EQ(Helpers::string_to_oilgrades("SAE 20W50"), SAE_20W50);
+    EXPECT_EQ(Helpers::string_to_oilgrades("SAE 25"), SAE_30);
+    EXPECT_EQ(Helpers::string_to_oilgrades(""), SAE_30);
+    EXPECT_STREQ(Helpers::oilgrades_to_string(SAE_NONE), "");
+    EXPECT_STREQ(Helpers::oilgrades_to_string(static_cast<OilGrades>(13)), "");
+    for (int value = 0; value <= 12; ++value) {
+        const auto grade = static_cast<OilGrades>(value);
+        if (value != 1) {
+            EXPECT_EQ(Helpers::string_to_oilgrades(Helpers::oilgrades_to_string(grade)), grade);
+            EXPECT_EQ(Helpers::int_to_oilgrades(Helpers::oilgrades_to_int(grade)), grade);
+        }
+    }
+    EXPECT_EQ(Helpers::oilgrades_to_int(SAE_NONE), 0);
+    EXPECT_EQ(Helpers::int_to_oilgrades(12), SAE_30);
+    EXPECT_EQ(Helpers::int_to_oilgrades(-1), SAE_30);
+}
+
+TEST(HelpersTime, FormatsAndClock)
+{
+    char text[32];
+    struct Case { float hours; const char* expected; } cases[] = {
+        { 1.5f, "1h 30m" }, { 2.999f, "2h 59m" }, { 0.25f, "0h 15m" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Helpers::float_to_hm(c.hours, text, sizeof text), static_cast<int>(std::strlen(c.expected)));
+        EXPECT_STREQ(text, c.expected);
+    }
+    char tiny[4];
+    Helpers::float_to_hm(123.5f, tiny, sizeof tiny);
+    EXPECT_STREQ(tiny, "123");
+    const double now = Helpers::curtime();
+    EXPECT_DOUBLE_EQ(now, std::floor(now * 1000.0 + 0.5) / 1000.0);
+    char clock[9];
+    Helpers::scurtime(clock);
+    EXPECT_EQ(std::strlen(clock), 8u);
+}
+
+TEST(HelpersStrings, SplitTrimReplace)
+{
+    std::vector<char*> parts;
+    Helpers::string_split(",a,,b,", ',', parts);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_STREQ(parts[0], "a");
+    EXPECT_STREQ(parts[1], "b");
+    Helpers::string_split("", ',', parts);
+    EXPECT_TRUE(parts.empty());
+    const std::string longPart(10000, 'x');
+    Helpers::string_split((longPart + ";y").c_str(), ';', parts);
+    EXPECT_EQ(std::string(parts[0]), longPart);
+    Helpers::clear_string_split(parts);
+
+    std::string s = " \t\v\fhello\r\n";
+    EXPECT_EQ(Helpers::trim(s), "hello");
+    char c[] = " \v hi \t\n";
+    EXPECT_STREQ(Helpers::trim(c), "\v hi");
+    EXPECT_EQ(Helpers::replace_all("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(Helpers::replace_all("x.y.z", ".", "/"), "x/y/z");
+    std::string upper = "AbC";
+    Helpers::tolowercase(upper);
+    EXPECT_EQ(upper, "abc");
+    EXPECT_TRUE(Helpers::contains("abc", ""));
+    EXPECT_FALSE(Helpers::contains("abc", "d"));
+    EXPECT_TRUE(Helpers::contains_numbers("N172SP"));
+    EXPECT_FALSE(Helpers::contains_numbers("Cub"));
+}
+
+TEST(HelpersStrings, FormatIsNotLimitedByABuffer)
+{
+    const std::string name(4000, 'n');
+    EXPECT_EQ(Helpers::format("%s.status", name.c_str()), name + ".status");
+    EXPECT_EQ(Helpers::format("%d-%.1f", 3, 2.25), "3-2.2");
+}
+
+class HelpersFiles : public ::testing::Test {
+protected:
+    ZYRTest::TempDir dir;
+    std::string path(const char* name) const { return dir.path() + "/" + name; }
+    void write(const std::string& p, const std::string& content) { std::ofstream(p, std::ios::binary) << content; }
+};
+
+TEST_F(HelpersFiles, CopyFile)
+{
+    const std::string source = path("a.bin");
+    const std::string content("x\0y\nz", 5);
+    write(source, content);
+    ASSERT_TRUE(Helpers::copy_file(source.c_str(), path("b.bin").c_str()));
+    std::ifstream in(path("b.bin"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
+
+    EXPECT_FALSE(Helpers::copy_file(path("missing").c_str(), path("c.bin").c_str()));
+    EXPECT_FALSE(Helpers::file_exists(path("c.bin").c_str()));
+    // A target that cannot be created is a failure, so no caller deletes the source.
+    EXPECT_FALSE(Helpers::copy_file(source.c_str(), path("nofolder/c.bin").c_str()));
+    ::mkdir(path("adir").c_str(), 0755);
+    EXPECT_FALSE(Helpers::copy_file(source.c_str(), path("adir").c_str()));
+}
+
+TEST_F(HelpersFiles, CopyFileReportsAFullDisk)
+{
+    if (!Helpers::file_exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    const std::string source = path("a.bin");
+    write(source, std::string(100000, 'q'));
+    EXPECT_FALSE(Helpers::copy_file(source.c_str(), "/dev/full"));
+}
+
+TEST_F(HelpersFiles, DeleteFile)
+{
+    EXPECT_EQ(Helpers::delete_file(path("missing").c_str()), 0);
+    const std::string p = path("gone.txt");
+    write(p, "1");
+    EXPECT_EQ(Helpers::delete_file(p.c_str()), 0);
+    EXPECT_FALSE(Helpers::file_exists(p.c_str()));
+    // A file that cannot be read is still removed.
+    write(p, "1");
+    ::chmod(p.c_str(), 0);
+    EXPECT_EQ(Helpers::delete_file(p.c_str()), 0);
+    struct stat info {};
+    EXPECT_NE(::stat(p.c_str(), &info), 0);
+    // A failed removal is reported as one.
+    ::mkdir(path("full").c_str(), 0755);
+    write(path("full/x"), "1");
+    EXPECT_EQ(Helpers::delete_file(path("full").c_str()), -1);
+}
+
+TEST_F(HelpersFiles, CreateDirectory)
+{
+    const std::string deep = path("a/b/c");
+    EXPECT_TRUE(Helpers::create_directory(deep.c_str(), "/"));
+    EXPECT_TRUE(Helpers::directory_exists(deep.c_str()));
+    EXPECT_TRUE(Helpers::create_directory(deep.c_str(), "/"));
+    write(path("file"), "1");
+    EXPECT_FALSE(Helpers::create_directory(path("file").c_str(), "/"));
+    EXPECT_FALSE(Helpers::create_directory(path("file/sub").c_str(), "/"));
+    EXPECT_FALSE(Helpers::create_directory("", "/"));
+}
+
