@@ -1,0 +1,283 @@
+#include "FakeSimAdapter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "host/CommandTable.h"
+#include "host/DataRefTable.h"
+
+namespace ZYR {
+
+namespace {
+
+void copy_text(const std::string& text, char* buffer, std::size_t max_length)
+{
+    const std::size_t length = std::min(text.size(), max_length);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+}
+
+} // namespace
+
+FakeSimAdapter::FakeSimAdapter()
+{
+    for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
+        mData[mHostDataRefs[i].id].active = true;
+    }
+    for (std::size_t i = 0; i < mHostCommandCount; ++i) {
+        Command& command = mCommands[mHostCommands[i].id];
+        command.exists = true;
+        command.name = mHostCommands[i].name;
+    }
+    // Made by another plug-in, if at all.
+    mCommands[camera_write_position].exists = false;
+    for (std::size_t i = 0; i < mOwnCommandCount; ++i) {
+        mCommands[mOwnCommands[i].id].description = mOwnCommands[i].description;
+    }
+    for (std::size_t i = 0; i < mCustomCommandCount; ++i) {
+        mCommands[mCustomCommands[i].id].name = mCustomCommands[i].name;
+    }
+}
+
+FakeSimAdapter::~FakeSimAdapter() = default;
+
+void FakeSimAdapter::set_active(DataId id, bool active)
+{
+    mData[id].active = active;
+}
+
+void FakeSimAdapter::set_value(DataId id, double value)
+{
+    set_value(id, SCALAR, value);
+}
+
+void FakeSimAdapter::set_value(DataId id, int index, double value)
+{
+    Item& item = mData[id];
+    item.active = true;
+    item.values[index] = value;
+}
+
+void FakeSimAdapter::set_array(DataId id, const std::vector<double>& values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        set_value(id, static_cast<int>(i), values[i]);
+    }
+}
+
+double FakeSimAdapter::value(DataId id) const
+{
+    return value(id, SCALAR);
+}
+
+double FakeSimAdapter::value(DataId id, int index) const
+{
+    const auto item = mData.find(id);
+    if (item == mData.end()) {
+        return 0.0;
+    }
+    const auto stored = item->second.values.find(index);
+    return stored == item->second.values.end() ? 0.0 : stored->second;
+}
+
+int FakeSimAdapter::write_count(DataId id) const
+{
+    const auto item = mData.find(id);
+    return item == mData.end() ? 0 : item->second.writes;
+}
+
+double FakeSimAdapter::read(DataId id, int index) const
+{
+    return is_data_active(id) ? value(id, index) : 0.0;
+}
+
+void FakeSimAdapter::write(DataId id, int index, double value)
+{
+    Item& item = mData[id];
+    ++item.writes;
+    if (item.active) {
+        item.values[index] = value;
+    }
+}
+
+bool FakeSimAdapter::is_data_active(DataId id) const
+{
+    const auto item = mData.find(id);
+    return item != mData.end() && item->second.active;
+}
+
+float FakeSimAdapter::get_float(DataId id) const { return static_cast<float>(read(id, SCALAR)); }
+double FakeSimAdapter::get_double(DataId id) const { return read(id, SCALAR); }
+int FakeSimAdapter::get_int(DataId id) const { return static_cast<int>(read(id, SCALAR)); }
+
+float FakeSimAdapter::get_float(DataId id, int index) const
+{
+    return index < 0 ? 0.0f : static_cast<float>(read(id, index));
+}
+
+double FakeSimAdapter::get_double(DataId id, int index) const
+{
+    return index < 0 ? 0.0 : read(id, index);
+}
+
+int FakeSimAdapter::get_int(DataId id, int index) const
+{
+    return index < 0 ? 0 : static_cast<int>(read(id, index));
+}
+
+void FakeSimAdapter::set_int(DataId id, int value) { write(id, SCALAR, value); }
+void FakeSimAdapter::set_float(DataId id, float value) { write(id, SCALAR, value); }
+void FakeSimAdapter::set_double(DataId id, double value) { write(id, SCALAR, value); }
+
+void FakeSimAdapter::set_int(DataId id, int index, int value)
+{
+    if (index >= 0) {
+        write(id, index, value);
+    }
+}
+
+void FakeSimAdapter::set_float(DataId id, int index, float value)
+{
+    if (index >= 0) {
+        write(id, index, value);
+    }
+}
+
+void FakeSimAdapter::set_double(DataId id, int index, double value)
+{
+    // The real adapter narrows element writes to float.
+    set_float(id, index, static_cast<float>(value));
+}
+
+ISetupAdapter* FakeSimAdapter::get_setup_adapter(const IVersionProvider&, IPluginDisabler&) const
+{
+    return mSetup;
+}
+
+void FakeSimAdapter::get_plane_path(char* buffer) const
+{
+    copy_text(mPlanePath, buffer, TEXT_BUFFER_SIZE - 1);
+}
+
+void FakeSimAdapter::get_plane_notes(char* buffer) const
+{
+    copy_text(mNotes, buffer, 240);
+}
+
+void FakeSimAdapter::get_plane_descr(char* buffer) const
+{
+    copy_text(mDescr, buffer, 240);
+}
+
+void FakeSimAdapter::set_command_exists(CommandId id, bool exists)
+{
+    mCommands[id].exists = exists;
+}
+
+ISimAdapter::CommandResult FakeSimAdapter::fire(CommandId id, CommandPhase phase)
+{
+    const auto command = mCommands.find(id);
+    if (command == mCommands.end() || !command->second.exists) {
+        return COMMAND_CONTINUE_HOST;
+    }
+    // Handlers may attach or detach handlers while they run: walk the handles
+    // attached now and skip those detached meanwhile.
+    std::vector<unsigned int> handles;
+    for (const Handler& handler : command->second.handlers) {
+        handles.push_back(handler.handle);
+    }
+    bool handled = false;
+    for (unsigned int handle : handles) {
+        const auto& current = mCommands[id].handlers;
+        const auto found = std::find_if(current.begin(), current.end(),
+                                        [handle](const Handler& h) { return h.handle == handle; });
+        if (found == current.end()) {
+            continue;
+        }
+        const CommandHandler function = found->function;
+        if (function(phase) == COMMAND_HANDLED) {
+            handled = true;
+        }
+    }
+    return handled ? COMMAND_HANDLED : COMMAND_CONTINUE_HOST;
+}
+
+void FakeSimAdapter::press(CommandId id, int held_frames)
+{
+    fire(id, COMMAND_BEGIN);
+    for (int i = 0; i < held_frames; ++i) {
+        fire(id, COMMAND_CONTINUE);
+    }
+    fire(id, COMMAND_END);
+}
+
+int FakeSimAdapter::handler_count(CommandId id) const
+{
+    const auto command = mCommands.find(id);
+    return command == mCommands.end() ? 0 : static_cast<int>(command->second.handlers.size());
+}
+
+int FakeSimAdapter::call_count(CallKind kind, CommandId id) const
+{
+    return static_cast<int>(std::count_if(mCalls.begin(), mCalls.end(), [&](const CommandCall& call) {
+        return call.kind == kind && call.id == id;
+    }));
+}
+
+std::string FakeSimAdapter::published_name(CommandId id) const
+{
+    const auto command = mCommands.find(id);
+    return command == mCommands.end() ? std::string() : command->second.name;
+}
+
+std::string FakeSimAdapter::published_description(CommandId id) const
+{
+    const auto command = mCommands.find(id);
+    return command == mCommands.end() ? std::string() : command->second.description;
+}
+
+void FakeSimAdapter::publish_command(const char* name, const char* description, CommandId id)
+{
+    Command& command = mCommands[id];
+    command.exists = true;
+    command.name = name != nullptr ? name : "";
+    command.description = description != nullptr ? description : "";
+}
+
+unsigned int FakeSimAdapter::on_command(CommandId id, CommandHandler handler)
+{
+    const auto command = mCommands.find(id);
+    if (command == mCommands.end() || !handler) {
+        return 0;
+    }
+    command->second.handlers.push_back({++mLastHandle, std::move(handler)});
+    return mLastHandle;
+}
+
+void FakeSimAdapter::unregister_command(unsigned int handle)
+{
+    if (handle == 0) {
+        return;
+    }
+    for (auto& entry : mCommands) {
+        auto& handlers = entry.second.handlers;
+        const auto found = std::find_if(handlers.begin(), handlers.end(),
+                                        [handle](const Handler& h) { return h.handle == handle; });
+        if (found != handlers.end()) {
+            handlers.erase(found);
+            return;
+        }
+    }
+}
+
+void FakeSimAdapter::command_once(CommandId id) { mCalls.push_back({CallKind::once, id}); }
+void FakeSimAdapter::start_command(CommandId id) { mCalls.push_back({CallKind::start, id}); }
+void FakeSimAdapter::end_command(CommandId id) { mCalls.push_back({CallKind::end, id}); }
+
+bool FakeSimAdapter::command_exists(CommandId id)
+{
+    const auto command = mCommands.find(id);
+    return command != mCommands.end() && command->second.exists;
+}
+
+} // namespace ZYR
