@@ -1,0 +1,233 @@
+#include "core/MCURL.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "LoopbackServer.h"
+
+using ZYR::MCURL;
+using Mode = LoopbackServer::Mode;
+
+namespace {
+
+const std::string mExecuteError = "Cannot execute system call";
+
+struct Result {
+    bool ok;
+    std::string response;
+    std::string error;
+    double seconds;
+};
+
+// The URL built from a server; MCURL in its loopback test mode unless told otherwise.
+Result run(const std::string& url, const std::string& body = "",
+           std::vector<std::string> headers = {}, bool loopback_http = true,
+           void (*tune)(MCURL&) = nullptr) {
+    MCURL request(url.c_str(), "economy_refresh_tmp");
+    for (auto& h : headers) request.add_header(h.c_str());
+    request.set_post_data(body.c_str());
+    if (loopback_http) request.allow_loopback_http();
+    if (tune) tune(request);
+    std::string response = "stale";
+    auto start = std::chrono::steady_clock::now();
+    bool ok = request.execute(response);
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {ok, response, request.get_error(), s};
+}
+
+std::string head_of(const std::string& request) { return request.substr(0, request.find("\r\n\r\n")); }
+
+std::string body_of(const std::string& request) {
+    size_t at = request.find("\r\n\r\n");
+    return at == std::string::npos ? "" : request.substr(at + 4);
+}
+
+} // namespace
+
+TEST(MCURLTest, MethodFollowsTheBodyAndTheBodyGoesByteForByte) {
+    struct Case {
+        std::string body;
+        std::string method;
+    };
+    const Case cases[] = {
+        {"", "GET"},
+        {"x", "POST"},
+        {"{\"a\":'b'; c}\n\"line\"\r\n\ttab \xc3\xa9 end;", "POST"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method + " with body [" + c.body + "]");
+        LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "ok"));
+        Result r = run(server.url("/api?key=1"), c.body,
+                       {"Content-Type: application/json;charset=utf-8"});
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ("ok", r.response);
+        EXPECT_EQ("", r.error);
+        auto requests = server.requests();
+        ASSERT_EQ(1u, requests.size());
+        EXPECT_EQ(0u, requests[0].rfind(c.method + " /api?key=1 HTTP/1.1\r\n", 0)) << requests[0];
+        EXPECT_EQ(c.body, body_of(requests[0]));
+    }
+}
+
+TEST(MCURLTest, HeaderLinesAreSentUnchangedInTheOrderAdded) {
+    LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, ""));
+    Result r = run(server.url(), "", {"X-Zeta: 1", "X-Alpha: two words", "X-Mid: ;\"'"});
+    ASSERT_TRUE(r.ok) << r.error;
+    const std::string head = head_of(server.requests().at(0));
+    size_t z = head.find("\r\nX-Zeta: 1\r\n");
+    size_t a = head.find("\r\nX-Alpha: two words\r\n");
+    size_t m = head.find("\r\nX-Mid: ;\"'");
+    ASSERT_NE(std::string::npos, z) << head;
+    ASSERT_NE(std::string::npos, a) << head;
+    ASSERT_NE(std::string::npos, m) << head;
+    EXPECT_LT(z, a);
+    EXPECT_LT(a, m);
+}
+
+TEST(MCURLTest, AnyStatusHandsBackItsBodyExactly) {
+    const std::string binary("a\0b\r\n\xff\xfe end", 12);
+    struct Case {
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {{200, binary}, {404, "<html>Not found</html>"}, {500, "{\"error\":1}"},
+                          {200, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        LoopbackServer server(Mode::Reply, LoopbackServer::reply(c.status, c.body));
+        Result r = run(server.url());
+        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(c.body, r.response);
+        EXPECT_EQ("", r.error);
+    }
+}
+
+TEST(MCURLTest, RedirectIsNotFollowed) {
+    LoopbackServer target(Mode::Reply, LoopbackServer::reply(200, "followed"));
+    LoopbackServer server(Mode::Reply,
+                          LoopbackServer::reply(302, "moved", "Location: " + target.url() + "\r\n"));
+    Result r = run(server.url());
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ("moved", r.response);
+    EXPECT_EQ(1, server.connections());
+    EXPECT_EQ(0, target.connections());
+}
+
+TEST(MCURLTest, RefusedConnectionFailsWithEmptyResponse) {
+    int port;
+    {
+        LoopbackServer closed(Mode::Reply, "");
+        port = closed.port();
+    } // nothing listens there any more
+    Result r = run("http://127.0.0.1:" + std::to_string(port) + "/");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(mExecuteError, r.error);
+    EXPECT_EQ("", r.response);
+}
+
+TEST(MCURLTest, SilentServerTripsTheStallLimit) {
+    LoopbackServer server(Mode::Silent, "");
+    Result r = run(server.url(), "", {}, true, [](MCURL& m) { m.set_stall_timeout(1); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(mExecuteError, r.error);
+    EXPECT_EQ("", r.response);
+    EXPECT_GE(r.seconds, 0.9);
+    EXPECT_LT(r.seconds, 10.0);
+    EXPECT_EQ(1u, server.requests().size()); // it did connect and ask
+}
+
+TEST(MCURLTest, HandshakeThatNeverCompletesHitsTheConnectTimeout) {
+    LoopbackServer server(Mode::Silent, ""); // takes the TCP connection, says nothing
+    Result r = run(server.https_url(), "", {}, false, [](MCURL& m) { m.set_timeout(1); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(mExecuteError, r.error);
+    EXPECT_GE(r.seconds, 0.9);
+    EXPECT_LT(r.seconds, 10.0);
+}
+
+TEST(MCURLTest, ResponseLargerThanTheCapFails) {
+    const std::string body(5000, 'z');
+    struct Case {
+        size_t cap;
+        bool ok;
+    };
+    for (const Case& c : {Case{5000, true}, Case{4999, false}, Case{100, false}}) {
+        SCOPED_TRACE(c.cap);
+        LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, body));
+        MCURL request(server.url().c_str(), "");
+        request.allow_loopback_http();
+        request.set_max_response_size(c.cap);
+        std::string response;
+        EXPECT_EQ(c.ok, request.execute(response));
+        EXPECT_EQ(c.ok ? body : "", response);
+        EXPECT_EQ(c.ok ? "" : mExecuteError, request.get_error());
+    }
+}
+
+TEST(MCURLTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed) {
+    LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "ok"));
+    const std::string port = std::to_string(server.port());
+    struct Case {
+        std::string url;
+        bool allow;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:" + port + "/", true, true},
+        {"http://localhost:" + port + "/", true, true},
+        {"http://127.0.0.1:" + port + "/", false, false},
+        // Not loopback: refused before any name is looked up or any packet sent.
+        {"http://example.invalid:" + port + "/", true, false},
+        {"http://127.0.0.1.example.invalid:" + port + "/", true, false},
+        {"ftp://127.0.0.1:" + port + "/", true, false},
+        {"file:///etc/hostname", true, false},
+    };
+    int expected_connections = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url + (c.allow ? " allowed" : " not allowed"));
+        Result r = run(c.url, "", {}, c.allow);
+        EXPECT_EQ(c.ok, r.ok);
+        EXPECT_EQ(c.ok ? "ok" : "", r.response);
+        EXPECT_EQ(c.ok ? "" : mExecuteError, r.error);
+        if (c.ok) ++expected_connections;
+    }
+    EXPECT_EQ(expected_connections, server.connections());
+}
+
+TEST(MCURLTest, SelfSignedCertificateFailsVerification) {
+    SelfSigned pair = SelfSigned::make();
+    LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "secret"), pair.cert_pem,
+                          pair.key_pem);
+
+    // Control: the same server is fine for a client that trusts its certificate.
+    {
+        CURL* c = curl_easy_init();
+        ASSERT_NE(nullptr, c);
+        curl_blob blob{const_cast<char*>(pair.cert_pem.data()), pair.cert_pem.size(),
+                       CURL_BLOB_COPY};
+        std::string got;
+        const std::string url = server.https_url();
+        curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION,
+                         +[](char* d, size_t s, size_t n, void* u) {
+                             static_cast<std::string*>(u)->append(d, s * n);
+                             return s * n;
+                         });
+        curl_easy_setopt(c, CURLOPT_WRITEDATA, &got);
+        EXPECT_EQ(CURLE_OK, curl_easy_perform(c));
+        EXPECT_EQ("secret", got);
+        curl_easy_cleanup(c);
+    }
+
+    Result r = run(server.https_url(), "", {}, false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(mExecuteError, r.error);
+    EXPECT_EQ("", r.response);
+    EXPECT_EQ(2, server.connections());
+    EXPECT_EQ(1u, server.requests().size()); // only the control got as far as asking
+}
