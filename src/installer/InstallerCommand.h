@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZYR {
+
+class IDataProvider;
+class IHotSpotsProvider;
+
+// One change of one aircraft file, made by an installation and undone by the
+// removal. Failures are thrown as the installer's error text (a std::string).
+class InstallerCommand {
+public:
+    explicit InstallerCommand(const std::string& destination);
+    InstallerCommand(const InstallerCommand&) = delete;
+    InstallerCommand& operator=(const InstallerCommand&) = delete;
+
+    // The base part of every execution: the backup of an existing destination.
+    virtual bool execute();
+    // Puts the destination's backup back, when there is one.
+    virtual bool unexecute();
+    virtual ~InstallerCommand();
+
+    const std::string& get_destination_path() const;
+    void backup_active(bool active);
+    bool is_backup_active() const;
+
+    static bool file_exists(const std::string& path);
+    static bool backup_exists(const std::string& path);
+    static std::string backup_path(const std::string& path);
+    // Keeps an existing backup (the first one holds the aircraft's own file);
+    // throws when the backup cannot be made, before anything is changed.
+    static void create_backup(const std::string& path);
+    // Copies the backup back over path and then removes it; throws, keeping the
+    // backup, when it cannot be copied back.
+    static void restore_backup(const std::string& path);
+    static bool copy_file(const std::string& source, const std::string& destination);
+
+    // Parses the whole command list; throws the error text of the first bad entry.
+    static void array_from_dataprovider(const IHotSpotsProvider& hotspots, const IDataProvider& store,
+        std::vector<std::unique_ptr<InstallerCommand>>& commands, const std::string& aircraft_folder);
+
+    // Helpers for the factories.
+    static std::string key_of(unsigned int index, const char* name);
+    static std::string required_value(const IDataProvider& store, const std::string& key,
+        const char* missing_text = "ZYR Installation: Key not found");
+    static std::string value_or_empty(const IDataProvider& store, const std::string& key);
+    // The relative path under key, confined to the aircraft folder.
+    static std::string required_path(const IDataProvider& store, unsigned int index, const char* name,
+        const std::string& aircraft_folder, const char* missing_text = "ZYR Installation: Key not found");
+    // "act.N.optional" present and exactly "true".
+    static bool optional_flag(const IDataProvider& store, unsigned int index);
+
+protected:
+    bool backup = true;
+    std::string destination;
+};
+
+} // namespace ZYR

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+namespace ZYR {
+
+class IDataProvider;
+class IHotSpotsProvider;
+class ISimAdapter;
+
+// Runs the package's command list: forwards to install, backwards to remove.
+// The whole list is parsed before any command runs.
+class XPlaneInstaller {
+public:
+    XPlaneInstaller(const IHotSpotsProvider& hotspots, const IDataProvider& commands_store, const ISimAdapter& sim,
+        const std::string& aircraft_folder);
+    virtual ~XPlaneInstaller();
+
+    // True when every command ran.
+    bool install();
+    // True when every command was undone; an undo that fails is logged and the
+    // others still run.
+    bool uninstall();
+    // Removal, then installation; false without installing when the removal failed.
+    bool update();
+
+private:
+    const IHotSpotsProvider& hotspots;
+    const IDataProvider& commands_store;
+    const ISimAdapter& sim;
+    std::string aircraft_folder;
+};
+
+} // namespace ZYR

@@ -1,0 +1,122 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <list>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/IDataProvider.h"
+#include "core/IHotSpotsProvider.h"
+#include "core/ILogger.h"
+#include "core/Log.h"
+
+namespace ZYR {
+namespace InstallerTest {
+
+// The command list as the package ships it, held in memory.
+class MapStore : public IDataProvider {
+public:
+    std::map<std::string, std::string> values;
+
+    MapStore& set(const std::string& key, const std::string& value)
+    {
+        values[key] = value;
+        return *this;
+    }
+    std::size_t size() const override { return values.size(); }
+    int get_int(const char* key) const override { return has_key(key) ? std::atoi(values.at(key).c_str()) : 0; }
+    float get_float(const char* key) const override { return has_key(key) ? std::strtof(values.at(key).c_str(), nullptr) : 0; }
+    double get_double(const char* key) const override { return has_key(key) ? std::strtod(values.at(key).c_str(), nullptr) : 0; }
+    bool get_bool(const char* key) const override { return has_key(key) && values.at(key) == "1"; }
+    void get_string(const char* key, char* buffer, std::size_t size) const override
+    {
+        const std::string value = has_key(key) ? values.at(key) : std::string();
+        std::snprintf(buffer, size, "%s", value.c_str());
+    }
+    void get_string(const char* key, std::string& value) const override
+    {
+        if (has_key(key)) {
+            value = values.at(key);
+        }
+    }
+    bool has_key(const char* key) const override { return values.count(key) != 0; }
+};
+
+class NoHotSpots : public IHotSpotsProvider {
+public:
+    std::list<Position3D*> get_hotspot_positions_list() const override { return {}; }
+};
+
+// Collects what the installer logs while it lives.
+class CapturedLog : public ILogger {
+public:
+    CapturedLog() { Log::set_logger(*this); }
+    ~CapturedLog() override { Log::unset_logger(); }
+    void log(const char* text) const override { captured += text; }
+    bool contains(const std::string& part) const { return captured.find(part) != std::string::npos; }
+    mutable std::string captured;
+};
+
+// A real aircraft folder in a fresh temporary folder, removed afterwards.
+class TempAircraft {
+public:
+    TempAircraft()
+    {
+        char pattern[] = "/tmp/zyr-aircraft-XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        EXPECT_NE(made, nullptr);
+        base = made;
+        folder = base + "/";
+    }
+    ~TempAircraft() { std::system(("rm -rf '" + base + "'").c_str()); }
+
+    std::string path(const std::string& relative) const { return folder + relative; }
+
+    void write(const std::string& relative, const std::string& content) const
+    {
+        const std::string full = path(relative);
+        const std::size_t slash = full.find_last_of('/');
+        std::system(("mkdir -p '" + full.substr(0, slash) + "'").c_str());
+        std::ofstream out(full, std::ios::binary | std::ios::trunc);
+        out << content;
+    }
+    std::string read(const std::string& relative) const
+    {
+        std::ifstream in(path(relative), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool exists(const std::string& relative) const
+    {
+        struct stat st;
+        return ::lstat(path(relative).c_str(), &st) == 0;
+    }
+    // Every file below the folder with its content, for before/after comparisons.
+    std::map<std::string, std::string> snapshot() const
+    {
+        std::map<std::string, std::string> files;
+        FILE* list = ::popen(("cd '" + base + "' && find . -type f -o -type l | sort").c_str(), "r");
+        char line[4096];
+        while (list != nullptr && std::fgets(line, sizeof(line), list) != nullptr) {
+            std::string name(line);
+            name = name.substr(2, name.size() - 3);
+            files[name] = read(name);
+        }
+        if (list != nullptr) {
+            ::pclose(list);
+        }
+        return files;
+    }
+
+    std::string base;
+    std::string folder;
+};
+
+} // namespace InstallerTest
+} // namespace ZYR

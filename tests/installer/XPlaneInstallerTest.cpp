@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "installer/XPlaneInstaller.h"
+#include "InstallerFixture.h"
+#include "support/FakeSimAdapter.h"
+
+namespace ZYR {
+namespace {
+
+using InstallerTest::CapturedLog;
+using InstallerTest::MapStore;
+using InstallerTest::NoHotSpots;
+using InstallerTest::TempAircraft;
+
+class XPlaneInstallerTest : public ::testing::Test {
+protected:
+    bool install() { return make().install(); }
+    bool uninstall() { return make().uninstall(); }
+    bool update() { return make().update(); }
+    XPlaneInstaller make() { return XPlaneInstaller(hotspots, store, sim, aircraft.folder); }
+
+    void add(unsigned index, const std::string& word, std::map<std::string, std::string> keys)
+    {
+        store.set("act." + std::to_string(index), word);
+        for (const auto& key : keys) {
+            store.set("act." + std::to_string(index) + "." + key.first, key.second);
+        }
+    }
+
+    TempAircraft aircraft;
+    MapStore store;
+    NoHotSpots hotspots;
+    FakeSimAdapter sim;
+    CapturedLog log;
+};
+
+TEST_F(XPlaneInstallerTest, CopyAndMoveInstallAndRemoveByteForByte)
+{
+    aircraft.write("pkg/a.txt", "package a\n");
+    aircraft.write("pkg/b.txt", "package b\n");
+    aircraft.write("pkg/c.txt", "package c\n");
+    aircraft.write("pkg/d.txt", "package d\n");
+    aircraft.write("own/existing_copy.txt", std::string("aircraft's own\0copy", 19));
+    aircraft.write("own/existing_move.txt", "aircraft's own move\r\n");
+    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/existing_copy.txt" } });
+    add(1, "copy", { { "src", "pkg/b.txt" }, { "dest", "own/new_copy.txt" } });
+    add(2, "move", { { "src", "pkg/c.txt" }, { "dest", "own/existing_move.txt" } });
+    add(3, "move", { { "src", "pkg/d.txt" }, { "dest", "own/new_move.txt" } });
+    const auto before = aircraft.snapshot();
+
+    ASSERT_TRUE(install());
+    EXPECT_EQ(aircraft.read("own/existing_copy.txt"), "package a\n");
+    EXPECT_EQ(aircraft.read("own/existing_copy.txt.backup"), before.at("own/existing_copy.txt"));
+    EXPECT_EQ(aircraft.read("own/new_copy.txt"), "package b\n");
+    EXPECT_FALSE(aircraft.exists("own/new_copy.txt.backup"));
+    EXPECT_EQ(aircraft.read("own/existing_move.txt"), "package c\n");
+    EXPECT_EQ(aircraft.read("own/existing_move.txt.backup"), before.at("own/existing_move.txt"));
+    EXPECT_FALSE(aircraft.exists("pkg/c.txt"));
+    EXPECT_EQ(aircraft.read("own/new_move.txt"), "package d\n");
+    EXPECT_FALSE(aircraft.exists("pkg/d.txt"));
+
+    ASSERT_TRUE(uninstall());
+    EXPECT_EQ(aircraft.snapshot(), before);
+}
+
+TEST_F(XPlaneInstallerTest, UpdateRestoresFirstSoBackupsKeepTheAircraftsOwnFiles)
+{
+    aircraft.write("pkg/a.txt", "package a\n");
+    aircraft.write("own/file.txt", "own\n");
+    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/file.txt" } });
+    const auto before = aircraft.snapshot();
+
+    ASSERT_TRUE(install());
+    ASSERT_TRUE(update());
+    EXPECT_EQ(aircraft.read("own/file.txt"), "package a\n");
+    EXPECT_EQ(aircraft.read("own/file.txt.backup"), "own\n");
+    // A second installation without removal keeps the first backup.
+    ASSERT_TRUE(install());
+    EXPECT_EQ(aircraft.read("own/file.txt.backup"), "own\n");
+    EXPECT_TRUE(log.contains("Backup kept"));
+    ASSERT_TRUE(uninstall());
+    EXPECT_EQ(aircraft.snapshot(), before);
+}
+
+TEST_F(XPlaneInstallerTest, OptionalMoveAndMoveFailures)
+{
+    aircraft.write("pkg/c.txt", "package c\n");
+    const struct {
+        const char* optional;
+        const char* source;
+        const char* destination;
+        bool installs;
+    } cases[] = {
+        { "true", "pkg/missing.txt", "own/x.txt", true },
+        { "1", "pkg/missing.txt", "own/x.txt", false },
+        { "yes", "pkg/missing.txt", "own/x.txt", false },
+        { "TRUE", "pkg/missing.txt", "own/x.txt", false },
+        { nullptr, "pkg/c.txt", "no/such/folder/../x.txt", false },
+    };
+    for (const auto& c : cases) {
+        store = MapStore();
+        std::map<std::string, std::string> keys { { "src", c.source }, { "dest", c.destination } };
+        if (c.optional != nullptr) {
+            keys["optional"] = c.optional;
+        }
+        add(0, "move", keys);
+        const auto before = aircraft.snapshot();
+        EXPECT_EQ(install(), c.installs) << c.optional << " " << c.destination;
+        EXPECT_EQ(aircraft.snapshot(), before);
+        EXPECT_TRUE(uninstall());
+        EXPECT_EQ(aircraft.snapshot(), before);
+    }
+}
+
+TEST_F(XPlaneInstallerTest, ListShapeAndBackupFlag)
+{
+    aircraft.write("pkg/a.txt", "package a\n");
+    for (const char* name : { "own/0.txt", "own/1.txt", "own/2.txt", "own/3.txt" }) {
+        aircraft.write(name, std::string("own ") + name);
+    }
+    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/0.txt" } });
+    add(1, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/1.txt" }, { "backup", "true" } });
+    add(3, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/3.txt" } });
+
+    ASSERT_TRUE(install());
+    EXPECT_EQ(aircraft.read("own/0.txt"), "package a\n");
+    EXPECT_EQ(aircraft.read("own/1.txt"), "package a\n");
+    EXPECT_FALSE(aircraft.exists("own/1.txt.backup"));
+    EXPECT_EQ(aircraft.read("own/3.txt"), "own own/3.txt");
+    EXPECT_TRUE(log.contains("Installation started\n"));
+    EXPECT_TRUE(log.contains("Installation completed!\n"));
+
+    store = MapStore();
+    EXPECT_TRUE(install());
+    EXPECT_TRUE(uninstall());
+}
+
+// Whatever is wrong in the list, nothing at all changes on disk.
+TEST_F(XPlaneInstallerTest, AnyBadEntryStopsTheRunBeforeAnythingChanges)
+{
+    TempAircraft outside;
+    outside.write("victim.txt", "outside\n");
+    aircraft.write("pkg/a.txt", "package a\n");
+    aircraft.write("own/0.txt", "own 0\n");
+    ASSERT_EQ(::symlink(outside.base.c_str(), aircraft.path("out").c_str()), 0);
+
+    const struct {
+        const char* word;
+        std::map<std::string, std::string> keys;
+        const char* error;
+    } cases[] = {
+        { "remove", {}, "Unknown command remove" },
+        { "Copy", {}, "Unknown command Copy" },
+        { "copy", { { "src", "pkg/a.txt" } }, "ZYR Installation: Key not foundact.5.dest" },
+        { "move", { { "dest", "own/x.txt" } }, "ZYR Installation: Key not foundact.5.src" },
+        { "copy", { { "src", "pkg/a.txt" }, { "dest", "../victim.txt" } }, "act.5.dest" },
+        { "copy", { { "src", "pkg/a.txt" }, { "dest", "out/victim.txt" } }, "act.5.dest" },
+        { "copy", { { "src", "out/victim.txt" }, { "dest", "own/y.txt" } }, "act.5.src" },
+        { "copy", { { "src", "pkg/a.txt" }, { "dest", outside.folder + "victim.txt" } }, "act.5.dest" },
+        { "move", { { "src", "pkg/a.txt" }, { "dest", "pkg/./a.txt" } }, "act.5.dest" },
+    };
+    for (const auto& c : cases) {
+        store = MapStore();
+        for (unsigned i = 0; i < 5; ++i) {
+            add(i, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/0.txt" } });
+        }
+        add(5, c.word, c.keys);
+        const auto before = aircraft.snapshot();
+        log.captured.clear();
+        EXPECT_FALSE(install()) << c.error;
+        EXPECT_TRUE(log.contains("Installation error!\n")) << c.error;
+        EXPECT_TRUE(log.contains(c.error)) << log.captured;
+        EXPECT_EQ(aircraft.snapshot(), before) << c.error;
+        EXPECT_EQ(outside.read("victim.txt"), "outside\n");
+        EXPECT_FALSE(uninstall());
+        EXPECT_EQ(aircraft.snapshot(), before) << c.error;
+    }
+}
+
+// A file system that takes no more bytes: the command fails, nothing is half-written.
+TEST_F(XPlaneInstallerTest, WriteFailureLeavesEveryFileWholeAndRecoverable)
+{
+    const std::string big(4096, 'p');
+    aircraft.write("pkg/small.txt", "small\n");
+    aircraft.write("pkg/big.txt", big);
+    aircraft.write("own/0.txt", "own 0\n");
+    aircraft.write("own/1.txt", std::string(3000, 'o'));
+    add(0, "copy", { { "src", "pkg/small.txt" }, { "dest", "own/0.txt" } });
+    add(1, "copy", { { "src", "pkg/big.txt" }, { "dest", "own/1.txt" } });
+    const auto before = aircraft.snapshot();
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit old_limit;
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    struct rlimit limit = old_limit;
+    limit.rlim_cur = 3500;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool installed = install();
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+
+    EXPECT_FALSE(installed);
+    EXPECT_TRUE(log.contains("Cannot copy file"));
+    EXPECT_EQ(aircraft.read("own/0.txt"), "small\n");
+    EXPECT_EQ(aircraft.read("own/1.txt"), before.at("own/1.txt"));
+    EXPECT_EQ(aircraft.read("own/1.txt.backup"), before.at("own/1.txt"));
+    EXPECT_FALSE(aircraft.exists("own/1.txt_new"));
+
+    ASSERT_TRUE(uninstall());
+    EXPECT_EQ(aircraft.snapshot(), before);
+}
+
+TEST_F(XPlaneInstallerTest, BackupThatCannotBeMadeStopsTheCommandBeforeItChangesTheFile)
+{
+    aircraft.write("pkg/a.txt", "package a\n");
+    aircraft.write("own/ro/file.txt", "own\n");
+    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/ro/file.txt" } });
+    ASSERT_EQ(::chmod(aircraft.path("own/ro").c_str(), 0555), 0);
+    if (::access(aircraft.path("own/ro").c_str(), W_OK) == 0) {
+        ::chmod(aircraft.path("own/ro").c_str(), 0755);
+        GTEST_SKIP() << "running with rights that ignore folder modes";
+    }
+    EXPECT_FALSE(install());
+    ::chmod(aircraft.path("own/ro").c_str(), 0755);
+    EXPECT_TRUE(log.contains("Cannot create backup"));
+    EXPECT_EQ(aircraft.read("own/ro/file.txt"), "own\n");
+}
+
+} // namespace
+} // namespace ZYR
