@@ -6,7 +6,7 @@
 
 #include "installer/XPlaneInstaller.h"
 #include "InstallerFixture.h"
-#include "support/FakeSimAdapter.h"
+#include "FakeSimAdapter.h"
 
 namespace ZYR {
 namespace {
@@ -99,7 +99,7 @@ TEST_F(XPlaneInstallerTest, OptionalMoveAndMoveFailures)
         { "1", "pkg/missing.txt", "own/x.txt", false },
         { "yes", "pkg/missing.txt", "own/x.txt", false },
         { "TRUE", "pkg/missing.txt", "own/x.txt", false },
-        { nullptr, "pkg/c.txt", "no/such/folder/../x.txt", false },
+        { nullptr, "pkg/c.txt", "no/such/folder/x.txt", false },
     };
     for (const auto& c : cases) {
         store = MapStore();
@@ -216,17 +216,13 @@ TEST_F(XPlaneInstallerTest, WriteFailureLeavesEveryFileWholeAndRecoverable)
 TEST_F(XPlaneInstallerTest, BackupThatCannotBeMadeStopsTheCommandBeforeItChangesTheFile)
 {
     aircraft.write("pkg/a.txt", "package a\n");
-    aircraft.write("own/ro/file.txt", "own\n");
-    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/ro/file.txt" } });
-    ASSERT_EQ(::chmod(aircraft.path("own/ro").c_str(), 0555), 0);
-    if (::access(aircraft.path("own/ro").c_str(), W_OK) == 0) {
-        ::chmod(aircraft.path("own/ro").c_str(), 0755);
-        GTEST_SKIP() << "running with rights that ignore folder modes";
-    }
+    aircraft.write("own/file.txt", "own\n");
+    // A folder in the backup's place: the copy cannot be renamed onto it.
+    aircraft.write("own/file.txt.backup/keep", "k");
+    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/file.txt" } });
     EXPECT_FALSE(install());
-    ::chmod(aircraft.path("own/ro").c_str(), 0755);
     EXPECT_TRUE(log.contains("Cannot create backup"));
-    EXPECT_EQ(aircraft.read("own/ro/file.txt"), "own\n");
+    EXPECT_EQ(aircraft.read("own/file.txt"), "own\n");
 }
 
 } // namespace
