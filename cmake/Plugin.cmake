@@ -11,7 +11,7 @@ else()
   set_target_properties(zyr_plugin PROPERTIES PREFIX "" OUTPUT_NAME lin SUFFIX ".xpl"
     LIBRARY_OUTPUT_DIRECTORY ${ZYR_PLUGIN_DIR}/64
     LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/exports.map)
-  target_link_options(zyr_plugin PRIVATE -Wl,-Bsymbolic
+  target_link_options(zyr_plugin PRIVATE -Wl,-Bsymbolic -Wl,--no-as-needed
     "-Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/exports.map")
 endif()
 
