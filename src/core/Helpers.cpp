@@ -331,6 +331,35 @@ bool Helpers::copy_text(char* buffer, std::size_t size, const char* text)
     return n == length;
 }
 
+namespace {
+
+// Each pair holds one set of characters in two orders; files written with
+// them can only be read with the same pairs.
+const char mNarrowFirst[] = "ABCDEFGHIJKLMNOPRSTUVWXYZabcdefghijklmnoprstuvwxyz0123456789-_.,@+!";
+const char mNarrowSecond[] = "yTtYFLJCpnDwB_z13@iVmcl9N8+vkAuXf5hgEKedW7M.6HZjo-aUr,sGRbS0O24!xIP";
+const wchar_t mWideFirst[] = L"ABCDEFGHIJKLMNOPRSTUVWXYZabcdefghijklmnoprstuvwxyz0123456789-_.,@+! \r\n";
+const wchar_t mWideSecond[] = L" eph8Y4A!cmX.tK6b\rFkRwnLMBEg5H\nOjT1foVav+2UrxISZPs_7z-0C@G3NdJDylW,i9u";
+
+template <typename Text, typename Char, std::size_t N>
+void substitute(Text& text, const Char (&from)[N], const Char (&to)[N])
+{
+    for (auto& c : text) {
+        for (std::size_t j = 0; j + 1 < N; ++j) {
+            if (c == from[j]) {
+                c = to[j];
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void Helpers::encode_string(std::string& text) { substitute(text, mNarrowSecond, mNarrowFirst); }
+void Helpers::decode_string(std::string& text) { substitute(text, mNarrowFirst, mNarrowSecond); }
+void Helpers::encode_string(std::wstring& text) { substitute(text, mWideSecond, mWideFirst); }
+void Helpers::decode_string(std::wstring& text) { substitute(text, mWideFirst, mWideSecond); }
+
 bool Helpers::file_exists(const char* path)
 {
     std::FILE* file = std::fopen(path, "rb");

@@ -102,6 +102,12 @@ public:
     static bool contains_numbers(const char* text);
     // Copies text into a caller's buffer of size characters, truncating; returns false when it did not fit.
     static bool copy_text(char* buffer, std::size_t size, const char* text);
+    // A fixed substitution of letters, digits and a few signs (and, for wide
+    // texts, blank and line ends); other characters stay. decode undoes encode.
+    static void encode_string(std::string& text);
+    static void decode_string(std::string& text);
+    static void encode_string(std::wstring& text);
+    static void decode_string(std::wstring& text);
 
     // Files and folders.
     static bool file_exists(const char* path);

@@ -1,0 +1,187 @@
+#include "core/DataContainer.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "core/CLocaleScope.h"
+#include "core/Helpers.h"
+
+namespace ZYR {
+
+DataContainer::DataContainer() = default;
+
+DataContainer::~DataContainer() = default;
+
+std::size_t DataContainer::size() const { return mItems.size(); }
+
+bool DataContainer::has_key(const char* key) const
+{
+    return key != nullptr && mIndex.find(key) != mIndex.end();
+}
+
+const std::string* DataContainer::find(const char* key) const
+{
+    if (!has_key(key)) {
+        return nullptr;
+    }
+    return &mIndex.find(key)->second->value;
+}
+
+int DataContainer::get_int(const char* key) const
+{
+    const std::string* value = find(key);
+    if (value == nullptr) {
+        return 0;
+    }
+    const CLocaleScope c_locale;
+    const long parsed = std::strtol(value->c_str(), nullptr, 10);
+    if (parsed > INT_MAX) {
+        return INT_MAX;
+    }
+    if (parsed < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(parsed);
+}
+
+float DataContainer::get_float(const char* key) const
+{
+    const std::string* value = find(key);
+    if (value == nullptr) {
+        return 0.0f;
+    }
+    const CLocaleScope c_locale;
+    return std::strtof(value->c_str(), nullptr);
+}
+
+double DataContainer::get_double(const char* key) const
+{
+    const std::string* value = find(key);
+    if (value == nullptr) {
+        return 0.0;
+    }
+    const CLocaleScope c_locale;
+    return std::strtod(value->c_str(), nullptr);
+}
+
+bool DataContainer::get_bool(const char* key) const
+{
+    const std::string* value = find(key);
+    return value != nullptr && *value == "1";
+}
+
+void DataContainer::get_string(const char* key, char* buffer, std::size_t size) const
+{
+    const std::string* value = find(key);
+    Helpers::copy_text(buffer, size, value == nullptr ? "" : value->c_str());
+}
+
+void DataContainer::get_string(const char* key, std::string& value) const
+{
+    const std::string* stored = find(key);
+    if (stored != nullptr) {
+        value = *stored;
+    }
+}
+
+std::unique_ptr<DataContainer> DataContainer::clone() const
+{
+    auto copy = std::make_unique<DataContainer>();
+    for (const auto& item : mItems) {
+        copy->push_data(std::make_unique<Data>(*item));
+    }
+    return copy;
+}
+
+std::string DataContainer::int_text(int value)
+{
+    const CLocaleScope c_locale;
+    return Helpers::format("%d", value);
+}
+
+std::string DataContainer::float_text(float value)
+{
+    const CLocaleScope c_locale;
+    return Helpers::format("%f", static_cast<double>(value));
+}
+
+std::string DataContainer::double_text(double value)
+{
+    const CLocaleScope c_locale;
+    return Helpers::format("%.10f", value);
+}
+
+void DataContainer::set_int(const char* key, int value) { set_text(key, int_text(value)); }
+
+void DataContainer::set_float(const char* key, float value) { set_text(key, float_text(value)); }
+
+void DataContainer::set_double(const char* key, double value) { set_text(key, double_text(value)); }
+
+void DataContainer::set_bool(const char* key, bool value) { set_text(key, value ? "1" : "0"); }
+
+void DataContainer::set_string(const char* key, const char* value)
+{
+    set_text(key, value == nullptr ? "" : value);
+}
+
+void DataContainer::set_text(const char* key, std::string value)
+{
+    if (key == nullptr) {
+        return;
+    }
+    if (has_key(key)) {
+        delete_data(key);
+    }
+    auto data = std::make_unique<Data>();
+    data->key = key;
+    data->value = std::move(value);
+    mIndex[data->key] = data.get();
+    mItems.push_back(std::move(data));
+}
+
+std::string DataContainer::to_string() const
+{
+    std::string text;
+    for (const auto& item : mItems) {
+        text += item->key;
+        text += '=';
+        text += item->value;
+        text += '\n';
+    }
+    return text;
+}
+
+bool DataContainer::to_string(char* buffer, std::size_t size) const
+{
+    return Helpers::copy_text(buffer, size, to_string().c_str());
+}
+
+void DataContainer::clear_list()
+{
+    mIndex.clear();
+    mItems.clear();
+}
+
+void DataContainer::delete_data(const std::string& key)
+{
+    const std::string wanted = key; // key may be the text of the record removed below
+    for (auto item = mItems.begin(); item != mItems.end(); ++item) {
+        if ((*item)->key == wanted) {
+            mItems.erase(item);
+            break;
+        }
+    }
+    mIndex.erase(wanted);
+}
+
+void DataContainer::push_data(std::unique_ptr<Data> data)
+{
+    if (!data) {
+        return;
+    }
+    mIndex.emplace(data->key, data.get());
+    mItems.push_back(std::move(data));
+}
+
+} // namespace ZYR

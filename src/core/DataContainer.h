@@ -1,0 +1,70 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IDataProvider.h"
+#include "core/IDataReceiver.h"
+
+namespace ZYR {
+
+// An ordered store of text values under text keys. Items keep the order in
+// which they were added; a lookup finds the first item of a key.
+class DataContainer : public IDataProvider, public IDataReceiver {
+public:
+    struct Data {
+        std::string key;
+        std::string value;
+    };
+
+    DataContainer();
+    DataContainer(const DataContainer&) = delete;
+    DataContainer& operator=(const DataContainer&) = delete;
+    ~DataContainer() override;
+
+    std::size_t size() const override;
+    int get_int(const char* key) const override;
+    float get_float(const char* key) const override;
+    double get_double(const char* key) const override;
+    bool get_bool(const char* key) const override;
+    void get_string(const char* key, char* buffer, std::size_t size) const override;
+    void get_string(const char* key, std::string& value) const override;
+    bool has_key(const char* key) const override;
+
+    // A plain copy of the items, in the same order.
+    virtual std::unique_ptr<DataContainer> clone() const;
+
+    void set_int(const char* key, int value) override;
+    void set_float(const char* key, float value) override;
+    void set_double(const char* key, double value) override;
+    void set_bool(const char* key, bool value) override;
+    void set_string(const char* key, const char* value) override;
+
+    // Every item as "key=value\n". Writes at most size - 1 characters and
+    // always terminates; false when the whole text did not fit.
+    bool to_string(char* buffer, std::size_t size) const;
+    std::string to_string() const;
+
+    // Text forms of the stored values.
+    static std::string int_text(int value);
+    static std::string float_text(float value);
+    static std::string double_text(double value);
+
+protected:
+    void clear_list();
+    void delete_data(const std::string& key);
+    // Appends the record; the index keeps the first record of a key.
+    void push_data(std::unique_ptr<Data> data);
+    const std::vector<std::unique_ptr<Data>>& items() const { return mItems; }
+
+private:
+    void set_text(const char* key, std::string value);
+    const std::string* find(const char* key) const;
+
+    std::vector<std::unique_ptr<Data>> mItems;
+    std::map<std::string, const Data*> mIndex;
+};
+
+} // namespace ZYR

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace ZYR {
+
+// Three rotating copies of a state file, made once per path and run just
+// before its first save: copy 1 is the newest, copy 3 the oldest.
+class FileBackup {
+public:
+    FileBackup() = default;
+    virtual ~FileBackup() = default;
+
+    static void backup_if_not(const char* path);
+    static bool was_backed_up(const char* path);
+    static void backup(const char* path);
+    // "<stem>_backup_<copy>.<extension>", beside the file.
+    static std::string get_backup_name(const char* path, int copy);
+    // Replaces target by a copy of source that only its owner can read, as a
+    // whole or not at all; false when source cannot be read or target not written.
+    static bool copy_private(const char* source, const char* target);
+
+    // Forgets which paths were backed up, as a new run would.
+    static void forget_backups_for_test();
+
+private:
+    static std::vector<std::string> mBackups;
+    static const int mBackupsCount;
+};
+
+} // namespace ZYR

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/DataContainer.h"
+
+namespace ZYR {
+
+// The key/value store saved to and loaded from a text file of "key=value"
+// lines after a "# File saved on " header.
+class FileDataContainer : public DataContainer {
+public:
+    FileDataContainer();
+    ~FileDataContainer() override;
+
+    // Written as "#text" just before the next item added.
+    void add_comment(const char* text);
+
+    // Replaces the file as a whole or not at all; false (and a log line) when
+    // it could not be written, the old file then being untouched.
+    virtual bool save(const char* path) const;
+    // Replaces the items by those of the file; false when it cannot be read,
+    // the store then being empty.
+    virtual bool load(const char* path);
+
+    // Writes a temporary file beside path, flushes it to disk and renames it
+    // over path; the file is readable by its owner only. On failure it logs
+    // the path and the reason and leaves the old file as it was.
+    static bool write_file(const char* path, const std::string& content);
+    // The whole file, byte for byte; false when it cannot be opened or read.
+    static bool read_file(const char* path, std::string& content);
+
+protected:
+    enum class LineKind { item, ignored, unreadable };
+
+    // "# File saved on " and the local time in the asctime layout, with its line feed.
+    static std::string header_line();
+    // Split at line feeds; a last line without one counts too.
+    static std::vector<std::string> split_lines(const std::string& content);
+    // Adds the item a line holds. Empty and "#" lines are ignored; a line
+    // without "=" or with a NUL byte is unreadable.
+    LineKind add_line(const std::string& line, bool zero_nan);
+    static void log_unreadable(const char* path, int count);
+
+private:
+    std::map<std::size_t, std::string> mComments;
+};
+
+} // namespace ZYR

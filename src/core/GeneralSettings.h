@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "core/IStateful.h"
+#include "core/SecretSettingsId.h"
+#include "core/SettingsId.h"
+
+namespace ZYR {
+
+// The process-wide registry of the user's options, saved with each aircraft's
+// settings file under "generalsettings.<name>".
+class GeneralSettings : public IStateful {
+public:
+    static GeneralSettings* get_instance();
+    static void destroy_instance();
+
+    bool get_setting(SettingsId id) const;
+    void set_setting(SettingsId id, bool value);
+    int get_int_setting(SettingsId id) const;
+    void set_int_setting(SettingsId id, int value);
+    bool get_setting(SecretSettingsId id) const;
+    bool is_setting_visible(SettingsId id) const;
+    void set_setting_visible(SettingsId id, bool visible);
+    static const char* get_setting_name(SettingsId id);
+    static const char* get_setting_name(SecretSettingsId id);
+
+    void save_state(IDataReceiver& receiver) const override;
+    void load_state(const IDataProvider& provider) override;
+    ~GeneralSettings() override = default;
+
+private:
+    GeneralSettings();
+    static std::string key_of(const char* name);
+
+    static GeneralSettings* mInstance;
+    std::map<SettingsId, bool> mBools;
+    std::map<SettingsId, int> mInts;
+    std::map<SettingsId, bool> mVisible;
+    std::map<SecretSettingsId, bool> mSecrets;
+};
+
+} // namespace ZYR

@@ -1,0 +1,210 @@
+#include "core/DataContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <climits>
+#include <cstring>
+#include <string>
+
+namespace ZYR {
+namespace {
+
+TEST(DataContainerTest, SettersStoreTheirTextForms)
+{
+    struct Case {
+        const char* what;
+        void (*set)(DataContainer&);
+        const char* text;
+    };
+    const Case cases[] = {
+        { "int", [](DataContainer& d) { d.set_int("k", -42); }, "-42" },
+        { "float 0.1", [](DataContainer& d) { d.set_float("k", 0.1f); }, "0.100000" },
+        { "float 12.5", [](DataContainer& d) { d.set_float("k", 12.5f); }, "12.500000" },
+        { "double 0.1", [](DataContainer& d) { d.set_double("k", 0.1); }, "0.1000000000" },
+        { "bool true", [](DataContainer& d) { d.set_bool("k", true); }, "1" },
+        { "bool false", [](DataContainer& d) { d.set_bool("k", false); }, "0" },
+        { "text", [](DataContainer& d) { d.set_string("k", "a b=c"); }, "a b=c" },
+        { "null text", [](DataContainer& d) { d.set_string("k", nullptr); }, "" },
+    };
+    for (const Case& c : cases) {
+        DataContainer data;
+        c.set(data);
+        std::string value;
+        data.get_string("k", value);
+        EXPECT_EQ(value, c.text) << c.what;
+    }
+}
+
+TEST(DataContainerTest, HugeDoubleIsStoredInFull)
+{
+    DataContainer data;
+    data.set_double("big", 1e300);
+    std::string value;
+    data.get_string("big", value);
+    EXPECT_EQ(value.size(), 301u + 1u + 10u);
+    EXPECT_DOUBLE_EQ(data.get_double("big"), 1e300);
+}
+
+TEST(DataContainerTest, GettersParseTheStoredText)
+{
+    struct Case {
+        const char* text;
+        int as_int;
+        float as_float;
+        bool as_bool;
+    };
+    const Case cases[] = {
+        { "12.500000", 12, 12.5f, false },
+        { "1", 1, 1.0f, true },
+        { "true", 0, 0.0f, false },
+        { "01", 1, 1.0f, false },
+        { " 1", 1, 1.0f, false },
+        { "12abc", 12, 12.0f, false },
+        { "3.7", 3, 3.7f, false },
+        { "", 0, 0.0f, false },
+        { "-8", -8, -8.0f, false },
+        { "99999999999", INT_MAX, 99999999999.0f, false },
+        { "-99999999999", INT_MIN, -99999999999.0f, false },
+    };
+    for (const Case& c : cases) {
+        DataContainer data;
+        data.set_string("k", c.text);
+        EXPECT_EQ(data.get_int("k"), c.as_int) << c.text;
+        EXPECT_FLOAT_EQ(data.get_float("k"), c.as_float) << c.text;
+        EXPECT_EQ(data.get_bool("k"), c.as_bool) << c.text;
+    }
+}
+
+TEST(DataContainerTest, NumbersIgnoreTheProcessLocale)
+{
+    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    if (german == nullptr) {
+        german = std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    }
+    if (german == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    }
+    DataContainer data;
+    data.set_float("f", 2.5f);
+    data.set_string("d", "0.25");
+    std::string text;
+    data.get_string("f", text);
+    const double d = data.get_double("d");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(text, "2.500000");
+    EXPECT_DOUBLE_EQ(d, 0.25);
+}
+
+TEST(DataContainerTest, MissingKeysReadAsDefaults)
+{
+    DataContainer data;
+    data.set_int("present", 5);
+    EXPECT_FALSE(data.has_key("missing"));
+    EXPECT_EQ(data.get_int("missing"), 0);
+    EXPECT_EQ(data.get_float("missing"), 0.0f);
+    EXPECT_EQ(data.get_double("missing"), 0.0);
+    EXPECT_FALSE(data.get_bool("missing"));
+    std::string kept = "default";
+    data.get_string("missing", kept);
+    EXPECT_EQ(kept, "default");
+    char buffer[8] = "garbage";
+    data.get_string("missing", buffer, sizeof buffer);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(DataContainerTest, KeysAreCaseSensitive)
+{
+    DataContainer data;
+    data.set_int("Key", 1);
+    EXPECT_TRUE(data.has_key("Key"));
+    EXPECT_FALSE(data.has_key("key"));
+}
+
+TEST(DataContainerTest, TextIntoABufferNeverOverruns)
+{
+    DataContainer data;
+    data.set_string("k", "abcdef");
+    struct Case {
+        std::size_t size;
+        const char* expected;
+    };
+    const Case cases[] = { { 7, "abcdef" }, { 6, "abcde" }, { 1, "" } };
+    for (const Case& c : cases) {
+        char buffer[16];
+        std::memset(buffer, 'X', sizeof buffer);
+        data.get_string("k", buffer, c.size);
+        EXPECT_STREQ(buffer, c.expected) << c.size;
+        EXPECT_EQ(buffer[c.size], 'X') << "wrote past a buffer of " << c.size;
+    }
+}
+
+TEST(DataContainerTest, ResettingAKeyMovesItToTheEnd)
+{
+    DataContainer data;
+    data.set_int("a", 1);
+    data.set_int("b", 2);
+    data.set_int("a", 3);
+    EXPECT_EQ(data.size(), 2u);
+    EXPECT_EQ(data.to_string(), "b=2\na=3\n");
+}
+
+TEST(DataContainerTest, ToStringIntoABuffer)
+{
+    DataContainer empty;
+    char buffer[16];
+    std::memset(buffer, 'X', sizeof buffer);
+    EXPECT_TRUE(empty.to_string(buffer, sizeof buffer));
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(empty.size(), 0u);
+
+    DataContainer data;
+    data.set_string("key", "value");
+    std::memset(buffer, 'X', sizeof buffer);
+    EXPECT_TRUE(data.to_string(buffer, 11));
+    EXPECT_STREQ(buffer, "key=value\n");
+    std::memset(buffer, 'X', sizeof buffer);
+    EXPECT_FALSE(data.to_string(buffer, 5));
+    EXPECT_STREQ(buffer, "key=");
+    EXPECT_EQ(buffer[5], 'X');
+}
+
+// Gives tests the loader's way of adding records.
+class LoadedContainer : public DataContainer {
+public:
+    void push(const char* key, const char* value) { push_data(std::make_unique<Data>(Data { key, value })); }
+};
+
+TEST(DataContainerTest, RepeatedKeysFindTheFirstRecord)
+{
+    LoadedContainer data;
+    data.push("k", "1");
+    data.push("k", "2");
+    EXPECT_EQ(data.size(), 2u);
+    EXPECT_EQ(data.get_int("k"), 1);
+
+    auto copy = data.clone();
+    EXPECT_EQ(copy->size(), 2u);
+    EXPECT_EQ(copy->get_int("k"), 1);
+
+    data.set_int("k", 3);
+    EXPECT_EQ(data.to_string(), "k=2\nk=3\n");
+    EXPECT_EQ(data.get_int("k"), 3);
+}
+
+TEST(DataContainerTest, CloneIsIndependent)
+{
+    DataContainer data;
+    data.set_int("x", 1);
+    data.set_string("y", "two");
+    data.set_bool("z", true);
+    auto copy = data.clone();
+    EXPECT_EQ(copy->to_string(), "x=1\ny=two\nz=1\n");
+    copy->set_int("x", 9);
+    copy->set_int("w", 4);
+    EXPECT_EQ(data.to_string(), "x=1\ny=two\nz=1\n");
+    EXPECT_EQ(copy->to_string(), "y=two\nz=1\nx=9\nw=4\n");
+}
+
+} // namespace
+} // namespace ZYR

@@ -1,0 +1,45 @@
+#include "FileTestSupport.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+
+namespace ZYRTest {
+
+std::vector<std::string> list_folder(const std::string& path)
+{
+    std::vector<std::string> names;
+    DIR* dir = opendir(path.c_str());
+    if (dir == nullptr) {
+        return names;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+LogCapture::LogCapture()
+{
+    ZYR::Log::set_logger(*this);
+    ZYR::Log::log("\n");
+    mText.clear();
+}
+
+LogCapture::~LogCapture() { ZYR::Log::unset_logger(); }
+
+int LogCapture::count(const std::string& part) const
+{
+    int n = 0;
+    for (std::string::size_type at = mText.find(part); at != std::string::npos; at = mText.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+} // namespace ZYRTest
