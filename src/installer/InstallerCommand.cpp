@@ -1,9 +1,17 @@
 #include "installer/InstallerCommand.h"
 
+#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/Log.h"
+#include "installer/InstallerCommandAcf.h"
 #include "installer/InstallerCommandCopy.h"
+#include "installer/InstallerCommandJSON.h"
+#include "installer/InstallerCommandLineReplace.h"
+#include "installer/InstallerCommandLua.h"
 #include "installer/InstallerCommandMove.h"
+#include "installer/InstallerCommandSnd.h"
+#include "installer/InstallerCommandTextReplace.h"
+#include "installer/InstallerCommandVrConfig.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerPath.h"
 
@@ -119,6 +127,33 @@ std::string InstallerCommand::required_path(const IDataProvider& store, unsigned
     return InstallerPath::resolve(aircraft_folder, required_value(store, key, missing_text), key);
 }
 
+std::string InstallerCommand::decoded_value(const IDataProvider& store, const std::string& key, bool decode)
+{
+    std::string value = value_or_empty(store, key);
+    if (decode) {
+        Helpers::decode_string(value);
+    }
+    return value;
+}
+
+std::vector<std::pair<std::string, std::string>> InstallerCommand::replacement_pairs(const IDataProvider& store,
+    unsigned int index, bool decode)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (unsigned int m = 0;; ++m) {
+        const std::string prefix = key_of(index, "rpl.") + std::to_string(m);
+        const std::string find_key = prefix + ".f";
+        const std::string replace_key = prefix + ".c";
+        if (!store.has_key(find_key.c_str()) || !store.has_key(replace_key.c_str())) {
+            break;
+        }
+        pairs.emplace_back(decoded_value(store, find_key, decode), decoded_value(store, replace_key, decode));
+        InstallerPath::check_single_line(pairs.back().first, find_key);
+        InstallerPath::check_single_line(pairs.back().second, replace_key);
+    }
+    return pairs;
+}
+
 bool InstallerCommand::optional_flag(const IDataProvider& store, unsigned int index)
 {
     const std::string key = key_of(index, "optional");
@@ -128,7 +163,6 @@ bool InstallerCommand::optional_flag(const IDataProvider& store, unsigned int in
 void InstallerCommand::array_from_dataprovider(const IHotSpotsProvider& hotspots, const IDataProvider& store,
     std::vector<std::unique_ptr<InstallerCommand>>& commands, const std::string& aircraft_folder)
 {
-    (void)hotspots;
     for (unsigned int index = 0;; ++index) {
         const std::string word_key = "act." + std::to_string(index);
         if (!store.has_key(word_key.c_str())) {
@@ -140,6 +174,20 @@ void InstallerCommand::array_from_dataprovider(const IHotSpotsProvider& hotspots
             command = InstallerCommandCopy::from_dataprovider(store, index, aircraft_folder);
         } else if (word == "move") {
             command = InstallerCommandMove::from_dataprovider(store, index, aircraft_folder);
+        } else if (word == "acf") {
+            command = InstallerCommandAcf::from_dataprovider(store, index, aircraft_folder);
+        } else if (word == "replacetext") {
+            command = InstallerCommandTextReplace::from_dataprovider(store, index, aircraft_folder, true);
+        } else if (word == "lua") {
+            command = InstallerCommandLua::from_dataprovider(store, index, aircraft_folder, true);
+        } else if (word == "snd") {
+            command = InstallerCommandSnd::from_dataprovider(store, index, aircraft_folder);
+        } else if (word == "replaceline") {
+            command = InstallerCommandLineReplace::from_dataprovider(store, index, aircraft_folder);
+        } else if (word == "json") {
+            command = InstallerCommandJSON::from_dataprovider(store, index, aircraft_folder);
+        } else if (word == "vrconfig") {
+            command = InstallerCommandVrConfig::from_dataprovider(hotspots, store, index, aircraft_folder);
         } else {
             throw std::string("Unknown command ") + word;
         }

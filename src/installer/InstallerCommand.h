@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZYR {
@@ -49,6 +50,11 @@ public:
     // The relative path under key, confined to the aircraft folder.
     static std::string required_path(const IDataProvider& store, unsigned int index, const char* name,
         const std::string& aircraft_folder, const char* missing_text = "ZYR Installation: Key not found");
+    // The scrambled value of a present key, unscrambled when decode is set.
+    static std::string decoded_value(const IDataProvider& store, const std::string& key, bool decode);
+    // The one-line ("act.N.rpl.M.f", "act.N.rpl.M.c") pairs, up to the first missing one.
+    static std::vector<std::pair<std::string, std::string>> replacement_pairs(const IDataProvider& store,
+        unsigned int index, bool decode);
     // "act.N.optional" present and exactly "true".
     static bool optional_flag(const IDataProvider& store, unsigned int index);
 

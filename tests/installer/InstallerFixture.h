@@ -13,7 +13,10 @@
 #include "core/IDataProvider.h"
 #include "core/IHotSpotsProvider.h"
 #include "core/ILogger.h"
+#include "core/Helpers.h"
 #include "core/Log.h"
+#include "installer/XPlaneInstaller.h"
+#include "FakeSimAdapter.h"
 
 namespace ZYR {
 namespace InstallerTest {
@@ -117,6 +120,45 @@ public:
     std::string base;
     std::string folder;
 };
+
+// Runs a command list over a fresh aircraft folder.
+class InstallerRunTest : public ::testing::Test {
+protected:
+    bool install() { return make().install(); }
+    bool uninstall() { return make().uninstall(); }
+    bool update() { return make().update(); }
+    XPlaneInstaller make() { return XPlaneInstaller(*hotspots, store, sim, aircraft.folder); }
+
+    void add(unsigned index, const std::string& word, std::map<std::string, std::string> keys)
+    {
+        store.set("act." + std::to_string(index), word);
+        for (const auto& key : keys) {
+            store.set("act." + std::to_string(index) + "." + key.first, key.second);
+        }
+    }
+    // Install, check the result, remove, check every file is back byte for byte.
+    void round_trip(const std::string& file, const std::string& expected)
+    {
+        const auto before = aircraft.snapshot();
+        ASSERT_TRUE(install()) << log.captured;
+        EXPECT_EQ(aircraft.read(file), expected);
+        ASSERT_TRUE(uninstall()) << log.captured;
+        EXPECT_EQ(aircraft.snapshot(), before);
+    }
+
+    TempAircraft aircraft;
+    MapStore store;
+    NoHotSpots no_hotspots;
+    const IHotSpotsProvider* hotspots = &no_hotspots;
+    FakeSimAdapter sim;
+    CapturedLog log;
+};
+
+static inline std::string scrambled(std::string text)
+{
+    Helpers::encode_string(text);
+    return text;
+}
 
 } // namespace InstallerTest
 } // namespace ZYR

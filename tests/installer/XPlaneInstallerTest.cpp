@@ -4,39 +4,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "installer/XPlaneInstaller.h"
 #include "InstallerFixture.h"
-#include "FakeSimAdapter.h"
 
 namespace ZYR {
 namespace {
 
-using InstallerTest::CapturedLog;
 using InstallerTest::MapStore;
-using InstallerTest::NoHotSpots;
 using InstallerTest::TempAircraft;
 
-class XPlaneInstallerTest : public ::testing::Test {
-protected:
-    bool install() { return make().install(); }
-    bool uninstall() { return make().uninstall(); }
-    bool update() { return make().update(); }
-    XPlaneInstaller make() { return XPlaneInstaller(hotspots, store, sim, aircraft.folder); }
-
-    void add(unsigned index, const std::string& word, std::map<std::string, std::string> keys)
-    {
-        store.set("act." + std::to_string(index), word);
-        for (const auto& key : keys) {
-            store.set("act." + std::to_string(index) + "." + key.first, key.second);
-        }
-    }
-
-    TempAircraft aircraft;
-    MapStore store;
-    NoHotSpots hotspots;
-    FakeSimAdapter sim;
-    CapturedLog log;
-};
+using XPlaneInstallerTest = InstallerTest::InstallerRunTest;
 
 TEST_F(XPlaneInstallerTest, CopyAndMoveInstallAndRemoveByteForByte)
 {

@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "installer/InstallerCommand.h"
+
+namespace ZYR {
+
+// "acf": merges the package's property changes into the aircraft file's
+// properties block and marks the aircraft's name as changed.
+class InstallerCommandAcf : public InstallerCommand {
+public:
+    using Properties = std::map<std::string, std::string>;
+
+    InstallerCommandAcf(const std::string& source, const std::string& destination, bool optional);
+
+    bool execute() override;
+
+    static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
+        const std::string& aircraft_folder);
+
+    // Reads "P key value" lines from position up to "PROPERTIES_END" (consumed)
+    // or the end; the first line of a key counts. Returns the position after.
+    static std::size_t load_properties_map(const std::string& content, std::size_t position, Properties& properties);
+
+private:
+    std::string source;
+    bool optional;
+};
+
+} // namespace ZYR

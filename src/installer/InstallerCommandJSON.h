@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "installer/InstallerCommand.h"
+
+namespace ZYR {
+
+// "json": applies an RFC 6902 patch to a JSON file of the aircraft and writes
+// it back pretty-printed.
+class InstallerCommandJSON : public InstallerCommand {
+public:
+    // Parses the patch at once; a patch that is not a JSON array throws the error text.
+    InstallerCommandJSON(const std::string& patch, const std::string& destination, bool optional);
+
+    bool execute() override;
+
+    static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
+        const std::string& aircraft_folder);
+
+private:
+    bool optional;
+    nlohmann::json patch_document;
+};
+
+} // namespace ZYR

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "core/Position3D.h"
+#include "InstallerFixture.h"
+
+namespace ZYR {
+namespace {
+
+using InstallerTest::scrambled;
+
+class TwoHotSpots : public IHotSpotsProvider {
+public:
+    std::list<Position3D*> get_hotspot_positions_list() const override
+    {
+        return { const_cast<Position3D*>(&tail), const_cast<Position3D*>(&nose) };
+    }
+    Position3D tail { 1.5f, 0.2f, -3.0f, 90.0f, 0.0f, 0.0f, "Tail" };
+    Position3D nose { 0.0f, 1.0f, 2.25f, -45.5f, 3.0f, 0.0f, "Nose gear" };
+};
+
+class VrAndJsonCommandsTest : public InstallerTest::InstallerRunTest {
+protected:
+    VrAndJsonCommandsTest() { hotspots = &two; }
+    TwoHotSpots two;
+};
+
+const std::string mBlocks = "BEGIN_TELEPORT_HOTSPOT SITTING Tail\n"
+                            "\tAABB 1.25 -0.05 -3.25 1.75 0.45 -2.75\n"
+                            "\tPRESET_XYZ 1.5 0.2 -3\n"
+                            "\tPRESET_PSI 90\n"
+                            "\tPRESET_THE 0\n"
+                            "\tPRESET_PHI 0\n"
+                            "END_TELEPORT_HOTSPOT\n\n"
+                            "BEGIN_TELEPORT_HOTSPOT SITTING Nose gear\n"
+                            "\tAABB -0.25 0.75 2 0.25 1.25 2.5\n"
+                            "\tPRESET_XYZ 0 1 2.25\n"
+                            "\tPRESET_PSI -45.5\n"
+                            "\tPRESET_THE 0\n"
+                            "\tPRESET_PHI 0\n"
+                            "END_TELEPORT_HOTSPOT\n\n";
+
+TEST_F(VrAndJsonCommandsTest, VrConfigAppendsOneSeatPerHotSpot)
+{
+    aircraft.write("B58_vrconfig.txt", "A\n1100\nVRCONFIG\nOLD");
+    add(0, "vrconfig", { { "dest", "B58_vrconfig.txt" } });
+    round_trip("B58_vrconfig.txt", "A\n1100\nVRCONFIG\nOLD\n\n" + mBlocks);
+}
+
+TEST_F(VrAndJsonCommandsTest, VrConfigCreatesAMissingFileAndKeepsItOnRemoval)
+{
+    add(0, "vrconfig", { { "dest", "B58_vrconfig.txt" } });
+    ASSERT_TRUE(install());
+    EXPECT_EQ(aircraft.read("B58_vrconfig.txt"), "A\n1100\nVRCONFIG\n" + mBlocks);
+    ASSERT_TRUE(uninstall());
+    EXPECT_EQ(aircraft.read("B58_vrconfig.txt"), "A\n1100\nVRCONFIG\n" + mBlocks);
+
+    store = InstallerTest::MapStore();
+    add(0, "vrconfig", { { "dest", "no/folder/vr.txt" }, { "optional", "true" } });
+    EXPECT_TRUE(install());
+    store = InstallerTest::MapStore();
+    add(0, "vrconfig", { { "dest", "no/folder/vr.txt" } });
+    EXPECT_FALSE(install());
+    EXPECT_TRUE(log.contains("Cannot create file "));
+}
+
+TEST_F(VrAndJsonCommandsTest, JsonPatchRewritesTheDocumentSortedAndIndented)
+{
+    const struct {
+        const char* document;
+        const char* patch;
+        const char* expected;
+    } cases[] = {
+        { "{\"z\": 1, \"a\": {\"y\": [1,2], \"b\": \"x\"}}", "[{\"op\":\"replace\",\"path\":\"/z\",\"value\":2}]",
+            "{\n    \"a\": {\n        \"b\": \"x\",\n        \"y\": [\n            1,\n            2\n        ]\n    },\n"
+            "    \"z\": 2\n}\n" },
+        { "{\"list\":[1]}", "[{\"op\":\"add\",\"path\":\"/list/-\",\"value\":\"\xc3\xa9\"},{\"op\":\"remove\",\"path\":\"/list/0\"}]",
+            "{\n    \"list\": [\n        \"\xc3\xa9\"\n    ]\n}\n" },
+    };
+    for (const auto& c : cases) {
+        store = InstallerTest::MapStore();
+        aircraft.write("data/config.json", c.document);
+        add(0, "json", { { "dest", "data/config.json" }, { "diff", scrambled(c.patch) } });
+        round_trip("data/config.json", c.expected);
+    }
+}
+
+TEST_F(VrAndJsonCommandsTest, JsonFailuresStopTheRunWithTheFileUntouched)
+{
+    aircraft.write("a.json", "{\"k\": 1}");
+    aircraft.write("bad.json", "{\"k\": ");
+    const std::string ok = scrambled("[{\"op\":\"replace\",\"path\":\"/k\",\"value\":2}]");
+    const struct {
+        std::map<std::string, std::string> keys;
+        bool installs;
+        const char* error;
+    } cases[] = {
+        { { { "dest", "none.json" }, { "diff", ok }, { "optional", "true" } }, true, "" },
+        { { { "dest", "none.json" }, { "diff", ok }, { "optional", "True" } }, false, "Cannot open " },
+        { { { "dest", "a.json" } }, false, "Installation: JSON diff not found act.1.diff" },
+        { { { "diff", ok } }, false, "Installation: Key not foundact.1.dest" },
+        { { { "dest", "a.json" }, { "diff", scrambled("[{\"op\":") } }, false, "invalid JSON patch" },
+        { { { "dest", "a.json" }, { "diff", scrambled("{\"op\":\"remove\"}") } }, false, "not a list" },
+        { { { "dest", "a.json" }, { "diff", scrambled("[{\"op\":\"remove\",\"path\":\"/missing\"}]") } }, false,
+            "cannot apply the JSON patch" },
+        { { { "dest", "a.json" }, { "diff", scrambled("[{\"op\":\"test\",\"path\":\"/k\",\"value\":5}]") } }, false,
+            "cannot apply the JSON patch" },
+        { { { "dest", "bad.json" }, { "diff", ok } }, false, "cannot apply the JSON patch" },
+    };
+    for (const auto& c : cases) {
+        store = InstallerTest::MapStore();
+        log.captured.clear();
+        aircraft.write("copy.txt", "x");
+        add(0, "replaceline", { { "src", "copy.txt" }, { "rpl.0.from", "1" }, { "rpl.0.to", "1" }, { "rpl.0.c", "y" } });
+        add(1, "json", c.keys);
+        EXPECT_EQ(install(), c.installs) << c.error;
+        EXPECT_TRUE(log.contains(c.error)) << log.captured;
+        EXPECT_EQ(aircraft.read("a.json"), "{\"k\": 1}");
+        EXPECT_EQ(aircraft.read("bad.json"), "{\"k\": ");
+        uninstall();
+        EXPECT_EQ(aircraft.read("copy.txt"), "x");
+    }
+}
+
+} // namespace
+} // namespace ZYR
