@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FileDataContainer.h"
 #include "core/Log.h"
 
 namespace ZYR {
@@ -68,34 +69,7 @@ bool InstallerFile::exists(const std::string& path)
 bool InstallerFile::read(const std::string& path, std::string& content)
 {
     content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof(buffer));
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            log_failure("cannot read", path);
-            ::close(fd);
-            content.clear();
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return true;
+    return exists(path) && FileDataContainer::read_file(path.c_str(), content);
 }
 
 std::string InstallerFile::temporary_path(const std::string& path)
