@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
+#include "host/XPlaneFilesAdapter.h"
 #include "installer/ISetupAdapter.h"
 
 namespace ZYR {
@@ -45,6 +46,7 @@ XPlaneAdapter::XPlaneAdapter()
 
     XPLMRegisterDrawCallback(static_draw, xplm_Phase_Window, 0, this);
 
+    mFilesAdapter = std::make_unique<XPlaneFilesAdapter>();
     // Then, in this order: files adapter, navigation data adapter (over *this),
     // camera (over *this); drawing library OpenGL (*this as matrix provider and
     // texture helper); sound adapter (over *this); graphics adapter over the
@@ -59,6 +61,7 @@ XPlaneAdapter::~XPlaneAdapter()
     // data adapter, camera, drawing library, graphics adapter, sound adapter,
     // camera-shake adapter, menu adapter, plug-ins adapter, data publisher,
     // setup adapter.
+    mFilesAdapter.reset();
     mSetupAdapter.reset();
 
     mDataRefs.clear();
@@ -73,7 +76,7 @@ XPlaneAdapter::~XPlaneAdapter()
 
 // ---- sub-adapters: each getter returns its member once that adapter exists.
 
-ISimFilesAdapter* XPlaneAdapter::get_files_adapter() const { return nullptr; }
+ISimFilesAdapter* XPlaneAdapter::get_files_adapter() const { return mFilesAdapter.get(); }
 IGraphicsAdapter* XPlaneAdapter::get_graphics_adapter() const { return nullptr; }
 INavDataAdapter* XPlaneAdapter::get_navdata_adapter() const { return nullptr; }
 ISoundAdapter* XPlaneAdapter::get_sound_adapter() const { return nullptr; }
@@ -92,8 +95,7 @@ ISetupAdapter* XPlaneAdapter::get_setup_adapter(const IVersionProvider&, IPlugin
 
 void XPlaneAdapter::get_plane_path(char* buffer) const
 {
-    // Asks the files adapter once there is one.
-    buffer[0] = '\0';
+    mFilesAdapter->get_plane_path(buffer, TEXT_BUFFER_SIZE);
 }
 
 void XPlaneAdapter::read_plane_text(const char* dataref, char* buffer) const

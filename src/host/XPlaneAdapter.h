@@ -128,6 +128,7 @@ private:
     //   plug-ins adapter (XPlanePluginsAdapter), data publisher
     //   (XPlaneDataPublisher), setup adapter (XPlaneSetupAdapter, made on the
     //   first get_setup_adapter). Each is added here as a std::unique_ptr.
+    std::unique_ptr<ISimFilesAdapter> mFilesAdapter;
     mutable std::unique_ptr<ISetupAdapter> mSetupAdapter;
 
     std::map<DataId, XPLMDataRef> mDataRefs;

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include <XPLMDataAccess.h>
+
+#include "host/ISimFilesAdapter.h"
+
+namespace ZYR {
+
+// Paths of the aircraft package, of the plug-in's library and of the settings
+// and state files under the host's preferences folder. Files of the older flat
+// naming there move into the per-aircraft folders when first asked for.
+class XPlaneFilesAdapter : public ISimFilesAdapter {
+public:
+    XPlaneFilesAdapter();
+
+    void get_configfile_path(char* out, std::size_t size) const override;
+    void get_plane_path(char* out, std::size_t size) const override;
+    void get_plugin_path(char* out, std::size_t size) const override;
+    void get_image_path(char* out, std::size_t size, const char* name) const override;
+    void get_sound_path(char* out, std::size_t size, const char* name) const override;
+    void get_statefile_path(char* out, std::size_t size, const char* name, const char* suffix) const override;
+    void get_settingsfile_path(char* out, std::size_t size, const char* name) const override;
+    void get_menufile_path(char* out, std::size_t size, const char* name) const override;
+    void get_settings_folder_path(char* out, std::size_t size) const override;
+    void get_directory_separator(char* out, std::size_t size) const override;
+    ~XPlaneFilesAdapter() override = default;
+
+    std::string get_state_folder_path(const char* name, bool with_livery) const;
+    std::string get_old_statefile_path(const char* suffix) const;
+    std::string get_generic_settings_file_path(const char* name, const char* file_name) const;
+    std::string get_old_settingsfile_path() const;
+
+private:
+    std::string plane_path() const;
+    std::string prefs_folder() const;
+    std::string settings_folder() const;
+    // The last component of the host's livery path.
+    std::string livery_name(int max_bytes, const char* when_empty) const;
+    // The dataref's text with '/' made '-', cut to 20 characters.
+    static std::string old_name_part(XPLMDataRef reference, int max_bytes);
+    static std::string read_bytes(XPLMDataRef reference, int max_bytes, int& count);
+    // Creates the folder and its parents; those made here only for the owner.
+    void create_private_folder(const std::string& folder) const;
+    // Moves the older file to path unless copying fails; the older file stays then.
+    static void migrate(const std::string& old_path, const std::string& path);
+
+    std::string mSeparator;
+    XPLMDataRef mAuthor;
+    XPLMDataRef mDescription;
+    XPLMDataRef mLivery;
+};
+
+} // namespace ZYR
