@@ -1,0 +1,114 @@
+#include "host/BitmapFont.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/Log.h"
+#include "host/IGraphicsAdapter.h"
+#include "host/IGraphicsImage.h"
+
+namespace ZYR {
+
+BitmapFont::BitmapFont(IGraphicsAdapter& adapter, const char* base)
+{
+    const std::string png = std::string(base) + ".png";
+    atlas = adapter.cache_image(png.c_str());
+    if (atlas == nullptr || !atlas->loaded()) {
+        Log::log(("Cannot load " + png + "\n").c_str());
+        return;
+    }
+    read_glyphs(std::string(base) + ".fnt");
+}
+
+BitmapFont::~BitmapFont()
+{
+    for (auto& glyph : glyphs)
+        delete glyph.second;
+}
+
+void BitmapFont::read_glyphs(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        Log::log(("Cannot load " + path + "\n").c_str());
+        return;
+    }
+    char line[2048];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::strncmp(line, "cha", 3) != 0)
+            continue;
+        int id = 0;
+        CharData data;
+        int read = std::sscanf(line,
+            "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%*d page=%*d chnl=%*d", &id,
+            &data.x, &data.y, &data.width, &data.height, &data.xoffset, &data.yoffset);
+        if (read < 1 || glyphs.count(id) != 0)
+            continue;
+        glyphs[id] = new CharData(data);
+    }
+    std::fclose(file);
+    if (glyphs.empty())
+        Log::log(("The font did not contain any valid char: " + path + "\n").c_str());
+}
+
+const BitmapFont::CharData* BitmapFont::get_glyph(int id) const
+{
+    auto found = glyphs.find(id);
+    return found == glyphs.end() ? nullptr : found->second;
+}
+
+int BitmapFont::write(const char* text, unsigned x, unsigned y) const
+{
+    return write(text, x, y, default_scale, default_scale, 0, 1.0f);
+}
+
+int BitmapFont::write(const char* text, unsigned x, unsigned y, float alpha) const
+{
+    return write(text, x, y, default_scale, default_scale, 0, alpha);
+}
+
+int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale, int spacing, float alpha) const
+{
+    return write(text, x, y, scale, scale, spacing, alpha);
+}
+
+int BitmapFont::write(
+    const char* text, unsigned x, unsigned y, float scale_x, float scale_y, int spacing, float alpha) const
+{
+    if (atlas == nullptr || !atlas->loaded() || text == nullptr || *text == '\0')
+        return 0;
+    int pen = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const signed char c = static_cast<signed char>(*p);
+        if (c == ' ') {
+            if (monospaced >= 0) {
+                pen += monospaced + spacing;
+            } else if (const CharData* a = get_glyph('a')) {
+                pen += static_cast<int>(a->width * scale_x + spacing);
+            }
+            continue;
+        }
+        const CharData* g = get_glyph(c);
+        if (g == nullptr)
+            continue;
+        const int top = static_cast<int>(y - g->yoffset * scale_y);
+        const int bottom = static_cast<int>(y - (g->yoffset + g->height) * scale_y);
+        const int scaled_width = static_cast<int>(g->width * scale_x);
+        int left;
+        int right;
+        if (monospaced < 0 || c == '.') {
+            left = static_cast<int>(x) + pen;
+            right = left + scaled_width;
+            pen += static_cast<int>(g->width * scale_x + spacing);
+        } else {
+            // Right-aligned in its cell, so that changing digits do not shift.
+            right = static_cast<int>(x) + pen + monospaced;
+            left = right - scaled_width;
+            pen += monospaced + spacing;
+        }
+        atlas->draw(g->x, g->y, g->x + g->width, g->y + g->height, left, top, right, bottom, alpha);
+    }
+    return pen;
+}
+
+} // namespace ZYR

@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "host/IGraphicsAdapter.h"
+
+namespace ZYR {
+
+// The drawing service over the host: primitives go to the drawing library, the
+// rest to the SDK, with its newer multi-monitor functions where the host has them.
+class XPlaneGraphicsAdapter : public IGraphicsAdapter {
+public:
+    struct DrawCallback_t {
+        unsigned handle;
+        std::function<void()> callback;
+        // The SDK phase: 45 or 50.
+        int phase;
+    };
+
+    explicit XPlaneGraphicsAdapter(IGraphicsLibrary& library);
+    ~XPlaneGraphicsAdapter() override;
+    XPlaneGraphicsAdapter(const XPlaneGraphicsAdapter&) = delete;
+    XPlaneGraphicsAdapter& operator=(const XPlaneGraphicsAdapter&) = delete;
+
+    void draw_abs_line(int x1, int y1, int x2, int y2, Color const& colour, int width) override;
+    void draw_abs_line(Points points, Color const& colour, int width) override;
+    void draw_abs_poly(Points points, Color const& colour) override;
+    void draw_abs_rect(int x1, int y1, int x2, int y2, Color const& colour) override;
+    void draw_circle(int x, int y, int radius, Color const& colour) override;
+    void draw_circle(int x, int y, int radius, Color const& centre, Color const& edge) override;
+    IGraphicsImage* new_image(const char* path) override;
+    IGraphicsImage* cache_image(const char* path) override;
+    void begin_scissor(int left, int top, int right, int bottom) override;
+    void end_scissor() override;
+
+    void set_graphics_state(int fog, int texture_units, int lighting, int alpha_testing, int alpha_blending,
+        int depth_testing, int depth_writing) override;
+    void draw_string(const char* text, Color const& colour, int x, int y, int wrap_width) override;
+    float measure_string(const char* text) const override;
+    unsigned register_draw_callback(DrawingPhase phase, std::function<void()> callback) override;
+    void unregister_draw_callback(unsigned handle) override;
+    IWindow* new_window(const char* title, unsigned width, unsigned height) override;
+    void get_screen_bounds(int* left, int* top, int* right, int* bottom) const override;
+    int get_screens_count() const override;
+    void get_main_screen_bounds(int* left, int* top, int* right, int* bottom) const override;
+    void get_mouse_location(int* x, int* y) const override;
+
+    static int manage_draw_callbacks(int phase, int is_before, void* reference);
+
+private:
+    void run_draw_callbacks(int phase);
+
+    IGraphicsLibrary& library;
+    std::vector<std::unique_ptr<DrawCallback_t>> draw_callbacks;
+    unsigned last_handle = 0;
+};
+
+} // namespace ZYR
