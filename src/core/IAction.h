@@ -4,7 +4,8 @@ namespace ZYR {
 
 class IAction {
 public:
-    virtual void execute() = 0;
+    // Performs the action; true when it was done.
+    virtual bool execute() = 0;
     virtual ~IAction() = default;
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/ISystemVisitor.h"
+
+namespace ZYR {
+
+class System;
+
+// Puts every repairable part back to new.
+class SystemsRepairVisitor : public ISystemVisitor
+{
+public:
+    SystemsRepairVisitor();
+    ~SystemsRepairVisitor() override;
+
+    using ISystemVisitor::visit;
+    void visit(GenericSystem& system) override;
+
+protected:
+    // Runs the part's overhaul job now, which runs its own overhaul.
+    static void repair_system(System& system);
+};
+
+} // namespace ZYR
