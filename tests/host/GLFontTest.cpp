@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "GraphicsFakes.h"
+#include "host/GLFont.h"
+#include "host/ISimFilesAdapter.h"
+
+using namespace ZYR;
+using ZYRTest::RecordingImage;
+using ::testing::NiceMock;
+using ::testing::Return;
+using ::testing::StrEq;
+
+namespace {
+
+class ImageFolder : public ISimFilesAdapter {
+public:
+    void get_configfile_path(char* out, std::size_t) const override { out[0] = 0; }
+    void get_plane_path(char* out, std::size_t) const override { out[0] = 0; }
+    void get_plugin_path(char* out, std::size_t) const override { out[0] = 0; }
+    void get_image_path(char* out, std::size_t size, const char* name) const override
+    {
+        std::snprintf(out, size, "/images/%s", name);
+    }
+    void get_sound_path(char* out, std::size_t, const char*) const override { out[0] = 0; }
+    void get_statefile_path(char* out, std::size_t, const char*, const char*) const override { out[0] = 0; }
+    void get_settingsfile_path(char* out, std::size_t, const char*) const override { out[0] = 0; }
+    void get_menufile_path(char* out, std::size_t, const char*) const override { out[0] = 0; }
+    void get_settings_folder_path(char* out, std::size_t) const override { out[0] = 0; }
+    void get_directory_separator(char* out, std::size_t) const override { std::strcpy(out, "/"); }
+};
+
+class GLFontTest : public ::testing::Test {
+protected:
+    GLFontTest()
+    {
+        ON_CALL(adapter, cache_image(StrEq("/images/menu/fonts.png"))).WillByDefault(Return(&atlas));
+        font = std::make_unique<GLFont>(adapter, files);
+    }
+    NiceMock<ZYRTest::MockGraphicsAdapter> adapter;
+    ImageFolder files;
+    RecordingImage atlas;
+    std::unique_ptr<GLFont> font;
+};
+
+} // namespace
+
+TEST(GLFontDescriptor, GridPositionsAndWidths)
+{
+    GLFontDescriptor face(1, 0, 15, 19, 8);
+    face.set_chars_width("Mm", 11);
+    face.set_chars_width("A", 8);
+    face.set_chars_width("Mm", 12); // replaces the group
+    EXPECT_EQ(1u, face.get_x('A'));
+    EXPECT_EQ(76u, face.get_y('A'));
+    EXPECT_EQ(1u + 7 * 15, face.get_x('('));
+    EXPECT_EQ(0u, face.get_y('('));
+    EXPECT_EQ(1u, face.get_x(' '));
+    EXPECT_EQ(0u, face.get_y('~'));
+    EXPECT_EQ(1u, face.get_x('\xe9'));
+    EXPECT_EQ(12u, face.get_cell_width('m'));
+    EXPECT_EQ(7u, face.get_cell_width('q'));
+    EXPECT_EQ(19u, face.get_line_height());
+    face.set_scale(0.5f);
+    EXPECT_EQ(6u, face.get_char_width('M'));
+    EXPECT_EQ(12u, face.get_cell_width('M'));
+    EXPECT_EQ(9u, face.get_line_height());
+    EXPECT_EQ(19u, face.get_cell_height());
+    face.set_line_height(30);
+    EXPECT_EQ(15u, face.get_line_height());
+}
+
+TEST_F(GLFontTest, FacesMeasureByTheirTables)
+{
+    struct Case {
+        int type;
+        const char* text;
+        unsigned width;
+    };
+    const Case cases[] = {
+        {NORMAL, "Mm", 22}, {NORMAL, " ", 7}, {NORMAL, "~", 7}, {SMALL, "Mm", 19}, {SMALL, " ", 6},
+        {SMALL_BOLD, "l|", 2}, {NORMAL_BOLD, "@'", 14}, {7, "Mm", 22}, {-1, "Mm", 22}, {NORMAL, "", 0},
+        {SMALL, "\"()-1[rt{}", 40}, {NORMAL, "\\", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in face " + std::to_string(c.type));
+        EXPECT_EQ(c.width, font->measure_string(c.text, static_cast<FontType>(c.type)));
+    }
+}
+
+TEST_F(GLFontTest, FacesLieWhereTheAtlasHasThem)
+{
+    EXPECT_EQ(170u, font->typeToDescriptor(SMALL).get_x('A'));
+    EXPECT_EQ(249u, font->typeToDescriptor(SMALL).get_y('A'));
+    EXPECT_EQ(1u, font->typeToDescriptor(NORMAL).get_x('A'));
+    EXPECT_EQ(76u, font->typeToDescriptor(NORMAL).get_y('A'));
+    EXPECT_EQ(129u, font->typeToDescriptor(NORMAL_BOLD).get_x('!'));
+    EXPECT_EQ(315u, font->typeToDescriptor(SMALL_BOLD).get_y('!'));
+    EXPECT_EQ(&font->typeToDescriptor(NORMAL), &font->typeToDescriptor(static_cast<FontType>(7)));
+}
+
+TEST_F(GLFontTest, WriteCutsCellsAndPlacesThemOnTheLine)
+{
+    EXPECT_EQ(23u, font->write("A~b", 100, 500, 1000));
+    // '~' is not drawn but advances.
+    ASSERT_EQ(2u, atlas.draws.size());
+    const auto& a = atlas.draws[0];
+    EXPECT_EQ(1u, a.sx1);
+    EXPECT_EQ(76u, a.sy1);
+    EXPECT_EQ(9u, a.sx2);
+    EXPECT_EQ(95u, a.sy2);
+    EXPECT_EQ(100, a.dx1);
+    EXPECT_EQ(512, a.dy1); // two thirds of 19 above
+    EXPECT_EQ(108, a.dx2);
+    EXPECT_EQ(494, a.dy2); // one third below
+    EXPECT_EQ(115, atlas.draws[1].dx1);
+    EXPECT_EQ(123, atlas.draws[1].dx2);
+
+    atlas.draws.clear();
+    EXPECT_EQ(9u, font->write("Mm", 0, 100, 1000, 0.5f, SMALL));
+    EXPECT_EQ(9u, font->measure_string("Mm", SMALL));
+    ASSERT_EQ(2u, atlas.draws.size());
+    // The unscaled cell is stretched over the scaled width and line.
+    EXPECT_EQ(9u, atlas.draws[0].sx2 - atlas.draws[0].sx1);
+    EXPECT_EQ(16u, atlas.draws[0].sy2 - atlas.draws[0].sy1);
+    EXPECT_EQ(4, atlas.draws[0].dx2 - atlas.draws[0].dx1);
+    EXPECT_EQ(105, atlas.draws[0].dy1);
+    EXPECT_EQ(98, atlas.draws[0].dy2);
+}
+
+TEST_F(GLFontTest, WordWrap)
+{
+    // In face 2, word80 is ten 8-pixel glyphs wide.
+    const std::string word80 = "yyyyyyyyyy";
+    struct Case {
+        const char* name;
+        std::string text;
+        unsigned wrap;
+        std::vector<int> line_of_each_draw; // line numbers of the drawn glyphs
+    };
+    const Case cases[] = {
+        {"two words fit", "ab cd", 100, {0, 0, 0, 0}},
+        {"second word wraps", word80 + " " + "yy", 100, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}},
+        {"long word never breaks", word80 + word80, 100, std::vector<int>(20, 0)},
+        {"wrap 0 breaks at every space", "a b c", 0, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        atlas.draws.clear();
+        const unsigned width = font->write(c.text.c_str(), 10, 500, c.wrap);
+        EXPECT_EQ(font->measure_string(c.text.c_str(), NORMAL), width);
+        const std::vector<int>& expected = c.line_of_each_draw;
+        ASSERT_EQ(expected.size(), atlas.draws.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(512 - 19 * expected[i], atlas.draws[i].dy1) << i;
+    }
+    // A wrapped word starts at x.
+    atlas.draws.clear();
+    font->write((word80 + " yy").c_str(), 10, 500, 100);
+    EXPECT_EQ(10, atlas.draws.at(10).dx1);
+}
+
+TEST(GLFontAtlas, MissingAtlasDrawsNothingButStillMeasures)
+{
+    NiceMock<ZYRTest::MockGraphicsAdapter> adapter;
+    RecordingImage atlas;
+    atlas.is_loaded = false;
+    ON_CALL(adapter, cache_image(::testing::_)).WillByDefault(Return(&atlas));
+    ImageFolder files;
+    GLFont font(adapter, files);
+    EXPECT_EQ(0u, font.write("Mm", 0, 100, 100));
+    EXPECT_TRUE(atlas.draws.empty());
+    EXPECT_EQ(22u, font.measure_string("Mm", NORMAL));
+}
