@@ -8,7 +8,13 @@
 #include "core/Log.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
+#include "host/OpenGL.h"
+#include "host/XPlaneCamera.h"
 #include "host/XPlaneFilesAdapter.h"
+#include "host/XPlaneGraphicsAdapter.h"
+#include "host/XPlaneMenuAdapter.h"
+#include "host/XPlaneNavDataAdapter.h"
+#include "host/XPlaneWindow.h"
 #include "installer/ISetupAdapter.h"
 
 namespace ZYR {
@@ -30,7 +36,7 @@ bool in_running_cache(DataId id, int index)
 
 XPlaneAdapter::XPlaneAdapter()
 {
-    // 1. menu adapter (XPlaneMenuAdapter) goes here, before any binding.
+    mMenuAdapter = std::make_unique<XPlaneMenuAdapter>();
 
     for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
         register_dataref(mHostDataRefs[i].id, mHostDataRefs[i].name);
@@ -47,12 +53,14 @@ XPlaneAdapter::XPlaneAdapter()
     XPLMRegisterDrawCallback(static_draw, xplm_Phase_Window, 0, this);
 
     mFilesAdapter = std::make_unique<XPlaneFilesAdapter>();
-    // Then, in this order: files adapter, navigation data adapter (over *this),
-    // camera (over *this); drawing library OpenGL (*this as matrix provider and
-    // texture helper); sound adapter (over *this); graphics adapter over the
-    // drawing library, handing its IExtraGraphicsLibrary side back with
-    // OpenGL::set_extra_graphics_library; camera-shake adapter (over *this),
-    // plug-ins adapter, data publisher. The setup adapter stays null.
+    mNavDataAdapter = std::make_unique<XPlaneNavDataAdapter>(*this);
+    mCamera = std::make_unique<XPlaneCamera>(*this);
+    mDrawingLibrary = std::make_unique<OpenGL>(*this, *this);
+    // The sound adapter (over *this) goes here.
+    mGraphicsAdapter = std::make_unique<XPlaneGraphicsAdapter>(*mDrawingLibrary);
+    mDrawingLibrary->set_extra_graphics_library(*mGraphicsAdapter);
+    // Then: camera-shake adapter (over *this), plug-ins adapter, data
+    // publisher. The setup adapter stays null.
 }
 
 XPlaneAdapter::~XPlaneAdapter()
@@ -62,7 +70,14 @@ XPlaneAdapter::~XPlaneAdapter()
     // camera-shake adapter, menu adapter, plug-ins adapter, data publisher,
     // setup adapter.
     mFilesAdapter.reset();
+    mNavDataAdapter.reset();
+    mCamera.reset();
+    mDrawingLibrary.reset();
+    mGraphicsAdapter.reset();
+    mMenuAdapter.reset();
     mSetupAdapter.reset();
+    // Host windows closed from their own callbacks, if no flight loop came since.
+    XPlaneWindow::destroy_pending_windows();
 
     mDataRefs.clear();
     for (auto& entry : mCommands) {
@@ -77,11 +92,11 @@ XPlaneAdapter::~XPlaneAdapter()
 // ---- sub-adapters: each getter returns its member once that adapter exists.
 
 ISimFilesAdapter* XPlaneAdapter::get_files_adapter() const { return mFilesAdapter.get(); }
-IGraphicsAdapter* XPlaneAdapter::get_graphics_adapter() const { return nullptr; }
-INavDataAdapter* XPlaneAdapter::get_navdata_adapter() const { return nullptr; }
+IGraphicsAdapter* XPlaneAdapter::get_graphics_adapter() const { return mGraphicsAdapter.get(); }
+INavDataAdapter* XPlaneAdapter::get_navdata_adapter() const { return mNavDataAdapter.get(); }
 ISoundAdapter* XPlaneAdapter::get_sound_adapter() const { return nullptr; }
-IMenuAdapter* XPlaneAdapter::get_menu_adapter() const { return nullptr; }
-ISimCamera* XPlaneAdapter::get_sim_camera() const { return nullptr; }
+IMenuAdapter* XPlaneAdapter::get_menu_adapter() const { return mMenuAdapter.get(); }
+ISimCamera* XPlaneAdapter::get_sim_camera() const { return mCamera.get(); }
 IShakeAdapter* XPlaneAdapter::get_shake_adapter() const { return nullptr; }
 IPluginsAdapter* XPlaneAdapter::get_plugins_adapter() const { return nullptr; }
 IDataPublisher* XPlaneAdapter::get_data_publisher() const { return nullptr; }
@@ -496,8 +511,8 @@ void XPlaneAdapter::update(float dt)
         }
         mPreviousZuluTime = zulu;
     }
-    // Then the camera's update(dt) and the sound adapter's update(dt).
-    (void)dt;
+    mCamera->update(dt);
+    // Then the sound adapter's update(dt).
 }
 
 void XPlaneAdapter::on_message_received(int from, long message, void* param)

@@ -16,6 +16,12 @@
 
 namespace ZYR {
 
+class OpenGL;
+class XPlaneCamera;
+class XPlaneGraphicsAdapter;
+class XPlaneMenuAdapter;
+class XPlaneNavDataAdapter;
+
 // The host adapter over the plug-in SDK. It binds every DataId and CommandId
 // to its host item once, serves the time samples taken at the window phase,
 // owns the sub-adapters and is the host log. Main thread only.
@@ -129,6 +135,11 @@ private:
     //   (XPlaneDataPublisher), setup adapter (XPlaneSetupAdapter, made on the
     //   first get_setup_adapter). Each is added here as a std::unique_ptr.
     std::unique_ptr<ISimFilesAdapter> mFilesAdapter;
+    std::unique_ptr<XPlaneNavDataAdapter> mNavDataAdapter;
+    std::unique_ptr<XPlaneCamera> mCamera;
+    std::unique_ptr<XPlaneGraphicsAdapter> mGraphicsAdapter;
+    std::unique_ptr<OpenGL> mDrawingLibrary;
+    std::unique_ptr<XPlaneMenuAdapter> mMenuAdapter;
     mutable std::unique_ptr<ISetupAdapter> mSetupAdapter;
 
     std::map<DataId, XPLMDataRef> mDataRefs;
