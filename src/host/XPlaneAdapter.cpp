@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
+#include "host/OpenALAdapter.h"
 #include "host/OpenGL.h"
 #include "host/XPlaneCamera.h"
 #include "host/XPlaneFilesAdapter.h"
@@ -56,7 +57,7 @@ XPlaneAdapter::XPlaneAdapter()
     mNavDataAdapter = std::make_unique<XPlaneNavDataAdapter>(*this);
     mCamera = std::make_unique<XPlaneCamera>(*this);
     mDrawingLibrary = std::make_unique<OpenGL>(*this, *this);
-    // The sound adapter (over *this) goes here.
+    mSoundAdapter = std::make_unique<OpenALAdapter>(*this);
     mGraphicsAdapter = std::make_unique<XPlaneGraphicsAdapter>(*mDrawingLibrary);
     mDrawingLibrary->set_extra_graphics_library(*mGraphicsAdapter);
     // Then: camera-shake adapter (over *this), plug-ins adapter, data
@@ -74,6 +75,7 @@ XPlaneAdapter::~XPlaneAdapter()
     mCamera.reset();
     mDrawingLibrary.reset();
     mGraphicsAdapter.reset();
+    mSoundAdapter.reset();
     mMenuAdapter.reset();
     mSetupAdapter.reset();
     // Host windows closed from their own callbacks, if no flight loop came since.
@@ -94,7 +96,7 @@ XPlaneAdapter::~XPlaneAdapter()
 ISimFilesAdapter* XPlaneAdapter::get_files_adapter() const { return mFilesAdapter.get(); }
 IGraphicsAdapter* XPlaneAdapter::get_graphics_adapter() const { return mGraphicsAdapter.get(); }
 INavDataAdapter* XPlaneAdapter::get_navdata_adapter() const { return mNavDataAdapter.get(); }
-ISoundAdapter* XPlaneAdapter::get_sound_adapter() const { return nullptr; }
+ISoundAdapter* XPlaneAdapter::get_sound_adapter() const { return mSoundAdapter.get(); }
 IMenuAdapter* XPlaneAdapter::get_menu_adapter() const { return mMenuAdapter.get(); }
 ISimCamera* XPlaneAdapter::get_sim_camera() const { return mCamera.get(); }
 IShakeAdapter* XPlaneAdapter::get_shake_adapter() const { return nullptr; }
@@ -485,7 +487,8 @@ void XPlaneAdapter::gen_textures(int* ids, int count)
 
 void XPlaneAdapter::on_enable()
 {
-    // The sound adapter's on_enable, then the camera-shake adapter's, go first.
+    mSoundAdapter->on_enable();
+    // Then the camera-shake adapter's.
     if (mSetupAdapter) {
         mSetupAdapter->on_enable();
     }
@@ -493,7 +496,8 @@ void XPlaneAdapter::on_enable()
 
 void XPlaneAdapter::on_disable()
 {
-    // The sound adapter's on_disable, then the camera-shake adapter's, go first.
+    mSoundAdapter->on_disable();
+    // Then the camera-shake adapter's.
     if (mSetupAdapter) {
         mSetupAdapter->on_disable();
     }
@@ -512,7 +516,7 @@ void XPlaneAdapter::update(float dt)
         mPreviousZuluTime = zulu;
     }
     mCamera->update(dt);
-    // Then the sound adapter's update(dt).
+    mSoundAdapter->update(dt);
 }
 
 void XPlaneAdapter::on_message_received(int from, long message, void* param)

@@ -17,6 +17,7 @@
 namespace ZYR {
 
 class OpenGL;
+class OpenALAdapter;
 class XPlaneCamera;
 class XPlaneGraphicsAdapter;
 class XPlaneMenuAdapter;
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<XPlaneCamera> mCamera;
     std::unique_ptr<XPlaneGraphicsAdapter> mGraphicsAdapter;
     std::unique_ptr<OpenGL> mDrawingLibrary;
+    std::unique_ptr<OpenALAdapter> mSoundAdapter;
     std::unique_ptr<XPlaneMenuAdapter> mMenuAdapter;
     mutable std::unique_ptr<ISetupAdapter> mSetupAdapter;
 
