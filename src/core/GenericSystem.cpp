@@ -59,7 +59,7 @@ void GenericSystem::update(float dt)
         return;
     }
     // Forced every frame, so that a repair on the host side does not hide the failure.
-    if (m_failure_id != 0 && is_failing()) {
+    if (m_failure_id != DATAID_NONE && is_failing()) {
         get_adapter().set_int(m_failure_id, kHostFailed);
     }
     if (m_time_damage) {
@@ -75,7 +75,7 @@ bool GenericSystem::is_running() const
 void GenericSystem::overhaul()
 {
     System::overhaul();
-    if (m_failure_id != 0) {
+    if (m_failure_id != DATAID_NONE) {
         get_adapter().set_int(m_failure_id, 0);
     }
 }

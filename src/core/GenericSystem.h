@@ -46,7 +46,7 @@ private:
     Type m_type = ENGINE_PART;
     std::unique_ptr<LowStatusFailure> m_low_status_failure;
     std::unique_ptr<TimeDamage> m_time_damage;
-    DataId m_failure_id = static_cast<DataId>(0);
+    DataId m_failure_id = DATAID_NONE;
     unsigned m_index = 0;
     bool m_prevents_autostart = false;
 };
