@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "installer/InstallerCommandAcf.h"
 #include "installer/InstallerCommandCopy.h"
+#include "installer/InstallerCommandDiff.h"
 #include "installer/InstallerCommandJSON.h"
 #include "installer/InstallerCommandLineReplace.h"
 #include "installer/InstallerCommandLua.h"
@@ -184,6 +185,8 @@ void InstallerCommand::array_from_dataprovider(const IHotSpotsProvider& hotspots
             command = InstallerCommandSnd::from_dataprovider(store, index, aircraft_folder);
         } else if (word == "replaceline") {
             command = InstallerCommandLineReplace::from_dataprovider(store, index, aircraft_folder);
+        } else if (word == "applydiff") {
+            command = InstallerCommandDiff::from_dataprovider(store, index, aircraft_folder);
         } else if (word == "json") {
             command = InstallerCommandJSON::from_dataprovider(store, index, aircraft_folder);
         } else if (word == "vrconfig") {
