@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <new>
+#include <exception>
 
 #include "core/Helpers.h"
 #include "core/Log.h"
@@ -43,7 +43,7 @@ bool read_file(const char* path, std::vector<unsigned char>& bytes, bool& short_
             try {
                 bytes.resize(static_cast<std::size_t>(size));
                 ok = true;
-            } catch (const std::bad_alloc&) {
+            } catch (const std::exception&) { // no memory, or a size no vector takes
                 ok = false;
             }
             if (ok && !bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {

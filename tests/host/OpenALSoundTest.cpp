@@ -81,6 +81,8 @@ TEST_F(OpenALSoundTest, MissingFilesAndAHostWithoutSoundFailQuietly)
     OpenALSound missing(adapter, (folder.path() + "/none.wav").c_str());
     EXPECT_FALSE(missing.is_loaded());
     EXPECT_EQ(std::string::npos, log.text().find("WAVE")) << log.text();
+    OpenALSound folderPath(adapter, folder.path().c_str());
+    EXPECT_FALSE(folderPath.is_loaded());
 
     ZYR::OpenALSound::close_device();
     log.clear();
@@ -245,18 +247,31 @@ TEST_F(OpenALSoundTest, APositionedSoundIsPlacedAroundTheListener)
 TEST_F(OpenALSoundTest, AConeTurnsWithTheListener)
 {
     FakeCamera camera;
-    adapter.set_value(ZYR::graphics_view_pilots_head_psi, 90.0f);
     OpenALSound sound(adapter, tone().c_str());
     sound.set_position(camera, 0.0f, 0.0f, -1.0f);
     sound.update(0.02f);
     EXPECT_FLOAT_EQ(360.0f, source_float(sound, AL_CONE_INNER_ANGLE)) << "no cone yet";
-    sound.set_cone_angles(0.0f, 30.0f, 90.0f);
-    sound.update(0.02f);
-    // Pointing along the aircraft's nose, which is to the left of a listener looking right.
-    const std::vector<float> direction = source_vector(sound, AL_DIRECTION);
-    EXPECT_NEAR(-1.0f, direction[0], 1e-5);
-    EXPECT_NEAR(0.0f, direction[1], 1e-5);
-    EXPECT_NEAR(0.0f, direction[2], 1e-5);
+    const struct {
+        float listener_heading;
+        float cone_heading;
+        std::vector<float> direction;
+    } cases[] = {
+        { 0.0f, 0.0f, { 0.0f, 0.0f, -1.0f } },   // along the nose, listener looking ahead
+        { 0.0f, 90.0f, { 1.0f, 0.0f, 0.0f } },   // to the right wing
+        { 90.0f, 0.0f, { -1.0f, 0.0f, 0.0f } },  // the nose is on the left of a listener looking right
+        { 90.0f, 90.0f, { 0.0f, 0.0f, -1.0f } }, // the right wing is ahead of them
+        { 180.0f, 0.0f, { 0.0f, 0.0f, 1.0f } },
+    };
+    for (const auto& c : cases) {
+        adapter.set_value(ZYR::graphics_view_pilots_head_psi, c.listener_heading);
+        sound.set_cone_angles(c.cone_heading, 30.0f, 90.0f);
+        sound.update(0.02f);
+        const std::vector<float> direction = source_vector(sound, AL_DIRECTION);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(c.direction[k], direction[k], 1e-5)
+                << "listener " << c.listener_heading << ", cone " << c.cone_heading << ", axis " << k;
+        }
+    }
     EXPECT_FLOAT_EQ(30.0f, source_float(sound, AL_CONE_INNER_ANGLE));
     EXPECT_FLOAT_EQ(90.0f, source_float(sound, AL_CONE_OUTER_ANGLE));
 }
@@ -277,24 +292,26 @@ TEST_F(OpenALSoundTest, DopplerVelocityRunsOnlyInTheChaseAndCircleViews)
     adapter.set_value(ZYR::graphics_view_view_is_external, 1);
     OpenALSound sound(adapter, tone().c_str());
     sound.set_position(camera, 0.0f, 0.0f, -10.0f);
-    // The camera closes in along z by 1 m per 0.5 s frame: |e| shrinks by 1 each frame.
+    // The camera closes in along z: a step of 1 m in a 0.5 s frame is 2 m/s.
     const struct {
         int view_type;
         float camera_z;
+        float dt;
         float expected_z;
     } frames[] = {
-        { 1000, 0.0f, 0.0f },  // another view
-        { 1015, -1.0f, 0.0f }, // first frame in the view
-        { 1015, -2.0f, 2.0f },
-        { 1015, -4.0f, 3.0f }, // mean of 2 and 4
-        { 1026, -5.0f, 0.0f },
-        { 1020, -6.0f, 0.0f }, // averages start afresh
-        { 1020, -7.0f, 2.0f },
+        { 1000, 0.0f, 0.5f, 0.0f },  // another view
+        { 1015, -1.0f, 0.5f, 0.0f }, // first frame in the view
+        { 1015, -2.0f, 0.5f, 2.0f },
+        { 1015, -4.0f, 0.5f, 3.0f }, // mean of 2 and 4
+        { 1015, -4.0f, 0.0f, 3.0f }, // a frame without time leaves the averages
+        { 1026, -5.0f, 0.5f, 0.0f },
+        { 1020, -6.0f, 0.5f, 0.0f }, // averages start afresh
+        { 1020, -7.0f, 0.5f, 2.0f },
     };
     for (const auto& f : frames) {
         adapter.set_value(ZYR::graphics_view_view_type, f.view_type);
         camera.z = f.camera_z;
-        sound.update(0.5f);
+        sound.update(f.dt);
         const std::vector<float> velocity = source_vector(sound, AL_VELOCITY);
         EXPECT_FLOAT_EQ(0.0f, velocity[0]) << f.view_type << " at " << f.camera_z;
         EXPECT_FLOAT_EQ(f.expected_z, velocity[2]) << f.view_type << " at " << f.camera_z;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../host/WavFixtures.h"
 #include "FakeSimAdapter.h"
 #include "host/OpenALSound.h"
 #include "host/WavReader.h"
@@ -39,40 +40,15 @@ const bool mWaveBackend = [] {
 
 constexpr int RATE = 44100;
 
-void put(std::vector<unsigned char>& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-    }
-}
-
 // One second of a 441 Hz sine of the given amplitude, 16-bit mono.
 std::string write_tone(double amplitude)
 {
-    std::vector<unsigned char> file = { 'R', 'I', 'F', 'F' };
-    const std::uint32_t data_size = RATE * 2;
-    put(file, 36 + data_size, 4);
-    for (char c : std::string("WAVEfmt ")) {
-        file.push_back(static_cast<unsigned char>(c));
-    }
-    put(file, 16, 4);
-    put(file, 1, 2);
-    put(file, 1, 2);
-    put(file, RATE, 4);
-    put(file, RATE * 2, 4);
-    put(file, 2, 2);
-    put(file, 16, 2);
-    for (char c : std::string("data")) {
-        file.push_back(static_cast<unsigned char>(c));
-    }
-    put(file, data_size, 4);
+    std::vector<std::int16_t> samples(RATE);
     for (int i = 0; i < RATE; ++i) {
-        const double value = amplitude * std::sin(2.0 * M_PI * 441.0 * i / RATE);
-        put(file, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(value))), 2);
+        samples[i] = static_cast<std::int16_t>(std::lround(amplitude * std::sin(2.0 * M_PI * 441.0 * i / RATE)));
     }
     const std::string path = mFolder + "/tone.wav";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-        static_cast<std::streamsize>(file.size()));
+    EXPECT_TRUE(WavFixtures::write_file(path, WavFixtures::wav(1, RATE, 16, WavFixtures::pcm16(samples))));
     return path;
 }
 
