@@ -41,6 +41,13 @@ TEST(ValueOscillatorTest, TheFirstBandAddedDecidesWhereBandsOverlap)
     EXPECT_NEAR(2.3f, oscillator.get_value(2.0f, 1.5f, mPeakTime), 1e-6);
 }
 
+TEST(ValueOscillatorTest, ABandOfZeroWidthUsesItsLowestAmplitude)
+{
+    ValueOscillator oscillator;
+    oscillator.add_pair(2.0f, 2.0f, 0.1f, 0.5f, 20.0f);
+    EXPECT_NEAR(1.1f, oscillator.get_value(1.0f, 2.0f, mPeakTime), 1e-6);
+}
+
 TEST(ValueOscillatorTest, WithoutBandsTheBaseIsUnchanged)
 {
     const ValueOscillator oscillator;
