@@ -135,17 +135,22 @@ std::string XPlaneFilesAdapter::livery_name(int max_bytes, const char* when_empt
     if (n <= 0 || bytes[0] == '\0') {
         return when_empty;
     }
-    // The last byte is never part of the name: it is the separator or the end of the path.
-    const std::size_t last = static_cast<std::size_t>(n) - 1;
+    const auto is_separator = [this](char c) { return c == '/' || c == mSeparator[0]; };
+    // The host hands the text in a zero-padded array: the byte after the name is
+    // its trailing separator, or else the terminator.
+    const std::string::size_type end = bytes.find('\0');
+    if (end != std::string::npos) {
+        n = static_cast<int>(is_separator(bytes[end - 1]) ? end : end + 1);
+    }
+    const std::size_t last = static_cast<std::size_t>(n) - 1; // never part of the name
     std::size_t start = 0;
     for (std::size_t i = last; i-- > 0;) {
-        if (bytes[i] == '/' || bytes[i] == mSeparator[0]) {
+        if (is_separator(bytes[i])) {
             start = i + 1;
             break;
         }
     }
-    const std::string name = bytes.substr(start, last > start ? last - start : 0);
-    return name.substr(0, name.find('\0'));
+    return bytes.substr(start, last > start ? last - start : 0);
 }
 
 std::string XPlaneFilesAdapter::old_name_part(XPLMDataRef reference, int max_bytes)
@@ -229,24 +234,25 @@ void XPlaneFilesAdapter::get_statefile_path(char* out, std::size_t size, const c
     migrate(get_old_statefile_path(suffix), path);
 }
 
-void XPlaneFilesAdapter::get_settingsfile_path(char* out, std::size_t size, const char* name) const
+void XPlaneFilesAdapter::give_settings_file(char* out, std::size_t size, const char* name, const char* file_name) const
 {
-    const std::string path = get_generic_settings_file_path(name, "settings.prf");
+    const std::string path = get_generic_settings_file_path(name, file_name);
     if (!give(out, size, path)) {
         return;
     }
     create_private_folder(get_state_folder_path(name, false));
+    // The older settings file moves into whichever of the two is asked for first.
     migrate(get_old_settingsfile_path(), path);
+}
+
+void XPlaneFilesAdapter::get_settingsfile_path(char* out, std::size_t size, const char* name) const
+{
+    give_settings_file(out, size, name, "settings.prf");
 }
 
 void XPlaneFilesAdapter::get_menufile_path(char* out, std::size_t size, const char* name) const
 {
-    const std::string path = get_generic_settings_file_path(name, "menudata.prf");
-    if (!give(out, size, path)) {
-        return;
-    }
-    create_private_folder(get_state_folder_path(name, false));
-    migrate(get_old_settingsfile_path(), path);
+    give_settings_file(out, size, name, "menudata.prf");
 }
 
 } // namespace ZYR

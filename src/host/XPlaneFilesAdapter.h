@@ -43,6 +43,7 @@ private:
     static std::string read_bytes(XPLMDataRef reference, int max_bytes, int& count);
     // Creates the folder and its parents; those made here only for the owner.
     void create_private_folder(const std::string& folder) const;
+    void give_settings_file(char* out, std::size_t size, const char* name, const char* file_name) const;
     // Moves the older file to path unless copying fails; the older file stays then.
     static void migrate(const std::string& old_path, const std::string& path);
 
