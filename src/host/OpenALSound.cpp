@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <sys/stat.h>
 
 #include "core/Helpers.h"
 #include "core/Log.h"
@@ -36,25 +37,19 @@ bool read_file(const char* path, std::vector<unsigned char>& bytes, bool& short_
     if (file == nullptr) {
         return false;
     }
-    bool ok = false;
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-        const long size = std::ftell(file);
-        if (size >= 0 && std::fseek(file, 0, SEEK_SET) == 0) {
-            try {
-                bytes.resize(static_cast<std::size_t>(size));
-                ok = true;
-            } catch (const std::exception&) { // no memory, or a size no vector takes
-                ok = false;
-            }
-            if (ok && !bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-                short_read = true;
-                ok = false;
-            }
-        } else {
-            short_read = true;
+    // Only a plain file has a size to read: a folder opens too.
+    struct stat status;
+    bool ok = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+    if (ok) {
+        try {
+            bytes.resize(static_cast<std::size_t>(status.st_size));
+        } catch (const std::exception&) { // no memory for it
+            ok = false;
         }
-    } else {
+    }
+    if (ok && !bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
         short_read = true;
+        ok = false;
     }
     std::fclose(file);
     return ok;
