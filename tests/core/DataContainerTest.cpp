@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <climits>
 #include <cstring>
 #include <string>
+
+#include "TempDir.h"
 
 namespace ZYR {
 namespace {
@@ -76,24 +80,48 @@ TEST(DataContainerTest, GettersParseTheStoredText)
     }
 }
 
+// Switches the process to a locale whose decimal point is a comma, building one
+// in folder when none is installed; false when there is no way to.
+bool use_decimal_comma_locale(const std::string& folder)
+{
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            return false;
+        }
+        setenv("LOCPATH", folder.c_str(), 1);
+        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+            return false;
+        }
+    }
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+    return std::string(probe) == "2,5";
+}
+
 TEST(DataContainerTest, NumbersIgnoreTheProcessLocale)
 {
-    const char* german = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (german == nullptr) {
-        german = std::setlocale(LC_ALL, "fr_FR.UTF-8");
-    }
-    if (german == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    ZYRTest::TempDir dir;
+    if (!use_decimal_comma_locale(dir.path())) {
+        std::setlocale(LC_ALL, "C");
+        GTEST_SKIP() << "no locale with a decimal comma";
     }
     DataContainer data;
     data.set_float("f", 2.5f);
+    data.set_double("g", 0.5);
     data.set_string("d", "0.25");
-    std::string text;
-    data.get_string("f", text);
+    std::string f;
+    std::string g;
+    data.get_string("f", f);
+    data.get_string("g", g);
     const double d = data.get_double("d");
+    const float d_float = data.get_float("d");
     std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(text, "2.500000");
+    unsetenv("LOCPATH");
+    EXPECT_EQ(f, "2.500000");
+    EXPECT_EQ(g, "0.5000000000");
     EXPECT_DOUBLE_EQ(d, 0.25);
+    EXPECT_FLOAT_EQ(d_float, 0.25f);
 }
 
 TEST(DataContainerTest, MissingKeysReadAsDefaults)
