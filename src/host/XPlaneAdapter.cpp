@@ -17,6 +17,7 @@
 #include "host/XPlaneNavDataAdapter.h"
 #include "host/XPlaneWindow.h"
 #include "installer/ISetupAdapter.h"
+#include "installer/XPlaneSetupAdapter.h"
 
 namespace ZYR {
 
@@ -103,10 +104,12 @@ IShakeAdapter* XPlaneAdapter::get_shake_adapter() const { return nullptr; }
 IPluginsAdapter* XPlaneAdapter::get_plugins_adapter() const { return nullptr; }
 IDataPublisher* XPlaneAdapter::get_data_publisher() const { return nullptr; }
 
-ISetupAdapter* XPlaneAdapter::get_setup_adapter(const IVersionProvider&, IPluginDisabler&) const
+ISetupAdapter* XPlaneAdapter::get_setup_adapter(const IVersionProvider& version, IPluginDisabler& disabler) const
 {
-    // Made here on the first call, as XPlaneSetupAdapter(*this, version,
-    // disabler); later calls return it and ignore their arguments.
+    // Made on the first call; later calls return it and ignore their arguments.
+    if (!mSetupAdapter) {
+        mSetupAdapter = std::make_unique<XPlaneSetupAdapter>(*this, version, disabler);
+    }
     return mSetupAdapter.get();
 }
 

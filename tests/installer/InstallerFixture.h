@@ -68,13 +68,15 @@ public:
 // A real aircraft folder in a fresh temporary folder, removed afterwards.
 class TempAircraft {
 public:
-    TempAircraft()
+    // inside: folders between the temporary folder and the aircraft's own.
+    explicit TempAircraft(const std::string& inside = "")
     {
         char pattern[] = "/tmp/zyr-aircraft-XXXXXX";
         const char* made = ::mkdtemp(pattern);
         EXPECT_NE(made, nullptr);
         base = made;
-        folder = base + "/";
+        folder = base + "/" + inside;
+        std::system(("mkdir -p '" + folder + "'").c_str());
     }
     ~TempAircraft() { std::system(("rm -rf '" + base + "'").c_str()); }
 
@@ -104,7 +106,7 @@ public:
     std::map<std::string, std::string> snapshot() const
     {
         std::map<std::string, std::string> files;
-        FILE* list = ::popen(("cd '" + base + "' && find . -type f -o -type l | sort").c_str(), "r");
+        FILE* list = ::popen(("cd '" + folder + "' && find . -type f -o -type l | sort").c_str(), "r");
         char line[4096];
         while (list != nullptr && std::fgets(line, sizeof(line), list) != nullptr) {
             std::string name(line);

@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/CyphredFileDataContainer.h"
+#include "core/IPluginDisabler.h"
+#include "core/IVersionProvider.h"
+#include "core/ScrambleKeys.h"
+#include "host/ISimFilesAdapter.h"
+#include "installer/IInstallerNotices.h"
+#include "installer/XPlaneSetupAdapter.h"
+#include "InstallerFixture.h"
+
+namespace ZYR {
+namespace {
+
+using InstallerTest::CapturedLog;
+using InstallerTest::TempAircraft;
+
+class FakeFiles : public ISimFilesAdapter {
+public:
+    std::string plane;
+    std::string plugin;
+    void get_configfile_path(char* out, std::size_t size) const override
+    {
+        std::snprintf(out, size, "%splugins/ZYR/data/configuration.cfg", plane.c_str());
+    }
+    void get_plane_path(char* out, std::size_t size) const override { std::snprintf(out, size, "%s", plane.c_str()); }
+    void get_plugin_path(char* out, std::size_t size) const override { std::snprintf(out, size, "%s", plugin.c_str()); }
+    void get_image_path(char* out, std::size_t size, const char*) const override { std::snprintf(out, size, "%s", ""); }
+    void get_sound_path(char* out, std::size_t size, const char*) const override { std::snprintf(out, size, "%s", ""); }
+    void get_statefile_path(char* out, std::size_t size, const char*, const char*) const override
+    {
+        std::snprintf(out, size, "%s", "");
+    }
+    void get_settingsfile_path(char* out, std::size_t size, const char*) const override { std::snprintf(out, size, "%s", ""); }
+    void get_menufile_path(char* out, std::size_t size, const char*) const override { std::snprintf(out, size, "%s", ""); }
+    void get_settings_folder_path(char* out, std::size_t size) const override { std::snprintf(out, size, "%s", ""); }
+    void get_directory_separator(char* out, std::size_t size) const override { std::snprintf(out, size, "/"); }
+};
+
+class RecordingNotices : public IInstallerNotices {
+public:
+    struct Shown {
+        std::vector<InstallerNotice> messages;
+        std::vector<InstallerNotice> flight_model;
+        std::vector<InstallerNotice> questions;
+        std::vector<std::function<void(bool)>> answers;
+        int closed = 0;
+    };
+    explicit RecordingNotices(Shown& record)
+        : shown(record)
+    {
+    }
+    void show_message(const InstallerNotice& notice) override { shown.messages.push_back(notice); }
+    void close_message() override { ++shown.closed; }
+    void show_flight_model_notice(const InstallerNotice& notice) override { shown.flight_model.push_back(notice); }
+    void ask(const InstallerNotice& question, std::function<void(bool)> answer) override
+    {
+        shown.questions.push_back(question);
+        shown.answers.push_back(answer);
+    }
+    Shown& shown;
+};
+
+class Configuration : public ISetupConfiguration {
+public:
+    std::list<Position3D*> get_hotspot_positions_list() const override { return {}; }
+    bool is_experimental_fm_supported() const override { return fm_supported; }
+    bool is_direct_installation() const override { return direct; }
+    const char* installation_hint_id() const override { return hint.c_str(); }
+    const char* friendly_id() const override { return "Carenado B58 XP11"; }
+    bool fm_supported = false;
+    bool direct = false;
+    std::string hint;
+};
+
+class Disabler : public IPluginDisabler {
+public:
+    void trigger_plugin_disable() override { ++calls; }
+    int calls = 0;
+};
+
+class Version : public IVersionProvider {
+public:
+    const char* get_version() const override { return "4.5.12"; }
+};
+
+class XPlaneSetupAdapterTest : public ::testing::Test {
+protected:
+    XPlaneSetupAdapterTest()
+        : aircraft("X-Plane 12/Aircraft/Baron B58/")
+    {
+        files.plane = aircraft.folder;
+        files.plugin = aircraft.folder + "plugins/ZYR/64/lin.xpl";
+        sim.set_files_adapter(&files);
+        sim.set_elapsed_time(10.0);
+        aircraft.write("plugins/ZYR/data/configuration.cfg", "config=Carenado Baron B58 v3\n");
+    }
+    // One flight: a fresh adapter, as the host makes at each aircraft load.
+    std::unique_ptr<XPlaneSetupAdapter> enable()
+    {
+        shown = RecordingNotices::Shown();
+        auto adapter = std::make_unique<XPlaneSetupAdapter>(sim, version, disabler,
+            std::make_unique<RecordingNotices>(shown));
+        adapter->on_enable();
+        return adapter;
+    }
+    void frame(XPlaneSetupAdapter& adapter, double advance_s = 0.05)
+    {
+        sim.set_elapsed_time(sim.get_elapsed_time() + advance_s);
+        adapter.perform_current_action(configuration);
+    }
+    std::map<std::string, std::string> status_file() const
+    {
+        CyphredFileDataContainer status(ScrambleKeys::get_key(ScrambleKeyId::installation).c_str());
+        std::map<std::string, std::string> values;
+        if (!status.load(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str())) {
+            return values;
+        }
+        for (const char* key : { "installed", "installwarned" }) {
+            std::string value = "(none)";
+            status.get_string(key, value);
+            values[key] = value;
+        }
+        return values;
+    }
+    void write_commands()
+    {
+        aircraft.write("plugins/ZYR/data/installation/files/panel.txt", "package panel\n");
+        aircraft.write("panel.txt", "own panel\n");
+        aircraft.write("plugins/ZYR/data/installation/install.cfg",
+            "act.0=copy\nact.0.src=plugins/ZYR/data/installation/files/panel.txt\nact.0.dest=panel.txt\n");
+    }
+
+    TempAircraft aircraft;
+    FakeFiles files;
+    FakeSimAdapter sim;
+    Version version;
+    Disabler disabler;
+    Configuration configuration;
+    RecordingNotices::Shown shown;
+    CapturedLog log;
+};
+
+TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
+{
+    const struct {
+        const char* file;
+        ProductId id;
+        bool missing;
+        const char* log;
+    } cases[] = {
+        { "config=Carenado TC210Mv3\n", CARENADO_TC210M_V3, false, "" },
+        { "config=Laminar C172\n", LAMINAR_C172, false, "" },
+        { "config=JustFlight DR400\n", JUSTFLIGHT_DR400, false, "" },
+        { "config=Thranda Beaver\n", THRANDA_BEAVER, false, "" },
+        { "config=laminar c172\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"laminar c172\"\n" },
+        { "other=1\n", PRODUCT_NONE, false, "Cannot detect the configuration type\n" },
+        { nullptr, PRODUCT_NONE, true, "Cannot load the config file from " },
+    };
+    for (const auto& c : cases) {
+        ::unlink(aircraft.path("plugins/ZYR/data/configuration.cfg").c_str());
+        if (c.file != nullptr) {
+            aircraft.write("plugins/ZYR/data/configuration.cfg", c.file);
+        }
+        log.captured.clear();
+        auto adapter = enable();
+        EXPECT_EQ(adapter->get_product_id(), c.id) << c.file;
+        EXPECT_TRUE(log.contains(c.log)) << log.captured;
+        frame(*adapter);
+        EXPECT_EQ(!shown.messages.empty() && shown.messages[0].lines.size() > 1
+                && shown.messages[0].lines[2] == "Some configuration files are missing.",
+            c.missing);
+    }
+}
+
+TEST_F(XPlaneSetupAdapterTest, WrongLocationShowsTheErrorOnceAndNeverInstalls)
+{
+    files.plugin = "/opt/plugins/ZYR/64/lin.xpl";
+    write_commands();
+    auto adapter = enable();
+    EXPECT_TRUE(log.contains("The plugin is installed inside /opt/plugins/ZYR/64/lin.xpl\nThis is the wrong path!"));
+    for (int i = 0; i < 3; ++i) {
+        frame(*adapter, 1.0);
+    }
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(shown.messages[0].title, "Quorvane - Tavermond");
+    EXPECT_EQ(shown.messages[0].lines,
+        (std::vector<std::string> { "ERROR: ZYR detected an incorrect installation.", "",
+            "ZYR has been installed in the WRONG PATH.",
+            "Please make sure to install ZYR inside THE AIRCRAFT's plugins folder." }));
+    for (int i = 0; i < 2; ++i) {
+        adapter->install(configuration);
+        frame(*adapter, 1.0);
+        frame(*adapter, 1.0);
+    }
+    EXPECT_EQ(shown.messages.size(), 3u);
+    EXPECT_EQ(aircraft.read("panel.txt"), "own panel\n");
+    EXPECT_FALSE(adapter->is_product_installed());
+}
+
+TEST_F(XPlaneSetupAdapterTest, StatusIsReadFromTheFirstReadablePlaceAndMovesIntoTheEncipheredFile)
+{
+    const struct {
+        const char* enciphered;
+        const char* plain;
+        const char* packaged;
+        bool installed;
+        bool warned;
+    } cases[] = {
+        { "installed=1\ninstallwarned=0\n", "installed=0\n", "installed=0\n", true, false },
+        { nullptr, "installed=1\ninstallwarned=1\n", "installed=0\n", true, true },
+        { nullptr, nullptr, "installed=1\n", true, false },
+        { nullptr, nullptr, "installed=true\ninstallwarned=1\n", false, true },
+        { nullptr, nullptr, nullptr, false, false },
+    };
+    for (const auto& c : cases) {
+        for (const char* name : { XPlaneSetupAdapter::mStatusFile, XPlaneSetupAdapter::mPlainStatusFile,
+                 XPlaneSetupAdapter::mPackagedStatusFile }) {
+            ::unlink(aircraft.path(name).c_str());
+        }
+        if (c.enciphered != nullptr) {
+            CyphredFileDataContainer status(ScrambleKeys::get_key(ScrambleKeyId::installation).c_str());
+            status.set_string("installed", c.enciphered[10] == '1' ? "1" : "0");
+            status.set_string("installwarned", "0");
+            ASSERT_TRUE(status.save(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str()));
+        }
+        if (c.plain != nullptr) {
+            aircraft.write(XPlaneSetupAdapter::mPlainStatusFile, c.plain);
+        }
+        if (c.packaged != nullptr) {
+            aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, c.packaged);
+        }
+        log.captured.clear();
+        auto adapter = enable();
+        EXPECT_EQ(adapter->is_product_installed(), c.installed) << c.packaged;
+        EXPECT_EQ(adapter->was_user_warned(), c.warned) << c.packaged;
+        EXPECT_EQ(log.contains("Cannot load the installationstatus file from none of the possible paths\n"),
+            c.packaged == nullptr);
+        adapter->on_disable();
+        EXPECT_FALSE(aircraft.exists(XPlaneSetupAdapter::mPlainStatusFile));
+        EXPECT_EQ(status_file(), (std::map<std::string, std::string> { { "installed", c.installed ? "1" : "0" },
+                                     { "installwarned", c.warned ? "1" : "0" } }));
+        if (c.packaged != nullptr) {
+            EXPECT_EQ(aircraft.read(XPlaneSetupAdapter::mPackagedStatusFile), c.packaged);
+        }
+    }
+}
+
+TEST_F(XPlaneSetupAdapterTest, HintShowsOncePerAircraftAndEnablePackageInstalls)
+{
+    write_commands();
+    auto adapter = enable();
+    frame(*adapter);
+    frame(*adapter);
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(shown.messages[0].lines[2],
+        "Please click on \"Plugins\" -> \"Tavermond - ZYR\" and choose \"Enable package\".");
+    EXPECT_EQ(shown.messages[0].height, 120);
+    adapter->on_disable();
+
+    adapter = enable();
+    frame(*adapter);
+    EXPECT_TRUE(shown.messages.empty());
+    adapter->install(configuration);
+    adapter->install(configuration);
+    frame(*adapter, 0.05);
+    EXPECT_EQ(aircraft.read("panel.txt"), "own panel\n");
+    frame(*adapter, 0.06);
+    EXPECT_EQ(aircraft.read("panel.txt"), "package panel\n");
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_EQ(shown.messages[0].title, "Quorvane Installation - Tavermond");
+    EXPECT_EQ(shown.messages[0].lines,
+        (std::vector<std::string> { "Installation completed!", "Please reload the airplane to enable the package." }));
+    EXPECT_EQ(shown.closed, 1);
+    EXPECT_TRUE(adapter->is_product_installed());
+    adapter->install(configuration);
+    frame(*adapter, 1.0);
+    EXPECT_EQ(shown.messages.size(), 1u);
+    adapter->on_disable();
+    EXPECT_EQ(status_file(), (std::map<std::string, std::string> { { "installed", "1" }, { "installwarned", "1" } }));
+}
+
+TEST_F(XPlaneSetupAdapterTest, DirectInstallationRunsInTheFirstFrameAndIsNotRetried)
+{
+    configuration.direct = true;
+    for (const bool works : { true, false }) {
+        ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
+        if (works) {
+            write_commands();
+        } else {
+            aircraft.write("plugins/ZYR/data/installation/install.cfg", "act.0=unknown\n");
+        }
+        for (const double start : { 10.0, 0.2 }) {
+            sim.set_elapsed_time(start);
+            auto adapter = enable();
+            frame(*adapter, 0.0);
+            frame(*adapter, 0.0);
+            frame(*adapter, 1.0);
+            EXPECT_EQ(adapter->is_product_installed(), works);
+            ASSERT_EQ(shown.messages.size(), 1u) << works << start;
+            EXPECT_EQ(shown.messages[0].lines[0], works ? "Installation completed!" : "Something went wrong...");
+            EXPECT_TRUE(adapter->was_user_warned());
+            if (works) {
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIs)
+{
+    aircraft.write("plugins/ZYR/data/installation/install.cfg", "act.0=copy\nact.0.src=missing.txt\nact.0.dest=x.txt\n");
+    for (const std::string hint : { "Carenado Baron B58 v1.01 or newer for X-Plane 11", "" }) {
+        configuration.hint = hint;
+        auto adapter = enable();
+        adapter->install(configuration);
+        frame(*adapter, 1.0);
+        ASSERT_FALSE(shown.messages.empty());
+        const InstallerNotice& box = shown.messages.back();
+        EXPECT_EQ(box.width, 700);
+        EXPECT_EQ(box.height, 200);
+        EXPECT_EQ(box.lines[3], hint.empty() ? "Most likely, you're installing this ZYR package over the WRONG aircraft."
+                                             : "This is ZYR for Carenado B58 XP11");
+        EXPECT_EQ(box.lines[2], hint.empty() ? "The current aircraft is not compatible with this ZYR."
+                                             : "Most likely, you're installing this ZYR package over the WRONG aircraft.");
+        EXPECT_FALSE(adapter->is_product_installed());
+    }
+    ::unlink(aircraft.path("plugins/ZYR/data/installation/install.cfg").c_str());
+    auto adapter = enable();
+    adapter->install(configuration);
+    frame(*adapter, 1.0);
+    EXPECT_TRUE(log.contains("ZYR Installation: Cannot open file "));
+    EXPECT_EQ(shown.messages.back().lines[0], "Something went wrong...");
+}
+
+TEST_F(XPlaneSetupAdapterTest, RemovalAsksFirstAndLeavesTheAircraftNotInstalled)
+{
+    write_commands();
+    aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, "installed=1\ninstallwarned=1\n");
+    auto adapter = enable();
+    ASSERT_TRUE(adapter->is_product_installed());
+    adapter->install(configuration);
+    // Installed already: nothing pending. Install the files for real through an update.
+    adapter->update(configuration);
+    ASSERT_EQ(aircraft.read("panel.txt"), "package panel\n");
+    EXPECT_EQ(shown.messages.back().lines[0], "ZYR was updated successfully.");
+
+    adapter->uninstall(configuration);
+    ASSERT_EQ(shown.questions.size(), 1u);
+    EXPECT_EQ(shown.questions[0].lines[0], "This procedure will uninstall the Quorvane from this aircraft.");
+    shown.answers[0](false);
+    EXPECT_EQ(aircraft.read("panel.txt"), "package panel\n");
+    EXPECT_TRUE(adapter->is_product_installed());
+
+    adapter->uninstall(configuration);
+    ASSERT_EQ(shown.questions.size(), 2u);
+    shown.answers[1](true);
+    EXPECT_EQ(aircraft.read("panel.txt"), "own panel\n");
+    EXPECT_FALSE(adapter->is_product_installed());
+    EXPECT_EQ(disabler.calls, 1);
+    EXPECT_EQ(shown.messages.back().lines[0], "ZYR Was removed succesfully.");
+    adapter->on_disable();
+    EXPECT_EQ(status_file(), (std::map<std::string, std::string> { { "installed", "0" }, { "installwarned", "0" } }));
+
+    adapter = enable();
+    EXPECT_FALSE(adapter->is_product_installed());
+    frame(*adapter);
+    EXPECT_EQ(shown.messages.size(), 1u);
+}
+
+TEST_F(XPlaneSetupAdapterTest, FailedRemovalKeepsTheStatus)
+{
+    write_commands();
+    aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, "installed=1\n");
+    for (const bool command_file : { true, false }) {
+        if (command_file) {
+            aircraft.write("plugins/ZYR/data/installation/install.cfg", "act.0=copy\nact.0.src=../x\nact.0.dest=y\n");
+        } else {
+            ::unlink(aircraft.path("plugins/ZYR/data/installation/install.cfg").c_str());
+        }
+        auto adapter = enable();
+        adapter->uninstall(configuration);
+        ASSERT_FALSE(shown.answers.empty());
+        shown.answers.back()(true);
+        EXPECT_EQ(shown.messages.back().lines[0], "ZYR was not removed.");
+        EXPECT_TRUE(adapter->is_product_installed());
+        EXPECT_EQ(disabler.calls, 0);
+        adapter->on_disable();
+        EXPECT_EQ(status_file().at("installed"), "1");
+    }
+}
+
+TEST_F(XPlaneSetupAdapterTest, ExperimentalFlightModelNeedsSupport)
+{
+    auto adapter = enable();
+    const struct {
+        double fm;
+        bool supported;
+        bool ready;
+    } cases[] = { { 0, false, true }, { 2, false, true }, { 1, true, true }, { 1, false, false } };
+    for (const auto& c : cases) {
+        sim.set_value(operation_prefs_using_experimental_fm, c.fm);
+        configuration.fm_supported = c.supported;
+        const std::size_t before = shown.flight_model.size();
+        EXPECT_EQ(adapter->on_airplane_configuration_ready(configuration), c.ready);
+        EXPECT_EQ(shown.flight_model.size(), before + (c.ready ? 0 : 1));
+    }
+    const InstallerNotice& box = shown.flight_model.back();
+    EXPECT_EQ(box.width, 600);
+    EXPECT_EQ(box.height, 130);
+    EXPECT_FALSE(box.vr);
+    EXPECT_EQ(box.lines.size(), 4u);
+}
+
+TEST_F(XPlaneSetupAdapterTest, BoxesFollowTheVrFlag)
+{
+    sim.set_value(graphics_vr_enabled, 1);
+    auto adapter = enable();
+    frame(*adapter);
+    ASSERT_EQ(shown.messages.size(), 1u);
+    EXPECT_TRUE(shown.messages[0].vr);
+}
+
+} // namespace
+} // namespace ZYR
