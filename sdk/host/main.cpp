@@ -1,1 +1,207 @@
-int main() { return 0; }
+// zyr-host: loads an aircraft's plug-in and runs it as the host does.
+#include "Scenario.h"
+#include "StandinHost.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace fs = std::filesystem;
+using zyr_standin::Host;
+
+namespace {
+
+// What the host is doing, for the crash message; set before each call into the plug-in.
+volatile const char* mStage = "loading the plug-in";
+
+void on_crash(int signal_number)
+{
+    char text[160];
+    const int n = std::snprintf(text, sizeof text, "zyr-host: the plug-in crashed (signal %d, %s) while %s\n",
+                                signal_number, strsignal(signal_number), const_cast<const char*>(mStage));
+    if (n > 0) {
+        (void)!::write(STDERR_FILENO, text, static_cast<size_t>(n));
+    }
+    ::_exit(70);
+}
+
+void install_crash_handlers()
+{
+    struct sigaction action {};
+    action.sa_handler = on_crash;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        sigaction(s, &action, nullptr);
+    }
+}
+
+int usage(const std::string& why)
+{
+    if (!why.empty()) {
+        std::cerr << "zyr-host: " << why << "\n";
+    }
+    std::cerr << "usage: zyr-host --aircraft DIR [--seconds S] [--dt D] [--scenario FILE] [--dump FILE]\n"
+                 "                [--prefs DIR] [--version N] [--quiet]\n"
+                 "Loads DIR/plugins/ZYR/64/lin.xpl and runs it: start, enable, S seconds of frames of D\n"
+                 "seconds (default 5 and 1/60), disable, stop. The host log goes to standard output.\n"
+                 "--scenario runs timed actions (see sdk/standin/Scenario.h); --dump writes the\n"
+                 "published datarefs, created commands, menus and windows after the last frame;\n"
+                 "--prefs keeps the host's preferences folder; --version sets the host's version.\n";
+    return 2;
+}
+
+bool number_argument(const char* text, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0' && std::isfinite(out);
+}
+
+std::string acf_file_in(const fs::path& folder)
+{
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".acf") {
+            return entry.path().filename().string();
+        }
+    }
+    return "Sample.acf";
+}
+
+int fail(const std::string& why)
+{
+    std::cout.flush();
+    std::cerr << "zyr-host: " << why << "\n";
+    return 1;
+}
+
+int run(int argc, char** argv)
+{
+    std::string aircraft, scenario_path, dump_path, prefs;
+    double seconds = 5.0, dt = 1.0 / 60.0, version = 0.0;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--quiet") {
+            quiet = true;
+        } else if (arg == "--help" || arg == "-h") {
+            usage("");
+            return 0;
+        } else if (!has_value) {
+            return usage("missing value after " + arg);
+        } else if (arg == "--aircraft") {
+            aircraft = argv[++i];
+        } else if (arg == "--scenario") {
+            scenario_path = argv[++i];
+        } else if (arg == "--dump") {
+            dump_path = argv[++i];
+        } else if (arg == "--prefs") {
+            prefs = argv[++i];
+        } else if (arg == "--seconds") {
+            if (!number_argument(argv[++i], seconds) || seconds < 0) return usage("bad --seconds");
+        } else if (arg == "--dt") {
+            if (!number_argument(argv[++i], dt) || dt <= 0) return usage("bad --dt");
+        } else if (arg == "--version") {
+            if (!number_argument(argv[++i], version) || version <= 0) return usage("bad --version");
+        } else {
+            return usage("unknown option " + arg);
+        }
+    }
+    if (aircraft.empty()) {
+        return usage("--aircraft is required");
+    }
+
+    zyr_standin::Scenario scenario;
+    std::string error;
+    if (!scenario_path.empty() && !scenario.load(scenario_path, &error)) {
+        std::cerr << "zyr-host: scenario " << scenario_path << ": " << error << "\n";
+        return 2;
+    }
+
+    Host& host = Host::get();
+    host.reset();
+    host.set_echo_log(!quiet);
+    const fs::path folder = fs::absolute(aircraft).lexically_normal();
+    host.set_aircraft(folder.string(), acf_file_in(folder));
+    if (!prefs.empty()) {
+        host.set_prefs_folder(fs::absolute(prefs).lexically_normal().string());
+    }
+    if (version > 0) {
+        host.set_versions(static_cast<int>(version));
+    }
+
+    const std::string library = (folder / "plugins" / "ZYR" / "64" / "lin.xpl").string();
+    install_crash_handlers();
+    mStage = "loading the plug-in";
+    if (!host.load_plugin(library, &error)) {
+        return fail("cannot load " + library + ": " + error);
+    }
+    mStage = "running the scenario's set-up";
+    scenario.run_setup(host);
+    mStage = "starting the plug-in (XPluginStart)";
+    if (!host.start_plugin()) {
+        return fail("XPluginStart of " + library + " answered 0");
+    }
+    mStage = "enabling the plug-in (XPluginEnable)";
+    if (!host.enable_plugin()) {
+        mStage = "stopping the plug-in (XPluginStop)";
+        host.stop_plugin();
+        return fail("XPluginEnable of " + library + " answered 0");
+    }
+
+    mStage = "running frames";
+    const long frames = std::lround(std::ceil(seconds / dt - 1e-6));
+    for (long f = 0; f < frames; ++f) {
+        scenario.run_due(host);
+        host.run_frame(static_cast<float>(dt));
+    }
+    scenario.run_due(host);
+
+    if (!dump_path.empty()) {
+        std::ofstream out(dump_path);
+        out << host.dump();
+        if (!out) {
+            return fail("cannot write " + dump_path);
+        }
+    }
+    mStage = "disabling the plug-in (XPluginDisable)";
+    host.disable_plugin();
+    mStage = "stopping the plug-in (XPluginStop)";
+    host.stop_plugin();
+    mStage = "shutting down";
+    if (quiet) {
+        std::cout << host.log();
+    }
+    std::cout.flush();
+    if (scenario.failures() > 0) {
+        std::cerr << "zyr-host: " << scenario.failures() << " scenario actions could not be carried out\n";
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "zyr-host: the plug-in threw an exception while " << const_cast<const char*>(mStage) << ": "
+                  << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "zyr-host: the plug-in threw an exception while " << const_cast<const char*>(mStage) << "\n";
+    }
+    return 70;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zyr_standin {
+
+class Host;
+
+// A small text file of timed host actions, one a line:
+//   at 1.5 set sim/time/paused 1      a dataref: one number, several for an array, a quoted text for bytes
+//   at 2 once CMD | begin CMD | end CMD
+//   at 3 message 108 0                a host message with its integer parameter
+//   at 4 pause | resume | replay on | replay off
+//   at 5 menu "Tavermond - ZYR/Item"  a path below the plug-ins menu
+//   at 6 click X Y | type "text"
+// A line without "at" runs before the plug-in starts; "#" starts a comment line.
+struct ScenarioAction {
+    bool before_start = false;
+    double at_s = 0.0;
+    std::string verb;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+class Scenario {
+public:
+    // False with "line N: ..." in error when the text has a fault; nothing is kept then.
+    bool parse(const std::string& text, std::string* error);
+    bool load(const std::string& path, std::string* error);
+
+    // Runs the set-up actions (those without a time).
+    void run_setup(Host& host);
+    // Runs the timed actions due at the host's elapsed time, in file order.
+    void run_due(Host& host);
+
+    const std::vector<ScenarioAction>& actions() const { return mActions; }
+    // Actions that could not be carried out (unknown command, dataref or menu item).
+    int failures() const { return mFailures; }
+
+private:
+    bool run(Host& host, const ScenarioAction& action);
+
+    std::vector<ScenarioAction> mActions;
+    size_t mNextTimed = 0;
+    int mFailures = 0;
+};
+
+}  // namespace zyr_standin

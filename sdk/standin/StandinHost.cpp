@@ -1,0 +1,1289 @@
+#include "StandinHost.h"
+
+#include "GLContext.h"
+#include "State.h"
+#include "XPLMPlugin.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace zyr_standin {
+
+namespace {
+
+const char* const mNewerWindowFunctions[] = {
+    "XPLMSetWindowGravity",         "XPLMSetWindowResizingLimits",   "XPLMSetWindowTitle",
+    "XPLMSetWindowPositioningMode", "XPLMWindowIsPoppedOut",         "XPLMGetScreenBoundsGlobal",
+    "XPLMGetAllMonitorBoundsGlobal", "XPLMGetMouseLocationGlobal",
+};
+
+int mResetCount = 0;
+
+// Every host of this process gets its own folder for preferences and aircraft.
+std::string process_folder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    fs::path base = fs::path(tmp && tmp[0] ? tmp : "/tmp") / ("zyr-standin-" + std::to_string(::getpid()));
+    static bool mCleanupRegistered = false;
+    if (!mCleanupRegistered) {
+        mCleanupRegistered = true;
+        static std::string mBase = base.string();
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(mBase, ignored);
+        });
+    }
+    return base.string();
+}
+
+std::string with_slash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
+}
+
+Plugin& primary()
+{
+    return *state().plugins.front();
+}
+
+std::string plugin_file_of(const std::string& aircraft_folder)
+{
+    return aircraft_folder + "plugins/ZYR/64/lin.xpl";
+}
+
+DataRef* host_dataref(const std::string& name)
+{
+    DataRef* d = find_active_dataref(name);
+    if (d == nullptr) {
+        append_log("stand-in: no dataref " + name + "\n");
+    }
+    return d;
+}
+
+template <typename T>
+void put_elements(std::vector<T>& target, const std::vector<double>& values, int offset)
+{
+    for (size_t i = 0; i < values.size(); ++i) {
+        const size_t at = static_cast<size_t>(offset) + i;
+        if (offset >= 0 && at < target.size()) {
+            target[at] = static_cast<T>(values[i]);
+        }
+    }
+}
+
+std::string format_number(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+template <typename T>
+std::string format_list(const std::vector<T>& values)
+{
+    std::string out = "[";
+    for (size_t i = 0; i < values.size(); ++i) {
+        out += (i ? ", " : "") + format_number(static_cast<double>(values[i]));
+    }
+    return out + "]";
+}
+
+// Front to back: higher layers first, then the later in the stacking order.
+std::vector<Window*> front_to_back()
+{
+    std::vector<Window*> order;
+    for (auto it = state().windows.rbegin(); it != state().windows.rend(); ++it) {
+        order.push_back(it->get());
+    }
+    std::stable_sort(order.begin(), order.end(), [](Window* a, Window* b) { return a->layer > b->layer; });
+    return order;
+}
+
+bool contains(const Window& w, int x, int y)
+{
+    return w.visible && x >= w.left && x <= w.right && y <= w.top && y >= w.bottom;
+}
+
+XPLMHandleMouseClick_f click_function(const Window& w, bool right)
+{
+    if (right) {
+        return w.struct_size >= 88 ? w.params.handleRightClickFunc : nullptr;
+    }
+    return w.params.handleMouseClickFunc;
+}
+
+int call_click(Window* w, bool right, int x, int y, XPLMMouseStatus status)
+{
+    XPLMHandleMouseClick_f f = click_function(*w, right);
+    if (f == nullptr) {
+        return 0;
+    }
+    PluginScope scope(w->owner);
+    return f(w, x, y, status, w->params.refcon);
+}
+
+void forget_owned_by(XPLMPluginID id)
+{
+    State& s = state();
+    int loops = 0, draws = 0, handlers = 0, windows = 0, accessors = 0;
+    for (auto& loop : s.flight_loops) {
+        if (!loop->removed && loop->owner == id) {
+            loop->removed = true;
+            ++loops;
+        }
+    }
+    s.flight_loops.erase(std::remove_if(s.flight_loops.begin(), s.flight_loops.end(),
+                                        [](const auto& l) { return l->removed; }),
+                         s.flight_loops.end());
+    for (auto& c : s.draw_callbacks) {
+        if (!c->removed && c->owner == id) {
+            c->removed = true;
+            ++draws;
+        }
+    }
+    s.draw_callbacks.erase(std::remove_if(s.draw_callbacks.begin(), s.draw_callbacks.end(),
+                                          [](const auto& c) { return c->removed; }),
+                           s.draw_callbacks.end());
+    for (auto& entry : s.commands) {
+        auto& list = entry.second->handlers;
+        const size_t before = list.size();
+        list.erase(std::remove_if(list.begin(), list.end(), [id](const CommandHandler& h) { return h.owner == id; }),
+                   list.end());
+        handlers += static_cast<int>(before - list.size());
+    }
+    std::vector<Window*> owned;
+    for (auto& w : s.windows) {
+        if (w->owner == id) {
+            owned.push_back(w.get());
+        }
+    }
+    for (Window* w : owned) {
+        destroy_window(w);
+        ++windows;
+    }
+    for (auto& entry : s.datarefs) {
+        DataRef& d = *entry.second;
+        if (d.accessor && d.active && d.owner == id) {
+            XPLMUnregisterDataAccessor(&d);
+            ++accessors;
+        }
+    }
+    if (s.camera_control != nullptr && s.camera_owner == id) {
+        release_camera(false);
+    }
+    if (loops + draws + handlers + windows + accessors > 0) {
+        append_log("stand-in: plug-in " + std::to_string(id) + " left behind at stop: " + std::to_string(loops) +
+                   " flight loops, " + std::to_string(draws) + " draw callbacks, " + std::to_string(handlers) +
+                   " command handlers, " + std::to_string(windows) + " windows, " + std::to_string(accessors) +
+                   " dataref accessors\n");
+    }
+}
+
+void menu_tree(const Menu& menu, int depth, std::vector<std::string>& out)
+{
+    const std::string indent(static_cast<size_t>(depth) * 2, ' ');
+    for (const MenuItem& item : menu.items) {
+        out.push_back(indent + (item.separator ? std::string("----") : item.name));
+        if (item.submenu != nullptr) {
+            menu_tree(*item.submenu, depth + 1, out);
+        }
+    }
+}
+
+}  // namespace
+
+void define_dataref(const std::string& name, DataType type, int size, bool writable)
+{
+    State& s = state();
+    auto& slot = s.datarefs[name];
+    if (!slot) {
+        slot = std::make_unique<DataRef>();
+        s.dataref_handles.insert(slot.get());
+    }
+    // Defining again keeps the handle: plug-ins may hold it.
+    DataRef& d = *slot;
+    d = DataRef{};
+    d.name = name;
+    d.writable = writable;
+    d.size = std::max(1, size);
+    const size_t n = static_cast<size_t>(d.size);
+    switch (type) {
+    case DataType::Int: d.types = xplmType_Int; break;
+    case DataType::Float: d.types = xplmType_Float; break;
+    case DataType::Double: d.types = xplmType_Double; break;
+    case DataType::IntArray: d.types = xplmType_IntArray; d.ivalues.assign(n, 0); break;
+    case DataType::FloatArray: d.types = xplmType_FloatArray; d.fvalues.assign(n, 0.0f); break;
+    case DataType::Bytes: d.types = xplmType_Data; d.bytes.assign(n, 0); break;
+    }
+}
+
+Host& Host::get()
+{
+    static Host mHost;
+    static const bool mReady = (mHost.reset(), true);
+    (void)mReady;
+    return mHost;
+}
+
+namespace {
+// SDK calls made before any test touches the driver find a host already set up.
+const bool mHostAtLoad = (Host::get(), true);
+}  // namespace
+
+void Host::reset()
+{
+    State& s = state();
+    if (!s.plugins.empty()) {
+        stop_plugin();
+    }
+    GLContext::instance().destroy();
+    s.xplane_version = 11550;
+    s.xplm_version = 303;
+    s.hidden_symbols.clear();
+    s.features.clear();
+    s.echo_log = false;
+    s.elapsed_s = 0.0;
+    s.cycle = 0;
+    {
+        std::lock_guard<std::mutex> lock(s.log_mutex);
+        s.log.clear();
+        s.main_thread = std::this_thread::get_id();
+        s.foreign_thread_calls = 0;
+    }
+    s.dataref_handles.clear();
+    s.command_handles.clear();
+    s.window_handles.clear();
+    s.menu_handles.clear();
+    s.datarefs.clear();
+    s.commands.clear();
+    s.flight_loops.clear();
+    s.draw_callbacks.clear();
+    s.windows.clear();
+    s.destroyed_windows.clear();
+    s.window_serial = 0;
+    s.keyboard_focus = nullptr;
+    s.mouse_capture = nullptr;
+    s.mouse_capture_right = false;
+    s.menus.clear();
+    s.airports.clear();
+    s.plugins.clear();
+    s.current_plugin = mPluginUnderTest;
+    s.pending_host_messages.clear();
+    s.graphics_calls.clear();
+    s.next_texture = 1;
+    std::fill(std::begin(s.bound_texture), std::end(s.bound_texture), 0);
+    std::fill(std::begin(s.graphics_state), std::end(s.graphics_state), 0);
+    s.screen_width = 1920;
+    s.screen_height = 1080;
+    s.monitors.clear();
+    s.mouse_x = s.mouse_y = 0;
+    s.camera = XPLMCameraPosition_t{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    s.camera_control = nullptr;
+    s.camera_ref = nullptr;
+    s.camera_duration = 0;
+    s.camera_owner = 0;
+
+    // Fresh folders, so that no test sees the files of the one before.
+    const fs::path folder = fs::path(process_folder()) / std::to_string(++mResetCount);
+    std::error_code ignored;
+    fs::remove_all(fs::path(process_folder()) / std::to_string(mResetCount - 1), ignored);
+    s.prefs_folder = with_slash((folder / "Output" / "preferences").string());
+    s.aircraft_folder = with_slash((folder / "Aircraft" / "Sample").string());
+    s.aircraft_file = "Sample.acf";
+
+    auto plugin = std::make_unique<Plugin>();
+    plugin->id = mPluginUnderTest;
+    plugin->peer = false;
+    plugin->path = plugin_file_of(s.aircraft_folder);
+    s.plugins.push_back(std::move(plugin));
+
+    auto plugins_menu = std::make_unique<Menu>();
+    plugins_menu->name = "Plugins";
+    s.menu_handles.insert(plugins_menu.get());
+    s.menus.push_back(std::move(plugins_menu));
+
+    load_catalogue(catalogue_folder());
+    if (has_dataref("sim/time/sim_speed")) {
+        set_number("sim/time/sim_speed", 1.0);
+    }
+    add_airport("KSEA", "Seattle Tacoma Intl", 47.4490f, -122.3093f, 131.0f);
+    add_airport("KBFI", "Boeing Field King Co Intl", 47.5300f, -122.3020f, 6.0f);
+    add_airport("EDDF", "Frankfurt Main", 50.0333f, 8.5706f, 111.0f);
+    add_airport("LOWW", "Wien Schwechat", 48.1103f, 16.5697f, 183.0f);
+    add_airport("EGLL", "London Heathrow", 51.4706f, -0.4619f, 25.0f);
+}
+
+// --- configuration ---
+
+void Host::set_versions(int xplane_version, int xplm_version)
+{
+    state().xplane_version = xplane_version;
+    state().xplm_version = xplm_version;
+}
+
+void Host::hide_symbol(const std::string& name, bool hidden)
+{
+    if (hidden) {
+        state().hidden_symbols.insert(name);
+    } else {
+        state().hidden_symbols.erase(name);
+    }
+}
+
+void Host::hide_newer_window_functions(bool hidden)
+{
+    for (const char* name : mNewerWindowFunctions) {
+        hide_symbol(name, hidden);
+    }
+}
+
+void Host::set_aircraft(const std::string& folder, const std::string& acf_file)
+{
+    State& s = state();
+    s.aircraft_folder = with_slash(folder);
+    s.aircraft_file = acf_file;
+    if (primary().library == nullptr) {
+        primary().path = plugin_file_of(s.aircraft_folder);
+    }
+}
+
+std::string Host::aircraft_folder() const
+{
+    return state().aircraft_folder;
+}
+
+void Host::set_prefs_folder(const std::string& folder)
+{
+    state().prefs_folder = with_slash(folder);
+}
+
+std::string Host::prefs_folder() const
+{
+    return state().prefs_folder;
+}
+
+void Host::set_echo_log(bool echo)
+{
+    state().echo_log = echo;
+}
+
+bool Host::feature_enabled(const std::string& feature) const
+{
+    return state().features.count(feature) != 0;
+}
+
+void Host::set_screen(int width, int height)
+{
+    state().screen_width = width;
+    state().screen_height = height;
+    if (GLContext::instance().is_current()) {
+        GLContext::instance().create(width, height);
+    }
+}
+
+void Host::set_monitors(const std::vector<MonitorBounds>& monitors)
+{
+    state().monitors = monitors;
+}
+
+void Host::set_mouse(int x, int y)
+{
+    state().mouse_x = x;
+    state().mouse_y = y;
+}
+
+// --- datarefs ---
+
+void Host::define(const std::string& name, DataType type, int size, bool writable)
+{
+    define_dataref(name, type, size, writable);
+}
+
+bool Host::has_dataref(const std::string& name) const
+{
+    return find_active_dataref(name) != nullptr;
+}
+
+bool Host::is_published(const std::string& name) const
+{
+    const DataRef* d = find_active_dataref(name);
+    return d != nullptr && d->accessor;
+}
+
+void Host::set_int(const std::string& name, int value)
+{
+    set_number(name, value);
+}
+
+void Host::set_float(const std::string& name, float value)
+{
+    set_number(name, value);
+}
+
+void Host::set_double(const std::string& name, double value)
+{
+    set_number(name, value);
+}
+
+bool Host::set_number(const std::string& name, double value)
+{
+    DataRef* d = host_dataref(name);
+    if (d == nullptr) {
+        return false;
+    }
+    if (d->accessor) {
+        PluginScope host(0);
+        if (d->types & xplmType_Int) XPLMSetDatai(d, static_cast<int>(value));
+        if (d->types & xplmType_Float) XPLMSetDataf(d, static_cast<float>(value));
+        if (d->types & xplmType_Double) XPLMSetDatad(d, value);
+        return true;
+    }
+    d->ivalue = static_cast<int>(value);
+    d->fvalue = static_cast<float>(value);
+    d->dvalue = value;
+    return true;
+}
+
+void Host::set_int_array(const std::string& name, const std::vector<int>& values, int offset)
+{
+    DataRef* d = host_dataref(name);
+    if (d == nullptr) {
+        return;
+    }
+    if (d->accessor) {
+        std::vector<int> copy = values;
+        PluginScope host(0);
+        XPLMSetDatavi(d, copy.data(), offset, static_cast<int>(copy.size()));
+        return;
+    }
+    const std::vector<double> numbers(values.begin(), values.end());
+    put_elements(d->ivalues, numbers, offset);
+    put_elements(d->fvalues, numbers, offset);
+}
+
+void Host::set_float_array(const std::string& name, const std::vector<float>& values, int offset)
+{
+    DataRef* d = host_dataref(name);
+    if (d == nullptr) {
+        return;
+    }
+    if (d->accessor) {
+        std::vector<float> copy = values;
+        PluginScope host(0);
+        XPLMSetDatavf(d, copy.data(), offset, static_cast<int>(copy.size()));
+        return;
+    }
+    const std::vector<double> numbers(values.begin(), values.end());
+    put_elements(d->fvalues, numbers, offset);
+    put_elements(d->ivalues, numbers, offset);
+}
+
+void Host::set_bytes(const std::string& name, const std::string& bytes)
+{
+    DataRef* d = host_dataref(name);
+    if (d == nullptr) {
+        return;
+    }
+    if (d->accessor) {
+        std::string copy = bytes;
+        PluginScope host(0);
+        XPLMSetDatab(d, copy.data(), 0, static_cast<int>(copy.size()));
+        return;
+    }
+    // The rest of the buffer is cleared, so the text ends where the new one does.
+    std::fill(d->bytes.begin(), d->bytes.end(), 0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), d->bytes.size()), d->bytes.begin());
+}
+
+int Host::get_int(const std::string& name) const
+{
+    const DataRef* d = find_active_dataref(name);
+    if (d == nullptr) {
+        return 0;
+    }
+    PluginScope host(0);
+    if (d->types & xplmType_Int) return XPLMGetDatai(const_cast<DataRef*>(d));
+    if (d->types & xplmType_Float) return static_cast<int>(XPLMGetDataf(const_cast<DataRef*>(d)));
+    if (d->types & xplmType_Double) return static_cast<int>(XPLMGetDatad(const_cast<DataRef*>(d)));
+    return 0;
+}
+
+float Host::get_float(const std::string& name) const
+{
+    return static_cast<float>(get_double(name));
+}
+
+double Host::get_double(const std::string& name) const
+{
+    const DataRef* d = find_active_dataref(name);
+    if (d == nullptr) {
+        return 0.0;
+    }
+    PluginScope host(0);
+    DataRef* ref = const_cast<DataRef*>(d);
+    if (d->types & xplmType_Double) return XPLMGetDatad(ref);
+    if (d->types & xplmType_Float) return XPLMGetDataf(ref);
+    if (d->types & xplmType_Int) return XPLMGetDatai(ref);
+    return 0.0;
+}
+
+std::vector<int> Host::get_int_array(const std::string& name) const
+{
+    DataRef* d = find_active_dataref(name);
+    if (d == nullptr) {
+        return {};
+    }
+    if (!(d->types & xplmType_IntArray)) {
+        std::vector<int> out;
+        for (float f : get_float_array(name)) {
+            out.push_back(static_cast<int>(f));
+        }
+        return out;
+    }
+    PluginScope host(0);
+    std::vector<int> out(static_cast<size_t>(std::max(0, XPLMGetDatavi(d, nullptr, 0, 0))));
+    out.resize(static_cast<size_t>(std::max(0, XPLMGetDatavi(d, out.data(), 0, static_cast<int>(out.size())))));
+    return out;
+}
+
+std::vector<float> Host::get_float_array(const std::string& name) const
+{
+    DataRef* d = find_active_dataref(name);
+    if (d == nullptr || !(d->types & xplmType_FloatArray)) {
+        return {};
+    }
+    PluginScope host(0);
+    std::vector<float> out(static_cast<size_t>(std::max(0, XPLMGetDatavf(d, nullptr, 0, 0))));
+    out.resize(static_cast<size_t>(std::max(0, XPLMGetDatavf(d, out.data(), 0, static_cast<int>(out.size())))));
+    return out;
+}
+
+std::string Host::get_bytes(const std::string& name) const
+{
+    DataRef* d = find_active_dataref(name);
+    if (d == nullptr || !(d->types & xplmType_Data)) {
+        return {};
+    }
+    PluginScope host(0);
+    int size = XPLMGetDatab(d, nullptr, 0, 0);
+    std::string out(static_cast<size_t>(std::max(0, size)), '\0');
+    out.resize(static_cast<size_t>(std::max(0, XPLMGetDatab(d, out.data(), 0, static_cast<int>(out.size())))));
+    return out.substr(0, out.find('\0'));
+}
+
+std::vector<DataRefInfo> Host::published_datarefs() const
+{
+    std::vector<DataRefInfo> out;
+    for (auto& entry : state().datarefs) {
+        const DataRef& d = *entry.second;
+        if (!d.accessor || !d.active) {
+            continue;
+        }
+        DataRefInfo info;
+        info.name = d.name;
+        info.types = d.types;
+        info.writable = d.writable;
+        info.owner = d.owner;
+        if (d.types & xplmType_Int) info.value = std::to_string(get_int(d.name));
+        else if (d.types & (xplmType_Float | xplmType_Double)) info.value = format_number(get_double(d.name));
+        else if (d.types & xplmType_IntArray) info.value = format_list(get_int_array(d.name));
+        else if (d.types & xplmType_FloatArray) info.value = format_list(get_float_array(d.name));
+        else if (d.types & xplmType_Data) info.value = get_bytes(d.name);
+        out.push_back(info);
+    }
+    return out;
+}
+
+// --- commands ---
+
+bool Host::has_command(const std::string& name) const
+{
+    return state().commands.count(name) != 0;
+}
+
+bool Host::command_once(const std::string& name)
+{
+    XPLMCommandRef ref = XPLMFindCommand(name.c_str());
+    PluginScope host(0);
+    XPLMCommandOnce(ref);
+    return ref != nullptr;
+}
+
+bool Host::command_begin(const std::string& name)
+{
+    XPLMCommandRef ref = XPLMFindCommand(name.c_str());
+    PluginScope host(0);
+    XPLMCommandBegin(ref);
+    return ref != nullptr;
+}
+
+bool Host::command_end(const std::string& name)
+{
+    XPLMCommandRef ref = XPLMFindCommand(name.c_str());
+    PluginScope host(0);
+    XPLMCommandEnd(ref);
+    return ref != nullptr;
+}
+
+int Host::default_runs(const std::string& name, int phase) const
+{
+    auto it = state().commands.find(name);
+    if (it == state().commands.end() || phase < 0 || phase > 2) {
+        return 0;
+    }
+    return it->second->default_runs[phase];
+}
+
+std::string Host::command_description(const std::string& name) const
+{
+    auto it = state().commands.find(name);
+    return it == state().commands.end() ? std::string() : it->second->description;
+}
+
+std::vector<CommandInfo> Host::created_commands() const
+{
+    std::vector<CommandInfo> out;
+    for (auto& entry : state().commands) {
+        if (entry.second->creator != 0) {
+            out.push_back(CommandInfo{entry.second->name, entry.second->description, entry.second->creator});
+        }
+    }
+    return out;
+}
+
+// --- frames ---
+
+void Host::run_frame(float dt)
+{
+    State& s = state();
+    s.destroyed_windows.clear();
+
+    // clocks
+    s.elapsed_s += dt;
+    ++s.cycle;
+    const bool stopped = get_int("sim/time/paused") != 0 || get_int("sim/operation/prefs/replay_mode") != 0;
+    auto advance = [&](const char* name, double wrap) {
+        DataRef* d = find_active_dataref(name);
+        if (d != nullptr && !d->accessor) {
+            double value = get_double(name) + dt;
+            set_number(name, wrap > 0.0 ? std::fmod(value, wrap) : value);
+        }
+    };
+    if (!stopped) {
+        advance("sim/time/total_running_time_sec", 0.0);
+        advance("sim/time/total_flight_time_sec", 0.0);
+        advance("sim/time/zulu_time_sec", 86400.0);
+        advance("sim/time/local_time_sec", 86400.0);
+    }
+    if (has_dataref("sim/operation/misc/frame_rate_period") && !is_published("sim/operation/misc/frame_rate_period")) {
+        set_number("sim/operation/misc/frame_rate_period", dt);
+    }
+
+    // host messages
+    std::vector<Message> messages;
+    messages.swap(s.pending_host_messages);
+    for (const Message& m : messages) {
+        deliver_message(0, XPLM_NO_PLUGIN_ID, m.message, m.param);
+    }
+
+    run_flight_loops(dt);
+
+    // held commands
+    std::vector<std::string> held;
+    for (auto& entry : s.commands) {
+        if (entry.second->held > 0) {
+            held.push_back(entry.first);
+        }
+    }
+    for (const std::string& name : held) {
+        auto it = s.commands.find(name);
+        if (it != s.commands.end() && it->second->held > 0) {
+            PluginScope host(0);
+            run_command_phase(*it->second, xplm_CommandContinue);
+        }
+    }
+
+    // The drawing matrices the host publishes: window pixels, origin lower left.
+    const float w = static_cast<float>(s.screen_width), h = static_cast<float>(s.screen_height);
+    if (DataRef* d = find_active_dataref("sim/graphics/view/viewport"); d && !d->accessor) {
+        set_int_array(d->name, {0, 0, s.screen_width, s.screen_height});
+    }
+    if (DataRef* d = find_active_dataref("sim/graphics/view/modelview_matrix"); d && !d->accessor) {
+        set_float_array(d->name, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    }
+    if (DataRef* d = find_active_dataref("sim/graphics/view/projection_matrix"); d && !d->accessor) {
+        set_float_array(d->name, {2.0f / w, 0, 0, 0, 0, 2.0f / h, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1});
+    }
+    GLContext::instance().begin_frame();
+    run_draw_phase(xplm_Phase_Gauges);
+    run_draw_phase(xplm_Phase_Window);
+    draw_windows();
+    run_camera();
+}
+
+void Host::run_frames(int count, float dt)
+{
+    for (int i = 0; i < count; ++i) {
+        run_frame(dt);
+    }
+}
+
+void Host::run_seconds(double seconds, float dt)
+{
+    if (dt <= 0.0f) {
+        return;
+    }
+    run_frames(static_cast<int>(std::ceil(seconds / dt - 1e-6)), dt);
+}
+
+double Host::elapsed_time() const
+{
+    return state().elapsed_s;
+}
+
+int Host::cycle_number() const
+{
+    return state().cycle;
+}
+
+void Host::pause(bool paused)
+{
+    if (!has_dataref("sim/time/paused")) {
+        define("sim/time/paused", DataType::Int, 1, true);
+    }
+    set_number("sim/time/paused", paused ? 1 : 0);
+}
+
+void Host::replay(bool replay)
+{
+    if (!has_dataref("sim/operation/prefs/replay_mode")) {
+        define("sim/operation/prefs/replay_mode", DataType::Int, 1, true);
+    }
+    set_number("sim/operation/prefs/replay_mode", replay ? 1 : 0);
+}
+
+// --- messages and plug-ins ---
+
+void Host::post_host_message(int message, void* param)
+{
+    state().pending_host_messages.push_back(Message{0, message, param});
+}
+
+void Host::send_message(XPLMPluginID from, XPLMPluginID to, int message, void* param)
+{
+    deliver_message(from, to, message, param);
+}
+
+XPLMPluginID Host::add_peer(const std::string& name, const std::string& signature, bool enabled)
+{
+    XPLMPluginID id = mPluginUnderTest;
+    for (auto& p : state().plugins) {
+        id = std::max(id, p->id);
+    }
+    auto peer = std::make_unique<Plugin>();
+    peer->id = id + 1;
+    peer->name = name;
+    peer->signature = signature;
+    peer->description = name;
+    peer->path = "/stand-in/plugins/" + name + "/64/lin.xpl";
+    peer->enabled = enabled;
+    peer->started = true;
+    state().plugins.push_back(std::move(peer));
+    return id + 1;
+}
+
+void Host::set_refuses_enable(XPLMPluginID peer, bool refuses)
+{
+    if (Plugin* p = plugin_of(peer); p && p->peer) {
+        p->refuse_enable = refuses;
+    }
+}
+
+void Host::set_peer_receiver(XPLMPluginID peer, std::function<void(XPLMPluginID, int, void*)> receiver)
+{
+    if (Plugin* p = plugin_of(peer); p && p->peer) {
+        p->on_message = std::move(receiver);
+    }
+}
+
+std::vector<ReceivedMessage> Host::inbox(XPLMPluginID peer) const
+{
+    Plugin* p = plugin_of(peer);
+    return p ? p->inbox : std::vector<ReceivedMessage>{};
+}
+
+bool Host::is_enabled(XPLMPluginID id) const
+{
+    Plugin* p = plugin_of(id);
+    return p != nullptr && p->enabled;
+}
+
+void Host::use_entry_points(const PluginEntryPoints& entry)
+{
+    stop_plugin();
+    primary().entry = entry;
+}
+
+bool Host::load_plugin(const std::string& path, std::string* error)
+{
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    stop_plugin();
+    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = ::dlerror();
+        return fail(why ? why : "cannot load " + path);
+    }
+    PluginEntryPoints entry;
+    entry.start = reinterpret_cast<decltype(entry.start)>(::dlsym(library, "XPluginStart"));
+    entry.stop = reinterpret_cast<decltype(entry.stop)>(::dlsym(library, "XPluginStop"));
+    entry.enable = reinterpret_cast<decltype(entry.enable)>(::dlsym(library, "XPluginEnable"));
+    entry.disable = reinterpret_cast<decltype(entry.disable)>(::dlsym(library, "XPluginDisable"));
+    entry.receive = reinterpret_cast<decltype(entry.receive)>(::dlsym(library, "XPluginReceiveMessage"));
+    if (!entry.start || !entry.stop || !entry.enable || !entry.disable || !entry.receive) {
+        ::dlclose(library);
+        return fail(path + " lacks one of the five XPlugin entry points");
+    }
+    Plugin& p = primary();
+    p.entry = entry;
+    p.library = library;
+    p.path = fs::absolute(path).lexically_normal().string();
+    return true;
+}
+
+bool Host::start_plugin()
+{
+    Plugin& p = primary();
+    if (p.started) {
+        return true;
+    }
+    if (p.entry.start == nullptr) {
+        return false;
+    }
+    char name[256] = {0}, signature[256] = {0}, description[256] = {0};
+    int result;
+    {
+        PluginScope scope(p.id);
+        result = p.entry.start(name, signature, description);
+    }
+    name[255] = signature[255] = description[255] = '\0';
+    p.name = name;
+    p.signature = signature;
+    p.description = description;
+    p.started = result != 0;
+    return p.started;
+}
+
+bool Host::enable_plugin()
+{
+    PluginScope host(0);
+    return XPLMEnablePlugin(mPluginUnderTest) != 0;
+}
+
+void Host::disable_plugin()
+{
+    PluginScope host(0);
+    XPLMDisablePlugin(mPluginUnderTest);
+}
+
+void Host::stop_plugin()
+{
+    Plugin& p = primary();
+    if (p.started) {
+        disable_plugin();
+        {
+            PluginScope scope(p.id);
+            p.entry.stop();
+        }
+        p.started = false;
+        forget_owned_by(p.id);
+    }
+    if (p.library != nullptr) {
+        ::dlclose(p.library);
+        p.library = nullptr;
+        p.entry = PluginEntryPoints{};
+        p.path = plugin_file_of(state().aircraft_folder);
+    }
+}
+
+std::string Host::plugin_name() const
+{
+    return primary().name;
+}
+
+std::string Host::plugin_signature() const
+{
+    return primary().signature;
+}
+
+std::string Host::plugin_description() const
+{
+    return primary().description;
+}
+
+XPLMPluginID Host::calling_plugin() const
+{
+    return state().current_plugin;
+}
+
+// --- windows ---
+
+bool Host::window_info(XPLMWindowID id, WindowInfo& out) const
+{
+    Window* w = window_of(id);
+    if (w == nullptr) {
+        return false;
+    }
+    out = WindowInfo{};
+    out.id = w;
+    out.struct_size = w->struct_size;
+    out.left = w->left;
+    out.top = w->top;
+    out.right = w->right;
+    out.bottom = w->bottom;
+    out.visible = w->visible;
+    out.layer = w->layer;
+    out.decoration = w->decoration;
+    std::copy(std::begin(w->gravity), std::end(w->gravity), out.gravity);
+    out.has_limits = w->has_limits;
+    std::copy(std::begin(w->limits), std::end(w->limits), out.limits);
+    out.title = w->title;
+    out.positioning = w->positioning;
+    out.positioning_monitor = w->positioning_monitor;
+    out.popped_out = w->popped_out;
+    out.in_front = XPLMIsWindowInFront(w) != 0;
+    out.focused = state().keyboard_focus == w;
+    return true;
+}
+
+std::vector<WindowInfo> Host::windows() const
+{
+    std::vector<WindowInfo> out;
+    for (auto& w : state().windows) {
+        WindowInfo info;
+        window_info(w.get(), info);
+        out.push_back(info);
+    }
+    return out;
+}
+
+XPLMWindowID Host::find_window(const std::string& title) const
+{
+    for (auto& w : state().windows) {
+        if (w->title == title) {
+            return w.get();
+        }
+    }
+    return nullptr;
+}
+
+XPLMWindowID Host::keyboard_focus() const
+{
+    return state().keyboard_focus;
+}
+
+bool Host::mouse_down(int x, int y, bool right)
+{
+    set_mouse(x, y);
+    for (Window* w : front_to_back()) {
+        if (window_of(w) == nullptr || !contains(*w, x, y) || click_function(*w, right) == nullptr) {
+            continue;
+        }
+        const int taken = call_click(w, right, x, y, xplm_MouseDown);
+        if (taken) {
+            if (window_of(w) != nullptr) {
+                state().mouse_capture = w;
+                state().mouse_capture_right = right;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Host::mouse_drag(int x, int y)
+{
+    set_mouse(x, y);
+    Window* w = window_of(state().mouse_capture);
+    if (w == nullptr) {
+        return false;
+    }
+    call_click(w, state().mouse_capture_right, x, y, xplm_MouseDrag);
+    return true;
+}
+
+bool Host::mouse_up(int x, int y)
+{
+    set_mouse(x, y);
+    Window* w = window_of(state().mouse_capture);
+    const bool right = state().mouse_capture_right;
+    state().mouse_capture = nullptr;
+    if (w == nullptr) {
+        return false;
+    }
+    call_click(w, right, x, y, xplm_MouseUp);
+    return true;
+}
+
+bool Host::click(int x, int y, bool right)
+{
+    if (!mouse_down(x, y, right)) {
+        return false;
+    }
+    mouse_up(x, y);
+    return true;
+}
+
+bool Host::scroll(int x, int y, int clicks, int axis)
+{
+    set_mouse(x, y);
+    for (Window* w : front_to_back()) {
+        if (window_of(w) == nullptr || !contains(*w, x, y) || w->params.handleMouseWheelFunc == nullptr) {
+            continue;
+        }
+        int taken;
+        {
+            PluginScope scope(w->owner);
+            taken = w->params.handleMouseWheelFunc(w, x, y, axis, clicks, w->params.refcon);
+        }
+        if (taken) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Host::type_key(char key, XPLMKeyFlags flags, char virtual_key)
+{
+    Window* w = window_of(state().keyboard_focus);
+    if (w == nullptr) {
+        return false;
+    }
+    if (w->params.handleKeyFunc != nullptr) {
+        PluginScope scope(w->owner);
+        w->params.handleKeyFunc(w, key, flags, virtual_key, w->params.refcon, 0);
+    }
+    return true;
+}
+
+bool Host::type_text(const std::string& text)
+{
+    for (char c : text) {
+        char key = c;
+        char vkey = 0;
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (std::isalnum(u)) vkey = static_cast<char>(std::toupper(u));
+        else if (c == ' ') vkey = 32;
+        else if (c == '\n') key = '\r', vkey = 13;
+        else if (c == '\b') vkey = 8;
+        else if (c == '\t') vkey = 9;
+        else if (c == 27) vkey = 27;
+        XPLMKeyFlags flags = xplm_DownFlag | (std::isupper(u) ? xplm_ShiftFlag : 0);
+        if (!type_key(key, flags, vkey)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Host::close_by_user(XPLMWindowID id)
+{
+    if (Window* w = window_of(id)) {
+        w->visible = false;
+    }
+}
+
+void Host::set_popped_out(XPLMWindowID id, bool popped_out)
+{
+    if (Window* w = window_of(id)) {
+        w->popped_out = popped_out;
+    }
+}
+
+// --- menus ---
+
+bool Host::click_menu(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(path);
+    while (std::getline(in, part, '/')) {
+        parts.push_back(part);
+    }
+    if (!parts.empty() && parts.front() == "Plugins") {
+        parts.erase(parts.begin());
+    }
+    if (parts.empty() || state().menus.empty()) {
+        return false;
+    }
+    Menu* menu = state().menus.front().get();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        auto it = std::find_if(menu->items.begin(), menu->items.end(),
+                               [&](const MenuItem& item) { return !item.separator && item.name == parts[i]; });
+        if (it == menu->items.end()) {
+            return false;
+        }
+        if (i + 1 < parts.size()) {
+            if (it->submenu == nullptr) {
+                return false;
+            }
+            menu = it->submenu;
+            continue;
+        }
+        if (it->submenu != nullptr || menu->handler == nullptr) {
+            return false;
+        }
+        XPLMMenuHandler_f handler = menu->handler;
+        void* menu_ref = menu->menu_ref;
+        void* item_ref = it->item_ref;
+        PluginScope scope(menu->owner);
+        handler(menu_ref, item_ref);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Host::menu_lines() const
+{
+    std::vector<std::string> out;
+    for (auto& menu : state().menus) {
+        if (menu->parent == nullptr) {
+            out.push_back(menu->name);
+            menu_tree(*menu, 1, out);
+        }
+    }
+    return out;
+}
+
+// --- camera ---
+
+void Host::set_camera(const XPLMCameraPosition_t& position)
+{
+    state().camera = position;
+}
+
+XPLMCameraPosition_t Host::camera() const
+{
+    return state().camera;
+}
+
+bool Host::camera_controlled() const
+{
+    return state().camera_control != nullptr;
+}
+
+void Host::take_camera_back()
+{
+    release_camera(true);
+}
+
+// --- navigation ---
+
+void Host::add_airport(const std::string& id, const std::string& name, float latitude, float longitude,
+                       float elevation_m)
+{
+    state().airports.push_back(Airport{id, name, latitude, longitude, elevation_m});
+}
+
+void Host::clear_airports()
+{
+    state().airports.clear();
+}
+
+// --- log and graphics ---
+
+std::string Host::log() const
+{
+    std::lock_guard<std::mutex> lock(state().log_mutex);
+    return state().log;
+}
+
+void Host::clear_log()
+{
+    std::lock_guard<std::mutex> lock(state().log_mutex);
+    state().log.clear();
+}
+
+int Host::foreign_thread_calls() const
+{
+    std::lock_guard<std::mutex> lock(state().log_mutex);
+    return state().foreign_thread_calls;
+}
+
+std::vector<std::string> Host::graphics_calls() const
+{
+    return state().graphics_calls;
+}
+
+void Host::clear_graphics_calls()
+{
+    state().graphics_calls.clear();
+}
+
+bool Host::create_gl_context()
+{
+    return GLContext::instance().create(state().screen_width, state().screen_height);
+}
+
+bool Host::has_gl_context() const
+{
+    return GLContext::instance().is_current();
+}
+
+bool Host::save_window_png(XPLMWindowID id, const std::string& path) const
+{
+    Window* w = window_of(id);
+    return w != nullptr && GLContext::instance().save_png(path, w->left, w->top, w->right, w->bottom);
+}
+
+bool Host::save_screen_png(const std::string& path) const
+{
+    return GLContext::instance().save_png(path, 0, state().screen_height, state().screen_width, 0);
+}
+
+std::vector<unsigned char> Host::screen_pixel(int x, int y) const
+{
+    return GLContext::instance().pixel(x, y);
+}
+
+// --- dump ---
+
+std::string Host::dump() const
+{
+    std::ostringstream out;
+    out << "[datarefs]\n";
+    for (const DataRefInfo& d : published_datarefs()) {
+        out << d.name << '\t' << d.value << '\n';
+    }
+    out << "[commands]\n";
+    for (const CommandInfo& c : created_commands()) {
+        out << c.name << '\t' << c.description << '\n';
+    }
+    out << "[menus]\n";
+    for (const std::string& line : menu_lines()) {
+        out << line << '\n';
+    }
+    out << "[windows]\n";
+    for (const WindowInfo& w : windows()) {
+        out << '"' << w.title << "\"\t" << w.left << ' ' << w.top << ' ' << w.right << ' ' << w.bottom
+            << "\tvisible " << (w.visible ? 1 : 0) << "\tlayer " << w.layer << '\n';
+    }
+    return out.str();
+}
+
+}  // namespace zyr_standin

@@ -1,0 +1,223 @@
+#pragma once
+// Driver of the stand-in host, for tests and for zyr-host. The SDK functions the
+// plug-in calls are in sdk/include; this is the host's side of them.
+#include "XPLMCamera.h"
+#include "XPLMDefs.h"
+#include "XPLMDisplay.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zyr_standin {
+
+enum class DataType { Int, Float, Double, IntArray, FloatArray, Bytes };
+
+struct DataRefInfo {
+    std::string name;
+    int types = 0;          // the SDK's type bits
+    bool writable = false;
+    XPLMPluginID owner = 0; // 0: the host's own
+    std::string value;      // as zyr-host dumps it: numbers, arrays as "[a, b]", bytes as text
+};
+
+struct CommandInfo {
+    std::string name;
+    std::string description;
+    XPLMPluginID creator = 0;
+};
+
+struct WindowInfo {
+    XPLMWindowID id = nullptr;
+    int struct_size = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool visible = false;
+    int layer = 0;
+    int decoration = 0;
+    float gravity[4] = {0, 0, 0, 0};
+    bool has_limits = false;
+    int limits[4] = {0, 0, 0, 0};  // min width, min height, max width, max height
+    std::string title;
+    int positioning = 0;
+    int positioning_monitor = -1;
+    bool popped_out = false;
+    bool in_front = false;
+    bool focused = false;
+};
+
+struct MonitorBounds {
+    int index = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct ReceivedMessage {
+    XPLMPluginID from = 0;
+    int message = 0;
+    void* param = nullptr;
+};
+
+// The five functions a plug-in exports.
+struct PluginEntryPoints {
+    int (*start)(char* name, char* signature, char* description) = nullptr;
+    void (*stop)() = nullptr;
+    int (*enable)() = nullptr;
+    void (*disable)() = nullptr;
+    void (*receive)(XPLMPluginID from, int message, void* param) = nullptr;
+};
+
+// The id of the plug-in under test, whether linked in or loaded from a file.
+constexpr XPLMPluginID mPluginUnderTest = 1;
+
+class Host {
+public:
+    static Host& get();
+
+    // Everything back to a fresh host: plug-in stopped, tables emptied, catalogue
+    // loaded again, default versions, screen, paths and airports.
+    void reset();
+
+    // --- configuration ---
+    void set_versions(int xplane_version, int xplm_version = 303);
+    // Hides (or shows again) an SDK function from XPLMFindSymbol.
+    void hide_symbol(const std::string& name, bool hidden = true);
+    // The eight newer window and screen functions, hidden at once: an older host.
+    void hide_newer_window_functions(bool hidden = true);
+    // Folder of the user's aircraft (the plug-in lies in its plugins/ZYR/64) and its .acf file name.
+    void set_aircraft(const std::string& folder, const std::string& acf_file = "Sample.acf");
+    std::string aircraft_folder() const;
+    // Folder holding the host's preferences file.
+    void set_prefs_folder(const std::string& folder);
+    std::string prefs_folder() const;
+    void set_echo_log(bool echo);
+    bool feature_enabled(const std::string& feature) const;
+    void set_screen(int width, int height);
+    // Monitors reported by the global screen functions; empty: one monitor the screen's size.
+    void set_monitors(const std::vector<MonitorBounds>& monitors);
+    void set_mouse(int x, int y);
+
+    // --- datarefs (the host's side: writes ignore the writable flag) ---
+    void define(const std::string& name, DataType type, int size = 1, bool writable = true);
+    bool has_dataref(const std::string& name) const;
+    bool is_published(const std::string& name) const;  // registered by a plug-in and not withdrawn
+    void set_int(const std::string& name, int value);
+    void set_float(const std::string& name, float value);
+    void set_double(const std::string& name, double value);
+    // Sets a scalar of any numeric type; false when there is no such dataref.
+    bool set_number(const std::string& name, double value);
+    void set_int_array(const std::string& name, const std::vector<int>& values, int offset = 0);
+    void set_float_array(const std::string& name, const std::vector<float>& values, int offset = 0);
+    void set_bytes(const std::string& name, const std::string& bytes);
+    int get_int(const std::string& name) const;
+    float get_float(const std::string& name) const;
+    double get_double(const std::string& name) const;
+    std::vector<int> get_int_array(const std::string& name) const;
+    std::vector<float> get_float_array(const std::string& name) const;
+    std::string get_bytes(const std::string& name) const;
+    std::vector<DataRefInfo> published_datarefs() const;
+
+    // --- commands ---
+    bool has_command(const std::string& name) const;
+    // As the user pressing a key: false when there is no such command.
+    bool command_once(const std::string& name);
+    bool command_begin(const std::string& name);  // held, continues every frame
+    bool command_end(const std::string& name);
+    // How often the host's own action ran for a phase (xplm_CommandBegin, ...), that is
+    // how often every before-handler let the command through.
+    int default_runs(const std::string& name, int phase = 0) const;
+    std::string command_description(const std::string& name) const;
+    std::vector<CommandInfo> created_commands() const;  // created by plug-ins, not the host's own
+
+    // --- frames, in the host's order: clocks, host messages, flight loops, held
+    // commands, phase 45 and 50 (before, after), window draws, camera ---
+    void run_frame(float dt = 1.0f / 60.0f);
+    void run_frames(int count, float dt = 1.0f / 60.0f);
+    void run_seconds(double seconds, float dt = 1.0f / 60.0f);
+    double elapsed_time() const;
+    int cycle_number() const;
+    void pause(bool paused = true);     // sim/time/paused
+    void replay(bool replay = true);    // sim/operation/prefs/replay_mode
+
+    // --- plug-in messages ---
+    // A host message (sender 0) to every enabled plug-in, delivered at the next frame.
+    void post_host_message(int message, void* param = nullptr);
+    // Delivered now, from a sender to one plug-in (or XPLM_NO_PLUGIN_ID: all but the sender).
+    void send_message(XPLMPluginID from, XPLMPluginID to, int message, void* param = nullptr);
+
+    // --- plug-ins ---
+    XPLMPluginID add_peer(const std::string& name, const std::string& signature, bool enabled = true);
+    void set_refuses_enable(XPLMPluginID peer, bool refuses = true);
+    void set_peer_receiver(XPLMPluginID peer, std::function<void(XPLMPluginID, int, void*)> receiver);
+    std::vector<ReceivedMessage> inbox(XPLMPluginID peer) const;
+    bool is_enabled(XPLMPluginID id) const;
+    // The plug-in under test: entry points linked into this program, or loaded from a file.
+    void use_entry_points(const PluginEntryPoints& entry);
+    bool load_plugin(const std::string& path, std::string* error = nullptr);
+    bool start_plugin();     // XPluginStart; the identity it writes is kept
+    bool enable_plugin();    // XPluginEnable, as XPLMEnablePlugin does
+    void disable_plugin();
+    void stop_plugin();      // XPluginStop, then unloads a loaded library
+    std::string plugin_name() const;
+    std::string plugin_signature() const;
+    std::string plugin_description() const;
+    XPLMPluginID calling_plugin() const;
+
+    // --- windows (global desktop coordinates, y up) ---
+    std::vector<WindowInfo> windows() const;  // back to front
+    bool window_info(XPLMWindowID id, WindowInfo& out) const;
+    XPLMWindowID find_window(const std::string& title) const;
+    XPLMWindowID keyboard_focus() const;
+    // Mouse events go to the front-most visible window under the point; drag and
+    // release go to the window that took the press. False when no window took it.
+    bool mouse_down(int x, int y, bool right = false);
+    bool mouse_drag(int x, int y);
+    bool mouse_up(int x, int y);
+    bool click(int x, int y, bool right = false);
+    bool scroll(int x, int y, int clicks, int axis = 0);
+    // Key events go to the window with the keyboard focus.
+    bool type_key(char key, XPLMKeyFlags flags, char virtual_key);
+    bool type_text(const std::string& text);
+    // The user closes a window with the host's decoration: it becomes invisible.
+    void close_by_user(XPLMWindowID id);
+    void set_popped_out(XPLMWindowID id, bool popped_out);
+
+    // --- menus ---
+    // Path below the plug-ins menu, e.g. "Tavermond - ZYR/Enable package"; a leading
+    // "Plugins/" is accepted. Calls the handler of the item's menu; false when not found.
+    bool click_menu(const std::string& path);
+    // The whole tree, one line per item, indented by two spaces per level.
+    std::vector<std::string> menu_lines() const;
+
+    // --- camera ---
+    void set_camera(const XPLMCameraPosition_t& position);
+    XPLMCameraPosition_t camera() const;
+    bool camera_controlled() const;
+    // The host takes the camera back (the controller is told it is losing control).
+    void take_camera_back();
+
+    // --- navigation ---
+    void add_airport(const std::string& id, const std::string& name, float latitude, float longitude,
+                     float elevation_m = 0.0f);
+    void clear_airports();
+
+    // --- log and graphics ---
+    std::string log() const;
+    void clear_log();
+    // SDK calls from a thread other than the host's main thread, counted by the log.
+    int foreign_thread_calls() const;
+    std::vector<std::string> graphics_calls() const;
+    void clear_graphics_calls();
+    // An offscreen OpenGL context the size of the screen, current during frames.
+    bool create_gl_context();
+    bool has_gl_context() const;
+    bool save_window_png(XPLMWindowID id, const std::string& path) const;
+    bool save_screen_png(const std::string& path) const;
+    std::vector<unsigned char> screen_pixel(int x, int y) const;
+
+    // --- zyr-host's dump of the state: published datarefs, created commands, menus, windows ---
+    std::string dump() const;
+
+private:
+    Host() = default;
+};
+
+}  // namespace zyr_standin

@@ -1,0 +1,255 @@
+#pragma once
+// The stand-in host's internal state, shared by the SDK functions and the driver.
+// Everything lives on the host's main thread, except the log, which is guarded.
+#include "StandinHost.h"
+#include "XPLMCamera.h"
+#include "XPLMDataAccess.h"
+#include "XPLMDisplay.h"
+#include "XPLMMenus.h"
+#include "XPLMNavigation.h"
+#include "XPLMProcessing.h"
+#include "XPLMUtilities.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zyr_standin {
+
+struct DataRef {
+    std::string name;
+    XPLMDataTypeID types = xplmType_Unknown;
+    bool writable = false;
+    int size = 1;                // declared element count of arrays and byte data
+    XPLMPluginID owner = 0;      // 0: the host's own
+    bool active = true;          // false once its accessors were unregistered
+    bool accessor = false;       // values come from a plug-in's accessors
+    int ivalue = 0;
+    float fvalue = 0.0f;
+    double dvalue = 0.0;
+    std::vector<int> ivalues;
+    std::vector<float> fvalues;
+    std::vector<uint8_t> bytes;
+    XPLMGetDatai_f read_int = nullptr;
+    XPLMSetDatai_f write_int = nullptr;
+    XPLMGetDataf_f read_float = nullptr;
+    XPLMSetDataf_f write_float = nullptr;
+    XPLMGetDatad_f read_double = nullptr;
+    XPLMSetDatad_f write_double = nullptr;
+    XPLMGetDatavi_f read_int_array = nullptr;
+    XPLMSetDatavi_f write_int_array = nullptr;
+    XPLMGetDatavf_f read_float_array = nullptr;
+    XPLMSetDatavf_f write_float_array = nullptr;
+    XPLMGetDatab_f read_data = nullptr;
+    XPLMSetDatab_f write_data = nullptr;
+    void* read_ref = nullptr;
+    void* write_ref = nullptr;
+};
+
+struct CommandHandler {
+    XPLMCommandCallback_f callback = nullptr;
+    int before = 1;
+    void* ref = nullptr;
+    XPLMPluginID owner = 0;
+    bool removed = false;
+};
+
+struct Command {
+    std::string name;
+    std::string description;
+    XPLMPluginID creator = 0;    // 0: one of the host's own
+    std::vector<CommandHandler> handlers;
+    int walking = 0;             // depth of handler walks in progress
+    int held = 0;                // begins without their end
+    int default_runs[3] = {0, 0, 0};  // the host's own action, per phase
+};
+
+struct FlightLoop {
+    XPLMFlightLoop_f callback = nullptr;
+    void* ref = nullptr;
+    XPLMPluginID owner = 0;
+    float interval = 0.0f;       // as last set: negative frames, positive seconds, 0 inactive
+    int frames_left = 0;
+    double due_s = 0.0;
+    double last_call_s = 0.0;
+    bool removed = false;
+};
+
+struct DrawCallback {
+    XPLMDrawCallback_f callback = nullptr;
+    XPLMDrawingPhase phase = 0;
+    int before = 0;
+    void* ref = nullptr;
+    XPLMPluginID owner = 0;
+    bool removed = false;
+};
+
+struct Window {
+    XPLMCreateWindow_t params{};
+    int struct_size = 0;
+    XPLMPluginID owner = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool visible = false;
+    XPLMWindowLayer layer = xplm_WindowLayerFloatingWindows;
+    XPLMWindowDecoration decoration = xplm_WindowDecorationNone;
+    float gravity[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    int limits[4] = {0, 0, 0, 0};
+    bool has_limits = false;
+    std::string title;
+    XPLMWindowPositioningMode positioning = xplm_WindowPositionFree;
+    int positioning_monitor = -1;
+    bool popped_out = false;
+    uint64_t serial = 0;         // creation order, shown in dumps
+};
+
+struct MenuItem {
+    std::string name;
+    void* item_ref = nullptr;
+    bool separator = false;
+    struct Menu* submenu = nullptr;
+};
+
+struct Menu {
+    std::string name;
+    Menu* parent = nullptr;
+    int parent_item = -1;
+    XPLMMenuHandler_f handler = nullptr;
+    void* menu_ref = nullptr;
+    XPLMPluginID owner = 0;
+    std::vector<MenuItem> items;
+};
+
+struct Airport {
+    std::string id;
+    std::string name;
+    float latitude = 0.0f;
+    float longitude = 0.0f;
+    float elevation_m = 0.0f;
+};
+
+using Message = ReceivedMessage;
+
+using EntryPoints = PluginEntryPoints;
+
+struct Plugin {
+    XPLMPluginID id = 0;
+    std::string name;
+    std::string signature;
+    std::string description;
+    std::string path;
+    bool enabled = false;
+    bool refuse_enable = false;  // peers only: the host answers a refusal
+    bool peer = true;            // false for the plug-in under test
+    bool started = false;
+    EntryPoints entry;
+    void* library = nullptr;     // dlopen handle of a loaded plug-in
+    std::vector<Message> inbox;  // what peers received
+    std::function<void(XPLMPluginID, int, void*)> on_message;
+};
+
+using Monitor = MonitorBounds;
+
+struct State {
+    // host identity and configuration
+    int xplane_version = 11550;
+    int xplm_version = 303;
+    std::set<std::string> hidden_symbols;
+    std::set<std::string> features;
+    std::string prefs_folder;    // ends with '/'
+    std::string aircraft_folder; // ends with '/'
+    std::string aircraft_file = "Sample.acf";
+    bool echo_log = false;
+
+    // clocks
+    double elapsed_s = 0.0;
+    int cycle = 0;
+
+    // log
+    mutable std::mutex log_mutex;
+    std::string log;
+    std::thread::id main_thread;
+    int foreign_thread_calls = 0;
+
+    // tables; the handle sets hold every address a handle of that kind may point to
+    std::set<const void*> dataref_handles;
+    std::set<const void*> command_handles;
+    std::set<const void*> window_handles;
+    std::set<const void*> menu_handles;
+    std::map<std::string, std::unique_ptr<DataRef>> datarefs;
+    std::map<std::string, std::unique_ptr<Command>> commands;
+    std::vector<std::unique_ptr<FlightLoop>> flight_loops;
+    std::vector<std::unique_ptr<DrawCallback>> draw_callbacks;
+    std::vector<std::unique_ptr<Window>> windows;   // back to front
+    std::vector<std::unique_ptr<Window>> destroyed_windows;  // freed between frames, not inside callbacks
+    uint64_t window_serial = 0;
+    XPLMWindowID keyboard_focus = nullptr;
+    XPLMWindowID mouse_capture = nullptr;
+    bool mouse_capture_right = false;
+    std::vector<std::unique_ptr<Menu>> menus;       // menus[0]: the plug-ins menu
+    std::vector<Airport> airports;
+    std::vector<std::unique_ptr<Plugin>> plugins;   // plugins[0]: the plug-in under test, id 1
+    XPLMPluginID current_plugin = 1;
+    std::vector<Message> pending_host_messages;
+    std::vector<std::string> graphics_calls;
+    int next_texture = 1;
+    int bound_texture[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int graphics_state[7] = {0, 0, 0, 0, 0, 0, 0};
+
+    // screens and mouse
+    int screen_width = 1920;
+    int screen_height = 1080;
+    std::vector<Monitor> monitors;
+    int mouse_x = 0;
+    int mouse_y = 0;
+
+    // camera
+    XPLMCameraPosition_t camera{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    XPLMCameraControl_f camera_control = nullptr;
+    void* camera_ref = nullptr;
+    XPLMCameraControlDuration camera_duration = 0;
+    XPLMPluginID camera_owner = 0;
+};
+
+State& state();
+
+// Sets the calling plug-in for the SDK functions while a callback runs.
+class PluginScope {
+public:
+    explicit PluginScope(XPLMPluginID id) : mPrevious(state().current_plugin) { state().current_plugin = id; }
+    ~PluginScope() { state().current_plugin = mPrevious; }
+    PluginScope(const PluginScope&) = delete;
+    PluginScope& operator=(const PluginScope&) = delete;
+
+private:
+    XPLMPluginID mPrevious;
+};
+
+// Internal services shared between the SDK functions and the driver.
+void append_log(const std::string& text);
+DataRef* find_active_dataref(const std::string& name);
+Command* command_of(XPLMCommandRef ref);
+void run_command_phase(Command& command, XPLMCommandPhase phase);
+Window* window_of(XPLMWindowID id);
+Plugin* plugin_of(XPLMPluginID id);
+void deliver_message(XPLMPluginID from, XPLMPluginID to, int message, void* param);
+void record_graphics_call(const std::string& line);
+void load_catalogue(const std::string& folder);
+void define_dataref(const std::string& name, DataType type, int size, bool writable);
+std::string catalogue_folder();
+void* find_sdk_symbol(const std::string& name);
+void run_flight_loops(float dt);
+void run_draw_phase(XPLMDrawingPhase phase);
+void draw_windows();
+void change_keyboard_focus(XPLMWindowID id);
+void destroy_window(Window* w);
+void screen_bounds(int* left, int* top, int* right, int* bottom);
+void run_camera();
+void release_camera(bool tell_controller);
+
+}  // namespace zyr_standin

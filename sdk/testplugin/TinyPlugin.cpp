@@ -1,0 +1,123 @@
+// A tiny plug-in for zyr-host's own tests. ZYR_TINY_MODE picks a failure:
+// fail-start, fail-enable, crash-start, crash-frame, throw-frame.
+#include "XPLMDataAccess.h"
+#include "XPLMMenus.h"
+#include "XPLMPlugin.h"
+#include "XPLMProcessing.h"
+#include "XPLMUtilities.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+int mFrames = 0;
+int mHellos = 0;
+XPLMCommandRef mHello = nullptr;
+XPLMDataRef mCount = nullptr;
+XPLMMenuID mMenu = nullptr;
+
+bool mode(const char* wanted)
+{
+    const char* m = std::getenv("ZYR_TINY_MODE");
+    return m != nullptr && std::strcmp(m, wanted) == 0;
+}
+
+void crash()
+{
+    volatile int* nowhere = nullptr;
+    *nowhere = 1;
+}
+
+void say(const std::string& text)
+{
+    XPLMDebugString(("tiny: " + text + "\n").c_str());
+}
+
+float on_frame(float, float, int, void*)
+{
+    ++mFrames;
+    if (mode("crash-frame") && mFrames == 3) {
+        crash();
+    }
+    if (mode("throw-frame") && mFrames == 3) {
+        throw std::runtime_error("frame three");
+    }
+    if (mFrames <= 2) {
+        say("frame " + std::to_string(mFrames));
+    }
+    return -1.0f;
+}
+
+int on_hello(XPLMCommandRef, XPLMCommandPhase phase, void*)
+{
+    if (phase == xplm_CommandBegin) {
+        ++mHellos;
+        say("hello " + std::to_string(mHellos));
+    }
+    return 0;
+}
+
+int read_count(void*)
+{
+    return mHellos;
+}
+
+void on_menu(void*, void* item)
+{
+    say(std::string("menu ") + static_cast<const char*>(item));
+}
+
+}  // namespace
+
+PLUGIN_API int XPluginStart(char* name, char* signature, char* description)
+{
+    std::strcpy(name, "Tiny");
+    std::strcpy(signature, "zyr.standin.tiny");
+    std::strcpy(description, "A tiny test plug-in");
+    if (mode("crash-start")) {
+        crash();
+    }
+    say("start");
+    return mode("fail-start") ? 0 : 1;
+}
+
+PLUGIN_API int XPluginEnable(void)
+{
+    say("enable");
+    if (mode("fail-enable")) {
+        return 0;
+    }
+    XPLMRegisterFlightLoopCallback(on_frame, -1.0f, nullptr);
+    mHello = XPLMCreateCommand("zyr/tiny/hello", "Say hello");
+    XPLMRegisterCommandHandler(mHello, on_hello, 1, nullptr);
+    mCount = XPLMRegisterDataAccessor("zyr/tiny/hellos", xplmType_Int, 0, read_count, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr);
+    int index = XPLMAppendMenuItem(XPLMFindPluginsMenu(), "Tiny", nullptr, 1);
+    mMenu = XPLMCreateMenu("Tiny", XPLMFindPluginsMenu(), index, on_menu, nullptr);
+    XPLMAppendMenuItem(mMenu, "Wave", const_cast<char*>("wave"), 1);
+    return 1;
+}
+
+PLUGIN_API void XPluginDisable(void)
+{
+    XPLMUnregisterFlightLoopCallback(on_frame, nullptr);
+    XPLMUnregisterCommandHandler(mHello, on_hello, 1, nullptr);
+    XPLMUnregisterDataAccessor(mCount);
+    say("disable after " + std::to_string(mFrames) + " frames");
+}
+
+PLUGIN_API void XPluginStop(void)
+{
+    say("stop");
+}
+
+PLUGIN_API void XPluginReceiveMessage(XPLMPluginID from, int message, void* param)
+{
+    say("message " + std::to_string(message) + " from " + std::to_string(from) + " param " +
+        std::to_string(reinterpret_cast<intptr_t>(param)));
+}

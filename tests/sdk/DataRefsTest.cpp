@@ -1,0 +1,244 @@
+#include "HostFixture.h"
+#include "TempDir.h"
+#include "XPLMDataAccess.h"
+#include "XPLMUtilities.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <vector>
+
+using zyr_standin::DataType;
+
+namespace {
+
+class DataRefsTest : public HostFixture {};
+
+TEST_F(DataRefsTest, ScalarsAnswerOnlyTheirOwnTypeAndHonourWritable)
+{
+    struct Case {
+        const char* name;
+        DataType type;
+        bool writable;
+        int expected_int;      // after XPLMSetDatai(7), XPLMSetDataf(2.5), XPLMSetDatad(4.25)
+        float expected_float;
+        double expected_double;
+    };
+    const Case cases[] = {
+        {"test/int", DataType::Int, true, 7, 0.0f, 0.0},
+        {"test/float", DataType::Float, true, 0, 2.5f, 0.0},
+        {"test/double", DataType::Double, true, 0, 0.0f, 4.25},
+        {"test/float_ro", DataType::Float, false, 0, 0.0f, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host().define(c.name, c.type, 1, c.writable);
+        XPLMDataRef ref = XPLMFindDataRef(c.name);
+        ASSERT_NE(ref, nullptr);
+        XPLMSetDatai(ref, 7);
+        XPLMSetDataf(ref, 2.5f);
+        XPLMSetDatad(ref, 4.25);
+        EXPECT_EQ(XPLMGetDatai(ref), c.expected_int);
+        EXPECT_FLOAT_EQ(XPLMGetDataf(ref), c.expected_float);
+        EXPECT_DOUBLE_EQ(XPLMGetDatad(ref), c.expected_double);
+    }
+    // The host itself writes whatever it likes.
+    host().set_float("test/float_ro", 9.5f);
+    EXPECT_FLOAT_EQ(XPLMGetDataf(XPLMFindDataRef("test/float_ro")), 9.5f);
+}
+
+TEST_F(DataRefsTest, UnknownNamesGiveNullAndNullIsHarmless)
+{
+    EXPECT_EQ(XPLMFindDataRef("no/such/dataref"), nullptr);
+    EXPECT_EQ(XPLMFindDataRef(nullptr), nullptr);
+    float values[4] = {1, 2, 3, 4};
+    char bytes[4] = {'a', 'b', 'c', 0};
+    XPLMSetDatai(nullptr, 1);
+    XPLMSetDataf(nullptr, 1);
+    XPLMSetDatad(nullptr, 1);
+    XPLMSetDatavf(nullptr, values, 0, 4);
+    XPLMSetDatab(nullptr, bytes, 0, 4);
+    EXPECT_EQ(XPLMGetDatai(nullptr), 0);
+    EXPECT_EQ(XPLMGetDataf(nullptr), 0.0f);
+    EXPECT_EQ(XPLMGetDatad(nullptr), 0.0);
+    EXPECT_EQ(XPLMGetDatavf(nullptr, values, 0, 4), 0);
+    EXPECT_EQ(XPLMGetDatavi(nullptr, nullptr, 0, 0), 0);
+    EXPECT_EQ(XPLMGetDatab(nullptr, bytes, 0, 4), 0);
+    EXPECT_EQ(values[0], 1.0f);
+    // A handle the host never gave reads as nothing too.
+    int not_a_handle = 0;
+    EXPECT_EQ(XPLMGetDatai(&not_a_handle), 0);
+}
+
+TEST_F(DataRefsTest, ArrayReadsCopyTheElementsThatExist)
+{
+    host().define("test/floats", DataType::FloatArray, 4);
+    host().set_float_array("test/floats", {10, 11, 12, 13});
+    XPLMDataRef ref = XPLMFindDataRef("test/floats");
+    struct Case {
+        int offset, max, expected_count;
+        std::vector<float> expected;  // the buffer of 3 afterwards, filled with -1 before
+    };
+    const Case cases[] = {
+        {0, 3, 3, {10, 11, 12}}, {2, 3, 2, {12, 13, -1}}, {3, 1, 1, {13, -1, -1}},
+        {4, 3, 0, {-1, -1, -1}}, {-1, 3, 0, {-1, -1, -1}}, {0, 0, 0, {-1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.offset << " max " << c.max);
+        std::vector<float> buffer(3, -1.0f);
+        EXPECT_EQ(XPLMGetDatavf(ref, buffer.data(), c.offset, c.max), c.expected_count);
+        EXPECT_EQ(buffer, c.expected);
+    }
+    EXPECT_EQ(XPLMGetDatavf(ref, nullptr, 0, 0), 4);
+    float in[3] = {1, 2, 3};
+    XPLMSetDatavf(ref, in, 2, 3);  // clipped at the end of the array
+    EXPECT_EQ(host().get_float_array("test/floats"), (std::vector<float>{10, 11, 1, 2}));
+    EXPECT_EQ(XPLMGetDatavi(ref, nullptr, 0, 0), 0);  // not an int array
+}
+
+TEST_F(DataRefsTest, ByteDataKeepsItsSizeAndReadsAsText)
+{
+    host().define("test/bytes", DataType::Bytes, 8);
+    host().set_bytes("test/bytes", "Livery");
+    XPLMDataRef ref = XPLMFindDataRef("test/bytes");
+    char buffer[16] = {};
+    EXPECT_EQ(XPLMGetDatab(ref, buffer, 0, 16), 8);
+    EXPECT_STREQ(buffer, "Livery");
+    EXPECT_EQ(XPLMGetDatab(ref, buffer, 2, 3), 3);
+    EXPECT_EQ(std::string(buffer, 3), "ver");
+    host().set_bytes("test/bytes", "A much longer text");
+    EXPECT_EQ(host().get_bytes("test/bytes"), "A much l");
+}
+
+struct Published {
+    int value = 3;
+    float floats[4] = {1, 2, 3, 4};
+    int reads = 0;
+};
+
+int read_value(void* ref)
+{
+    auto* p = static_cast<Published*>(ref);
+    ++p->reads;
+    return p->value;
+}
+
+void write_value(void* ref, int value)
+{
+    static_cast<Published*>(ref)->value = value;
+}
+
+int read_floats(void* ref, float* out, int offset, int max)
+{
+    auto* p = static_cast<Published*>(ref);
+    if (out == nullptr) {
+        return 4;
+    }
+    int n = 0;
+    for (int i = offset; i < 4 && n < max; ++i, ++n) {
+        out[n] = p->floats[i];
+    }
+    return n;
+}
+
+XPLMDataRef publish_int(Published& p, const char* name)
+{
+    return XPLMRegisterDataAccessor(name, xplmType_Int, 1, read_value, write_value, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &p, &p);
+}
+
+TEST_F(DataRefsTest, AccessorsAreRoutedForEveryReader)
+{
+    Published p;
+    XPLMDataRef ref = publish_int(p, "test/published");
+    ASSERT_NE(ref, nullptr);
+    EXPECT_EQ(XPLMFindDataRef("test/published"), ref);
+    EXPECT_TRUE(host().is_published("test/published"));
+    EXPECT_EQ(XPLMGetDatai(ref), 3);
+    EXPECT_EQ(host().get_int("test/published"), 3);
+    EXPECT_EQ(p.reads, 2);
+    XPLMSetDatai(ref, 8);
+    EXPECT_EQ(p.value, 8);
+    host().set_int("test/published", 9);
+    EXPECT_EQ(p.value, 9);
+    EXPECT_EQ(XPLMGetDataf(ref), 0.0f);  // no float accessor
+
+    XPLMDataRef array = XPLMRegisterDataAccessor("test/published_floats", xplmType_FloatArray, 0, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 read_floats, nullptr, nullptr, nullptr, &p, nullptr);
+    EXPECT_EQ(host().get_float_array("test/published_floats"), (std::vector<float>{1, 2, 3, 4}));
+    float out[2] = {};
+    EXPECT_EQ(XPLMGetDatavf(array, out, 3, 2), 1);
+    EXPECT_EQ(out[0], 4.0f);
+
+    const auto published = host().published_datarefs();
+    ASSERT_EQ(published.size(), 2u);
+    EXPECT_EQ(published[0].name, "test/published");
+    EXPECT_EQ(published[0].value, "9");
+    EXPECT_EQ(published[1].value, "[1, 2, 3, 4]");
+}
+
+TEST_F(DataRefsTest, UnregisteredAccessorsGoQuietAndTheNameCanBePublishedAgain)
+{
+    Published p;
+    XPLMDataRef ref = publish_int(p, "test/published");
+    EXPECT_EQ(publish_int(p, "test/published"), nullptr) << "a name already taken";
+    EXPECT_EQ(XPLMRegisterDataAccessor("sim/time/paused", xplmType_Int, 0, read_value, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &p,
+                                       nullptr),
+              nullptr)
+        << "a host dataref";
+    XPLMUnregisterDataAccessor(ref);
+    EXPECT_EQ(XPLMFindDataRef("test/published"), nullptr);
+    EXPECT_FALSE(host().is_published("test/published"));
+    const int reads = p.reads;
+    EXPECT_EQ(XPLMGetDatai(ref), 0);
+    XPLMSetDatai(ref, 5);
+    EXPECT_EQ(p.reads, reads);
+    EXPECT_EQ(p.value, 3);
+    XPLMUnregisterDataAccessor(ref);  // twice is harmless
+    EXPECT_EQ(publish_int(p, "test/published"), ref) << "handles stay valid for the host's life";
+    EXPECT_EQ(XPLMGetDatai(ref), 3);
+}
+
+TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
+{
+    ZYRTest::TempDir folder;
+    std::ofstream(folder.path() + "/datarefs.tsv") << "# comment\n"
+                                                     "cat/int\tint\t1\t1\n"
+                                                     "cat/floats\tfloat[]\t3\t0\n"
+                                                     "cat/text\tbyte[]\t16\t0\n"
+                                                     "cat/bad_type\tlong\t1\t1\n"
+                                                     "cat/bad_size\tint\tmany\t1\n"
+                                                     "cat/short\tint\t1\n"
+                                                     "sim/time/sim_speed\tint\t1\t1\n";
+    std::ofstream(folder.path() + "/commands.tsv") << "cat/command\tDoes a thing\n\nno_description\n";
+    setenv("ZYR_CATALOGUE_DIR", folder.path().c_str(), 1);
+    host().reset();
+    unsetenv("ZYR_CATALOGUE_DIR");
+
+    EXPECT_TRUE(host().has_dataref("cat/int"));
+    EXPECT_EQ(XPLMGetDatavf(XPLMFindDataRef("cat/floats"), nullptr, 0, 0), 3);
+    float one = 5.0f;
+    XPLMSetDatavf(XPLMFindDataRef("cat/floats"), &one, 0, 1);
+    EXPECT_EQ(host().get_float_array("cat/floats")[0], 0.0f) << "read-only for plug-ins";
+    EXPECT_EQ(XPLMGetDatab(XPLMFindDataRef("cat/text"), nullptr, 0, 0), 16);
+    for (const char* skipped : {"cat/bad_type", "cat/bad_size", "cat/short"}) {
+        EXPECT_FALSE(host().has_dataref(skipped)) << skipped;
+    }
+    EXPECT_EQ(host().get_int("sim/time/sim_speed"), 1) << "the host runs at normal speed";
+    EXPECT_EQ(host().command_description("cat/command"), "Does a thing");
+    EXPECT_FALSE(host().has_command("no_description"));
+    EXPECT_TRUE(host().created_commands().empty()) << "catalogue commands are the host's own";
+    const std::string log = host().log();
+    EXPECT_NE(log.find("datarefs.tsv line 5"), std::string::npos) << log;
+    EXPECT_NE(log.find("datarefs.tsv line 6"), std::string::npos);
+    EXPECT_NE(log.find("datarefs.tsv line 7"), std::string::npos);
+    EXPECT_NE(log.find("commands.tsv line 3"), std::string::npos);
+
+    host().reset();
+    EXPECT_TRUE(host().has_dataref("sim/time/paused")) << "the built-in catalogue again";
+    EXPECT_FALSE(host().has_dataref("cat/int"));
+}
+
+}  // namespace
