@@ -70,163 +70,133 @@ XPLMDataRef XPLMFindDataRef(const char* inDataRefName)
     return find_active_dataref(inDataRefName);
 }
 
-int XPLMGetDatai(XPLMDataRef inDataRef)
+namespace {
+
+// One shape for every typed read and write: a plug-in's accessor when the dataref
+// has one, the host's value of that type otherwise.
+template <typename T, typename Reader>
+T read_scalar(XPLMDataRef ref, Reader DataRef::*reader, T DataRef::*value, XPLMDataTypeID type)
 {
-    DataRef* d = live(inDataRef);
+    DataRef* d = live(ref);
+    if (d == nullptr) {
+        return T{};
+    }
+    if (d->accessor) {
+        PluginScope scope(d->owner);
+        return d->*reader ? (d->*reader)(d->read_ref) : T{};
+    }
+    return (d->types & type) ? d->*value : T{};
+}
+
+template <typename T, typename Writer>
+void write_scalar(XPLMDataRef ref, Writer DataRef::*writer, T DataRef::*value, XPLMDataTypeID type, T v)
+{
+    DataRef* d = live(ref);
+    if (d != nullptr && d->accessor) {
+        PluginScope scope(d->owner);
+        if (d->*writer) {
+            (d->*writer)(d->write_ref, v);
+        }
+    } else if (host_writable(d, type)) {
+        d->*value = v;
+    }
+}
+
+template <typename T, typename Out, typename Reader>
+int read_array(XPLMDataRef ref, Reader DataRef::*reader, std::vector<T> DataRef::*values, XPLMDataTypeID type,
+               Out* out, int offset, int max)
+{
+    DataRef* d = live(ref);
     if (d == nullptr) {
         return 0;
     }
     if (d->accessor) {
         PluginScope scope(d->owner);
-        return d->read_int ? d->read_int(d->read_ref) : 0;
+        return d->*reader ? (d->*reader)(d->read_ref, out, offset, max) : 0;
     }
-    return (d->types & xplmType_Int) ? d->ivalue : 0;
+    return (d->types & type) ? read_elements(d->*values, static_cast<T*>(out), offset, max) : 0;
+}
+
+template <typename T, typename In, typename Writer>
+void write_array(XPLMDataRef ref, Writer DataRef::*writer, std::vector<T> DataRef::*values, XPLMDataTypeID type,
+                 In* in, int offset, int count)
+{
+    DataRef* d = live(ref);
+    if (d != nullptr && d->accessor) {
+        PluginScope scope(d->owner);
+        if (d->*writer) {
+            (d->*writer)(d->write_ref, in, offset, count);
+        }
+    } else if (host_writable(d, type)) {
+        write_elements(d->*values, static_cast<const T*>(in), offset, count);
+    }
+}
+
+}  // namespace
+
+int XPLMGetDatai(XPLMDataRef inDataRef)
+{
+    return read_scalar(inDataRef, &DataRef::read_int, &DataRef::ivalue, xplmType_Int);
 }
 
 void XPLMSetDatai(XPLMDataRef inDataRef, int inValue)
 {
-    DataRef* d = live(inDataRef);
-    if (d != nullptr && d->accessor) {
-        PluginScope scope(d->owner);
-        if (d->write_int) {
-            d->write_int(d->write_ref, inValue);
-        }
-    } else if (host_writable(d, xplmType_Int)) {
-        d->ivalue = inValue;
-    }
+    write_scalar(inDataRef, &DataRef::write_int, &DataRef::ivalue, xplmType_Int, inValue);
 }
 
 float XPLMGetDataf(XPLMDataRef inDataRef)
 {
-    DataRef* d = live(inDataRef);
-    if (d == nullptr) {
-        return 0.0f;
-    }
-    if (d->accessor) {
-        PluginScope scope(d->owner);
-        return d->read_float ? d->read_float(d->read_ref) : 0.0f;
-    }
-    return (d->types & xplmType_Float) ? d->fvalue : 0.0f;
+    return read_scalar(inDataRef, &DataRef::read_float, &DataRef::fvalue, xplmType_Float);
 }
 
 void XPLMSetDataf(XPLMDataRef inDataRef, float inValue)
 {
-    DataRef* d = live(inDataRef);
-    if (d != nullptr && d->accessor) {
-        PluginScope scope(d->owner);
-        if (d->write_float) {
-            d->write_float(d->write_ref, inValue);
-        }
-    } else if (host_writable(d, xplmType_Float)) {
-        d->fvalue = inValue;
-    }
+    write_scalar(inDataRef, &DataRef::write_float, &DataRef::fvalue, xplmType_Float, inValue);
 }
 
 double XPLMGetDatad(XPLMDataRef inDataRef)
 {
-    DataRef* d = live(inDataRef);
-    if (d == nullptr) {
-        return 0.0;
-    }
-    if (d->accessor) {
-        PluginScope scope(d->owner);
-        return d->read_double ? d->read_double(d->read_ref) : 0.0;
-    }
-    return (d->types & xplmType_Double) ? d->dvalue : 0.0;
+    return read_scalar(inDataRef, &DataRef::read_double, &DataRef::dvalue, xplmType_Double);
 }
 
 void XPLMSetDatad(XPLMDataRef inDataRef, double inValue)
 {
-    DataRef* d = live(inDataRef);
-    if (d != nullptr && d->accessor) {
-        PluginScope scope(d->owner);
-        if (d->write_double) {
-            d->write_double(d->write_ref, inValue);
-        }
-    } else if (host_writable(d, xplmType_Double)) {
-        d->dvalue = inValue;
-    }
+    write_scalar(inDataRef, &DataRef::write_double, &DataRef::dvalue, xplmType_Double, inValue);
 }
 
 int XPLMGetDatavi(XPLMDataRef inDataRef, int* outValues, int inOffset, int inMax)
 {
-    DataRef* d = live(inDataRef);
-    if (d == nullptr) {
-        return 0;
-    }
-    if (d->accessor) {
-        PluginScope scope(d->owner);
-        return d->read_int_array ? d->read_int_array(d->read_ref, outValues, inOffset, inMax) : 0;
-    }
-    return (d->types & xplmType_IntArray) ? read_elements(d->ivalues, outValues, inOffset, inMax) : 0;
+    return read_array(inDataRef, &DataRef::read_int_array, &DataRef::ivalues, xplmType_IntArray, outValues,
+                      inOffset, inMax);
 }
 
 void XPLMSetDatavi(XPLMDataRef inDataRef, int* inValues, int inoffset, int inCount)
 {
-    DataRef* d = live(inDataRef);
-    if (d != nullptr && d->accessor) {
-        PluginScope scope(d->owner);
-        if (d->write_int_array) {
-            d->write_int_array(d->write_ref, inValues, inoffset, inCount);
-        }
-    } else if (host_writable(d, xplmType_IntArray)) {
-        write_elements(d->ivalues, inValues, inoffset, inCount);
-    }
+    write_array(inDataRef, &DataRef::write_int_array, &DataRef::ivalues, xplmType_IntArray, inValues, inoffset,
+                inCount);
 }
 
 int XPLMGetDatavf(XPLMDataRef inDataRef, float* outValues, int inOffset, int inMax)
 {
-    DataRef* d = live(inDataRef);
-    if (d == nullptr) {
-        return 0;
-    }
-    if (d->accessor) {
-        PluginScope scope(d->owner);
-        return d->read_float_array ? d->read_float_array(d->read_ref, outValues, inOffset, inMax) : 0;
-    }
-    return (d->types & xplmType_FloatArray) ? read_elements(d->fvalues, outValues, inOffset, inMax) : 0;
+    return read_array(inDataRef, &DataRef::read_float_array, &DataRef::fvalues, xplmType_FloatArray, outValues,
+                      inOffset, inMax);
 }
 
 void XPLMSetDatavf(XPLMDataRef inDataRef, float* inValues, int inoffset, int inCount)
 {
-    DataRef* d = live(inDataRef);
-    if (d != nullptr && d->accessor) {
-        PluginScope scope(d->owner);
-        if (d->write_float_array) {
-            d->write_float_array(d->write_ref, inValues, inoffset, inCount);
-        }
-    } else if (host_writable(d, xplmType_FloatArray)) {
-        write_elements(d->fvalues, inValues, inoffset, inCount);
-    }
+    write_array(inDataRef, &DataRef::write_float_array, &DataRef::fvalues, xplmType_FloatArray, inValues,
+                inoffset, inCount);
 }
 
 int XPLMGetDatab(XPLMDataRef inDataRef, void* outValue, int inOffset, int inMaxBytes)
 {
-    DataRef* d = live(inDataRef);
-    if (d == nullptr) {
-        return 0;
-    }
-    if (d->accessor) {
-        PluginScope scope(d->owner);
-        return d->read_data ? d->read_data(d->read_ref, outValue, inOffset, inMaxBytes) : 0;
-    }
-    if (!(d->types & xplmType_Data)) {
-        return 0;
-    }
-    return read_elements(d->bytes, static_cast<uint8_t*>(outValue), inOffset, inMaxBytes);
+    return read_array(inDataRef, &DataRef::read_data, &DataRef::bytes, xplmType_Data, outValue, inOffset,
+                      inMaxBytes);
 }
 
 void XPLMSetDatab(XPLMDataRef inDataRef, void* inValue, int inOffset, int inLength)
 {
-    DataRef* d = live(inDataRef);
-    if (d != nullptr && d->accessor) {
-        PluginScope scope(d->owner);
-        if (d->write_data) {
-            d->write_data(d->write_ref, inValue, inOffset, inLength);
-        }
-    } else if (host_writable(d, xplmType_Data)) {
-        write_elements(d->bytes, static_cast<const uint8_t*>(inValue), inOffset, inLength);
-    }
+    write_array(inDataRef, &DataRef::write_data, &DataRef::bytes, xplmType_Data, inValue, inOffset, inLength);
 }
 
 XPLMDataRef XPLMRegisterDataAccessor(const char* inDataName, XPLMDataTypeID inDataType, int inIsWritable,

@@ -84,6 +84,26 @@ void put_elements(std::vector<T>& target, const std::vector<double>& values, int
     }
 }
 
+template <typename T>
+void set_elements(const std::string& name, const std::vector<T>& values, int offset,
+                  void (*sdk_write)(XPLMDataRef, T*, int, int))
+{
+    DataRef* d = host_dataref(name);
+    if (d == nullptr) {
+        return;
+    }
+    if (d->accessor) {
+        std::vector<T> copy = values;
+        PluginScope host(0);
+        sdk_write(d, copy.data(), offset, static_cast<int>(copy.size()));
+        return;
+    }
+    // The host's own arrays take either element type.
+    const std::vector<double> numbers(values.begin(), values.end());
+    put_elements(d->ivalues, numbers, offset);
+    put_elements(d->fvalues, numbers, offset);
+}
+
 std::string format_number(double value)
 {
     char text[64];
@@ -459,36 +479,12 @@ bool Host::set_number(const std::string& name, double value)
 
 void Host::set_int_array(const std::string& name, const std::vector<int>& values, int offset)
 {
-    DataRef* d = host_dataref(name);
-    if (d == nullptr) {
-        return;
-    }
-    if (d->accessor) {
-        std::vector<int> copy = values;
-        PluginScope host(0);
-        XPLMSetDatavi(d, copy.data(), offset, static_cast<int>(copy.size()));
-        return;
-    }
-    const std::vector<double> numbers(values.begin(), values.end());
-    put_elements(d->ivalues, numbers, offset);
-    put_elements(d->fvalues, numbers, offset);
+    set_elements(name, values, offset, XPLMSetDatavi);
 }
 
 void Host::set_float_array(const std::string& name, const std::vector<float>& values, int offset)
 {
-    DataRef* d = host_dataref(name);
-    if (d == nullptr) {
-        return;
-    }
-    if (d->accessor) {
-        std::vector<float> copy = values;
-        PluginScope host(0);
-        XPLMSetDatavf(d, copy.data(), offset, static_cast<int>(copy.size()));
-        return;
-    }
-    const std::vector<double> numbers(values.begin(), values.end());
-    put_elements(d->fvalues, numbers, offset);
-    put_elements(d->ivalues, numbers, offset);
+    set_elements(name, values, offset, XPLMSetDatavf);
 }
 
 void Host::set_bytes(const std::string& name, const std::string& bytes)
@@ -1119,13 +1115,8 @@ void Host::set_popped_out(XPLMWindowID id, bool popped_out)
 
 bool Host::click_menu(const std::string& path)
 {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream in(path);
-    while (std::getline(in, part, '/')) {
-        parts.push_back(part);
-    }
-    if (!parts.empty() && parts.front() == "Plugins") {
+    std::vector<std::string> parts = split_text(path, '/');
+    if (parts.front() == "Plugins") {
         parts.erase(parts.begin());
     }
     if (parts.empty() || state().menus.empty()) {

@@ -26,21 +26,19 @@ std::string catalogue_folder()
 #endif
 }
 
-namespace {
-
-std::vector<std::string> split_tabs(const std::string& line)
+std::vector<std::string> split_text(const std::string& text, char separator)
 {
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, '\t')) {
-        fields.push_back(field);
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
     }
-    if (!line.empty() && line.back() == '\t') {
-        fields.emplace_back();
-    }
-    return fields;
+    parts.push_back(text.substr(start));
+    return parts;
 }
+
+namespace {
 
 bool parse_count(const std::string& text, int& out)
 {
@@ -75,7 +73,7 @@ void load_datarefs(const std::string& path)
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        auto f = split_tabs(line);
+        auto f = split_text(line, '\t');
         int size = 0;
         if (f.size() != 4 || f[0].empty() || !parse_count(f[2], size) || (f[3] != "0" && f[3] != "1")) {
             complain("datarefs.tsv", number, "malformed line");
@@ -113,7 +111,7 @@ void load_commands(const std::string& path)
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        auto f = split_tabs(line);
+        auto f = split_text(line, '\t');
         if (f.size() != 2 || f[0].empty()) {
             complain("commands.tsv", number, "malformed line");
             continue;

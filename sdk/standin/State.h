@@ -240,6 +240,8 @@ Plugin* plugin_of(XPLMPluginID id);
 void deliver_message(XPLMPluginID from, XPLMPluginID to, int message, void* param);
 void record_graphics_call(const std::string& line);
 void load_catalogue(const std::string& folder);
+// Every field between separators, empty ones included.
+std::vector<std::string> split_text(const std::string& text, char separator);
 void define_dataref(const std::string& name, DataType type, int size, bool writable);
 std::string catalogue_folder();
 void* find_sdk_symbol(const std::string& name);
