@@ -1,0 +1,507 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <XPLMUtilities.h>
+
+#include "StandinHost.h"
+#include "core/Log.h"
+#include "host/CommandTable.h"
+#include "host/DataRefTable.h"
+#include "host/XPlaneAdapter.h"
+
+namespace ZYR {
+namespace {
+
+using zyr_standin::DataType;
+using zyr_standin::Host;
+using Phase = ISimAdapter::CommandPhase;
+using Result = ISimAdapter::CommandResult;
+
+const char* const STARTERS = "sim/engines/engage_starters";
+const char* const RUNNING = "sim/flightmodel/engine/ENGN_running";
+
+class XPlaneAdapterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host().reset();
+        host().set_int("sim/time/sim_speed", 1);
+    }
+
+    void TearDown() override
+    {
+        Log::unset_logger();
+        adapter.reset();
+        host().reset();
+    }
+
+    static Host& host() { return Host::get(); }
+
+    XPlaneAdapter& make()
+    {
+        adapter.reset(new XPlaneAdapter());
+        Log::set_logger(*adapter);
+        return *adapter;
+    }
+
+    // A handler that records its phases and answers as told.
+    ISimAdapter::CommandHandler recorder(std::vector<int>& phases, Result answer)
+    {
+        return [&phases, answer](Phase phase) {
+            phases.push_back(phase);
+            return answer;
+        };
+    }
+
+    std::unique_ptr<XPlaneAdapter> adapter;
+};
+
+bool of_camera_shake_plugin(const char* name)
+{
+    return std::string(name).rfind("tavermond/kelvorth/", 0) == 0;
+}
+
+TEST_F(XPlaneAdapterTest, BindsTheHostItemsAtConstructionAndThePackagesOnTheFirstFlightLoop)
+{
+    // The aircraft package has all of its items before the adapter is built.
+    for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
+        host().define(mCustomDataRefs[i].name, DataType::Int);
+    }
+    XPlaneAdapter& sim = make();
+    for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
+        EXPECT_EQ(!of_camera_shake_plugin(mHostDataRefs[i].name), sim.is_data_active(mHostDataRefs[i].id))
+            << mHostDataRefs[i].name;
+    }
+    for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
+        EXPECT_FALSE(sim.is_data_active(mCustomDataRefs[i].id)) << mCustomDataRefs[i].name;
+    }
+    EXPECT_FALSE(sim.is_data_active(static_cast<DataId>(283)));
+
+    sim.load_custom_datarefs();
+    for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
+        EXPECT_TRUE(sim.is_data_active(mCustomDataRefs[i].id)) << mCustomDataRefs[i].name;
+    }
+    // Two ids of one item read the same value, whichever pass bound them.
+    host().set_int("thranda/cockpit/actuators/FuelSwL", 2);
+    EXPECT_EQ(2, sim.get_int(carenado_fuel_selector_left));
+    EXPECT_EQ(2, sim.get_int(thranda_cockpit_actuators_fuelswl_572));
+    sim.set_int(operation_prefs_startup_running, 1);
+    EXPECT_EQ(1, sim.get_int(operation_prefs_startup_running_404));
+}
+
+TEST_F(XPlaneAdapterTest, PackageItemsMissingOnTheAircraftReadZeroAndAreNotBoundLater)
+{
+    XPlaneAdapter& sim = make();
+    sim.load_custom_datarefs();
+    sim.set_int(thranda_views_staticelements, 1);
+    EXPECT_EQ(0, sim.get_int(thranda_views_staticelements));
+    EXPECT_FALSE(sim.is_data_active(thranda_views_staticelements));
+    // Bound once: an item that turns up later is not looked up again.
+    host().define("thranda/views/staticelements", DataType::Int);
+    sim.load_custom_datarefs();
+    EXPECT_FALSE(sim.is_data_active(thranda_views_staticelements));
+}
+
+TEST_F(XPlaneAdapterTest, UnboundIdsReadZeroAndTakeNoWrites)
+{
+    XPlaneAdapter& sim = make();
+    for (int number : {0, 1, 3, 283, 591, 100000, -5}) {
+        const DataId id = static_cast<DataId>(number);
+        sim.set_float(id, 1.0f);
+        sim.set_int(id, 2, 3);
+        EXPECT_FALSE(sim.is_data_active(id)) << number;
+        EXPECT_EQ(0.0f, sim.get_float(id)) << number;
+        EXPECT_EQ(0, sim.get_int(id, 2)) << number;
+        EXPECT_EQ(0.0, sim.get_double(id, 2)) << number;
+    }
+}
+
+TEST_F(XPlaneAdapterTest, TimeSamplesHoldFromOneWindowPhaseToTheNext)
+{
+    XPlaneAdapter& sim = make();
+    host().set_float("sim/time/zulu_time_sec", 100.0f);
+    host().set_float("sim/time/local_time_sec", 200.0f);
+    host().set_int("sim/time/local_date_days", 15);
+    EXPECT_EQ(0.0f, sim.get_float(time_zulu_time_sec));
+    EXPECT_EQ(0.0f, sim.get_float(time_local_time_sec));
+    EXPECT_EQ(0, sim.get_int(time_local_date_days));
+
+    // The host's clocks advance at the start of a frame, before its window phase.
+    host().run_frame();
+    const float zulu = host().get_float("sim/time/zulu_time_sec");
+    const float local = host().get_float("sim/time/local_time_sec");
+    EXPECT_NEAR(100.0f, zulu, 0.1f);
+    host().set_float("sim/time/zulu_time_sec", 500.0f);
+    host().set_float("sim/time/local_time_sec", 600.0f);
+    host().set_int("sim/time/local_date_days", 16);
+    EXPECT_EQ(zulu, sim.get_float(time_zulu_time_sec));
+    EXPECT_EQ(local, sim.get_float(time_local_time_sec));
+    EXPECT_EQ(15, sim.get_int(time_local_date_days));
+    // Other reads of the same item go to the host, which has no double or array of it.
+    EXPECT_EQ(0.0, sim.get_double(time_zulu_time_sec));
+    EXPECT_EQ(0.0f, sim.get_float(time_zulu_time_sec, 0));
+
+    host().run_frame();
+    EXPECT_EQ(host().get_float("sim/time/zulu_time_sec"), sim.get_float(time_zulu_time_sec));
+    EXPECT_EQ(host().get_float("sim/time/local_time_sec"), sim.get_float(time_local_time_sec));
+    EXPECT_NEAR(500.0f, sim.get_float(time_zulu_time_sec), 0.1f);
+    EXPECT_EQ(16, sim.get_int(time_local_date_days));
+}
+
+TEST_F(XPlaneAdapterTest, RunningCacheAnswersWrittenElementsAndLeavesOtherIndexesToTheHost)
+{
+    // A wider host array shows what reaches the host beyond the cache.
+    host().define(RUNNING, DataType::IntArray, 12);
+    XPlaneAdapter& sim = make();
+    host().set_int_array(RUNNING, {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7});
+    EXPECT_EQ(5, sim.get_int(flightmodel_engine_engn_running, 0)); // not written yet: the host
+
+    // Outside the cache: the host alone, and the cache stays unused.
+    sim.set_int(flightmodel_engine_engn_running, 9, 4);
+    sim.set_int(flightmodel_engine_engn_running, -1, 6);
+    EXPECT_EQ(4, host().get_int_array(RUNNING)[9]);
+    EXPECT_EQ(5, sim.get_int(flightmodel_engine_engn_running, 0));
+
+    sim.set_int(flightmodel_engine_engn_running, 1, 1);
+    EXPECT_EQ(1, host().get_int_array(RUNNING)[1]);
+    host().set_int_array(RUNNING, {5, 0}); // the host's own idea of elements 0 and 1
+    struct Case {
+        int index;
+        int expected;
+    } cases[] = {
+        {1, 1},  // written
+        {0, 0},  // never written: the cache, not the host's 5
+        {7, 0},
+        {9, 4},  // beyond the cache: the host
+        {11, 7},
+        {12, 0}, // beyond the host's array too
+        {-1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, sim.get_int(flightmodel_engine_engn_running, c.index)) << c.index;
+    }
+}
+
+TEST_F(XPlaneAdapterTest, PauseRulesDependOnTheHostVersion)
+{
+    struct Frame {
+        float zulu;
+        bool paused;
+    };
+    struct Case {
+        int version;
+        int paused_dref;
+        int sim_speed;
+        std::vector<Frame> frames; // zulu before each update, paused after it
+    } cases[] = {
+        {11000, 0, 1, {{100, false}, {100, false}}},     // a stalled clock means nothing here
+        {11000, 1, 1, {{100, true}}},
+        {11000, 0, 0, {{100, true}}},
+        {11550, 2, 1, {{100, false}}},                   // only 1 is paused
+        {10999, 0, 1, {{100, false}, {100, true}, {101, false}, {101, true}}},
+        {10999, 0, 1, {{86399, false}, {5, true}, {6, false}}}, // midnight counts as stalled
+        {10999, 0, 0, {{100, true}, {101, true}}},
+        {10500, 1, 1, {{100, true}, {101, true}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        host().set_versions(c.version);
+        XPlaneAdapter& sim = make();
+        host().set_int("sim/time/paused", c.paused_dref);
+        host().set_int("sim/time/sim_speed", c.sim_speed);
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            host().set_float("sim/time/zulu_time_sec", c.frames[i].zulu);
+            sim.update(0.1f);
+            EXPECT_EQ(c.frames[i].paused, sim.is_sim_paused()) << c.version << " frame " << i;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(XPlaneAdapterTest, HostVersionIsAskedOnce)
+{
+    host().set_versions(11300);
+    XPlaneAdapter& sim = make();
+    EXPECT_EQ(11300, sim.get_sim_version());
+    host().set_versions(12000);
+    EXPECT_EQ(11300, sim.get_sim_version());
+}
+
+TEST_F(XPlaneAdapterTest, CreatesItsOwnCommandsAndLooksUpTheHostOnes)
+{
+    XPlaneAdapter& sim = make();
+    const std::vector<zyr_standin::CommandInfo> created = host().created_commands();
+    ASSERT_EQ(mOwnCommandCount, created.size());
+    for (std::size_t i = 0; i < mOwnCommandCount; ++i) {
+        bool found = false;
+        for (const auto& command : created) {
+            found = found || (command.name == mOwnCommands[i].name && command.description == mOwnCommands[i].description);
+        }
+        EXPECT_TRUE(found) << mOwnCommands[i].name;
+    }
+    for (std::size_t i = 0; i < mHostCommandCount; ++i) {
+        EXPECT_EQ(mHostCommands[i].id != camera_write_position, sim.command_exists(mHostCommands[i].id))
+            << mHostCommands[i].name;
+    }
+    for (int number : {9, 68, 96, 111, 112, 332}) {
+        EXPECT_FALSE(sim.command_exists(static_cast<CommandId>(number))) << number;
+    }
+}
+
+TEST_F(XPlaneAdapterTest, PackageCommandsAreLookedUpOnTheFirstFlightLoop)
+{
+    XPlaneAdapter& sim = make();
+    EXPECT_EQ(0u, sim.on_command(laminar_c172_fuel_selector_up, [](Phase) { return Result::COMMAND_HANDLED; }));
+    for (std::size_t i = 0; i < mCustomCommandCount; ++i) {
+        XPLMCreateCommand(mCustomCommands[i].name, "package command");
+    }
+    sim.load_custom_datarefs();
+    std::vector<int> phases;
+    for (std::size_t i = 0; i < mCustomCommandCount; ++i) {
+        EXPECT_TRUE(sim.command_exists(mCustomCommands[i].id)) << mCustomCommands[i].name;
+    }
+    EXPECT_NE(0u, sim.on_command(laminar_c172_fuel_selector_up, recorder(phases, Result::COMMAND_CONTINUE_HOST)));
+    EXPECT_TRUE(host().command_once("laminar/c172/fuel_selector_up"));
+    EXPECT_EQ((std::vector<int>{Phase::COMMAND_BEGIN, Phase::COMMAND_END}), phases);
+}
+
+TEST_F(XPlaneAdapterTest, HandlersDecideWhetherTheHostGoesOn)
+{
+    struct Case {
+        std::vector<Result> answers;
+        int host_runs;
+    } cases[] = {
+        {{Result::COMMAND_CONTINUE_HOST, Result::COMMAND_HANDLED}, 0},
+        {{Result::COMMAND_HANDLED, Result::COMMAND_CONTINUE_HOST}, 0},
+        {{Result::COMMAND_CONTINUE_HOST, Result::COMMAND_CONTINUE_HOST}, 1},
+        {{}, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        XPlaneAdapter& sim = make();
+        std::vector<std::vector<int>> phases(c.answers.size());
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            EXPECT_NE(0u, sim.on_command(engines_engage_starters, recorder(phases[i], c.answers[i])));
+        }
+        host().command_once(STARTERS);
+        EXPECT_EQ(c.host_runs, host().default_runs(STARTERS, xplm_CommandBegin)) << c.answers.size();
+        for (const auto& called : phases) {
+            EXPECT_EQ((std::vector<int>{Phase::COMMAND_BEGIN, Phase::COMMAND_END}), called);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(XPlaneAdapterTest, HeldCommandGivesBeginContinueAndEndToEveryHandler)
+{
+    XPlaneAdapter& sim = make();
+    std::vector<int> first;
+    std::vector<int> second;
+    sim.on_command(engines_engage_starters, recorder(first, Result::COMMAND_HANDLED));
+    sim.on_command(engines_engage_starters, recorder(second, Result::COMMAND_HANDLED));
+    host().command_begin(STARTERS);
+    host().run_frames(3);
+    host().command_end(STARTERS);
+    const std::vector<int> expected = {Phase::COMMAND_BEGIN, Phase::COMMAND_CONTINUE, Phase::COMMAND_CONTINUE,
+                                       Phase::COMMAND_CONTINUE, Phase::COMMAND_END};
+    EXPECT_EQ(expected, first);
+    EXPECT_EQ(expected, second);
+    EXPECT_EQ(0, host().default_runs(STARTERS, xplm_CommandEnd));
+}
+
+TEST_F(XPlaneAdapterTest, HandlesCountUpAcrossCommandsAndDetachOnce)
+{
+    XPlaneAdapter& sim = make();
+    std::vector<int> phases;
+    // The adapter's own parts attach theirs first; handles go on counting.
+    const unsigned int first = sim.on_command(engines_engage_starters, recorder(phases, Result::COMMAND_HANDLED));
+    EXPECT_NE(0u, first);
+    EXPECT_EQ(first + 1, sim.on_command(engines_mixture_up, recorder(phases, Result::COMMAND_HANDLED)));
+    const unsigned int third = sim.on_command(engines_engage_starters, recorder(phases, Result::COMMAND_HANDLED));
+    EXPECT_EQ(first + 2, third);
+
+    sim.unregister_command(first);
+    sim.unregister_command(first);
+    sim.unregister_command(0);
+    sim.unregister_command(third + 100);
+    host().command_once(STARTERS);
+    EXPECT_EQ(2u, phases.size()); // the third handler only
+    EXPECT_EQ(0, host().default_runs(STARTERS));
+
+    sim.unregister_command(third);
+    host().command_once(STARTERS);
+    EXPECT_EQ(2u, phases.size());
+    EXPECT_EQ(1, host().default_runs(STARTERS)); // no handler left: the host acts
+}
+
+TEST_F(XPlaneAdapterTest, RefusedHandlers)
+{
+    XPlaneAdapter& sim = make();
+    EXPECT_EQ(0u, sim.on_command(static_cast<CommandId>(68), [](Phase) { return Result::COMMAND_HANDLED; }));
+    EXPECT_NE(std::string::npos, host().log().find("Warning: Command 68 not found\n"));
+    EXPECT_EQ(0u, sim.on_command(canopy_open_a_bit, [](Phase) { return Result::COMMAND_HANDLED; }));
+    EXPECT_EQ(0u, sim.on_command(engines_engage_starters, ISimAdapter::CommandHandler()));
+    host().command_once(STARTERS);
+    EXPECT_EQ(1, host().default_runs(STARTERS));
+}
+
+TEST_F(XPlaneAdapterTest, HandlersAttachedBeforeTheCommandExistsRunOnceItIsPublished)
+{
+    XPlaneAdapter& sim = make();
+    std::vector<int> early;
+    std::vector<int> late;
+    const unsigned int handle = sim.on_command(camera_write_position, recorder(early, Result::COMMAND_HANDLED));
+    EXPECT_NE(0u, handle);
+    EXPECT_FALSE(sim.command_exists(camera_write_position));
+
+    sim.publish_command("tavermond/zyr/camera/write_position", "Write the camera position", camera_write_position);
+    EXPECT_TRUE(sim.command_exists(camera_write_position));
+    host().command_once("tavermond/zyr/camera/write_position");
+    EXPECT_EQ((std::vector<int>{Phase::COMMAND_BEGIN, Phase::COMMAND_END}), early);
+
+    sim.on_command(camera_write_position, recorder(late, Result::COMMAND_HANDLED));
+    host().command_once("tavermond/zyr/camera/write_position");
+    EXPECT_EQ(4u, early.size());
+    EXPECT_EQ(2u, late.size());
+}
+
+TEST_F(XPlaneAdapterTest, PublishingTwiceKeepsOneEntryAndTellsTheBrowserEachTime)
+{
+    const XPLMPluginID browser = host().add_peer("Browser", XPlaneAdapter::DATAREF_BROWSER_SIGNATURE);
+    XPlaneAdapter& sim = make();
+    EXPECT_TRUE(host().inbox(browser).empty()); // commands made at start are not announced
+
+    const char* const name = "tavermond/zyr/canopy/open_a_bit";
+    sim.publish_command(name, "Open the canopy a bit", canopy_open_a_bit);
+    std::vector<int> phases;
+    sim.on_command(canopy_open_a_bit, recorder(phases, Result::COMMAND_HANDLED));
+    sim.publish_command(name, "Open the canopy a bit", canopy_open_a_bit);
+    host().command_once(name);
+    EXPECT_EQ(2u, phases.size());
+    EXPECT_EQ(0, host().default_runs(name));
+
+    const auto inbox = host().inbox(browser);
+    ASSERT_EQ(2u, inbox.size());
+    for (const auto& message : inbox) {
+        EXPECT_EQ(XPlaneAdapter::MSG_ADD_COMMAND, message.message);
+        EXPECT_STREQ(name, static_cast<const char*>(message.param));
+    }
+    EXPECT_EQ("Open the canopy a bit", host().command_description(name));
+}
+
+TEST_F(XPlaneAdapterTest, HandlersMayDetachOthersAndThemselvesWhileTheHostRunsThem)
+{
+    XPlaneAdapter& sim = make();
+    std::vector<int> calls;
+    unsigned int first = 0;
+    unsigned int second = 0;
+    first = sim.on_command(engines_engage_starters, [&](Phase) {
+        calls.push_back(1);
+        sim.unregister_command(second);
+        sim.unregister_command(first);
+        return Result::COMMAND_CONTINUE_HOST;
+    });
+    second = sim.on_command(engines_engage_starters, [&](Phase) {
+        calls.push_back(2);
+        return Result::COMMAND_HANDLED;
+    });
+    host().command_once(STARTERS);
+    EXPECT_EQ((std::vector<int>{1}), calls);
+    EXPECT_EQ(1, host().default_runs(STARTERS));
+}
+
+TEST_F(XPlaneAdapterTest, RunningCommandsOnTheProgramsBehalf)
+{
+    XPlaneAdapter& sim = make();
+    sim.command_once(engines_engage_starters);
+    EXPECT_EQ(1, host().default_runs(STARTERS, xplm_CommandBegin));
+    sim.start_command(engines_engage_starters);
+    host().run_frames(2);
+    sim.end_command(engines_engage_starters);
+    EXPECT_EQ(2, host().default_runs(STARTERS, xplm_CommandEnd));
+    EXPECT_EQ(2, host().default_runs(STARTERS, xplm_CommandContinue));
+    // Ids without a host command do nothing.
+    sim.command_once(camera_write_position);
+    sim.start_command(static_cast<CommandId>(68));
+    sim.end_command(canopy_open_a_bit);
+}
+
+TEST_F(XPlaneAdapterTest, DestructionRemovesEveryHostHook)
+{
+    XPlaneAdapter& sim = make();
+    int calls = 0;
+    sim.on_command(engines_engage_starters, [&calls](Phase) {
+        ++calls;
+        return Result::COMMAND_HANDLED;
+    });
+    Log::unset_logger();
+    adapter.reset();
+    host().command_once(STARTERS);
+    host().run_frame();
+    EXPECT_EQ(0, calls);
+    EXPECT_EQ(1, host().default_runs(STARTERS));
+}
+
+TEST_F(XPlaneAdapterTest, PlaneTextsAreCutAt240Bytes)
+{
+    XPlaneAdapter& sim = make();
+    struct Case {
+        std::string bytes;
+        std::string expected;
+    } cases[] = {
+        {"Turbo Porter", "Turbo Porter"},
+        {std::string("Amphibian\0old text", 18), "Amphibian"},
+        {std::string(300, 'n'), std::string(240, 'n')},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        host().set_bytes("sim/aircraft/view/acf_notes", c.bytes);
+        host().set_bytes("sim/aircraft/view/acf_descrip", c.bytes);
+        char notes[ISimAdapter::TEXT_BUFFER_SIZE];
+        char descr[ISimAdapter::TEXT_BUFFER_SIZE];
+        std::fill(notes, notes + sizeof(notes), 'x');
+        std::fill(descr, descr + sizeof(descr), 'x');
+        sim.get_plane_notes(notes);
+        sim.get_plane_descr(descr);
+        EXPECT_EQ(c.expected, std::string(notes)) << c.bytes.size();
+        EXPECT_EQ(c.expected, std::string(descr)) << c.bytes.size();
+    }
+}
+
+TEST_F(XPlaneAdapterTest, MatricesViewportAndLogComeFromTheHost)
+{
+    XPlaneAdapter& sim = make();
+    std::vector<float> modelview(16);
+    std::vector<float> projection(16);
+    for (int i = 0; i < 16; ++i) {
+        modelview[i] = static_cast<float>(i);
+        projection[i] = static_cast<float>(-i);
+    }
+    host().set_float_array("sim/graphics/view/modelview_matrix", modelview);
+    host().set_float_array("sim/graphics/view/projection_matrix", projection);
+    host().set_int_array("sim/graphics/view/viewport", {0, 0, 1920, 1080});
+    std::vector<float> out(16);
+    sim.get_modelview_matrix(out.data());
+    EXPECT_EQ(modelview, out);
+    sim.get_projection_matrix(out.data());
+    EXPECT_EQ(projection, out);
+    std::vector<int> viewport(4);
+    sim.get_viewport(viewport.data());
+    EXPECT_EQ((std::vector<int>{0, 0, 1920, 1080}), viewport);
+
+    host().clear_log();
+    sim.log("one piece\n");
+    EXPECT_EQ("one piece\n", host().log());
+
+    int textures[3] = {0, 0, 0};
+    sim.gen_textures(textures, 3);
+    EXPECT_NE(0, textures[0]);
+    EXPECT_NE(textures[0], textures[1]);
+    EXPECT_NE(textures[1], textures[2]);
+}
+
+} // namespace
+} // namespace ZYR
