@@ -1,5 +1,6 @@
 #include "core/WearOutVisitor.h"
 
+#include "core/AircraftConfiguration.h"
 #include "core/GenericSystem.h"
 #include "core/Random.h"
 
@@ -68,6 +69,13 @@ float WearOutVisitor::draw_lamp_status() const
 void WearOutVisitor::visit(GenericSystem& system)
 {
     wear_system(system);
+}
+
+void WearOutVisitor::visit(AircraftConfiguration& configuration)
+{
+    // The hour meter shows the used share of 2000 hours, plus a tenth.
+    const float seconds = m_used_share * 2000.0f * 3600.0f;
+    configuration.set_hobbs_seconds(static_cast<double>(seconds) * 1.1);
 }
 
 WornoutLevel WearOutVisitor::get_level() const { return m_level; }

@@ -16,6 +16,7 @@ public:
 
     using ISystemVisitor::visit;
     void visit(GenericSystem& system) override;
+    void visit(AircraftConfiguration& configuration) override;
 
     WornoutLevel get_level() const;
     float get_worn_status() const;

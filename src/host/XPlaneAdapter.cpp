@@ -11,6 +11,7 @@
 #include "host/OpenALAdapter.h"
 #include "host/OpenGL.h"
 #include "host/XPlaneCamera.h"
+#include "host/XPlaneDataPublisher.h"
 #include "host/XPlaneFilesAdapter.h"
 #include "host/XPlaneGraphicsAdapter.h"
 #include "host/XPlaneMenuAdapter.h"
@@ -61,8 +62,9 @@ XPlaneAdapter::XPlaneAdapter()
     mSoundAdapter = std::make_unique<OpenALAdapter>(*this);
     mGraphicsAdapter = std::make_unique<XPlaneGraphicsAdapter>(*mDrawingLibrary);
     mDrawingLibrary->set_extra_graphics_library(*mGraphicsAdapter);
-    // Then: camera-shake adapter (over *this), plug-ins adapter, data
-    // publisher. The setup adapter stays null.
+    // Then: camera-shake adapter (over *this), plug-ins adapter. The setup
+    // adapter stays null.
+    mDataPublisher = std::make_unique<XPlaneDataPublisher>();
 }
 
 XPlaneAdapter::~XPlaneAdapter()
@@ -78,6 +80,7 @@ XPlaneAdapter::~XPlaneAdapter()
     mGraphicsAdapter.reset();
     mSoundAdapter.reset();
     mMenuAdapter.reset();
+    mDataPublisher.reset();
     mSetupAdapter.reset();
     // Host windows closed from their own callbacks, if no flight loop came since.
     XPlaneWindow::destroy_pending_windows();
@@ -102,7 +105,7 @@ IMenuAdapter* XPlaneAdapter::get_menu_adapter() const { return mMenuAdapter.get(
 ISimCamera* XPlaneAdapter::get_sim_camera() const { return mCamera.get(); }
 IShakeAdapter* XPlaneAdapter::get_shake_adapter() const { return nullptr; }
 IPluginsAdapter* XPlaneAdapter::get_plugins_adapter() const { return nullptr; }
-IDataPublisher* XPlaneAdapter::get_data_publisher() const { return nullptr; }
+IDataPublisher* XPlaneAdapter::get_data_publisher() const { return mDataPublisher.get(); }
 
 ISetupAdapter* XPlaneAdapter::get_setup_adapter(const IVersionProvider& version, IPluginDisabler& disabler) const
 {

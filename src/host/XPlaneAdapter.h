@@ -19,6 +19,7 @@ namespace ZYR {
 class OpenGL;
 class OpenALAdapter;
 class XPlaneCamera;
+class XPlaneDataPublisher;
 class XPlaneGraphicsAdapter;
 class XPlaneMenuAdapter;
 class XPlaneNavDataAdapter;
@@ -142,6 +143,7 @@ private:
     std::unique_ptr<OpenGL> mDrawingLibrary;
     std::unique_ptr<OpenALAdapter> mSoundAdapter;
     std::unique_ptr<XPlaneMenuAdapter> mMenuAdapter;
+    std::unique_ptr<XPlaneDataPublisher> mDataPublisher;
     mutable std::unique_ptr<ISetupAdapter> mSetupAdapter;
 
     std::map<DataId, XPLMDataRef> mDataRefs;

@@ -1,0 +1,30 @@
+#include "engine/AnyEngineRunningTimeUpdater.h"
+
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+AnyEngineRunningTimeUpdater::AnyEngineRunningTimeUpdater(const ISimAdapter& adapter)
+    : mSimAdapter(adapter)
+{
+}
+
+AnyEngineRunningTimeUpdater::~AnyEngineRunningTimeUpdater() = default;
+
+double AnyEngineRunningTimeUpdater::get_value_diff(float dt) const
+{
+    if (mSimAdapter.is_sim_paused()) {
+        return 0.0;
+    }
+    if (mEngineCount < 0) {
+        mEngineCount = mSimAdapter.get_int(DataId::aircraft_engine_acf_num_engines);
+    }
+    for (int engine = 0; engine < mEngineCount; ++engine) {
+        if (mSimAdapter.get_int(DataId::flightmodel_engine_engn_running, engine) != 0) {
+            return dt;
+        }
+    }
+    return 0.0;
+}
+
+} // namespace ZYR

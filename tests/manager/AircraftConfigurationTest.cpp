@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "FakeSimAdapter.h"
+#include "TestAircraft.h"
+#include "../core/CoreFixture.h"
+#include "core/DataContainer.h"
+#include "core/WearOutVisitor.h"
+#include "ui/MessageQueue.h"
+
+namespace ZYR {
+namespace {
+
+using CoreTest::CoreFixture;
+using Testing::TestAircraft;
+
+class AircraftConfigurationTest : public CoreFixture
+{
+protected:
+    void run_engine(bool running)
+    {
+        sim.set_value(DataId::aircraft_engine_acf_num_engines, 2);
+        sim.set_value(DataId::flightmodel_engine_engn_running, 0, 0);
+        sim.set_value(DataId::flightmodel_engine_engn_running, 1, running ? 1 : 0);
+    }
+};
+
+TEST_F(AircraftConfigurationTest, InitBuildsInItsOrderOnce)
+{
+    for (bool towing : {true, false}) {
+        TestAircraft aircraft(sim);
+        aircraft.set_support_towing(towing);
+        aircraft.init();
+        aircraft.init();
+        const std::string expected = towing ? "create_systems;setup_weightandbalance;setup_kneeboard;setup_walkaround;"
+                                              "setup_towing;register_messengers;"
+                                            : "create_systems;setup_weightandbalance;setup_kneeboard;setup_walkaround;"
+                                              "register_messengers;";
+        EXPECT_EQ(aircraft.calls, expected) << "towing " << towing;
+        EXPECT_EQ(aircraft.get_towing() != nullptr, towing);
+        // The towing is a messenger whether or not it is supported.
+        EXPECT_EQ(aircraft.get_message_queue().get_messenger_count(), 1u);
+    }
+}
+
+TEST_F(AircraftConfigurationTest, StateRoundTripAndFSEconomyKey)
+{
+    TestAircraft aircraft(sim);
+    aircraft.set_hobbs_seconds(3600.5);
+    aircraft.set_fseconomy_aircraft_key("KEY-1");
+    DataContainer saved;
+    aircraft.save_state(saved);
+    EXPECT_EQ(saved.to_string(), "aircraft.serialnumber=SN-1\naircraft.hobbs=3600.5000000000\naircraft.fseconomyid=KEY-1\n");
+
+    TestAircraft other(sim);
+    other.load_state(saved);
+    EXPECT_EQ(other.get_hobbs_seconds(), 3600.5);
+    EXPECT_STREQ(other.get_serial_number(), "SN-1");
+    EXPECT_STREQ(other.get_fseconomy_aircraft_id(), "KEY-1");
+
+    // A state without the key clears it; an empty key is not written.
+    DataContainer without;
+    without.set_double("aircraft.hobbs", 7.0);
+    other.load_state(without);
+    EXPECT_STREQ(other.get_fseconomy_aircraft_id(), "");
+    EXPECT_EQ(other.get_hobbs_seconds(), 7.0);
+    DataContainer again;
+    other.save_state(again);
+    EXPECT_FALSE(again.has_key("aircraft.fseconomyid"));
+}
+
+TEST_F(AircraftConfigurationTest, HobbsCountsRunningTimeAndWritesHostUnlessSuppressed)
+{
+    struct Case {
+        bool running;
+        bool paused;
+        bool suppressed;
+        double hobbs;
+        int host_writes;
+    };
+    const Case cases[] = {
+        {true, false, false, 0.5, 1},
+        {false, false, false, 0.0, 1},
+        {true, true, false, 0.0, 1},
+        {true, false, true, 0.5, 0},
+    };
+    for (const Case& c : cases) {
+        FakeSimAdapter host;
+        host.set_value(DataId::aircraft_engine_acf_num_engines, 2);
+        host.set_value(DataId::flightmodel_engine_engn_running, 1, c.running ? 1 : 0);
+        host.set_paused(c.paused);
+        TestAircraft aircraft(host);
+        if (c.suppressed) {
+            aircraft.suppress_default_hobbs_dref_update();
+        }
+        aircraft.update(0.5f);
+        EXPECT_DOUBLE_EQ(aircraft.get_hobbs_seconds(), c.hobbs) << c.running << c.paused << c.suppressed;
+        EXPECT_EQ(host.write_count(DataId::time_hobbs_time), c.host_writes);
+        if (c.host_writes > 0) {
+            EXPECT_FLOAT_EQ(static_cast<float>(host.value(DataId::time_hobbs_time)), static_cast<float>(c.hobbs));
+        }
+    }
+}
+
+TEST_F(AircraftConfigurationTest, KneeboardCommandsActOnBeginOnlyAndAreHandled)
+{
+    TestAircraft aircraft(sim);
+    aircraft.init();
+    Kneeboard& kneeboard = aircraft.get_kneeboard();
+    for (auto phase : {ISimAdapter::COMMAND_CONTINUE, ISimAdapter::COMMAND_END}) {
+        EXPECT_EQ(sim.fire(CommandId::kneeboard_next_section, phase), ISimAdapter::COMMAND_HANDLED);
+        EXPECT_EQ(sim.fire(CommandId::kneeboard_next_page, phase), ISimAdapter::COMMAND_HANDLED);
+    }
+    EXPECT_EQ(kneeboard.get_current_section_index(), 0);
+    EXPECT_EQ(kneeboard.get_current_section()->get_current_page_index(), 0);
+
+    const struct {
+        CommandId id;
+        int section;
+        int page;
+    } steps[] = {
+        {CommandId::kneeboard_next_page, 0, 1},    {CommandId::kneeboard_next_page, 0, 2},
+        {CommandId::kneeboard_next_page, 0, 2},    {CommandId::kneeboard_prev_page, 0, 1},
+        {CommandId::kneeboard_next_section, 1, 0}, {CommandId::kneeboard_next_section, 1, 0},
+        {CommandId::kneeboard_prev_section, 0, 1}, {CommandId::kneeboard_prev_section, 0, 1},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(sim.fire(step.id, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_HANDLED);
+        EXPECT_EQ(kneeboard.get_current_section_index(), step.section);
+        EXPECT_EQ(kneeboard.get_current_section()->get_current_page_index(), step.page);
+    }
+}
+
+TEST_F(AircraftConfigurationTest, DestructionUnregistersTheKneeboardCommands)
+{
+    {
+        TestAircraft aircraft(sim);
+        EXPECT_EQ(sim.handler_count(CommandId::kneeboard_prev_page), 1);
+    }
+    for (CommandId id : {CommandId::kneeboard_next_section, CommandId::kneeboard_prev_section,
+                         CommandId::kneeboard_next_page, CommandId::kneeboard_prev_page}) {
+        EXPECT_EQ(sim.handler_count(id), 0);
+    }
+}
+
+TEST_F(AircraftConfigurationTest, UninstallableFollowsAnOverriddenInstallable)
+{
+    TestAircraft aircraft(sim);
+    aircraft.installable = false;
+    EXPECT_FALSE(aircraft.is_system_uninstallable());
+    char reason[AircraftConfiguration::REASON_SIZE] = "old";
+    aircraft.unsupported_reason.clear();
+    EXPECT_TRUE(aircraft.is_system_supported(reason));
+    EXPECT_STREQ(reason, "");
+}
+
+TEST_F(AircraftConfigurationTest, FactoryAnswersNullWithItsLineForEveryIdYet)
+{
+    for (ProductId id : {ProductId::LAMINAR_C172, ProductId::PRODUCT_NONE, static_cast<ProductId>(99)}) {
+        logger.clear();
+        EXPECT_EQ(AircraftConfiguration::from_product_id(id, sim), nullptr);
+        EXPECT_EQ(logger.count("AircraftConfiguration: unknown configuration\n"), 1);
+    }
+}
+
+TEST_F(AircraftConfigurationTest, WearOutSetsTheHourMeterFromTheUsedShare)
+{
+    TestAircraft aircraft(sim);
+    WearOutVisitor visitor(WORNOUT_FLYING_CLUB);
+    aircraft.accept(visitor);
+    const float seconds = visitor.get_used_share() * 2000.0f * 3600.0f;
+    EXPECT_DOUBLE_EQ(aircraft.get_hobbs_seconds(), static_cast<double>(seconds) * 1.1);
+    EXPECT_GT(aircraft.get_hobbs_seconds(), 0.0);
+}
+
+} // namespace
+} // namespace ZYR
