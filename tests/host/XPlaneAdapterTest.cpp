@@ -7,6 +7,8 @@
 #include <XPLMUtilities.h>
 
 #include "StandinHost.h"
+#include "core/IPluginDisabler.h"
+#include "core/IVersionProvider.h"
 #include "core/Log.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
@@ -501,6 +503,20 @@ TEST_F(XPlaneAdapterTest, MatricesViewportAndLogComeFromTheHost)
     EXPECT_NE(0, textures[0]);
     EXPECT_NE(textures[0], textures[1]);
     EXPECT_NE(textures[1], textures[2]);
+}
+
+TEST_F(XPlaneAdapterTest, TheSetupAdapterIsMadeOnceOnTheFirstRequest)
+{
+    struct Version : IVersionProvider {
+        const char* get_version() const override { return "1"; }
+    } first_version, second_version;
+    struct Disabler : IPluginDisabler {
+        void trigger_plugin_disable() override {}
+    } first_disabler, second_disabler;
+    XPlaneAdapter& sim = make();
+    ISetupAdapter* const setup = sim.get_setup_adapter(first_version, first_disabler);
+    ASSERT_NE(nullptr, setup);
+    EXPECT_EQ(setup, sim.get_setup_adapter(second_version, second_disabler));
 }
 
 } // namespace
