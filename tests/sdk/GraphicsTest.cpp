@@ -1,0 +1,84 @@
+#include "HostFixture.h"
+#include "TempDir.h"
+#include "XPLMDisplay.h"
+#include "XPLMGraphics.h"
+
+#include <GL/gl.h>
+#include <lodepng.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class GraphicsTest : public HostFixture {};
+
+void draw_red_square(XPLMWindowID id, void*)
+{
+    int l, t, r, b;
+    XPLMGetWindowGeometry(id, &l, &t, &r, &b);
+    XPLMSetGraphicsState(0, 0, 0, 0, 1, 0, 0);
+    glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glVertex2i(l, b);
+    glVertex2i(l + 10, b);
+    glVertex2i(l + 10, b + 10);
+    glVertex2i(l, b + 10);
+    glEnd();
+}
+
+TEST_F(GraphicsTest, WithoutAContextCallsAreRecordedOnly)
+{
+    XPLMSetGraphicsState(0, 1, 0, 0, 1, 0, 0);
+    int textures[2] = {};
+    XPLMGenerateTextureNumbers(textures, 2);
+    EXPECT_NE(textures[0], textures[1]);
+    XPLMBindTexture2d(textures[1], 0);
+    float white[3] = {1, 1, 1};
+    int wrap = 200;
+    char text[] = "Hello";
+    XPLMDrawString(white, 10, 20, text, &wrap, xplmFont_Basic);
+    XPLMDrawString(white, 10, 20, text, nullptr, xplmFont_Basic);
+    EXPECT_EQ(host().graphics_calls(),
+              (std::vector<std::string>{"XPLMSetGraphicsState 0 1 0 0 1 0 0", "XPLMGenerateTextureNumbers 2",
+                                        "XPLMBindTexture2d " + std::to_string(textures[1]) + " 0",
+                                        "XPLMDrawString 10 20 200 Hello", "XPLMDrawString 10 20 - Hello"}));
+    EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, "Hello", 5), 5 * XPLMMeasureString(xplmFont_Basic, "H", 1));
+    EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, "Hello", 3), XPLMMeasureString(xplmFont_Basic, "Hel", 3));
+    EXPECT_GT(XPLMMeasureString(xplmFont_Basic, "H", 1), 0.0f);
+    EXPECT_FALSE(host().save_screen_png("/tmp/never.png"));
+}
+
+TEST_F(GraphicsTest, AContextShowsWhatWindowsDrawAndSavesItAsPng)
+{
+    host().set_screen(320, 240);
+    ASSERT_TRUE(host().create_gl_context());
+    XPLMCreateWindow_t params{};
+    params.structSize = 88;
+    params.left = 100, params.top = 150, params.right = 160, params.bottom = 100;
+    params.visible = 1;
+    params.drawWindowFunc = draw_red_square;
+    XPLMWindowID id = XPLMCreateWindowEx(&params);
+    host().run_frame();
+    EXPECT_EQ(host().screen_pixel(105, 105), (std::vector<unsigned char>{255, 0, 0, 255}));
+    EXPECT_EQ(host().screen_pixel(150, 140), (std::vector<unsigned char>{0, 0, 0, 255}));
+    EXPECT_EQ(host().get_int_array("sim/graphics/view/viewport"), (std::vector<int>{0, 0, 320, 240}));
+
+    ZYRTest::TempDir folder;
+    const std::string path = folder.path() + "/window.png";
+    ASSERT_TRUE(host().save_window_png(id, path));
+    std::vector<unsigned char> image;
+    unsigned width = 0, height = 0;
+    ASSERT_EQ(lodepng::decode(image, width, height, path), 0u);
+    EXPECT_EQ(width, 60u);
+    EXPECT_EQ(height, 50u);
+    const size_t bottom_left = (static_cast<size_t>(height - 3) * width + 3) * 4;  // rows run top down
+    EXPECT_EQ(image[bottom_left], 255);
+    EXPECT_EQ(image[3 * 4], 0) << "the top left stays black";
+
+    XPLMSetWindowIsVisible(id, 0);
+    host().run_frame();
+    EXPECT_EQ(host().screen_pixel(105, 105)[0], 0) << "hidden windows are not drawn";
+}
+
+}  // namespace

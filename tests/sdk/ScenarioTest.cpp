@@ -1,0 +1,105 @@
+#include "HostFixture.h"
+#include "Scenario.h"
+#include "XPLMMenus.h"
+#include "XPLMPlugin.h"
+#include "XPLMUtilities.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ScenarioTest : public HostFixture {};
+
+TEST_F(ScenarioTest, FaultyLinesAreReportedWithTheirNumber)
+{
+    struct Case {
+        const char* text;
+        const char* error;  // empty: parses
+    };
+    const Case cases[] = {
+        {"# only a comment\n\n", ""},
+        {"at 1.5 set sim/time/paused 1\nat 2 once sim/a\nbegin sim/b\nat 3 end sim/b\n", ""},
+        {"at 1 message 108 0\nat 1 message 103\nat 2 pause\nat 3 resume\nreplay on\n", ""},
+        {"at 1 menu \"Tavermond - ZYR/Enable package\"\nat 1 click 10 20\nat 1 type \"abc\"\n", ""},
+        {"at 0 set sim/aircraft/view/acf_descrip \"Cub 2\"\nat 0 set sim/x 1 2 3\n", ""},
+        {"at 1 jump high\n", "line 1: unknown action \"jump\""},
+        {"\nat x once sim/a\n", "line 2: \"at\" needs a time"},
+        {"at -1 once sim/a\n", "line 1: \"at\" needs a time"},
+        {"at 1\n", "line 1: \"at\" needs a time"},
+        {"at 1 once\n", "line 1: once needs one command name"},
+        {"at 1 set sim/a\n", "line 1: set needs a dataref and a value"},
+        {"at 1 set sim/a one\n", "line 1: set value \"one\" is not a number"},
+        {"at 1 message 1.5\n", "line 1: message needs a message number"},
+        {"at 1 menu \"unclosed\n", "line 1: unterminated quote"},
+        {"at 1 replay maybe\n", "line 1: replay needs on or off"},
+        {"at 1 pause now\n", "line 1: pause takes nothing"},
+        {"at 1 click 10\n", "line 1: click needs x and y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        zyr_standin::Scenario scenario;
+        std::string error;
+        const bool parsed = scenario.parse(c.text, &error);
+        EXPECT_EQ(parsed, c.error[0] == '\0');
+        EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error);
+    }
+}
+
+std::vector<std::string> mSeen;
+
+int on_command(XPLMCommandRef, XPLMCommandPhase phase, void*)
+{
+    mSeen.push_back("command " + std::to_string(phase) + " at " + std::to_string(zyr_standin::Host::get().cycle_number()));
+    return 1;
+}
+
+void on_menu(void*, void* item)
+{
+    mSeen.push_back(std::string("menu ") + static_cast<const char*>(item));
+}
+
+TEST_F(ScenarioTest, ActionsRunInTimeOrderBeforeTheirFrame)
+{
+    mSeen.clear();
+    XPLMCommandRef command = XPLMCreateCommand("test/scenario", "Scenario");
+    XPLMRegisterCommandHandler(command, on_command, 1, nullptr);
+    const int index = XPLMAppendMenuItem(XPLMFindPluginsMenu(), "Tiny", nullptr, 1);
+    XPLMMenuID menu = XPLMCreateMenu("Tiny", XPLMFindPluginsMenu(), index, on_menu, nullptr);
+    XPLMAppendMenuItem(menu, "Wave", const_cast<char*>("wave"), 1);
+    host().define("test/floats", zyr_standin::DataType::FloatArray, 3);
+    host().define("sim/aircraft/view/acf_descrip", zyr_standin::DataType::Bytes, 32, false);
+    const XPLMPluginID peer = host().add_peer("Peer", "example.peer");
+
+    zyr_standin::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.parse("at 0.5 end test/scenario\n"
+                               "at 0.25 begin test/scenario\n"
+                               "at 0.25 set test/floats 1 2.5\n"
+                               "at 0.5 pause\n"
+                               "at 0.5 menu \"Tiny/Wave\"\n"
+                               "at 0.75 message 108 3\n"
+                               "set sim/aircraft/view/acf_descrip \"Cub 2\"\n"
+                               "at 1 once no/such/command\n"
+                               "at 1 menu \"Tiny/Nothing\"\n",
+                               &error))
+        << error;
+    scenario.run_setup(host());
+    EXPECT_EQ(host().get_bytes("sim/aircraft/view/acf_descrip"), "Cub 2") << "before the plug-in starts";
+    for (int frame = 0; frame < 5; ++frame) {
+        scenario.run_due(host());
+        host().run_frame(0.25f);
+    }
+    // Begun before frame 2, continued in frames 2 and 3, ended before frame 3.
+    EXPECT_EQ(mSeen, (std::vector<std::string>{"command 0 at 1", "command 1 at 2", "command 2 at 2", "menu wave"}));
+    EXPECT_EQ(host().get_float_array("test/floats"), (std::vector<float>{1, 2.5f, 0}));
+    EXPECT_EQ(host().get_int("sim/time/paused"), 1);
+    ASSERT_EQ(host().inbox(peer).size(), 1u);
+    EXPECT_EQ(host().inbox(peer)[0].message, 108);
+    EXPECT_EQ(host().inbox(peer)[0].param, reinterpret_cast<void*>(3));
+    EXPECT_EQ(scenario.failures(), 2);
+    EXPECT_NE(host().log().find("scenario line 8: no command no/such/command"), std::string::npos) << host().log();
+    EXPECT_NE(host().log().find("scenario line 9: no menu item Tiny/Nothing"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct HostRun {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+HostRun run_host(const std::string& arguments, const std::string& mode = "")
+{
+    const std::string command = "ZYR_TINY_MODE='" + mode + "' " + std::string(ZYR_BINARY_DIR) + "/bin/zyr-host " +
+                                arguments + " 2>&1";
+    HostRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        run.output.append(buffer, n);
+    }
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
+
+const std::string mTiny = std::string("--aircraft ") + ZYR_BINARY_DIR + "/sdk-test/tiny-aircraft";
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ZyrHostTest, ExitStatusTellsHowThePluginFared)
+{
+    struct Case {
+        std::string arguments;
+        std::string mode;
+        int status;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {mTiny + " --seconds 0.1", "", 0, "tiny: disable after 6 frames\ntiny: stop\n"},
+        {mTiny + " --seconds 1 --dt 0.5", "", 0, "tiny: disable after 2 frames"},
+        {mTiny, "fail-start", 1, "XPluginStart of "},
+        {mTiny, "fail-enable", 1, "XPluginEnable of "},
+        {mTiny, "crash-start", 70, "the plug-in crashed (signal 11, Segmentation fault) while starting the plug-in"},
+        {mTiny, "crash-frame", 70, "the plug-in crashed (signal 11, Segmentation fault) while running frames"},
+        {mTiny, "throw-frame", 70, "the plug-in threw an exception while running frames: frame three"},
+        {"--aircraft /nonexistent/aircraft", "", 1, "cannot load /nonexistent/aircraft/plugins/ZYR/64/lin.xpl"},
+        {"--seconds 1", "", 2, "--aircraft is required"},
+        {mTiny + " --dt 0", "", 2, "bad --dt"},
+        {mTiny + " --bogus 1", "", 2, "unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments + " " + c.mode);
+        const HostRun run = run_host(c.arguments, c.mode);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+    }
+}
+
+TEST(ZyrHostTest, ScenarioAndDumpShowWhatThePluginDid)
+{
+    ZYRTest::TempDir folder;
+    const std::string scenario = folder.path() + "/scenario.txt";
+    const std::string dump = folder.path() + "/dump.txt";
+    std::ofstream(scenario) << "# say hello twice, wave once\n"
+                               "at 0.02 once zyr/tiny/hello\n"
+                               "at 0.05 once zyr/tiny/hello\n"
+                               "at 0.05 menu \"Tiny/Wave\"\n"
+                               "at 0.05 message 108 0\n";
+    const HostRun run = run_host(mTiny + " --seconds 0.1 --scenario " + scenario + " --dump " + dump);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("tiny: hello 2\ntiny: menu wave\ntiny: message 108 from 0 param 0\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(read_file(dump), "[datarefs]\nzyr/tiny/hellos\t2\n[commands]\nzyr/tiny/hello\tSay hello\n"
+                               "[menus]\nPlugins\n  Tiny\n    Wave\n[windows]\n");
+
+    std::ofstream(scenario) << "at 0 once zyr/tiny/nothing\n";
+    const HostRun failing = run_host(mTiny + " --seconds 0.1 --scenario " + scenario);
+    EXPECT_EQ(failing.status, 4) << failing.output;
+    EXPECT_NE(failing.output.find("scenario line 1: no command zyr/tiny/nothing"), std::string::npos);
+
+    std::ofstream(scenario) << "at 0 once zyr/tiny/hello\nat 1 fly\n";
+    const HostRun bad = run_host(mTiny + " --scenario " + scenario);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("line 2: unknown action \"fly\""), std::string::npos) << bad.output;
+}
+
+}  // namespace
