@@ -38,6 +38,7 @@ bool GLContext::create(int width, int height)
 void GLContext::destroy()
 {
     if (mContext != nullptr) {
+        OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
         OSMesaDestroyContext(static_cast<OSMesaContext>(mContext));
         mContext = nullptr;
     }
@@ -107,3 +108,10 @@ std::vector<unsigned char> GLContext::pixel(int x, int y) const
 }
 
 }  // namespace zyr_standin
+
+// Mesa keeps a few allocations of its first context for the life of the process;
+// the leak checker of sanitizer builds is told they are Mesa's, not ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libOSMesa.so\n";
+}

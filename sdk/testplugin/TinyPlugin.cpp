@@ -6,6 +6,7 @@
 #include "XPLMProcessing.h"
 #include "XPLMUtilities.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +27,10 @@ bool mode(const char* wanted)
     return m != nullptr && std::strcmp(m, wanted) == 0;
 }
 
+// The signal a bad pointer gives, without a fault the sanitizers would report first.
 void crash()
 {
-    volatile int* nowhere = nullptr;
-    *nowhere = 1;
+    std::raise(SIGSEGV);
 }
 
 void say(const std::string& text)
