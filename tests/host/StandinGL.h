@@ -1,0 +1,89 @@
+#pragma once
+#include <GL/gl.h>
+#include <XPLMDisplay.h>
+#include <XPLMGraphics.h>
+#include <gtest/gtest.h>
+#include <lodepng.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StandinHost.h"
+#include "TempDir.h"
+#include "host/IGraphicsMatrixProvider.h"
+#include "host/IOpenGLTextureHelper.h"
+
+namespace ZYRTest {
+
+// The matrices and viewport as OpenGL has them, and textures through the host.
+class GLStateServices : public ZYR::IGraphicsMatrixProvider, public ZYR::IOpenGLTextureHelper {
+public:
+    void get_modelview_matrix(float* out) const override { glGetFloatv(GL_MODELVIEW_MATRIX, out); }
+    void get_projection_matrix(float* out) const override { glGetFloatv(GL_PROJECTION_MATRIX, out); }
+    void get_viewport(int* out) const override { glGetIntegerv(GL_VIEWPORT, out); }
+    void bind_texture(int texture, int unit) override { XPLMBindTexture2d(texture, unit); }
+    void gen_textures(int* ids, int count) override { XPLMGenerateTextureNumbers(ids, count); }
+};
+
+// A fresh stand-in host with an offscreen OpenGL context of 200 x 150 pixels.
+class StandinGLTest : public ::testing::Test {
+protected:
+    static constexpr int WIDTH = 200;
+    static constexpr int HEIGHT = 150;
+
+    void SetUp() override
+    {
+        host().reset();
+        host().set_screen(WIDTH, HEIGHT);
+        ASSERT_TRUE(host().create_gl_context());
+    }
+    void TearDown() override { host().reset(); }
+
+    static zyr_standin::Host& host() { return zyr_standin::Host::get(); }
+
+    // Runs one frame with the drawing done after the host's window phase.
+    void draw(std::function<void()> drawing)
+    {
+        mDrawing = std::move(drawing);
+        XPLMRegisterDrawCallback(run_drawing, xplm_Phase_Window, 0, this);
+        host().run_frame();
+        XPLMUnregisterDrawCallback(run_drawing, xplm_Phase_Window, 0, this);
+        mDrawing = nullptr;
+    }
+
+    std::vector<unsigned char> pixel(int x, int y) const { return host().screen_pixel(x, y); }
+    // The colour of a pixel as red, green and blue, alpha left out.
+    std::vector<int> rgb(int x, int y) const
+    {
+        auto p = pixel(x, y);
+        return {p[0], p[1], p[2]};
+    }
+
+    // The whole screen, rows top down, RGBA.
+    std::vector<unsigned char> screen() const
+    {
+        const std::string path = dir.path() + "/screen.png";
+        std::vector<unsigned char> image;
+        unsigned w = 0;
+        unsigned h = 0;
+        if (!host().save_screen_png(path) || lodepng::decode(image, w, h, path) != 0)
+            ADD_FAILURE() << "no screen";
+        return image;
+    }
+
+    TempDir dir;
+    GLStateServices services;
+
+private:
+    static int run_drawing(XPLMDrawingPhase, int, void* reference)
+    {
+        auto* self = static_cast<StandinGLTest*>(reference);
+        if (self->mDrawing)
+            self->mDrawing();
+        return 1;
+    }
+    std::function<void()> mDrawing;
+};
+
+} // namespace ZYRTest
