@@ -58,15 +58,15 @@ XPlaneWindow::~XPlaneWindow()
 {
     XPLMUnregisterFlightLoopCallback(checkVisibility, this);
     if (window != nullptr) {
-        XPLMSetWindowIsVisible(window, 0);
-        destroy_host_window();
+        XPLMWindowID id = window;
+        window = nullptr;
+        XPLMSetWindowIsVisible(id, 0);
+        destroy_host_window(id);
     }
 }
 
-void XPlaneWindow::destroy_host_window()
+void XPlaneWindow::destroy_host_window(XPLMWindowID id)
 {
-    XPLMWindowID id = window;
-    window = nullptr;
     if (mCallbackDepth == 0) {
         XPLMDestroyWindow(id);
         return;
@@ -271,10 +271,15 @@ void XPlaneWindow::close()
     watch_visibility = false;
     if (window == nullptr)
         return;
+    // Forgotten first: the host tells a window that loses the keyboard through
+    // its key callback, which may close or delete this window again.
+    XPLMWindowID id = window;
+    window = nullptr;
+    CloseFunction on_closed = close_function;
     blur_keyboard();
-    destroy_host_window();
-    // The close function may delete this window: nothing of it is touched after.
-    call_copy(close_function);
+    destroy_host_window(id);
+    // This window may be gone by now; its close function may delete it too.
+    on_closed();
 }
 
 void XPlaneWindow::focus_keyboard()

@@ -87,7 +87,7 @@ private:
     void draw_frame() const;
     // True when the click went to the own frame.
     bool handle_frame_click(int x, int y, XPLMMouseStatus status);
-    void destroy_host_window();
+    static void destroy_host_window(XPLMWindowID id);
     // The window behind a callback, or null when the host window is on its way out.
     static XPlaneWindow* from(XPLMWindowID id, void* reference);
     static float destroy_pending(float since_last_call, float since_last_loop, int counter, void* reference);

@@ -165,3 +165,82 @@ TEST_F(BitmapFontTest, BrokenFilesAreLoggedAndDrawNothing)
         EXPECT_TRUE(atlas.draws.empty());
     }
 }
+
+#include "ReferenceImage.h"
+#include "StandinGL.h"
+#include "host/OpenGL.h"
+#include "host/XPlaneGraphicsAdapter.h"
+
+namespace {
+
+class BitmapFontPixelTest : public ZYRTest::StandinGLTest {
+protected:
+    void SetUp() override
+    {
+        StandinGLTest::SetUp();
+        library = std::make_unique<OpenGL>(services, services);
+        adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
+        library->set_extra_graphics_library(*adapter);
+        font = std::make_unique<BitmapFont>(*adapter, (std::string(ZYR_SOURCE_DIR) + "/data/images/font/digital_orange").c_str());
+    }
+    void TearDown() override
+    {
+        font.reset();
+        adapter.reset();
+        library.reset();
+        StandinGLTest::TearDown();
+    }
+    std::vector<int> ink(int from, int to) const { return ZYRTest::ink_columns(host(), from, to, 60, 110, {0, 0, 0}); }
+
+    std::unique_ptr<OpenGL> library;
+    std::unique_ptr<XPlaneGraphicsAdapter> adapter;
+    std::unique_ptr<BitmapFont> font;
+};
+
+bool all_within(const std::vector<int>& columns, int from, int to)
+{
+    for (int x : columns)
+        if (x < from || x >= to)
+            return false;
+    return !columns.empty();
+}
+
+} // namespace
+
+TEST_F(BitmapFontPixelTest, FixedPitchPlacesGlyphsInTheirCells)
+{
+    // The shipped display font: every glyph 19 pixels wide, the top of its digits 7 below the line's top.
+    font->set_monospaced(30);
+    int advance = 0;
+    draw([&] { advance = font->write("1.5", 20, 100); });
+    EXPECT_EQ(30 + 19 + 30, advance);
+    EXPECT_TRUE(all_within(ink(20, 130), 20 + 11, 20 + 79));
+    EXPECT_TRUE(all_within(ink(20, 50), 31, 50)); // '1' right-aligned in its cell
+    EXPECT_TRUE(all_within(ink(50, 69), 50, 69)); // '.' left-aligned after it
+    EXPECT_TRUE(all_within(ink(69, 130), 80, 99)); // '5' right-aligned in the third cell
+    // Rows: digits from 7 to 30 below the line's top.
+    EXPECT_TRUE(ZYRTest::ink_columns(host(), 20, 130, 100 - 7, 200, {0, 0, 0}).empty());
+    EXPECT_TRUE(ZYRTest::ink_columns(host(), 20, 130, 0, 100 - 30, {0, 0, 0}).empty());
+    EXPECT_FALSE(ZYRTest::ink_columns(host(), 80, 99, 100 - 29, 100 - 8, {0, 0, 0}).empty());
+}
+
+TEST_F(BitmapFontPixelTest, ProportionalTextAdvancesByScaledWidths)
+{
+    int advance = 0;
+    draw([&] { advance = font->write("8 8", 20, 100, 0.5f, 2, 1.0f); });
+    // Each glyph 19 × 0.5 + 2 = 11 pixels; the space takes the width of 'a'.
+    EXPECT_EQ(33, advance);
+    const auto columns = ink(0, 200);
+    EXPECT_TRUE(all_within(columns, 20, 20 + 33));
+    EXPECT_FALSE(ink(20, 29).empty());
+    EXPECT_TRUE(ink(31, 42).empty());
+    EXPECT_FALSE(ink(42, 51).empty());
+    // The glyphs are orange.
+    bool orange = false;
+    for (int x = 20; x < 29 && !orange; ++x)
+        for (int y = 80; y < 100 && !orange; ++y) {
+            auto p = pixel(x, y);
+            orange = p[0] > 200 && p[1] > 60 && p[1] < 140 && p[2] < 40;
+        }
+    EXPECT_TRUE(orange);
+}

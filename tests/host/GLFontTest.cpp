@@ -16,12 +16,14 @@ namespace {
 
 class ImageFolder : public ISimFilesAdapter {
 public:
+    explicit ImageFolder(std::string root = "/images") : root(std::move(root)) {}
+    std::string root;
     void get_configfile_path(char* out, std::size_t) const override { out[0] = 0; }
     void get_plane_path(char* out, std::size_t) const override { out[0] = 0; }
     void get_plugin_path(char* out, std::size_t) const override { out[0] = 0; }
     void get_image_path(char* out, std::size_t size, const char* name) const override
     {
-        std::snprintf(out, size, "/images/%s", name);
+        std::snprintf(out, size, "%s/%s", root.c_str(), name);
     }
     void get_sound_path(char* out, std::size_t, const char*) const override { out[0] = 0; }
     void get_statefile_path(char* out, std::size_t, const char*, const char*) const override { out[0] = 0; }
@@ -172,4 +174,96 @@ TEST(GLFontAtlas, MissingAtlasDrawsNothingButStillMeasures)
     EXPECT_EQ(0u, font.write("Mm", 0, 100, 100));
     EXPECT_TRUE(atlas.draws.empty());
     EXPECT_EQ(22u, font.measure_string("Mm", NORMAL));
+}
+
+#include "ReferenceImage.h"
+#include "StandinGL.h"
+#include "host/BitmapFont.h"
+#include "host/Color.h"
+#include "host/OpenGL.h"
+#include "host/XPlaneGraphicsAdapter.h"
+
+namespace {
+
+class GLFontPixelTest : public ZYRTest::StandinGLTest {
+protected:
+    void SetUp() override
+    {
+        StandinGLTest::SetUp();
+        library = std::make_unique<OpenGL>(services, services);
+        adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
+        library->set_extra_graphics_library(*adapter);
+        font = std::make_unique<GLFont>(*adapter, files);
+    }
+    void TearDown() override
+    {
+        font.reset();
+        adapter.reset();
+        library.reset();
+        StandinGLTest::TearDown();
+    }
+    void paper() { adapter->draw_abs_rect(0, 0, WIDTH, HEIGHT, Color::white); }
+
+    ImageFolder files{std::string(ZYR_SOURCE_DIR) + "/data/images"};
+    std::unique_ptr<OpenGL> library;
+    std::unique_ptr<XPlaneGraphicsAdapter> adapter;
+    std::unique_ptr<GLFont> font;
+};
+
+} // namespace
+
+TEST_F(GLFontPixelTest, GlyphsSitInTheirWidthsAroundTheReferenceHeight)
+{
+    unsigned width = 0;
+    draw([&] {
+        paper();
+        width = font->write("Mm W", 20, 100, 500);
+    });
+    // M 11, m 11, the space 7, W 10: face 2 at scale 1.
+    EXPECT_EQ(39u, width);
+    const std::vector<unsigned char> white = {255, 255, 255};
+    auto ink = [&](int from, int to) { return ZYRTest::ink_columns(host(), from, to, 80, 120, white); };
+    EXPECT_FALSE(ink(20, 31).empty());
+    EXPECT_FALSE(ink(31, 42).empty());
+    EXPECT_TRUE(ink(42, 49).empty());
+    EXPECT_FALSE(ink(49, 59).empty());
+    EXPECT_TRUE(ink(0, 20).empty());
+    EXPECT_TRUE(ink(59, 200).empty());
+    // Two thirds of the 19-pixel line above y, one third below.
+    EXPECT_TRUE(ZYRTest::ink_columns(host(), 0, 200, 112, 150, white).empty());
+    EXPECT_TRUE(ZYRTest::ink_columns(host(), 0, 200, 0, 94, white).empty());
+    EXPECT_FALSE(ZYRTest::ink_columns(host(), 20, 31, 100, 112, white).empty());
+}
+
+TEST_F(GLFontPixelTest, WrappedLinesStartAtX)
+{
+    draw([&] {
+        paper();
+        font->write("MMMMM MMMMM", 10, 120, 80, SMALL);
+    });
+    const std::vector<unsigned char> white = {255, 255, 255};
+    // Face 0: M is 9 wide, the line 16 high; the second word goes one line lower, from x.
+    EXPECT_FALSE(ZYRTest::ink_columns(host(), 10, 55, 115, 130, white).empty());
+    EXPECT_FALSE(ZYRTest::ink_columns(host(), 10, 55, 99, 114, white).empty());
+    EXPECT_TRUE(ZYRTest::ink_columns(host(), 56, 200, 90, 150, white).empty());
+}
+
+TEST_F(GLFontPixelTest, FontsReference)
+{
+    BitmapFont digits(*adapter, (std::string(ZYR_SOURCE_DIR) + "/data/images/font/digital_orange").c_str());
+    digits.set_monospaced(14);
+    digits.set_default_scale(0.6f);
+    draw([&] {
+        paper();
+        font->write("Face 0: Oil pressure 62 psi", 4, 140, 190, SMALL);
+        font->write("Face 1: Quotation", 4, 124, 190, SMALL_BOLD);
+        font->write("Face 2: Engine status", 4, 106, 190, NORMAL);
+        font->write("Face 3: Repair", 4, 86, 190, NORMAL_BOLD);
+        adapter->draw_abs_rect(0, 0, WIDTH, 60, Color::black);
+        digits.write("118.25", 4, 55);
+        digits.write("ALT 4500", 4, 28, 0.5f, 1, 1.0f);
+    });
+    const std::string shot = dir.path() + "/fonts.png";
+    ASSERT_TRUE(host().save_screen_png(shot));
+    ZYRTest::expect_like_reference(shot, "fonts");
 }

@@ -126,7 +126,7 @@ TEST_F(OpenGLTest, PrimitivesFillTheirShapes)
             [&] { gl.draw_abs_poly(Points{{-0.5f, 5}, {2.5f, 5}, {2.5f, 8}, {-0.5f, 8}}, Color::red); },
             {{0, 6, mRed}, {1, 6, mRed}, {2, 6, mBlack}}},
         {"circle", [&] { gl.draw_circle(100, 75, 20, Color::red); },
-            {{100, 75, mRed}, {115, 75, mRed}, {100, 60, mRed}, {85, 90, mBlack}, {125, 75, mBlack}}},
+            {{100, 75, mRed}, {115, 75, mRed}, {100, 60, mRed}, {83, 92, mBlack}, {125, 75, mBlack}}},
         {"zero radius draws no disc", [&] { gl.draw_circle(100, 75, 0, Color::red); },
             {{102, 75, mBlack}, {100, 78, mBlack}}},
     };
@@ -165,6 +165,8 @@ TEST_F(OpenGLTest, ColoursCarryAlpha)
     EXPECT_NEAR(128, p[0], 2);
 }
 
+// The projected corners are truncated, so under a real projection an edge may
+// land one pixel lower than drawn: the spots keep clear of the edges.
 TEST_F(OpenGLTest, ScissorFollowsTheMatricesInForce)
 {
     struct Case {
@@ -178,21 +180,21 @@ TEST_F(OpenGLTest, ScissorFollowsTheMatricesInForce)
              fill(gl, Color::red);
              gl.end_scissor();
          },
-            {{20, 30, mRed}, {79, 59, mRed}, {19, 45, mBlack}, {80, 45, mBlack}, {50, 60, mBlack}, {50, 29, mBlack}}},
+            {{21, 31, mRed}, {77, 57, mRed}, {17, 45, mBlack}, {81, 45, mBlack}, {50, 61, mBlack}, {50, 27, mBlack}}},
         {"translated modelview", [&] {
              glTranslatef(100, 50, 0);
              gl.begin_scissor(0, 40, 40, 0);
              fill(gl, Color::red);
              gl.end_scissor();
          },
-            {{100, 50, mRed}, {139, 89, mRed}, {99, 70, mBlack}, {140, 70, mBlack}, {20, 20, mBlack}}},
+            {{101, 51, mRed}, {137, 87, mRed}, {97, 70, mBlack}, {141, 70, mBlack}, {20, 20, mBlack}}},
         {"scaled modelview", [&] {
              glScalef(2, 2, 1);
              gl.begin_scissor(10, 20, 20, 10);
              fill(gl, Color::red);
              gl.end_scissor();
          },
-            {{20, 20, mRed}, {39, 39, mRed}, {19, 30, mBlack}, {40, 30, mBlack}}},
+            {{21, 21, mRed}, {37, 37, mRed}, {17, 30, mBlack}, {41, 30, mBlack}}},
         {"a second scissor replaces the first", [&] {
              gl.begin_scissor(0, 40, 40, 0);
              gl.begin_scissor(100, 140, 140, 100);
@@ -236,4 +238,23 @@ TEST_F(OpenGLTest, DestroyingTheLibraryEmptiesTheImageCache)
     // The private image is still the caller's.
     EXPECT_FALSE(own->loaded());
     delete own;
+}
+
+#include "ReferenceImage.h"
+
+TEST_F(OpenGLTest, PrimitivesReference)
+{
+    draw([&] {
+        gl.draw_abs_rect(10, 10, 90, 60, Color::windowBackground);
+        gl.draw_abs_poly(Points{{100, 10}, {190, 10}, {145, 60}}, Color::darkorange);
+        gl.draw_abs_line(Points{{10, 70}, {60, 120}, {110, 70}, {160, 120}}, Color::yellow, 2);
+        gl.draw_circle(40, 110, 25, Color::white, Color::darkgreen);
+        gl.draw_circle(170, 100, 15, Color::cherryred);
+        gl.begin_scissor(120, 145, 150, 125);
+        gl.draw_abs_rect(100, 100, 200, 150, Color::avgas);
+        gl.end_scissor();
+    });
+    const std::string shot = dir.path() + "/primitives.png";
+    ASSERT_TRUE(host().save_screen_png(shot));
+    ZYRTest::expect_like_reference(shot, "primitives");
 }

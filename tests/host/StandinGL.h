@@ -87,3 +87,26 @@ private:
 };
 
 } // namespace ZYRTest
+
+namespace ZYRTest {
+
+// Columns from x_from to x_to (exclusive) with at least one pixel between
+// bottom and top (exclusive) that differs from the background colour.
+inline std::vector<int> ink_columns(const zyr_standin::Host& host, int x_from, int x_to, int bottom, int top,
+    const std::vector<unsigned char>& background)
+{
+    std::vector<int> columns;
+    for (int x = x_from; x < x_to; ++x) {
+        for (int y = bottom; y < top; ++y) {
+            auto p = host.screen_pixel(x, y);
+            if (std::abs(p[0] - background[0]) > 40 || std::abs(p[1] - background[1]) > 40
+                || std::abs(p[2] - background[2]) > 40) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace ZYRTest

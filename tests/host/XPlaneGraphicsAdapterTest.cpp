@@ -25,6 +25,7 @@ protected:
         StandinGLTest::SetUp();
         library = std::make_unique<OpenGL>(services, services);
         adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
+        library->set_extra_graphics_library(*adapter);
     }
     void TearDown() override
     {
@@ -65,13 +66,6 @@ protected:
     std::unique_ptr<XPlaneGraphicsAdapter> adapter;
     std::vector<std::string> ran;
 };
-
-std::ostream& operator<<(std::ostream& out, const std::vector<std::string>& lines)
-{
-    for (const auto& line : lines)
-        out << line << "; ";
-    return out;
-}
 
 } // namespace
 
@@ -212,8 +206,8 @@ TEST_F(XPlaneGraphicsAdapterTest, MainScreenIsTheChosenMonitor)
         {"second monitor", three, 1, 11300, {1920, 1200, 3840, 0}},
         {"older host swaps top and bottom", three, 1, 11200, {1920, 0, 3840, 1200}},
         {"one monitor ignores the setting", {{0, 10, 700, 1010, 0}}, 5, 11300, {10, 700, 1010, 0}},
-        {"no monitor with the chosen index", {{4, 0, 10, 10, 0}, {5, 0, 10, 10, 0}}, 0, 11300,
-            {0, 1080, 1920, 0}},
+        {"no monitor with the chosen index: the whole desktop", {{4, 0, 10, 10, 0}, {5, 10, 10, 20, 0}}, 0,
+            11300, {}},
     };
     host().set_screen(1920, 1080);
     for (const Case& c : cases) {
@@ -222,7 +216,8 @@ TEST_F(XPlaneGraphicsAdapterTest, MainScreenIsTheChosenMonitor)
         host().set_versions(c.version);
         GeneralSettings::get_instance()->set_int_setting(mainmonitorindex, c.setting);
         const Bounds b = main_screen_bounds();
-        EXPECT_TRUE(c.bounds == b) << b.left << " " << b.top << " " << b.right << " " << b.bottom;
+        const Bounds expected = c.bounds.left == -9 ? screen_bounds() : c.bounds;
+        EXPECT_TRUE(expected == b) << b.left << " " << b.top << " " << b.right << " " << b.bottom;
         EXPECT_EQ(static_cast<int>(c.monitors.size()), adapter->get_screens_count());
     }
     host().set_monitors({});

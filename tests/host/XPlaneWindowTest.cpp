@@ -17,6 +17,8 @@ using zyr_standin::WindowInfo;
 
 namespace {
 
+const std::vector<int> mBlackPixel = {0, 0, 0};
+
 struct Click {
     int x, y;
     IWindow::MouseStatus status;
@@ -29,12 +31,13 @@ std::ostream& operator<<(std::ostream& out, const Click& c)
 }
 
 class XPlaneWindowTest : public ZYRTest::StandinGLTest {
-protected:
+public:
     void SetUp() override
     {
         StandinGLTest::SetUp();
         library = std::make_unique<OpenGL>(services, services);
         adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
+        library->set_extra_graphics_library(*adapter);
     }
     void TearDown() override
     {
@@ -69,6 +72,11 @@ protected:
         return result;
     }
     std::size_t host_windows() const { return host().windows().size(); }
+    std::vector<int> limits() const
+    {
+        const WindowInfo i = info();
+        return std::vector<int>(i.limits, i.limits + 4);
+    }
 
     std::unique_ptr<OpenGL> library;
     std::unique_ptr<XPlaneGraphicsAdapter> adapter;
@@ -136,8 +144,9 @@ TEST_F(XPlaneWindowTest, LayerAndVrChooseDecorationAndPositioning)
         EXPECT_EQ(c.decoration, i.decoration);
         EXPECT_EQ(c.host_layer, i.layer);
         EXPECT_EQ(c.positioning, i.positioning);
-        if (c.vr)
+        if (c.vr) {
             EXPECT_EQ(0, i.positioning_monitor);
+        }
         window.reset();
     }
 }
@@ -244,7 +253,7 @@ TEST_F(XPlaneWindowTest, GeometryFollowsTheSetters)
     w.set_height(250);
     EXPECT_EQ(450, info().bottom);
     EXPECT_EQ(700, info().top);
-    EXPECT_EQ((std::vector<int>{300, 250, 300, 250}), std::vector<int>(info().limits, info().limits + 4));
+    EXPECT_EQ((std::vector<int>{300, 250, 300, 250}), limits());
     EXPECT_EQ(250u, w.get_height());
     EXPECT_EQ(150u, w.get_left());
     EXPECT_EQ(700u, w.get_top());
@@ -277,9 +286,10 @@ TEST_F(XPlaneWindowTest, WidthChangesMoveBothSidesByHalfTheDifference)
         EXPECT_EQ(c.left, info().left);
         EXPECT_EQ(c.right, info().right);
         EXPECT_EQ(c.width, window->get_width());
-        if (c.width != 100)
+        if (c.width != 100) {
             EXPECT_EQ((std::vector<int>{static_cast<int>(c.width), 50, static_cast<int>(c.width), 50}),
-                std::vector<int>(info().limits, info().limits + 4));
+                limits());
+        }
     }
 }
 
@@ -314,6 +324,8 @@ TEST_F(XPlaneWindowTest, ClassicTitleBarDragsAndCloses)
     EXPECT_TRUE(host().mouse_up(120, 790));
     EXPECT_EQ(1u, clicks.size());
     EXPECT_EQ(1, closed);
+    EXPECT_FALSE(host().windows().at(0).visible);
+    host().run_frame();
     EXPECT_EQ(0u, host_windows());
 
     // The title bar drags the window and keeps its size; no event reaches the click function.
@@ -508,6 +520,7 @@ TEST_F(XPlaneWindowTest, WindowClosedOrDeletedInsideItsOwnCallbacks)
         if (c.classic)
             host().hide_newer_window_functions();
         adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
+        library->set_extra_graphics_library(*adapter);
         closed = 0;
         XPlaneWindow& w = make();
         if (c.delete_in_close)
@@ -518,8 +531,9 @@ TEST_F(XPlaneWindowTest, WindowClosedOrDeletedInsideItsOwnCallbacks)
         c.arm(*this, w);
         w.show();
         c.trigger(*this);
-        if (c.delete_in_close)
+        if (c.delete_in_close) {
             EXPECT_EQ(1, closed);
+        }
         // Hidden at once, gone by the next flight loop; nothing else reaches the old window.
         for (const WindowInfo& i : host().windows())
             EXPECT_FALSE(i.visible);
@@ -551,4 +565,36 @@ TEST_F(XPlaneWindowTest, BringToFrontOnlyWhenBehind)
     EXPECT_FALSE(in_front("second"));
     first.bring_to_front();
     EXPECT_TRUE(in_front("first"));
+}
+
+#include "ReferenceImage.h"
+
+TEST_F(XPlaneWindowTest, ClassicFrameReference)
+{
+    host().set_screen(400, 300);
+    ASSERT_TRUE(host().create_gl_context());
+    host().hide_newer_window_functions();
+    window.reset(static_cast<XPlaneWindow*>(adapter->new_window("Maintenance", 300, 150)));
+    window->set_left(50);
+    window->set_top(260);
+    window->on_draw([] {});
+    window->show();
+    host().run_frame();
+    const WindowInfo i = info();
+    ASSERT_EQ(80, i.bottom);
+    auto colour = [&](int x, int y) { return rgb(x, y); };
+    auto of = [](const Color& c) {
+        return std::vector<int>{static_cast<int>(c.get_red()), static_cast<int>(c.get_green()),
+            static_cast<int>(c.get_blue())};
+    };
+    EXPECT_EQ(of(Color::windowHandle), colour(50 + 100, 260 - 25));
+    EXPECT_EQ(of(Color::windowHandle), colour(50 + 2, 260 - 20)); // below the rounded corner
+    EXPECT_EQ(of(Color::windowCloseButton), colour(50 + 16, 260 - 15));
+    EXPECT_EQ(of(Color::windowBackground), colour(50 + 150, 150));
+    EXPECT_EQ(mBlackPixel, colour(50, 259)); // the corner is rounded
+    EXPECT_EQ(mBlackPixel, colour(40, 150));
+
+    const std::string shot = dir.path() + "/classic_window.png";
+    ASSERT_TRUE(host().save_window_png(i.id, shot));
+    ZYRTest::expect_like_reference(shot, "classic_window");
 }
