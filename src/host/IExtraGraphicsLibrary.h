@@ -9,7 +9,7 @@ class IWindow;
 // Drawing services that need the host itself.
 class IExtraGraphicsLibrary {
 public:
-    enum DrawingPhase { GAUGES = 0, WINDOW = 1 };
+    enum DrawingPhase : int { GAUGES = 0, WINDOW = 1 };
 
     virtual void set_graphics_state(int fog, int texture_units, int lighting, int alpha_testing,
         int alpha_blending, int depth_testing, int depth_writing) = 0;

@@ -80,10 +80,14 @@ void XPlaneWindow::destroy_host_window(XPLMWindowID id)
 
 float XPlaneWindow::destroy_pending(float, float, int, void*)
 {
-    std::vector<XPLMWindowID> pending;
-    pending.swap(mPendingDestroy);
-    for (XPLMWindowID id : pending)
+    // Each id stays listed while the host destroys it: the host may still call
+    // its callbacks (a window losing the keyboard is told so), and they must
+    // not reach an object that may be gone.
+    while (!mPendingDestroy.empty()) {
+        XPLMWindowID id = mPendingDestroy.front();
         XPLMDestroyWindow(id);
+        mPendingDestroy.erase(mPendingDestroy.begin());
+    }
     return 0.0f;
 }
 
