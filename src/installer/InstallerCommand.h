@@ -7,6 +7,7 @@
 namespace ZYR {
 
 class IDataProvider;
+class IDataReceiver;
 class IHotSpotsProvider;
 
 // One change of one aircraft file, made by an installation and undone by the

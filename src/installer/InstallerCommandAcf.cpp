@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/IDataReceiver.h"
 #include "core/Log.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerPath.h"
@@ -166,6 +167,67 @@ std::unique_ptr<InstallerCommand> InstallerCommandAcf::from_dataprovider(const I
     const std::string destination = required_path(store, index, "dest", aircraft_folder);
     InstallerPath::check_distinct(source, destination, key_of(index, "dest"));
     return std::make_unique<InstallerCommandAcf>(source, destination, optional_flag(store, index));
+}
+
+} // namespace ZYR
+
+namespace ZYR {
+
+void InstallerCommandAcf::load_properties_map_with_boundaries(const std::string& content, Properties& properties)
+{
+    std::size_t position = 0;
+    std::string line;
+    while (next_line(content, position, line)) {
+        if (InstallerText::trimmed(line) == "PROPERTIES_BEGIN") {
+            load_properties_map(content, position, properties);
+            return;
+        }
+    }
+}
+
+void InstallerCommandAcf::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
+    const std::string& new_path, const std::string& destination, const std::string& source_prefix, unsigned int index)
+{
+    Properties before;
+    Properties after;
+    for (const auto& file : { std::make_pair(&old_path, &before), std::make_pair(&new_path, &after) }) {
+        std::string content;
+        if (!InstallerFile::read(*file.first, content)) {
+            throw "Unable to open " + *file.first;
+        }
+        load_properties_map_with_boundaries(content, *file.second);
+    }
+    Properties changes;
+    for (const auto& property : before) {
+        auto now = after.find(property.first);
+        if (now == after.end()) {
+            // A value is needed: a line without a blank is not read back.
+            changes["-" + property.first] = "-";
+        } else if (now->second != property.second) {
+            changes[property.first] = now->second;
+        }
+    }
+    for (const auto& property : after) {
+        if (before.count(property.first) != 0) {
+            continue;
+        }
+        std::string key = property.first;
+        if (InstallerText::starts_with(key, "_obja/")) {
+            key = "_newobja/" + key.substr(6);
+        }
+        changes[key] = property.second;
+    }
+    std::string content;
+    for (const auto& change : changes) {
+        content += change.first + " " + change.second + "\n";
+    }
+    const std::string file = std::to_string(index) + ".stx";
+    if (!InstallerFile::write_atomic(file, content)) {
+        throw "Unable to write " + file;
+    }
+    receiver.set_string(("act." + std::to_string(index)).c_str(), "acf");
+    receiver.set_string(key_of(index, "src").c_str(), (source_prefix + file).c_str());
+    receiver.set_string(key_of(index, "dest").c_str(), destination.c_str());
 }
 
 } // namespace ZYR

@@ -23,6 +23,13 @@ public:
     // Reads "P key value" lines from position up to "PROPERTIES_END" (consumed)
     // or the end; the first line of a key counts. Returns the position after.
     static std::size_t load_properties_map(const std::string& content, std::size_t position, Properties& properties);
+    // Skips to "PROPERTIES_BEGIN", then load_properties_map.
+    static void load_properties_map_with_boundaries(const std::string& content, Properties& properties);
+
+    // Package side: writes the changes from old_path to new_path as "N.stx" in
+    // the current folder and records the entry. Throws when a file cannot be read.
+    static void to_datareceiver(IDataReceiver& receiver, const std::string& old_path, const std::string& new_path,
+        const std::string& destination, const std::string& source_prefix, unsigned int index);
 
 private:
     std::string source;

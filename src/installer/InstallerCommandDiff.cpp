@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/Helpers.h"
+#include "core/IDataReceiver.h"
 #include "core/Log.h"
 #include "installer/DiffMatchPatch.h"
 #include "installer/InstallerFile.h"
@@ -74,6 +75,42 @@ std::unique_ptr<InstallerCommand> InstallerCommandDiff::from_dataprovider(const 
     const std::string destination = required_path(store, index, "dest", aircraft_folder, missing);
     InstallerPath::check_distinct(source, destination, key_of(index, "dest"));
     return std::make_unique<InstallerCommandDiff>(source, destination, optional_flag(store, index));
+}
+
+} // namespace ZYR
+
+namespace ZYR {
+
+void InstallerCommandDiff::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
+    const std::string& new_path, const std::string& destination, const std::string& folder, unsigned int index,
+    float time_limit_s)
+{
+    std::string old_bytes;
+    std::string new_bytes;
+    InstallerFile::read(old_path, old_bytes);
+    InstallerFile::read(new_path, new_bytes);
+    std::wstring old_text;
+    std::wstring new_text;
+    if (!Utf8::decode(old_bytes, old_text, true) || !Utf8::decode(new_bytes, new_text, true)) {
+        throw std::string("Cannot make a patch of files that are not UTF-8 text");
+    }
+    DiffMatchPatch dmp;
+    dmp.Diff_Timeout = time_limit_s;
+    DiffMatchPatch::Clock::time_point deadline = DiffMatchPatch::Clock::time_point::max();
+    if (time_limit_s > 0) {
+        deadline = DiffMatchPatch::Clock::now() + std::chrono::microseconds(static_cast<long long>(time_limit_s * 1e6));
+    }
+    DiffMatchPatch::Diffs diffs = dmp.diff_main(old_text, new_text, true, deadline);
+    dmp.diff_cleanupEfficiency(diffs);
+    std::wstring patch = dmp.patch_toText(dmp.patch_make(old_text, diffs));
+    Helpers::encode_string(patch);
+    const std::string file = std::to_string(index) + ".stx";
+    if (!InstallerFile::write_atomic(file, Utf8::encode(patch))) {
+        throw "Unable to write " + file;
+    }
+    receiver.set_string(("act." + std::to_string(index)).c_str(), "applydiff");
+    receiver.set_string(key_of(index, "src").c_str(), (folder + file).c_str());
+    receiver.set_string(key_of(index, "dest").c_str(), destination.c_str());
 }
 
 } // namespace ZYR

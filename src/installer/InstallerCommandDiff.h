@@ -16,6 +16,10 @@ public:
 
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
         const std::string& aircraft_folder);
+    // Package side: writes the scrambled patch from old to new as "N.stx" in the
+    // current folder and records the entry; time_limit_s bounds the diff (0: none).
+    static void to_datareceiver(IDataReceiver& receiver, const std::string& old_path, const std::string& new_path,
+        const std::string& destination, const std::string& folder, unsigned int index, float time_limit_s);
 
 private:
     bool optional;

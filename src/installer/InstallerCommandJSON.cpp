@@ -1,5 +1,7 @@
 #include "installer/InstallerCommandJSON.h"
 
+#include "core/Helpers.h"
+#include "core/IDataReceiver.h"
 #include "core/Log.h"
 #include "installer/InstallerFile.h"
 
@@ -51,6 +53,33 @@ std::unique_ptr<InstallerCommand> InstallerCommandJSON::from_dataprovider(const 
     const std::string patch = decoded_value(store, diff_key, true);
     const std::string destination = required_path(store, index, "dest", aircraft_folder, "Installation: Key not found");
     return std::make_unique<InstallerCommandJSON>(patch, destination, optional_flag(store, index));
+}
+
+} // namespace ZYR
+
+namespace ZYR {
+
+void InstallerCommandJSON::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
+    const std::string& new_path, const std::string& destination, unsigned int index)
+{
+    std::string old_text;
+    std::string new_text;
+    if (!InstallerFile::read(old_path, old_text)) {
+        throw "Cannot open " + old_path;
+    }
+    if (!InstallerFile::read(new_path, new_text)) {
+        throw "Cannot open " + new_path;
+    }
+    std::string patch;
+    try {
+        patch = nlohmann::json::diff(nlohmann::json::parse(old_text), nlohmann::json::parse(new_text)).dump();
+    } catch (const nlohmann::json::exception& e) {
+        throw std::string("Cannot compare the JSON files: ") + e.what();
+    }
+    Helpers::encode_string(patch);
+    receiver.set_string(("act." + std::to_string(index)).c_str(), "json");
+    receiver.set_string(key_of(index, "diff").c_str(), patch.c_str());
+    receiver.set_string(key_of(index, "dest").c_str(), destination.c_str());
 }
 
 } // namespace ZYR

@@ -19,6 +19,9 @@ public:
 
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
         const std::string& aircraft_folder);
+    // Package side: records the RFC 6902 patch from the old to the new document.
+    static void to_datareceiver(IDataReceiver& receiver, const std::string& old_path, const std::string& new_path,
+        const std::string& destination, unsigned int index);
 
 private:
     bool optional;

@@ -1,11 +1,13 @@
 #include "installer/InstallerCommandLineReplace.h"
 
-#include <algorithm>
 
+#include "core/Helpers.h"
 #include "core/IDataProvider.h"
+#include "core/IDataReceiver.h"
 #include "core/Log.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerPath.h"
+#include "installer/InstallerText.h"
 
 namespace ZYR {
 
@@ -13,30 +15,6 @@ namespace {
 
 // A line is one read of at most 4095 bytes, up to and including "\n".
 const std::size_t mLineLimit = 4095;
-
-class LineReader {
-public:
-    explicit LineReader(const std::string& text)
-        : content(text)
-    {
-    }
-    bool next(std::string& line)
-    {
-        if (position >= content.size()) {
-            return false;
-        }
-        std::size_t end = content.find('\n', position);
-        end = end == std::string::npos ? content.size() : end + 1;
-        end = std::min(end, position + mLineLimit);
-        line = content.substr(position, end - position);
-        position = end;
-        return true;
-    }
-
-private:
-    const std::string& content;
-    std::size_t position = 0;
-};
 
 } // namespace
 
@@ -69,24 +47,23 @@ bool InstallerCommandLineReplace::execute()
         Log::log() << "Installation: cannot open file" << destination << "\n";
         return false;
     }
-    LineReader reader(content);
+    const std::vector<std::string> lines = InstallerText::chunks(content, mLineLimit);
+    std::size_t read = 0;
     std::string result;
-    std::string line;
     std::uint32_t next = 1;
     for (const Replace& replace : replaces) {
-        while (next < replace.from && reader.next(line)) {
-            result += line;
-            ++next;
+        for (; next < replace.from && read < lines.size(); ++next) {
+            result += lines[read++];
         }
         std::string text = replace.text;
         str_replace(text, "\\n", "\n");
         result += text + "\n";
-        while (next <= replace.to && reader.next(line)) {
-            ++next;
+        for (; next <= replace.to && read < lines.size(); ++next) {
+            ++read;
         }
     }
-    while (reader.next(line)) {
-        result += line;
+    for (; read < lines.size(); ++read) {
+        result += lines[read];
     }
     if (!InstallerFile::write_atomic(destination, result)) {
         throw "ZYR Installation: cannot open file" + destination;
@@ -112,6 +89,39 @@ std::unique_ptr<InstallerCommand> InstallerCommandLineReplace::from_dataprovider
             static_cast<std::uint32_t>(store.get_int(to_key.c_str())), text);
     }
     return command;
+}
+
+} // namespace ZYR
+
+namespace ZYR {
+
+void InstallerCommandLineReplace::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
+    const std::string& new_path, const std::string& source, unsigned int index)
+{
+    std::string old_content;
+    std::string new_content;
+    if (!InstallerFile::read(old_path, old_content)) {
+        throw "Cannot open " + old_path;
+    }
+    if (!InstallerFile::read(new_path, new_content)) {
+        throw "Cannot open " + new_path;
+    }
+    receiver.set_string(("act." + std::to_string(index)).c_str(), "replaceline");
+    receiver.set_string(key_of(index, "src").c_str(), source.c_str());
+    const std::vector<std::string> old_lines = InstallerText::chunks(old_content, mLineLimit);
+    const std::vector<std::string> new_lines = InstallerText::chunks(new_content, mLineLimit);
+    unsigned int m = 0;
+    for (std::size_t i = 0; i < old_lines.size() && i < new_lines.size(); ++i) {
+        if (old_lines[i] == new_lines[i]) {
+            continue;
+        }
+        std::string text = new_lines[i];
+        Helpers::rtrim(text);
+        const std::string prefix = key_of(index, "rpl.") + std::to_string(m++);
+        receiver.set_int((prefix + ".from").c_str(), static_cast<int>(i + 1));
+        receiver.set_int((prefix + ".to").c_str(), static_cast<int>(i + 1));
+        receiver.set_string((prefix + ".c").c_str(), text.c_str());
+    }
 }
 
 } // namespace ZYR

@@ -27,6 +27,9 @@ public:
     static void str_replace(std::string& text, const std::string& find, const std::string& replace);
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
         const std::string& aircraft_folder);
+    // Package side: one replacement per changed line.
+    static void to_datareceiver(IDataReceiver& receiver, const std::string& old_path, const std::string& new_path,
+        const std::string& source, unsigned int index);
 
 private:
     std::vector<Replace> replaces;

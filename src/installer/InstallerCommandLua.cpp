@@ -1,5 +1,7 @@
 #include "installer/InstallerCommandLua.h"
 
+#include "core/Helpers.h"
+#include "core/IDataReceiver.h"
 #include "core/Log.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerText.h"
@@ -92,6 +94,45 @@ std::unique_ptr<InstallerCommand> InstallerCommandLua::from_dataprovider(const I
         command->add_replace(pair.first, pair.second);
     }
     return command;
+}
+
+} // namespace ZYR
+
+namespace ZYR {
+
+void InstallerCommandLua::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
+    const std::string& new_path, const std::string& source, unsigned int index, bool encode)
+{
+    std::string old_content;
+    std::string new_content;
+    if (!InstallerFile::read(old_path, old_content)) {
+        throw "Cannot open " + old_path;
+    }
+    if (!InstallerFile::read(new_path, new_content)) {
+        throw "Cannot open " + new_path;
+    }
+    receiver.set_string(("act." + std::to_string(index)).c_str(), "lua");
+    receiver.set_string(key_of(index, "src").c_str(), source.c_str());
+    const std::vector<std::string> old_lines = InstallerText::chunks(old_content, 4095);
+    const std::vector<std::string> new_lines = InstallerText::chunks(new_content, 4095);
+    unsigned int m = 0;
+    for (std::size_t i = 0; i < old_lines.size() && i < new_lines.size(); ++i) {
+        const std::string old_text = InstallerText::trimmed(old_lines[i]);
+        if (old_lines[i] == new_lines[i] || old_text == "end" || old_text == "else") {
+            continue;
+        }
+        std::string find = old_lines[i];
+        std::string replace = new_lines[i];
+        Helpers::rtrim(find);
+        Helpers::rtrim(replace);
+        if (encode) {
+            Helpers::encode_string(find);
+            Helpers::encode_string(replace);
+        }
+        const std::string prefix = key_of(index, "rpl.") + std::to_string(m++);
+        receiver.set_string((prefix + ".f").c_str(), find.c_str());
+        receiver.set_string((prefix + ".c").c_str(), replace.c_str());
+    }
 }
 
 } // namespace ZYR

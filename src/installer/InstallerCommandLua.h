@@ -26,6 +26,9 @@ public:
     static bool hasEnding(const std::string& text, const std::string& ending);
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
         const std::string& aircraft_folder, bool decode);
+    // Package side: one replacement per changed line other than else and end.
+    static void to_datareceiver(IDataReceiver& receiver, const std::string& old_path, const std::string& new_path,
+        const std::string& source, unsigned int index, bool encode);
 
 private:
     std::vector<DataReplace> replaces;

@@ -1,8 +1,12 @@
 #include "installer/InstallerCommandSnd.h"
 
+#include <algorithm>
+#include <iostream>
 #include <set>
 
+#include "core/Helpers.h"
 #include "core/IDataProvider.h"
+#include "core/IDataReceiver.h"
 #include "core/Log.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerPath.h"
@@ -169,6 +173,131 @@ std::unique_ptr<InstallerCommand> InstallerCommandSnd::from_dataprovider(const I
         command->add_edit(edit);
     }
     return command;
+}
+
+} // namespace ZYR
+
+namespace ZYR {
+
+namespace {
+
+// The rest of line after word and one more character, without its line end.
+bool condition_after(const std::string& line, const char* word, std::string& condition)
+{
+    const std::size_t at = line.find(word);
+    if (at == std::string::npos) {
+        return false;
+    }
+    const std::size_t start = at + std::char_traits<char>::length(word) + 1;
+    condition = start < line.size() ? line.substr(start) : std::string();
+    Helpers::rtrim(condition);
+    return true;
+}
+
+// The entries of from that to lacks.
+std::vector<std::string> missing_from(const std::vector<std::string>& from, const std::vector<std::string>& to)
+{
+    std::vector<std::string> missing;
+    for (const std::string& entry : from) {
+        if (std::find(to.begin(), to.end(), entry) == to.end()) {
+            missing.push_back(entry);
+        }
+    }
+    return missing;
+}
+
+void set_list(IDataReceiver& receiver, const std::string& prefix, const std::vector<std::string>& values)
+{
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        receiver.set_string((prefix + std::to_string(k)).c_str(), values[k].c_str());
+    }
+}
+
+} // namespace
+
+void InstallerCommandSnd::fileToVector(const std::string& path, std::vector<SndData>& blocks)
+{
+    const std::vector<std::string> lines = InstallerText::file_lines(path, "Cannot open ");
+    for (std::size_t b = 0; b < lines.size(); ++b) {
+        if (!InstallerText::contains(lines[b], "BEGIN_SOUND_ATTACHMENT")) {
+            continue;
+        }
+        std::size_t e = b + 1;
+        while (e < lines.size() && !InstallerText::contains(lines[e], "END_SOUND_ATTACHMENT")) {
+            ++e;
+        }
+        if (e >= lines.size()) {
+            break;
+        }
+        SndData block;
+        for (std::size_t i = b; i <= e; ++i) {
+            std::string rest;
+            if (rest_after(lines[i], "SNAPSHOT_NAME", rest) || rest_after(lines[i], "EVENT_NAME", rest)) {
+                block.name = rest;
+            }
+            if (condition_after(lines[i], "EVENT_START_COND", rest)) {
+                block.start_events.push_back(rest);
+            } else if (condition_after(lines[i], "EVENT_END_COND", rest)) {
+                block.end_events.push_back(rest);
+            }
+            block.commented = block.commented || InstallerText::starts_with(lines[i], "#");
+        }
+        blocks.push_back(block);
+        b = e;
+    }
+}
+
+bool InstallerCommandSnd::vectorsAreEqual(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    return a == b;
+}
+
+bool InstallerCommandSnd::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
+    const std::string& new_path, const std::string& destination, unsigned int index)
+{
+    std::vector<SndData> old_blocks;
+    std::vector<SndData> new_blocks;
+    fileToVector(old_path, old_blocks);
+    fileToVector(new_path, new_blocks);
+    if (old_blocks.size() != new_blocks.size()) {
+        std::cout << "Sound events count differs between the two files!" << std::endl;
+        return false;
+    }
+    for (std::size_t i = 0; i < old_blocks.size(); ++i) {
+        if (old_blocks[i].name != new_blocks[i].name) {
+            std::cout << "The files do not match" << std::endl;
+            return false;
+        }
+        // One edit serves every block of a name, so they must agree.
+        for (const SndData& other : new_blocks) {
+            if (other.name == new_blocks[i].name && other.commented != new_blocks[i].commented) {
+                std::cout << new_blocks[i].name << " is commented only sometime..." << std::endl;
+                return false;
+            }
+        }
+    }
+    receiver.set_string(("act." + std::to_string(index)).c_str(), "snd");
+    receiver.set_string(key_of(index, "src").c_str(), destination.c_str());
+    unsigned int m = 0;
+    for (std::size_t i = 0; i < old_blocks.size(); ++i) {
+        const SndData& before = old_blocks[i];
+        const SndData& after = new_blocks[i];
+        if (before.commented == after.commented && vectorsAreEqual(before.start_events, after.start_events)
+            && vectorsAreEqual(before.end_events, after.end_events)) {
+            continue;
+        }
+        const std::string prefix = "act." + std::to_string(index) + "." + std::to_string(m++) + ".";
+        receiver.set_string((prefix + "id").c_str(), after.name.c_str());
+        if (after.commented) {
+            receiver.set_string((prefix + "commented").c_str(), "1");
+        }
+        set_list(receiver, prefix + "startEvent.", missing_from(after.start_events, before.start_events));
+        set_list(receiver, prefix + "endEvent.", missing_from(after.end_events, before.end_events));
+        set_list(receiver, prefix + "removedStartEvent.", missing_from(before.start_events, after.start_events));
+        set_list(receiver, prefix + "removedEndEvent.", missing_from(before.end_events, after.end_events));
+    }
+    std::cout << "--- Snd command can be used! :-)" << std::endl;
+    return true;
 }
 
 } // namespace ZYR

@@ -17,6 +17,14 @@ struct EditedSndData {
     bool commented = false;
 };
 
+// One block of a sound file, as the package side compares them.
+struct SndData {
+    std::string name;
+    std::vector<std::string> start_events;
+    std::vector<std::string> end_events;
+    bool commented = false;
+};
+
 // "snd": comments sound-attachment blocks of the aircraft's sound file out, or
 // adds and removes their start and end conditions.
 class InstallerCommandSnd : public InstallerCommand {
@@ -28,6 +36,13 @@ public:
 
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
         const std::string& aircraft_folder);
+
+    // Package side: records the edits that turn the old file's blocks into the new
+    // file's; false (and a notice on standard output) when the blocks do not match.
+    static bool to_datareceiver(IDataReceiver& receiver, const std::string& old_path, const std::string& new_path,
+        const std::string& destination, unsigned int index);
+    static void fileToVector(const std::string& path, std::vector<SndData>& blocks);
+    static bool vectorsAreEqual(const std::vector<std::string>& a, const std::vector<std::string>& b);
 
 private:
     const EditedSndData* find_edit(const std::string& name, bool commented) const;

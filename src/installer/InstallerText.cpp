@@ -1,6 +1,9 @@
 #include "installer/InstallerText.h"
 
+#include <algorithm>
+
 #include "core/Helpers.h"
+#include "installer/InstallerFile.h"
 
 namespace ZYR {
 
@@ -29,6 +32,29 @@ std::vector<std::string> InstallerText::lines_without_ends(const std::string& co
         }
     }
     return lines;
+}
+
+std::vector<std::string> InstallerText::chunks(const std::string& content, std::size_t limit)
+{
+    std::vector<std::string> lines;
+    std::size_t position = 0;
+    while (position < content.size()) {
+        std::size_t end = content.find('\n', position);
+        end = end == std::string::npos ? content.size() : end + 1;
+        end = std::min(end, position + limit);
+        lines.push_back(content.substr(position, end - position));
+        position = end;
+    }
+    return lines;
+}
+
+std::vector<std::string> InstallerText::file_lines(const std::string& path, const char* error)
+{
+    std::string content;
+    if (!InstallerFile::read(path, content)) {
+        throw error + path;
+    }
+    return lines_without_ends(content);
 }
 
 std::string InstallerText::indentation(const std::string& line)
