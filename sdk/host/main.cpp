@@ -132,7 +132,12 @@ int run(int argc, char** argv)
     Host& host = Host::get();
     host.reset();
     host.set_echo_log(!quiet);
-    const fs::path folder = fs::absolute(aircraft).lexically_normal();
+    // As the simulator sees it: the aircraft's real folder, its plugins folder as found there.
+    std::error_code ignored;
+    fs::path folder = fs::weakly_canonical(fs::absolute(aircraft), ignored);
+    if (folder.empty()) {
+        folder = fs::absolute(aircraft).lexically_normal();
+    }
     host.set_aircraft(folder.string(), acf_file_in(folder));
     if (!prefs.empty()) {
         host.set_prefs_folder(fs::absolute(prefs).lexically_normal().string());
