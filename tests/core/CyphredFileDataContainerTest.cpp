@@ -89,7 +89,7 @@ TEST_F(CyphredFileDataContainerTest, CharactersOutsideTheRangeChangeWithOneWarni
 {
     const char* lost[] = { "~", "{", "|", "}", "a\tb", "\xc3\xa9" };
     for (const char* value : lost) {
-        ZYRTest::LogCapture log;
+        ZYRTest::LogRecorder log;
         CyphredFileDataContainer data("quarrytern");
         data.set_string("fseconomy.key", value);
         data.set_string("other", "~");
@@ -102,7 +102,7 @@ TEST_F(CyphredFileDataContainerTest, CharactersOutsideTheRangeChangeWithOneWarni
         loaded.get_string("fseconomy.key", back);
         EXPECT_NE(back, value);
     }
-    ZYRTest::LogCapture quiet;
+    ZYRTest::LogRecorder quiet;
     CyphredFileDataContainer data("quarrytern");
     data.set_string("plain", "A-Z a-z 0-9 !\"#$%&'()*+,-./:;<>?@[\\]^_`");
     ASSERT_TRUE(data.save(path("ok.prf").c_str()));
@@ -150,7 +150,7 @@ TEST_F(CyphredFileDataContainerTest, FailuresAndAnEmptyKey)
 {
     CyphredFileDataContainer data("abc");
     data.set_int("a", 1);
-    ZYRTest::LogCapture log;
+    ZYRTest::LogRecorder log;
     EXPECT_FALSE(data.save(path("no/folder/x.prf").c_str()));
     EXPECT_FALSE(data.load(path("missing.prf").c_str()));
     EXPECT_EQ(data.size(), 0u);

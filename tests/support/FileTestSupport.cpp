@@ -24,16 +24,16 @@ std::vector<std::string> list_folder(const std::string& path)
     return names;
 }
 
-LogCapture::LogCapture()
+LogRecorder::LogRecorder()
 {
     ZYR::Log::set_logger(*this);
     ZYR::Log::log("\n");
     mText.clear();
 }
 
-LogCapture::~LogCapture() { ZYR::Log::unset_logger(); }
+LogRecorder::~LogRecorder() { ZYR::Log::unset_logger(); }
 
-int LogCapture::count(const std::string& part) const
+int LogRecorder::count(const std::string& part) const
 {
     int n = 0;
     for (std::string::size_type at = mText.find(part); at != std::string::npos; at = mText.find(part, at + 1)) {

@@ -39,12 +39,12 @@ inline unsigned int mode_of(const std::string& path)
 std::vector<std::string> list_folder(const std::string& path);
 
 // Collects what goes to the log while it lives.
-class LogCapture : public ZYR::ILogger {
+class LogRecorder : public ZYR::ILogger {
 public:
-    LogCapture();
-    ~LogCapture() override;
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    LogRecorder();
+    ~LogRecorder() override;
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
     void log(const char* text) const override { mText += text; }
     const std::string& text() const { return mText; }
     int count(const std::string& part) const;
