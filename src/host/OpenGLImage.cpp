@@ -36,7 +36,9 @@ void OpenGLImage::load()
     }
     image_width = w;
     image_height = h;
-    texture_helper.gen_textures(&texture_id, 1);
+    // A second load of the same image reuses its texture number.
+    if (texture_id == 0)
+        texture_helper.gen_textures(&texture_id, 1);
     texture_helper.bind_texture(texture_id, 0);
     gluBuild2DMipmaps(GL_TEXTURE_2D, 4, static_cast<GLint>(image_width), static_cast<GLint>(image_height), GL_RGBA,
         GL_UNSIGNED_BYTE, pixels.data());

@@ -240,3 +240,37 @@ TEST_F(XPlaneGraphicsAdapterTest, EachNewerScreenFunctionIsUsedOnlyWhenPresent)
     host().hide_symbol("XPLMGetScreenBoundsGlobal");
     EXPECT_TRUE((Bounds{0, 1080, 1920, 0} == screen_bounds()));
 }
+
+#include <lodepng.h>
+
+#include "host/IGraphicsImage.h"
+#include "host/XPlaneAdapter.h"
+
+TEST_F(XPlaneGraphicsAdapterTest, HostAdapterWiresTheDrawingServices)
+{
+    adapter.reset();
+    library.reset();
+    XPlaneAdapter host_adapter;
+    IGraphicsAdapter* graphics = host_adapter.get_graphics_adapter();
+    ASSERT_NE(nullptr, graphics);
+    const std::string png = dir.path() + "/red.png";
+    ASSERT_EQ(0u, lodepng::encode(png, std::vector<unsigned char>(4 * 4 * 4, 255), 4, 4));
+    IGraphicsImage* image = graphics->cache_image(png.c_str());
+    ASSERT_TRUE(image->loaded());
+    graphics->register_draw_callback(IExtraGraphicsLibrary::WINDOW, [&] {
+        graphics->begin_scissor(0, 150, 100, 0);
+        graphics->draw_abs_rect(0, 0, 200, 150, Color::green);
+        graphics->end_scissor();
+        glColor4f(1, 1, 1, 1);
+        image->draw(120, 60, 160, 20);
+    });
+    host().run_frame();
+    // Images made through the host adapter reach the host graphics state; scissors
+    // follow the host's matrices.
+    EXPECT_EQ((std::vector<int>{255, 255, 255}), rgb(140, 40));
+    EXPECT_EQ((std::vector<int>{0, 255, 0}), rgb(50, 75));
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), rgb(105, 75));
+    EXPECT_NE(nullptr, host_adapter.get_sim_camera());
+    EXPECT_NE(nullptr, host_adapter.get_menu_adapter());
+    EXPECT_NE(nullptr, host_adapter.get_navdata_adapter());
+}
