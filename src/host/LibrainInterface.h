@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "core/IActivated.h"
+#include "core/IUpdate.h"
+#include "installer/ProductId.h"
+
+namespace ZYR {
+
+class GeneralSettings;
+class ISimAdapter;
+class IDefrostProvider;
+class ICabinTempProvider;
+
+// Sets up and feeds the outside rain-on-glass plug-in through its own
+// datarefs, once a second, while the user's advanced-rain setting is on.
+class LibrainInterface : public IActivated, public IUpdate {
+public:
+    LibrainInterface(ISimAdapter& adapter, ProductId product);
+
+    void on_enable() override;
+    void on_disable() override;
+    void update(float dt) override;
+    ~LibrainInterface() override = default;
+
+    void set_defrost_provider(const IDefrostProvider& provider);
+    void set_cabin_temp_provider(const ICabinTempProvider& provider);
+
+    void setup_sf260();
+    void update_hot_air_sf260(float defrost_ratio);
+    void update_cabin_temp_sf260(float temperature_c);
+
+    static constexpr const char* mSignature = "librain";
+    static constexpr int mGlassCount = 4;
+    static constexpr int mZDepthCount = 14;
+    // slant_factor to therm_inertia
+    static constexpr int mGlassFloats = 14;
+
+private:
+    // Handles are the host's opaque dataref references.
+    using Ref = void*;
+    enum GlassItem {
+        OBJ_FILENAME, OBJ_LOAD, SLANT_FACTOR, GRAVITY_POINT_X, GRAVITY_POINT_Y, GRAVITY_FACTOR,
+        THRUST_POINT_X, THRUST_POINT_Y, THRUST_FACTOR, MAX_THRUST, WIND_POINT_X, WIND_POINT_Y,
+        WIND_FACTOR, WIND_NORMAL, MAX_TAS, THERM_INERTIA, HOT_AIR_SRC, HOT_AIR_RADIUS,
+        HOT_AIR_TEMP, CABIN_TEMP, GLASS_ITEMS
+    };
+
+    void find_datarefs();
+    void switch_off();
+    void write_path(Ref ref, const std::string& relative) const;
+
+    int mPluginId = -1;
+    ProductId mProduct;
+    GeneralSettings* mSettings;
+    ISimAdapter& mAdapter;
+    const IDefrostProvider* mDefrostProvider = nullptr;
+    const ICabinTempProvider* mCabinTempProvider = nullptr;
+    bool mInitialised = false;
+    float mTimer = 0.0f;
+    float mLastDefrostRatio = 0.0f;
+    float mLastCabinTemp = 0.0f;
+    Ref mInitialize = nullptr;
+    Ref mNumGlassUse = nullptr;
+    std::array<std::array<Ref, GLASS_ITEMS>, mGlassCount> mGlass{};
+    std::array<std::array<Ref, 2>, mZDepthCount> mZDepth{}; // filename, load
+};
+
+} // namespace ZYR
