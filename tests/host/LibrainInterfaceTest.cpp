@@ -147,6 +147,7 @@ protected:
         GeneralSettings::destroy_instance();
         GeneralSettings::get_instance()->set_setting(SettingsId::advancedrain, true);
         sim.set_plane_path(mFolder);
+        rain = std::make_unique<FakeRain>();
     }
     void TearDown() override {
         rain.reset();
@@ -161,7 +162,7 @@ protected:
 
     const std::string mFolder = "/X-Plane/Aircraft/SF260/";
     FakeSimAdapter sim;
-    std::unique_ptr<FakeRain> rain = std::make_unique<FakeRain>();
+    std::unique_ptr<FakeRain> rain;
     Defrost defrost;
     Cabin cabin;
 };

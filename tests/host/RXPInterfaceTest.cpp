@@ -1,6 +1,7 @@
 #include "host/RXPInterface.h"
 
 #include <StandinHost.h>
+#include <XPLMPlugin.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,8 +80,9 @@ TEST_F(RXPInterfaceTest, FailedRequestGetsExactlyOneMoreTryAtTheNextFrame) {
             gtn.enable_gtn();
         else
             gtn.disable_gtn();
-        if (c.installed_at_request)
+        if (c.installed_at_request) {
             EXPECT_EQ(c.enabled_at_request, Host::get().is_enabled(id));
+        }
 
         if (!c.installed_at_request) id = install(c.enabled_at_request);
         Host::get().set_refuses_enable(id, c.refuses_at_frame);

@@ -1,6 +1,7 @@
 #include "host/XPlanePluginsAdapter.h"
 
 #include <StandinHost.h>
+#include <XPLMPlugin.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
