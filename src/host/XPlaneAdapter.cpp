@@ -14,8 +14,10 @@
 #include "host/XPlaneDataPublisher.h"
 #include "host/XPlaneFilesAdapter.h"
 #include "host/XPlaneGraphicsAdapter.h"
+#include "host/XPlaneKelvorthAdapter.h"
 #include "host/XPlaneMenuAdapter.h"
 #include "host/XPlaneNavDataAdapter.h"
+#include "host/XPlanePluginsAdapter.h"
 #include "host/XPlaneWindow.h"
 #include "installer/ISetupAdapter.h"
 #include "installer/XPlaneSetupAdapter.h"
@@ -62,9 +64,10 @@ XPlaneAdapter::XPlaneAdapter()
     mSoundAdapter = std::make_unique<OpenALAdapter>(*this);
     mGraphicsAdapter = std::make_unique<XPlaneGraphicsAdapter>(*mDrawingLibrary);
     mDrawingLibrary->set_extra_graphics_library(*mGraphicsAdapter);
-    // Then: camera-shake adapter (over *this), plug-ins adapter. The setup
-    // adapter stays null.
+    mShakeAdapter = std::make_unique<XPlaneKelvorthAdapter>(*this);
+    mPluginsAdapter = std::make_unique<XPlanePluginsAdapter>();
     mDataPublisher = std::make_unique<XPlaneDataPublisher>();
+    // The setup adapter stays null.
 }
 
 XPlaneAdapter::~XPlaneAdapter()
@@ -79,7 +82,9 @@ XPlaneAdapter::~XPlaneAdapter()
     mDrawingLibrary.reset();
     mGraphicsAdapter.reset();
     mSoundAdapter.reset();
+    mShakeAdapter.reset();
     mMenuAdapter.reset();
+    mPluginsAdapter.reset();
     mDataPublisher.reset();
     mSetupAdapter.reset();
     // Host windows closed from their own callbacks, if no flight loop came since.
@@ -103,8 +108,8 @@ INavDataAdapter* XPlaneAdapter::get_navdata_adapter() const { return mNavDataAda
 ISoundAdapter* XPlaneAdapter::get_sound_adapter() const { return mSoundAdapter.get(); }
 IMenuAdapter* XPlaneAdapter::get_menu_adapter() const { return mMenuAdapter.get(); }
 ISimCamera* XPlaneAdapter::get_sim_camera() const { return mCamera.get(); }
-IShakeAdapter* XPlaneAdapter::get_shake_adapter() const { return nullptr; }
-IPluginsAdapter* XPlaneAdapter::get_plugins_adapter() const { return nullptr; }
+IShakeAdapter* XPlaneAdapter::get_shake_adapter() const { return mShakeAdapter.get(); }
+IPluginsAdapter* XPlaneAdapter::get_plugins_adapter() const { return mPluginsAdapter.get(); }
 IDataPublisher* XPlaneAdapter::get_data_publisher() const { return mDataPublisher.get(); }
 
 ISetupAdapter* XPlaneAdapter::get_setup_adapter(const IVersionProvider& version, IPluginDisabler& disabler) const
@@ -494,7 +499,7 @@ void XPlaneAdapter::gen_textures(int* ids, int count)
 void XPlaneAdapter::on_enable()
 {
     mSoundAdapter->on_enable();
-    // Then the camera-shake adapter's.
+    mShakeAdapter->on_enable();
     if (mSetupAdapter) {
         mSetupAdapter->on_enable();
     }
@@ -503,7 +508,7 @@ void XPlaneAdapter::on_enable()
 void XPlaneAdapter::on_disable()
 {
     mSoundAdapter->on_disable();
-    // Then the camera-shake adapter's.
+    mShakeAdapter->on_disable();
     if (mSetupAdapter) {
         mSetupAdapter->on_disable();
     }
@@ -527,10 +532,7 @@ void XPlaneAdapter::update(float dt)
 
 void XPlaneAdapter::on_message_received(int from, long message, void* param)
 {
-    // Passed on unchanged to the plug-ins adapter's on_message_received.
-    (void)from;
-    (void)message;
-    (void)param;
+    mPluginsAdapter->on_message_received(from, message, param);
 }
 
 void XPlaneAdapter::load_custom_datarefs()

@@ -21,8 +21,10 @@ class OpenALAdapter;
 class XPlaneCamera;
 class XPlaneDataPublisher;
 class XPlaneGraphicsAdapter;
+class XPlaneKelvorthAdapter;
 class XPlaneMenuAdapter;
 class XPlaneNavDataAdapter;
+class XPlanePluginsAdapter;
 
 // The host adapter over the plug-in SDK. It binds every DataId and CommandId
 // to its host item once, serves the time samples taken at the window phase,
@@ -143,6 +145,8 @@ private:
     std::unique_ptr<OpenGL> mDrawingLibrary;
     std::unique_ptr<OpenALAdapter> mSoundAdapter;
     std::unique_ptr<XPlaneMenuAdapter> mMenuAdapter;
+    std::unique_ptr<XPlaneKelvorthAdapter> mShakeAdapter;
+    std::unique_ptr<XPlanePluginsAdapter> mPluginsAdapter;
     std::unique_ptr<XPlaneDataPublisher> mDataPublisher;
     mutable std::unique_ptr<ISetupAdapter> mSetupAdapter;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeSimAdapter.h"
+#include "host/XPlaneAdapter.h"
 
 using namespace ZYR;
 using zyr_standin::Host;
@@ -87,4 +88,19 @@ TEST_F(KelvorthAdapterTest, LookupRepeatsAtEveryEnable) {
     shake.on_disable();
     shake.on_enable();
     EXPECT_TRUE(shake.is_shake_available());
+}
+
+TEST_F(KelvorthAdapterTest, HostAdapterLooksThePluginUpAtEachEnable) {
+    Host::get().add_peer("Camera shake", XPlaneKelvorthAdapter::mSignature);
+    Host::get().define("tavermond/kelvorth/gforce/sensitivity", zyr_standin::DataType::Float);
+    Host::get().set_float("tavermond/kelvorth/gforce/sensitivity", 0.25f);
+    XPlaneAdapter host_adapter;
+    IShakeAdapter* shake = host_adapter.get_shake_adapter();
+    ASSERT_NE(nullptr, shake);
+    EXPECT_EQ(0.0f, shake->get_gforce_general_sensitivity());
+    host_adapter.on_enable();
+    EXPECT_FLOAT_EQ(0.25f, shake->get_gforce_general_sensitivity());
+    shake->set_gforce_general_sensitivity(0.75f);
+    host_adapter.on_disable();
+    EXPECT_FLOAT_EQ(0.75f, Host::get().get_float("tavermond/kelvorth/gforce/sensitivity"));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/IPluginRef.h"
+#include "host/XPlaneAdapter.h"
 
 using namespace ZYR;
 using zyr_standin::Host;
@@ -223,4 +224,20 @@ TEST_F(PluginsAdapterTest, DestroyedAdapterNeverSendsWhatWasQueued) {
     adapter.reset();
     Host::get().run_frames(2); // the draw callback is gone too
     EXPECT_TRUE(Host::get().inbox(career).empty());
+}
+
+TEST_F(PluginsAdapterTest, HostAdapterPassesEveryHostMessageOn) {
+    XPlaneAdapter host_adapter;
+    IPluginsAdapter* plugins = host_adapter.get_plugins_adapter();
+    ASSERT_NE(nullptr, plugins);
+    IPluginRef* ref = plugins->find_plugin("test.career");
+    ASSERT_NE(nullptr, ref);
+    std::vector<long> got;
+    ref->register_message_callback([&got](long message, void*) { got.push_back(message); });
+    host_adapter.on_message_received(other, 1, nullptr);
+    host_adapter.on_message_received(career, 2, nullptr);
+    EXPECT_EQ((std::vector<long>{2}), got);
+    ref->send_message(3, nullptr);
+    Host::get().run_frame();
+    EXPECT_EQ((std::vector<int>{3}), inbox_messages(career));
 }
