@@ -7,6 +7,8 @@
 #include <string>
 
 #include "LoopbackServer.h"
+#include "core/ILogger.h"
+#include "core/Log.h"
 
 using ZYR::MCURL;
 using Mode = LoopbackServer::Mode;
@@ -230,4 +232,44 @@ TEST(MCURLTest, SelfSignedCertificateFailsVerification) {
     EXPECT_EQ("", r.response);
     EXPECT_EQ(2, server.connections());
     EXPECT_EQ(1u, server.requests().size()); // only the control got as far as asking
+}
+
+TEST(MCURLTest, FailuresAreLoggedWithoutUrlOrHeaders) {
+    struct Sink : ZYR::ILogger {
+        mutable std::string text;
+        void log(const char* t) const override { text += t; }
+    } sink;
+    ZYR::Log::set_logger(sink);
+    const std::string key = "K3Y-0f-the-aircraft";
+    LoopbackServer silent(Mode::Silent, "");
+    int closed_port;
+    {
+        LoopbackServer closed(Mode::Reply, "");
+        closed_port = closed.port();
+    }
+    struct Case {
+        const char* name;
+        std::string url;
+        unsigned stall;
+    };
+    const Case cases[] = {
+        {"refused", "http://127.0.0.1:" + std::to_string(closed_port) + "/data?key=" + key, 60},
+        {"stalled", silent.url("/data?key=" + key), 1},
+        {"refused scheme", "http://example.invalid/data?key=" + key, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.text.clear();
+        MCURL request(c.url.c_str(), "");
+        request.add_header(("Authorization: " + key).c_str());
+        request.allow_loopback_http();
+        request.set_stall_timeout(c.stall);
+        std::string response;
+        EXPECT_FALSE(request.execute(response));
+        EXPECT_NE(std::string::npos, sink.text.find("HTTP request failed")) << sink.text;
+        EXPECT_EQ(std::string::npos, sink.text.find(key)) << sink.text;
+        EXPECT_EQ(std::string::npos, sink.text.find("127.0.0.1")) << sink.text;
+        EXPECT_EQ(std::string::npos, sink.text.find("example.invalid")) << sink.text;
+    }
+    ZYR::Log::unset_logger();
 }
