@@ -152,20 +152,27 @@ TEST(MCURLTest, HandshakeThatNeverCompletesHitsTheConnectTimeout) {
 
 TEST(MCURLTest, ResponseLargerThanTheCapFails) {
     const std::string body(5000, 'z');
+    // Announced up front, or only known when the server closes.
+    const std::string replies[] = {LoopbackServer::reply(200, body),
+                                   "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body};
     struct Case {
         size_t cap;
         bool ok;
     };
-    for (const Case& c : {Case{5000, true}, Case{4999, false}, Case{100, false}}) {
-        SCOPED_TRACE(c.cap);
-        LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, body));
-        MCURL request(server.url().c_str(), "");
-        request.allow_loopback_http();
-        request.set_max_response_size(c.cap);
-        std::string response;
-        EXPECT_EQ(c.ok, request.execute(response));
-        EXPECT_EQ(c.ok ? body : "", response);
-        EXPECT_EQ(c.ok ? "" : mExecuteError, request.get_error());
+    for (const std::string& reply : replies) {
+        for (const Case& c : {Case{5000, true}, Case{4999, false}, Case{100, false}}) {
+            SCOPED_TRACE(std::to_string(c.cap) + (reply.find("Length") != std::string::npos
+                                                      ? " with length"
+                                                      : " without length"));
+            LoopbackServer server(Mode::Reply, reply);
+            MCURL request(server.url().c_str(), "");
+            request.allow_loopback_http();
+            request.set_max_response_size(c.cap);
+            std::string response;
+            EXPECT_EQ(c.ok, request.execute(response));
+            EXPECT_EQ(c.ok ? body : "", response);
+            EXPECT_EQ(c.ok ? "" : mExecuteError, request.get_error());
+        }
     }
 }
 
