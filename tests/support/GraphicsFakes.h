@@ -13,6 +13,8 @@
 
 namespace ZYRTest {
 
+// Test doubles for the drawing services, shared by every test program.
+
 // An atlas that records the rectangles it is asked to draw.
 class RecordingImage : public ZYR::IGraphicsImage {
 public:
@@ -70,6 +72,36 @@ public:
     MOCK_METHOD(int, get_screens_count, (), (const, override));
     MOCK_METHOD(void, get_main_screen_bounds, (int*, int*, int*, int*), (const, override));
     MOCK_METHOD(void, get_mouse_location, (int*, int*), (const, override));
+};
+
+class MockWindow : public ZYR::IWindow {
+public:
+    MOCK_METHOD(bool, is_popped_out, (), (const, override));
+    MOCK_METHOD(bool, is_visible, (), (const, override));
+    MOCK_METHOD(unsigned, get_left, (), (const, override));
+    MOCK_METHOD(unsigned, get_top, (), (const, override));
+    MOCK_METHOD(unsigned, get_right, (), (const, override));
+    MOCK_METHOD(unsigned, get_bottom, (), (const, override));
+    MOCK_METHOD(unsigned, get_width, (), (const, override));
+    MOCK_METHOD(unsigned, get_height, (), (const, override));
+    MOCK_METHOD(unsigned, get_top_margin, (), (const, override));
+    MOCK_METHOD(bool, get_support_scissoring, (), (const, override));
+    MOCK_METHOD(void, set_left, (unsigned), (override));
+    MOCK_METHOD(void, set_top, (unsigned), (override));
+    MOCK_METHOD(void, set_height, (unsigned), (override));
+    MOCK_METHOD(void, set_width, (unsigned), (override));
+    MOCK_METHOD(void, set_support_vr, (bool), (override));
+    MOCK_METHOD(void, set_layer_type, (LayerType), (override));
+    MOCK_METHOD(void, show, (), (override));
+    MOCK_METHOD(void, close, (), (override));
+    MOCK_METHOD(void, focus_keyboard, (), (override));
+    MOCK_METHOD(void, blur_keyboard, (), (override));
+    MOCK_METHOD(void, bring_to_front, (), (override));
+    MOCK_METHOD(void, on_draw, (DrawFunction), (override));
+    MOCK_METHOD(void, on_click, (ClickFunction), (override));
+    MOCK_METHOD(void, on_wheel, (WheelFunction), (override));
+    MOCK_METHOD(void, on_key, (KeyFunction), (override));
+    MOCK_METHOD(void, on_close, (CloseFunction), (override));
 };
 
 // Collects what Log writes while it lives, without the line prefixes.
