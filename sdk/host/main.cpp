@@ -67,17 +67,6 @@ bool number_argument(const char* text, double& out)
     return end != text && *end == '\0' && std::isfinite(out);
 }
 
-std::string acf_file_in(const fs::path& folder)
-{
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.path().extension() == ".acf") {
-            return entry.path().filename().string();
-        }
-    }
-    return "Sample.acf";
-}
-
 int fail(const std::string& why)
 {
     std::cout.flush();
@@ -138,7 +127,7 @@ int run(int argc, char** argv)
     if (folder.empty()) {
         folder = fs::absolute(aircraft).lexically_normal();
     }
-    host.set_aircraft(folder.string(), acf_file_in(folder));
+    host.set_aircraft(folder.string());
     if (!prefs.empty()) {
         host.set_prefs_folder(fs::absolute(prefs).lexically_normal().string());
     }

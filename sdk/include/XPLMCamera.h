@@ -27,8 +27,6 @@ typedef int (*XPLMCameraControl_f)(XPLMCameraPosition_t* outCameraPosition, int 
 
 XPLM_API void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f inControlFunc,
                                 void* inRefcon);
-XPLM_API void XPLMDontControlCamera(void);
-XPLM_API int XPLMIsCameraBeingControlled(XPLMCameraControlDuration* outCameraControlDuration);
 XPLM_API void XPLMReadCameraPosition(XPLMCameraPosition_t* outCameraPosition);
 
 #ifdef __cplusplus

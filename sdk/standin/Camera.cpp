@@ -13,7 +13,6 @@ void release_camera(bool tell_controller)
     XPLMPluginID owner = s.camera_owner;
     s.camera_control = nullptr;
     s.camera_ref = nullptr;
-    s.camera_duration = 0;
     s.camera_owner = 0;
     if (tell_controller && control != nullptr) {
         XPLMCameraPosition_t ignored = s.camera;
@@ -43,7 +42,8 @@ void run_camera()
 
 }  // namespace zyr_standin
 
-void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f inControlFunc, void* inRefcon)
+// The stand-in never changes views by itself, so both durations last until released.
+void XPLMControlCamera(XPLMCameraControlDuration, XPLMCameraControl_f inControlFunc, void* inRefcon)
 {
     if (inControlFunc == nullptr) {
         return;
@@ -54,24 +54,7 @@ void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f 
     }
     s.camera_control = inControlFunc;
     s.camera_ref = inRefcon;
-    s.camera_duration = inHowLong;
     s.camera_owner = s.current_plugin;
-}
-
-void XPLMDontControlCamera(void)
-{
-    if (state().camera_control != nullptr && state().camera_owner == state().current_plugin) {
-        release_camera(false);
-    }
-}
-
-int XPLMIsCameraBeingControlled(XPLMCameraControlDuration* outCameraControlDuration)
-{
-    const bool controlled = state().camera_control != nullptr;
-    if (outCameraControlDuration) {
-        *outCameraControlDuration = controlled ? state().camera_duration : 0;
-    }
-    return controlled ? 1 : 0;
 }
 
 void XPLMReadCameraPosition(XPLMCameraPosition_t* outCameraPosition)

@@ -1,6 +1,5 @@
-// Plug-in identity, other plug-ins, their messages, and the user's aircraft.
+// Plug-in identity, other plug-ins and their messages.
 #include "State.h"
-#include "XPLMPlanes.h"
 #include "XPLMPlugin.h"
 
 #include <cstdio>
@@ -125,12 +124,4 @@ void XPLMDisablePlugin(XPLMPluginID inPluginID)
 void XPLMSendMessageToPlugin(XPLMPluginID inPlugin, int inMessage, void* inParam)
 {
     deliver_message(state().current_plugin, inPlugin, inMessage, inParam);
-}
-
-void XPLMGetNthAircraftModel(int inIndex, char* outFileName, char* outPath)
-{
-    const State& s = state();
-    const bool user = inIndex == 0;
-    if (outFileName) std::snprintf(outFileName, 256, "%s", user ? s.aircraft_file.c_str() : "");
-    if (outPath) std::snprintf(outPath, 512, "%s", user ? (s.aircraft_folder + s.aircraft_file).c_str() : "");
 }

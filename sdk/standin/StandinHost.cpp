@@ -313,7 +313,6 @@ void Host::reset()
     s.camera = XPLMCameraPosition_t{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
     s.camera_control = nullptr;
     s.camera_ref = nullptr;
-    s.camera_duration = 0;
     s.camera_owner = 0;
 
     // Fresh folders, so that no test sees the files of the one before.
@@ -322,7 +321,6 @@ void Host::reset()
     fs::remove_all(fs::path(process_folder()) / std::to_string(mResetCount - 1), ignored);
     s.prefs_folder = with_slash((folder / "Output" / "preferences").string());
     s.aircraft_folder = with_slash((folder / "Aircraft" / "Sample").string());
-    s.aircraft_file = "Sample.acf";
 
     auto plugin = std::make_unique<Plugin>();
     plugin->id = mPluginUnderTest;
@@ -370,11 +368,10 @@ void Host::hide_newer_window_functions(bool hidden)
     }
 }
 
-void Host::set_aircraft(const std::string& folder, const std::string& acf_file)
+void Host::set_aircraft(const std::string& folder)
 {
     State& s = state();
     s.aircraft_folder = with_slash(folder);
-    s.aircraft_file = acf_file;
     if (primary().library == nullptr) {
         primary().path = plugin_file_of(s.aircraft_folder);
     }

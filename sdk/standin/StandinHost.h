@@ -82,8 +82,8 @@ public:
     void hide_symbol(const std::string& name, bool hidden = true);
     // The eight newer window and screen functions, hidden at once: an older host.
     void hide_newer_window_functions(bool hidden = true);
-    // Folder of the user's aircraft (the plug-in lies in its plugins/ZYR/64) and its .acf file name.
-    void set_aircraft(const std::string& folder, const std::string& acf_file = "Sample.acf");
+    // Folder of the user's aircraft; the plug-in lies in its plugins/ZYR/64.
+    void set_aircraft(const std::string& folder);
     std::string aircraft_folder() const;
     // Folder holding the host's preferences file.
     void set_prefs_folder(const std::string& folder);

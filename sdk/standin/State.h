@@ -163,7 +163,6 @@ struct State {
     std::set<std::string> features;
     std::string prefs_folder;    // ends with '/'
     std::string aircraft_folder; // ends with '/'
-    std::string aircraft_file = "Sample.acf";
     bool echo_log = false;
 
     // clocks
@@ -212,7 +211,6 @@ struct State {
     XPLMCameraPosition_t camera{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
     XPLMCameraControl_f camera_control = nullptr;
     void* camera_ref = nullptr;
-    XPLMCameraControlDuration camera_duration = 0;
     XPLMPluginID camera_owner = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "XPLMGraphics.h"
 #include "XPLMMenus.h"
 #include "XPLMNavigation.h"
-#include "XPLMPlanes.h"
 #include "XPLMPlugin.h"
 #include "XPLMProcessing.h"
 #include "XPLMUtilities.h"
@@ -36,7 +35,6 @@ void* find_sdk_symbol(const std::string& name)
         {"XPLMDebugString", reinterpret_cast<void*>(&XPLMDebugString)},
         {"XPLMDestroyWindow", reinterpret_cast<void*>(&XPLMDestroyWindow)},
         {"XPLMDisablePlugin", reinterpret_cast<void*>(&XPLMDisablePlugin)},
-        {"XPLMDontControlCamera", reinterpret_cast<void*>(&XPLMDontControlCamera)},
         {"XPLMDrawString", reinterpret_cast<void*>(&XPLMDrawString)},
         {"XPLMEnableFeature", reinterpret_cast<void*>(&XPLMEnableFeature)},
         {"XPLMEnablePlugin", reinterpret_cast<void*>(&XPLMEnablePlugin)},
@@ -62,7 +60,6 @@ void* find_sdk_symbol(const std::string& name)
         {"XPLMGetMouseLocationGlobal", reinterpret_cast<void*>(&XPLMGetMouseLocationGlobal)},
         {"XPLMGetMyID", reinterpret_cast<void*>(&XPLMGetMyID)},
         {"XPLMGetNavAidInfo", reinterpret_cast<void*>(&XPLMGetNavAidInfo)},
-        {"XPLMGetNthAircraftModel", reinterpret_cast<void*>(&XPLMGetNthAircraftModel)},
         {"XPLMGetPluginInfo", reinterpret_cast<void*>(&XPLMGetPluginInfo)},
         {"XPLMGetPrefsPath", reinterpret_cast<void*>(&XPLMGetPrefsPath)},
         {"XPLMGetScreenBoundsGlobal", reinterpret_cast<void*>(&XPLMGetScreenBoundsGlobal)},
@@ -70,7 +67,6 @@ void* find_sdk_symbol(const std::string& name)
         {"XPLMGetVersions", reinterpret_cast<void*>(&XPLMGetVersions)},
         {"XPLMGetWindowGeometry", reinterpret_cast<void*>(&XPLMGetWindowGeometry)},
         {"XPLMGetWindowIsVisible", reinterpret_cast<void*>(&XPLMGetWindowIsVisible)},
-        {"XPLMIsCameraBeingControlled", reinterpret_cast<void*>(&XPLMIsCameraBeingControlled)},
         {"XPLMIsPluginEnabled", reinterpret_cast<void*>(&XPLMIsPluginEnabled)},
         {"XPLMIsWindowInFront", reinterpret_cast<void*>(&XPLMIsWindowInFront)},
         {"XPLMMeasureString", reinterpret_cast<void*>(&XPLMMeasureString)},

@@ -1,7 +1,6 @@
 #include "HostFixture.h"
 #include "XPLMCamera.h"
 #include "XPLMNavigation.h"
-#include "XPLMPlanes.h"
 #include "XPLMPlugin.h"
 #include "XPLMUtilities.h"
 
@@ -129,16 +128,10 @@ TEST_F(PluginsTest, AnEnableThatAnswersZeroLeavesThePluginDisabled)
 
 TEST_F(PluginsTest, PathsPointIntoTheAircraftAndPreferencesFolders)
 {
-    host().set_aircraft("/x/Aircraft/Tavermond Cub", "Cub.acf");
+    host().set_aircraft("/x/Aircraft/Tavermond Cub");
     char path[512];
     XPLMGetPluginInfo(XPLMGetMyID(), nullptr, path, nullptr, nullptr);
     EXPECT_STREQ(path, "/x/Aircraft/Tavermond Cub/plugins/ZYR/64/lin.xpl");
-    char file[256], acf[512];
-    XPLMGetNthAircraftModel(0, file, acf);
-    EXPECT_STREQ(file, "Cub.acf");
-    EXPECT_STREQ(acf, "/x/Aircraft/Tavermond Cub/Cub.acf");
-    XPLMGetNthAircraftModel(1, file, acf);
-    EXPECT_STREQ(acf, "");
 
     char prefs[512];
     XPLMGetPrefsPath(prefs);
@@ -224,9 +217,7 @@ TEST_F(PluginsTest, TheCameraFollowsItsControllerUntilReleased)
     Controller first;
     first.keep_for = 2;
     XPLMControlCamera(xplm_ControlCameraForever, control, &first);
-    XPLMCameraControlDuration duration = 0;
-    EXPECT_EQ(XPLMIsCameraBeingControlled(&duration), 1);
-    EXPECT_EQ(duration, xplm_ControlCameraForever);
+    EXPECT_TRUE(host().camera_controlled());
     host().run_frames(4);
     EXPECT_EQ(first.calls, 2) << "answering 0 gives the camera back";
     EXPECT_FALSE(host().camera_controlled());
@@ -238,10 +229,7 @@ TEST_F(PluginsTest, TheCameraFollowsItsControllerUntilReleased)
     EXPECT_EQ(second.losing, 1) << "taken over";
     host().take_camera_back();
     EXPECT_EQ(third.losing, 1);
-    XPLMControlCamera(xplm_ControlCameraForever, control, &second);
-    XPLMDontControlCamera();
-    EXPECT_EQ(XPLMIsCameraBeingControlled(&duration), 0);
-    EXPECT_EQ(second.losing, 1) << "released by its own wish";
+    EXPECT_FALSE(host().camera_controlled());
 }
 
 }  // namespace
