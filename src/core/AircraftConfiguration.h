@@ -6,11 +6,11 @@
 
 #include "core/IActivated.h"
 #include "core/IFSEconomyIdProvider.h"
-#include "core/IHotSpotsProvider.h"
 #include "core/IRewardDataProvider.h"
 #include "core/IStateful.h"
 #include "core/ISystemVisitable.h"
 #include "core/IUpdate.h"
+#include "installer/ISetupConfiguration.h"
 #include "installer/ProductId.h"
 
 namespace ZYR {
@@ -34,7 +34,7 @@ class AircraftConfiguration : public IActivated,
                               public IUpdate,
                               public IRewardDataProvider,
                               public IFSEconomyIdProvider,
-                              public IHotSpotsProvider {
+                              public ISetupConfiguration {
 public:
     // The size of the reason buffer is_system_supported fills.
     static constexpr int REASON_SIZE = 2048;
@@ -62,7 +62,7 @@ public:
     virtual bool hide_ui() const;
     virtual bool is_system_installable() const;
     virtual bool is_system_uninstallable() const;
-    virtual bool is_direct_installation() const;
+    bool is_direct_installation() const override;
     // Empties reason and answers true; a definition refusing a variant writes
     // the reason into the caller's buffer of REASON_SIZE characters.
     virtual bool is_system_supported(char* reason) const;
@@ -75,9 +75,9 @@ public:
     void set_name(const char* name);
     const char* name() const;
     void set_friendly_id(const char* id);
-    const char* friendly_id() const;
+    const char* friendly_id() const override;
     void set_installation_hint_id(const char* id);
-    const char* installation_hint_id() const;
+    const char* installation_hint_id() const override;
     const char* get_serial_number() const;
     void set_build_number(unsigned int build);
     unsigned int get_build_number() const;
@@ -85,7 +85,7 @@ public:
     void set_landing_max_reward(float reward);
     void set_flight_hour_max_reward(float reward);
     void set_support_experimental_fm(bool supported);
-    bool is_experimental_fm_supported() const;
+    bool is_experimental_fm_supported() const override;
     void set_side_menu_offset(int offset);
     int get_side_menu_offset() const;
     void set_load_state_wait_s(float seconds);

@@ -19,7 +19,12 @@ public:
         : AircraftConfiguration(adapter, "Test Aircraft", friendly_id)
     {
         refresh_serial_number();
+        ++live;
     }
+    ~TestAircraft() override { --live; }
+
+    // How many exist now: a created configuration must not leak.
+    static inline int live = 0;
 
     void on_enable() override
     {

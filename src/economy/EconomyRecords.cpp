@@ -1,0 +1,63 @@
+#include "economy/EconomyRecords.h"
+
+#include <cmath>
+
+#include "core/IDataProvider.h"
+#include "core/IDataReceiver.h"
+#include "economy/TouchdownDetector.h"
+#include "engine/AnyEngineRunningTimeUpdater.h"
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+EconomyRecords::EconomyRecords(const ISimAdapter& adapter)
+    : mSimAdapter(adapter)
+    , mEngineTime(std::make_unique<AnyEngineRunningTimeUpdater>(adapter))
+    , mTouchdown(std::make_unique<TouchdownDetector>(adapter))
+{
+}
+
+EconomyRecords::~EconomyRecords() = default;
+
+void EconomyRecords::update(float dt)
+{
+    if (mSimAdapter.is_sim_paused() || mSimAdapter.get_int(DataId::operation_prefs_replay_mode) != 0) {
+        return;
+    }
+    mElapsedTime += mEngineTime->get_value_diff(dt);
+    if (mElapsedTime > mRecordTime) {
+        mRecordTime = mElapsedTime;
+    }
+    if (mTouchdown->update()) {
+        mLastFpm = mTouchdown->get_touchdown_fpm();
+        // The softest touchdown is the best; 0 means none yet.
+        if (mBestFpm == 0.0 || std::fabs(mLastFpm) < std::fabs(mBestFpm)) {
+            mBestFpm = mLastFpm;
+        }
+    }
+}
+
+void EconomyRecords::save_state(IDataReceiver& receiver) const
+{
+    receiver.set_double(KEY_LAST_FPM, mLastFpm);
+    receiver.set_double(KEY_BEST_FPM, mBestFpm);
+    receiver.set_double(KEY_RECORD_TIME, mRecordTime);
+    receiver.set_double(KEY_ELAPSED_TIME, mElapsedTime);
+}
+
+void EconomyRecords::load_state(const IDataProvider& provider)
+{
+    mLastFpm = provider.get_double(KEY_LAST_FPM);
+    mBestFpm = provider.get_double(KEY_BEST_FPM);
+    mRecordTime = provider.get_double(KEY_RECORD_TIME);
+    mElapsedTime = provider.get_double(KEY_ELAPSED_TIME);
+}
+
+void EconomyRecords::reset_max_time() { mElapsedTime = 0.0; }
+
+double EconomyRecords::get_last_fpm() const { return mLastFpm; }
+double EconomyRecords::get_best_fpm() const { return mBestFpm; }
+double EconomyRecords::get_record_time_s() const { return mRecordTime; }
+double EconomyRecords::get_elapsed_time_s() const { return mElapsedTime; }
+
+} // namespace ZYR

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "economy/IReward.h"
+#include "economy/TouchdownDetector.h"
+
+namespace ZYR {
+
+class IBank;
+
+// The landing reward: the full amount for a touchdown without sink, nothing
+// from LIMIT_FPM down.
+class LandingReward : public IReward
+{
+public:
+    static constexpr float LIMIT_FPM = 600.0f;
+
+    LandingReward(const ISimAdapter& adapter, IBank& bank, float max_reward);
+    ~LandingReward() override;
+
+    void update(float dt) override;
+
+private:
+    TouchdownDetector mTouchdown;
+    IBank& mBank;
+    float mMaxReward;
+};
+
+} // namespace ZYR

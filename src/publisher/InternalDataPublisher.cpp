@@ -1,0 +1,93 @@
+#include "publisher/InternalDataPublisher.h"
+
+#include <string>
+
+#include "airframe/Towing.h"
+#include "core/CustomSlider.h"
+#include "core/GeneralSettings.h"
+#include "host/IDataPublisher.h"
+#include "host/ISimCamera.h"
+#include "walkaround/WalkAround.h"
+
+namespace ZYR {
+
+namespace {
+
+const SettingsId mLastBoolSetting = SettingsId::arrow_correct_pitch;
+const SettingsId mLastSetting = SettingsId::pitch_down_on_stall_ratio;
+
+std::string name_of(const char* path) { return std::string(InternalDataPublisher::PREFIX) + path; }
+
+} // namespace
+
+InternalDataPublisher::InternalDataPublisher(IDataPublisher& publisher)
+    : mPublisher(publisher)
+{
+}
+
+InternalDataPublisher::~InternalDataPublisher() = default;
+
+void InternalDataPublisher::unpublish() { mMixtureHandles.clear(); }
+
+void InternalDataPublisher::beginVisit() { }
+
+void InternalDataPublisher::endVisit() { }
+
+void InternalDataPublisher::visit(CustomSlider& slider)
+{
+    CustomSlider* target = &slider;
+    mPublisher.publish_float(slider.get_name(), [target] { return target->get_valueprovider_value(); }, {});
+}
+
+void InternalDataPublisher::publish(ISimCamera& camera)
+{
+    ISimCamera* target = &camera;
+    mPublisher.publish_float(name_of("camera/x").c_str(), [target] { return target->get_x(); }, {});
+    mPublisher.publish_float(name_of("camera/y").c_str(), [target] { return target->get_y(); }, {});
+    mPublisher.publish_float(name_of("camera/z").c_str(), [target] { return target->get_z(); }, {});
+    mPublisher.publish_float(name_of("camera/heading").c_str(), [target] { return target->get_heading(); }, {});
+    mPublisher.publish_float(name_of("camera/pitch").c_str(), [target] { return target->get_pitch(); }, {});
+    mPublisher.publish_float(name_of("camera/roll").c_str(), [target] { return target->get_roll(); }, {});
+    mPublisher.publish_int(name_of("camera/controlled").c_str(), [target] { return target->has_control() ? 1 : 0; },
+                           {});
+}
+
+void InternalDataPublisher::publish(GeneralSettings& settings)
+{
+    GeneralSettings* target = &settings;
+    for (int i = 0; i <= mLastSetting; ++i) {
+        const SettingsId id = static_cast<SettingsId>(i);
+        if (!settings.is_setting_visible(id)) {
+            continue;
+        }
+        const std::string name = name_of("settings/") + GeneralSettings::get_setting_name(id);
+        if (id <= mLastBoolSetting) {
+            mPublisher.publish_int(name.c_str(), [target, id] { return target->get_setting(id) ? 1 : 0; }, {});
+        } else {
+            mPublisher.publish_int(name.c_str(), [target, id] { return target->get_int_setting(id); }, {});
+        }
+    }
+}
+
+void InternalDataPublisher::publish(Towing& towing)
+{
+    Towing* target = &towing;
+    mPublisher.publish_int(name_of("towing/active").c_str(), [target] { return target->is_towing() ? 1 : 0; }, {});
+}
+
+void InternalDataPublisher::publish(WalkAround& walkaround)
+{
+    WalkAround* target = &walkaround;
+    mPublisher.publish_int(name_of("walkaround/active").c_str(), [target] { return target->is_running() ? 1 : 0; },
+                           {});
+}
+
+void InternalDataPublisher::publish_various()
+{
+    mPublisher.publish_int(name_of("utils/always_1").c_str(), [] { return 1; }, {});
+    mPublisher.publish_int(name_of("utils/always_0").c_str(), [] { return 0; }, {});
+}
+
+std::size_t InternalDataPublisher::get_mixture_handle_count() const { return mMixtureHandles.size(); }
+
+} // namespace ZYR

@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "core/ISystemVisitor.h"
+
+namespace ZYR {
+
+class GeneralSettings;
+class IDataPublisher;
+class ISimCamera;
+class Towing;
+class WalkAround;
+
+// Publishes the simulated parts, the camera, the visible settings, towing and
+// the walk-around as the plug-in's own host datarefs. Each kind of part gets
+// its visit overload as it is built.
+class InternalDataPublisher : public ISystemVisitor
+{
+public:
+    static constexpr const char* PREFIX = "tavermond/zyr/";
+
+    explicit InternalDataPublisher(IDataPublisher& publisher);
+    ~InternalDataPublisher() override;
+
+    // Forgets the handles the last publication collected.
+    void unpublish();
+
+    void beginVisit() override;
+    void endVisit() override;
+    using ISystemVisitor::visit;
+    // Under the slider's own name, read-only.
+    void visit(CustomSlider& slider) override;
+
+    void publish(ISimCamera& camera);
+    void publish(GeneralSettings& settings);
+    void publish(Towing& towing);
+    void publish(WalkAround& walkaround);
+    // "tavermond/zyr/utils/always_1" and "tavermond/zyr/utils/always_0".
+    void publish_various();
+
+    std::size_t get_mixture_handle_count() const;
+
+private:
+    IDataPublisher& mPublisher;
+    std::vector<MixtureHandle*> mMixtureHandles;
+};
+
+} // namespace ZYR

@@ -1,0 +1,242 @@
+#pragma once
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../core/CoreFixture.h"
+#include "FakeSimAdapter.h"
+#include "FileTestSupport.h"
+#include "TempDir.h"
+#include "TestAircraft.h"
+#include "core/AircraftConfiguration.h"
+#include "core/FileBackup.h"
+#include "core/LoggedNoticeBox.h"
+#include "core/SystemManager.h"
+#include "host/IDataPublisher.h"
+#include "host/IMenuAdapter.h"
+#include "host/ISimFilesAdapter.h"
+#include "installer/ISetupAdapter.h"
+
+namespace ZYR::ManagerTest {
+
+// Settings and state files in a temporary folder: <root>/<aircraft>/ for the
+// settings and menu data, <root>/<aircraft>/<livery>/ for the state files.
+class FolderFilesAdapter : public ISimFilesAdapter
+{
+public:
+    explicit FolderFilesAdapter(const std::string& root)
+        : root(root + "/")
+    {
+    }
+    void get_configfile_path(char* out, std::size_t size) const override { copy(out, size, root + "configuration.cfg"); }
+    void get_plane_path(char* out, std::size_t size) const override { copy(out, size, root); }
+    void get_plugin_path(char* out, std::size_t size) const override { copy(out, size, root + "plugin.xpl"); }
+    void get_image_path(char* out, std::size_t size, const char* name) const override { copy(out, size, root + name); }
+    void get_sound_path(char* out, std::size_t size, const char* name) const override { copy(out, size, root + name); }
+    void get_statefile_path(char* out, std::size_t size, const char* name, const char* suffix) const override
+    {
+        const std::string folder = root + name + "/" + livery;
+        mkdir((root + name).c_str(), 0700);
+        mkdir(folder.c_str(), 0700);
+        copy(out, size, folder + "/status" + suffix + ".prf");
+    }
+    void get_settingsfile_path(char* out, std::size_t size, const char* name) const override
+    {
+        mkdir((root + name).c_str(), 0700);
+        copy(out, size, root + name + "/settings.prf");
+    }
+    void get_menufile_path(char* out, std::size_t size, const char* name) const override
+    {
+        mkdir((root + name).c_str(), 0700);
+        copy(out, size, root + name + "/menudata.prf");
+    }
+    void get_settings_folder_path(char* out, std::size_t size) const override { copy(out, size, root); }
+    void get_directory_separator(char* out, std::size_t size) const override { copy(out, size, "/"); }
+
+    // Makes the folders too, so that tests can place files there first.
+    std::string state(const std::string& file) const
+    {
+        mkdir((root + "test_aircraft").c_str(), 0700);
+        mkdir((root + "test_aircraft/" + livery).c_str(), 0700);
+        return root + "test_aircraft/" + livery + "/" + file;
+    }
+    std::string settings(const std::string& file) const
+    {
+        mkdir((root + "test_aircraft").c_str(), 0700);
+        return root + "test_aircraft/" + file;
+    }
+    std::string economy(const std::string& file) const { return root + file; }
+
+    std::string root;
+    std::string livery = "default";
+
+private:
+    static void copy(char* out, std::size_t size, const std::string& text)
+    {
+        if (text.size() + 1 > size) {
+            out[0] = '\0';
+            return;
+        }
+        text.copy(out, text.size());
+        out[text.size()] = '\0';
+    }
+};
+
+class FakeSetupAdapter : public ISetupAdapter
+{
+public:
+    void on_enable() override { }
+    void on_disable() override { }
+    ProductId get_product_id() const override { return product; }
+    bool on_airplane_configuration_ready(ISetupConfiguration&) override { return ready; }
+    bool is_product_installed() const override { return installed; }
+    void perform_current_action(ISetupConfiguration&) override { ++actions; }
+    void install(ISetupConfiguration&) override { ++installs; }
+    void uninstall(ISetupConfiguration&) override { ++uninstalls; }
+    void update(ISetupConfiguration&) override { ++updates; }
+
+    ProductId product = LAMINAR_C172;
+    bool ready = true;
+    bool installed = true;
+    int actions = 0;
+    int installs = 0;
+    int uninstalls = 0;
+    int updates = 0;
+};
+
+// Remembers the publications; reading a name calls the getter.
+class RecordingPublisher : public IDataPublisher
+{
+public:
+    void publish_int(const char* name, std::function<int()> getter, std::function<void(int)>) override
+    {
+        ints[name] = std::move(getter);
+    }
+    void publish_int_array(const char* name, int, std::function<void(IDataPublisherArray<int>&)>,
+                           std::function<void(IDataPublisherArray<int>&)>) override
+    {
+        ints[name] = [] { return 0; };
+    }
+    void publish_float(const char* name, std::function<float()> getter, std::function<void(float)>) override
+    {
+        floats[name] = std::move(getter);
+    }
+    void publish_float_array(const char* name, int, std::function<void(IDataPublisherArray<float>&)>,
+                             std::function<void(IDataPublisherArray<float>&)>) override
+    {
+        floats[name] = [] { return 0.0f; };
+    }
+    void unpublish_data() override
+    {
+        ints.clear();
+        floats.clear();
+        ++unpublished;
+    }
+    std::map<std::string, std::function<int()>> ints;
+    std::map<std::string, std::function<float()>> floats;
+    int unpublished = 0;
+};
+
+class RecordingMenus : public IMenuAdapter
+{
+public:
+    unsigned int append_menu(const char* name, unsigned int) override
+    {
+        labels.emplace_back(name);
+        actions.emplace_back();
+        return static_cast<unsigned int>(labels.size());
+    }
+    unsigned int append_item(const char* name, std::function<void()> action, unsigned int) override
+    {
+        labels.emplace_back(name);
+        actions.push_back(std::move(action));
+        return static_cast<unsigned int>(labels.size());
+    }
+    void append_separator(unsigned int) override { }
+    std::vector<std::string> labels;
+    std::vector<std::function<void()>> actions;
+};
+
+class ManagerFixture : public CoreTest::CoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        FileBackup::forget_backups_for_test();
+        sim.set_files_adapter(&files);
+        sim.set_setup_adapter(&setup);
+        sim.set_data_publisher(&publisher);
+        sim.set_menu_adapter(&menus);
+        sim.set_elapsed_time(100.0);
+        make_manager();
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        FileBackup::forget_backups_for_test();
+        CoreFixture::TearDown();
+    }
+
+    void make_manager()
+    {
+        manager.reset();
+        manager = std::make_unique<SystemManager>(
+            sim,
+            [this](ProductId, ISimAdapter& adapter) -> AircraftConfiguration* {
+                auto* aircraft = new Testing::TestAircraft(adapter);
+                aircraft->set_load_state_wait_s(load_wait);
+                aircraft->set_build_number(build_number);
+                aircraft->supported = supported;
+                aircraft->unsupported_reason = unsupported_reason;
+                last_aircraft = aircraft;
+                ++created;
+                return aircraft;
+            },
+            [this](ISimAdapter&) {
+                auto box = std::make_unique<LoggedNoticeBox>();
+                last_box = box.get();
+                return box;
+            });
+    }
+
+    Testing::TestAircraft* aircraft() const
+    {
+        return static_cast<Testing::TestAircraft*>(manager->get_configuration());
+    }
+
+    // Frames of dt until the host's clock has advanced by seconds.
+    void fly(double seconds, float dt = 0.5f)
+    {
+        for (double t = 0.0; t < seconds; t += dt) {
+            sim.advance_time(dt);
+            manager->update(dt);
+        }
+    }
+
+    void enable_and_load()
+    {
+        manager->on_enable();
+        manager->update(0.1f);
+        ASSERT_TRUE(manager->is_state_loaded());
+    }
+
+    ZYRTest::TempDir dir;
+    FolderFilesAdapter files{dir.path()};
+    FakeSetupAdapter setup;
+    RecordingPublisher publisher;
+    RecordingMenus menus;
+    std::unique_ptr<SystemManager> manager;
+    Testing::TestAircraft* last_aircraft = nullptr;
+    LoggedNoticeBox* last_box = nullptr;
+    float load_wait = 0.0f;
+    unsigned int build_number = 0;
+    bool supported = true;
+    std::string unsupported_reason;
+    int created = 0;
+};
+
+} // namespace ZYR::ManagerTest
