@@ -162,7 +162,6 @@ TEST_F(SystemManagerTest, AutosaveBelow61KnotsOnceAMinute)
 
 TEST_F(SystemManagerTest, EachEconomyWritesItsFilesWhereAndAsTheyBelong)
 {
-    ZYRTest::LogCapture quiet;
     struct Case {
         EconomySystemType type;
         const char* aircraft_file;
