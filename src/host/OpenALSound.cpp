@@ -459,10 +459,15 @@ OpenALSound* OpenALSound::load_from_cache(const char* path, const ISimAdapter& a
 
 void OpenALSound::clear_cache()
 {
-    std::map<std::string, OpenALSound*> cache;
-    cache.swap(mCache);
-    for (auto& entry : cache) {
-        delete entry.second;
+    // Sounds unregister themselves while they go, so take them out first.
+    std::vector<OpenALSound*> sounds;
+    sounds.reserve(mCache.size());
+    for (auto& entry : mCache) {
+        sounds.push_back(entry.second);
+    }
+    mCache.clear();
+    for (OpenALSound* sound : sounds) {
+        delete sound;
     }
 }
 
