@@ -106,7 +106,7 @@ TEST(DiffMatchPatchTest, AgreesWithTheReferenceOnFuzzedAndShiftedTexts)
     std::vector<Case> cases;
     TextMaker maker(20240611);
     DiffMatchPatch dmp;
-    for (int i = 0; i < 160; ++i) {
+    for (int i = 0; i < 400; ++i) {
         Case c;
         c.old_text = maker.text(2 + maker.pick(40));
         c.new_text = maker.mutate(c.old_text, 1 + maker.pick(6));
