@@ -1,6 +1,7 @@
 #include "ui/Kneeboard.h"
 
 #include "ui/KneeboardSection.h"
+#include "ui/KneeboardChildren.h"
 
 namespace ZYR {
 
@@ -8,32 +9,40 @@ Kneeboard::Kneeboard() = default;
 
 Kneeboard::~Kneeboard() = default;
 
-void Kneeboard::add_section(KneeboardSection* section)
+KneeboardSection* Kneeboard::add_section(const char* label, const Color& color)
 {
-    if (section != nullptr) {
-        mSections.emplace_back(section);
-    }
+    mSections.push_back(std::make_unique<KneeboardSection>(label, color));
+    return mSections.back().get();
 }
 
-void Kneeboard::next_section()
-{
-    if (mCurrent + 1 < static_cast<int>(mSections.size())) {
-        ++mCurrent;
-    }
-}
+void Kneeboard::next_section() { select_section(mCurrentSection + 1); }
 
 void Kneeboard::prev_section()
 {
-    if (mCurrent > 0) {
-        --mCurrent;
+    if (mCurrentSection > 0) {
+        select_section(mCurrentSection - 1);
+    }
+}
+
+void Kneeboard::select_section(unsigned index)
+{
+    if (index < mSections.size()) {
+        mCurrentSection = index;
     }
 }
 
 KneeboardSection* Kneeboard::get_current_section() const
 {
-    return mCurrent < static_cast<int>(mSections.size()) ? mSections[mCurrent].get() : nullptr;
+    return mCurrentSection < mSections.size() ? mSections[mCurrentSection].get() : nullptr;
 }
 
-int Kneeboard::get_current_section_index() const { return mCurrent; }
+unsigned Kneeboard::get_current_section_index() const { return mCurrentSection; }
+
+std::vector<KneeboardSection*> Kneeboard::get_sections() const
+{
+    return kneeboard_children<KneeboardSection>(mSections);
+}
+
+bool Kneeboard::is_empty() const { return mSections.empty(); }
 
 } // namespace ZYR

@@ -2,30 +2,36 @@
 #include <memory>
 #include <vector>
 
+#include "host/Color.h"
+
 namespace ZYR {
 
 class KneeboardSection;
 
-// The checklist book of an aircraft: sections paged without wrapping.
+// The checklist book of an aircraft: sections shown as tabs, paged without wrapping.
 class Kneeboard
 {
 public:
     Kneeboard();
-    ~Kneeboard();
     Kneeboard(const Kneeboard&) = delete;
     Kneeboard& operator=(const Kneeboard&) = delete;
+    virtual ~Kneeboard();
 
-    // Takes ownership.
-    void add_section(KneeboardSection* section);
+    // The section's background and border both refer to color.
+    KneeboardSection* add_section(const char* label, const Color& color);
+
     void next_section();
     void prev_section();
-    // Null when there is no section at the current index.
+    void select_section(unsigned index);
+    // Null when the kneeboard is empty.
     KneeboardSection* get_current_section() const;
-    int get_current_section_index() const;
+    unsigned get_current_section_index() const;
+    std::vector<KneeboardSection*> get_sections() const;
+    bool is_empty() const;
 
 private:
     std::vector<std::unique_ptr<KneeboardSection>> mSections;
-    int mCurrent = 0;
+    unsigned mCurrentSection = 0;
 };
 
 } // namespace ZYR

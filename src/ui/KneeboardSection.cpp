@@ -1,33 +1,61 @@
 #include "ui/KneeboardSection.h"
 
+#include "ui/KneeboardPage.h"
+#include "ui/KneeboardChildren.h"
+
 namespace ZYR {
 
-KneeboardSection::KneeboardSection(const char* title, int page_count)
-    : mTitle(title != nullptr ? title : "")
-    , mPageCount(page_count > 0 ? page_count : 0)
+KneeboardSection::KneeboardSection(const char* label, const Color& color)
+    : mLabel(label != nullptr ? label : "")
+    , mBgColor(&color)
+    , mBorderColor(&color)
 {
 }
 
 KneeboardSection::~KneeboardSection() = default;
 
+void KneeboardSection::set_border_color(const Color& color) { mBorderColor = &color; }
+
+KneeboardPage* KneeboardSection::add_page()
+{
+    mPages.push_back(std::make_unique<KneeboardPage>());
+    return mPages.back().get();
+}
+
+bool KneeboardSection::can_go_forward() const { return mCurrentPage + 1 < mPages.size(); }
+
+bool KneeboardSection::can_go_backward() const { return mCurrentPage > 0; }
+
 void KneeboardSection::go_forward()
 {
-    if (mCurrentPage + 1 < mPageCount) {
+    if (can_go_forward()) {
         ++mCurrentPage;
     }
 }
 
 void KneeboardSection::go_backward()
 {
-    if (mCurrentPage > 0) {
+    if (can_go_backward()) {
         --mCurrentPage;
     }
 }
 
-int KneeboardSection::get_current_page_index() const { return mCurrentPage; }
+KneeboardPage* KneeboardSection::get_current_page() const
+{
+    return mCurrentPage < mPages.size() ? mPages[mCurrentPage].get() : nullptr;
+}
 
-int KneeboardSection::get_page_count() const { return mPageCount; }
+unsigned KneeboardSection::get_current_page_index() const { return mCurrentPage; }
 
-const char* KneeboardSection::get_title() const { return mTitle.c_str(); }
+std::vector<KneeboardPage*> KneeboardSection::get_pages() const
+{
+    return kneeboard_children<KneeboardPage>(mPages);
+}
+
+const std::string& KneeboardSection::get_label() const { return mLabel; }
+
+const Color& KneeboardSection::get_bg_color() const { return *mBgColor; }
+
+const Color& KneeboardSection::get_border_color() const { return *mBorderColor; }
 
 } // namespace ZYR

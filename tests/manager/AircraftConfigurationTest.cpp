@@ -110,13 +110,13 @@ TEST_F(AircraftConfigurationTest, KneeboardCommandsActOnBeginOnlyAndAreHandled)
         EXPECT_EQ(sim.fire(CommandId::kneeboard_next_section, phase), ISimAdapter::COMMAND_HANDLED);
         EXPECT_EQ(sim.fire(CommandId::kneeboard_next_page, phase), ISimAdapter::COMMAND_HANDLED);
     }
-    EXPECT_EQ(kneeboard.get_current_section_index(), 0);
-    EXPECT_EQ(kneeboard.get_current_section()->get_current_page_index(), 0);
+    EXPECT_EQ(kneeboard.get_current_section_index(), 0u);
+    EXPECT_EQ(kneeboard.get_current_section()->get_current_page_index(), 0u);
 
     const struct {
         CommandId id;
-        int section;
-        int page;
+        unsigned section;
+        unsigned page;
     } steps[] = {
         {CommandId::kneeboard_next_page, 0, 1},    {CommandId::kneeboard_next_page, 0, 2},
         {CommandId::kneeboard_next_page, 0, 2},    {CommandId::kneeboard_prev_page, 0, 1},

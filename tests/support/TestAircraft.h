@@ -5,6 +5,7 @@
 #include "core/AircraftConfiguration.h"
 #include "core/GenericSystem.h"
 #include "core/ISystemVisitor.h"
+#include "host/Color.h"
 #include "ui/Kneeboard.h"
 #include "ui/KneeboardSection.h"
 
@@ -99,8 +100,14 @@ protected:
     void setup_kneeboard(Kneeboard& kneeboard) override
     {
         calls += "setup_kneeboard;";
-        kneeboard.add_section(new KneeboardSection("Normal", 3));
-        kneeboard.add_section(new KneeboardSection("Emergency", 2));
+        KneeboardSection* normal = kneeboard.add_section("Normal", Color::paperwhite);
+        for (int page = 0; page < 3; ++page) {
+            normal->add_page();
+        }
+        KneeboardSection* emergency = kneeboard.add_section("Emergency", Color::paperwhite);
+        for (int page = 0; page < 2; ++page) {
+            emergency->add_page();
+        }
     }
     void setup_towing(Towing&) override { calls += "setup_towing;"; }
     void setup_walkaround(WalkAround&) override { calls += "setup_walkaround;"; }
