@@ -1,64 +1,125 @@
 #include "ui/MessageQueue.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/GeneralSettings.h"
 #include "core/IMessenger.h"
+#include "host/IGraphicsAdapter.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
 
-namespace {
+MessageQueue::MessageQueue(const ISimAdapter& sim_adapter) : sim_adapter(sim_adapter) {}
 
-bool is_shown(int type)
+MessageQueue::~MessageQueue()
 {
-    const GeneralSettings& settings = *GeneralSettings::get_instance();
-    switch (type) {
-    case 0:
-        return true;
-    case 1:
-        return settings.get_setting(SettingsId::info_messages_on);
-    case 2:
-        return settings.get_setting(SettingsId::failure_messages_on);
-    case 3:
-        return settings.get_setting(SettingsId::tip_messages_on);
-    default:
+    if (message_window)
+        message_window->close();
+    if (vr_message_window)
+        vr_message_window->close();
+}
+
+void MessageQueue::add_messenger(const IMessenger& messenger) { messengers.push_back(&messenger); }
+
+bool MessageQueue::wanted(const IMessenger& messenger, bool replay) const
+{
+    if (replay)
         return false;
+    const GeneralSettings& settings = *GeneralSettings::get_instance();
+    switch (messenger.get_message_type()) {
+    case 1:
+        return settings.get_setting(info_messages_on);
+    case 2:
+        return settings.get_setting(failure_messages_on);
+    case 3:
+        return settings.get_setting(tip_messages_on);
+    default:
+        return true;
     }
 }
 
-} // namespace
-
-MessageQueue::MessageQueue(const ISimAdapter& adapter)
-    : mSimAdapter(adapter)
+std::vector<std::string> MessageQueue::collect() const
 {
+    const bool replay = sim_adapter.get_int(DataId::operation_prefs_replay_mode) >= 1;
+    std::vector<std::string> texts;
+    char buffer[IMessenger::BUFFER_SIZE];
+    for (const IMessenger* messenger : messengers) {
+        if (!wanted(*messenger, replay))
+            continue;
+        buffer[0] = '\0';
+        if (messenger->get_message(buffer) == 0)
+            continue;
+        // Taken up to the terminator within the buffer, whatever length the messenger answered.
+        std::string text(buffer, strnlen(buffer, sizeof buffer));
+        if (std::find(texts.begin(), texts.end(), text) == texts.end())
+            texts.push_back(std::move(text));
+    }
+    return texts;
 }
-
-MessageQueue::~MessageQueue() = default;
-
-void MessageQueue::add_messenger(const IMessenger& messenger) { mMessengers.push_back(&messenger); }
 
 void MessageQueue::update(float)
 {
-    const double now = mSimAdapter.get_elapsed_time();
-    if (mLastPoll >= 0.0 && now - mLastPoll < POLL_INTERVAL_S) {
+    const double now = sim_adapter.get_elapsed_time();
+    if (!(last_poll_time <= now - POLL_INTERVAL_S))
         return;
+    last_poll_time = static_cast<float>(now);
+    const bool vr = sim_adapter.get_int(DataId::graphics_vr_enabled) != 0;
+    const std::vector<std::string> texts = collect();
+    if (texts.empty())
+        hide(vr);
+    else
+        show(texts, vr);
+}
+
+void MessageQueue::hide(bool vr)
+{
+    if (vr_message_window) {
+        if (!vr && vr_message_window->is_visible())
+            vr_message_window->close();
+        vr_message_window->clear_messages();
+        vr_message_window->height(20);
     }
-    if (mSimAdapter.get_int(DataId::operation_prefs_replay_mode) != 0) {
-        return;
-    }
-    mLastPoll = now;
-    mCurrent.clear();
-    std::string buffer(IMessenger::BUFFER_SIZE, '\0');
-    for (const IMessenger* messenger : mMessengers) {
-        buffer[0] = '\0';
-        const int length = messenger->get_message(&buffer[0]);
-        if (length > 0 && is_shown(messenger->get_message_type())) {
-            mCurrent.emplace_back(buffer.c_str());
-        }
+    if (message_window) {
+        message_window->close();
+        message_window.reset();
     }
 }
 
-std::size_t MessageQueue::get_messenger_count() const { return mMessengers.size(); }
-
-const std::vector<std::string>& MessageQueue::get_current_messages() const { return mCurrent; }
+void MessageQueue::show(const std::vector<std::string>& texts, bool vr)
+{
+    IGraphicsAdapter* adapter = sim_adapter.get_graphics_adapter();
+    if (adapter == nullptr)
+        return;
+    IGraphicsAdapter& graphics = *adapter;
+    if (!vr_message_window) {
+        int l = 0;
+        int t = 0;
+        int r = 0;
+        int b = 0;
+        graphics.get_main_screen_bounds(&l, &t, &r, &b);
+        vr_message_window.reset(new UI::MessageWindow(graphics, "", static_cast<unsigned>((t - b) / 3), true));
+    }
+    if (!message_window)
+        message_window.reset(new UI::MessageWindow(graphics, "", 5, false));
+    message_window->clear_messages();
+    vr_message_window->clear_messages();
+    for (const std::string& text : texts) {
+        message_window->add_message(text);
+        vr_message_window->add_message(text);
+    }
+    if (!vr) {
+        if (vr_message_window->is_visible())
+            vr_message_window->close();
+        if (!message_window->is_visible())
+            message_window->show();
+    } else {
+        if (!vr_message_window->is_visible())
+            vr_message_window->show();
+        if (message_window->is_visible())
+            message_window->close();
+    }
+    vr_message_window->height(static_cast<unsigned>(5 + 20 * texts.size()));
+}
 
 } // namespace ZYR

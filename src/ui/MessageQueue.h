@@ -4,36 +4,42 @@
 
 #include "core/IMessageQueue.h"
 #include "core/IUpdate.h"
+#include "ui/MessageWindow.h"
 
 namespace ZYR {
 
 class ISimAdapter;
 
-// Collects the messages of the registered messengers for the screen. Only the
-// collection exists yet; the message window comes with the window toolkit.
-class MessageQueue : public IMessageQueue, public IUpdate
-{
+// Polls the parts' messengers twenty times a second of host time and shows
+// the distinct texts the user wants to see in a strip at the top of the main
+// screen, or in VR in a strip placed for VR.
+class MessageQueue : public IUpdate, public IMessageQueue {
 public:
     static constexpr double POLL_INTERVAL_S = 0.05;
 
-    explicit MessageQueue(const ISimAdapter& adapter);
-    ~MessageQueue() override;
+    explicit MessageQueue(const ISimAdapter& sim_adapter);
     MessageQueue(const MessageQueue&) = delete;
     MessageQueue& operator=(const MessageQueue&) = delete;
-
-    void add_messenger(const IMessenger& messenger) override;
-    // At most every POLL_INTERVAL_S of host time and outside replay, the
-    // message of every messenger whose type the settings let through.
     void update(float dt) override;
+    ~MessageQueue() override;
+    void add_messenger(const IMessenger& messenger) override;
 
-    std::size_t get_messenger_count() const;
-    const std::vector<std::string>& get_current_messages() const;
+    std::size_t get_messenger_count() const { return messengers.size(); }
+    // The strips while they exist, else null.
+    const UI::MessageWindow* get_message_window() const { return message_window.get(); }
+    const UI::MessageWindow* get_vr_message_window() const { return vr_message_window.get(); }
 
 private:
-    const ISimAdapter& mSimAdapter;
-    std::vector<const IMessenger*> mMessengers;
-    std::vector<std::string> mCurrent;
-    double mLastPoll = -1.0;
+    bool wanted(const IMessenger& messenger, bool replay) const;
+    std::vector<std::string> collect() const;
+    void show(const std::vector<std::string>& texts, bool vr);
+    void hide(bool vr);
+
+    const ISimAdapter& sim_adapter;
+    float last_poll_time = 0.0f;
+    std::vector<const IMessenger*> messengers;
+    UI::Window::Handle<UI::MessageWindow> message_window;
+    UI::Window::Handle<UI::MessageWindow> vr_message_window;
 };
 
 } // namespace ZYR

@@ -1,0 +1,85 @@
+#include "ui/Image.h"
+
+#include <string>
+
+#include "core/Log.h"
+#include "host/Color.h"
+#include "host/IGraphicsAdapter.h"
+#include "host/IGraphicsImage.h"
+#include "host/ISimAdapter.h"
+#include "ui/Window.h"
+
+namespace ZYR {
+namespace UI {
+
+Image::Image(IGraphicsAdapter& graphics_adapter, const std::string& path, const std::string& tooltip, unsigned x,
+    unsigned y, unsigned width, unsigned height)
+    : Control(graphics_adapter, tooltip, x, y, width, height)
+    , image(graphics_adapter.new_image(path.c_str()))
+{
+}
+
+Image::~Image() = default;
+
+void Image::on_click(ClickFunction function)
+{
+    click_function = function ? std::move(function) : [](int, int) { return IWindow::NOT_HANDLED; };
+}
+
+void Image::sharpen(bool sharp) { image->sharpen(sharp); }
+void Image::set_width_perc(float perc) { image->set_width_perc(perc); }
+void Image::set_height_perc(float perc) { image->set_height_perc(perc); }
+
+bool Image::handle_mouse(int mx, int my, IWindow::MouseStatus status, void*)
+{
+    if (status != IWindow::MOUSE_DOWN)
+        return true;
+    // A copy: the function may dispose of the window and this image with it.
+    ClickFunction function = click_function;
+    return function(mx, my) == IWindow::NOT_HANDLED;
+}
+
+void Image::draw_gl(const Window& window)
+{
+    const int X = window.get_x() + x();
+    const int Y = window.get_y() - y() - 3;
+    const int X2 = X + width();
+    const int Y2 = Y - height();
+    if (!load_attempted) {
+        load_attempted = true;
+        image->load();
+        if (!image->loaded())
+            Log::log((std::string("Cannot load image ") + image->error() + "\n").c_str());
+    }
+    if (image->loaded()) {
+        image->draw(static_cast<unsigned>(X), static_cast<unsigned>(Y), static_cast<unsigned>(X2),
+            static_cast<unsigned>(Y2));
+        if (sim_adapter != nullptr && dim_at_night_on) {
+            const float attenuation = sim_adapter->get_float(DataId::graphics_misc_light_attenuation);
+            graphics_adapter.draw_abs_rect(X, Y, X2, Y2, Color(0, 0, 0, (attenuation - 0.3f) * 255.0f));
+        }
+    }
+    if (!caption.empty())
+        draw_tooltip(X, Y, X2, Y2);
+}
+
+void Image::draw_tooltip(int X, int top, int X2, int bottom) const
+{
+    int mx = 0;
+    int my = 0;
+    graphics_adapter.get_mouse_location(&mx, &my);
+    if (!(X < mx && mx < X2 && bottom < my && my < top))
+        return;
+    const float tw = graphics_adapter.measure_string(caption.c_str());
+    set_plain_2d_state();
+    const int v = (height() - 15) / 2;
+    const float left = static_cast<float>(X2 + 5);
+    const float tx = static_cast<float>(X2 + 5 + static_cast<int>(tw + 10.0f));
+    const float upper = static_cast<float>(top - v);
+    const float lower = static_cast<float>(bottom + v);
+    graphics_adapter.draw_abs_poly({{left, upper}, {tx, upper}, {tx, lower}, {left, lower}}, Color(255, 255, 255, 127.5f));
+    graphics_adapter.draw_string(caption.c_str(), Color::black, X2 + 10, top - (height() + 6) / 2, 0);
+}
+
+} // namespace UI
+} // namespace ZYR

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "host/Color.h"
+#include "ui/Window.h"
+
+namespace ZYR {
+namespace UI {
+
+// A translucent strip of message lines near the top of the main screen, or
+// placed in the VR space.
+class MessageWindow : public Window {
+public:
+    MessageWindow(IGraphicsAdapter& graphics_adapter, const std::string& text, unsigned y_offset, bool vr);
+    ~MessageWindow() override = default;
+    void draw_gl() override;
+    void get_start_coords(int& x, int& y) const override;
+
+    void add_message(const std::string& text) { messages.push_back(text); }
+    void clear_messages() { messages.clear(); }
+    const std::vector<std::string>& get_messages() const { return messages; }
+
+private:
+    std::vector<std::string> messages;
+    Color background = Color(0, 0, 0, 96);
+    unsigned y_offset;
+};
+
+} // namespace UI
+} // namespace ZYR
