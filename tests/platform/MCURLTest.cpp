@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "LoopbackServer.h"
 #include "core/ILogger.h"
+#include "core/ThreadWrapper.h"
 #include "core/Log.h"
 
 using ZYR::MCURL;
@@ -279,4 +282,32 @@ TEST(MCURLTest, FailuresAreLoggedWithoutUrlOrHeaders) {
         EXPECT_EQ(std::string::npos, sink.text.find("example.invalid")) << sink.text;
     }
     ZYR::Log::unset_logger();
+}
+
+TEST(MCURLTest, WorkerThreadsEachRunTheirOwnRequest) {
+    constexpr int workers = 4;
+    std::vector<std::unique_ptr<LoopbackServer>> servers;
+    for (int i = 0; i < workers; ++i)
+        servers.push_back(std::make_unique<LoopbackServer>(
+            Mode::Reply, LoopbackServer::reply(200, "answer " + std::to_string(i))));
+    std::vector<std::string> responses(workers);
+    std::vector<int> results(workers, -1);
+    {
+        std::vector<ZYR::ThreadWrapper> jobs;
+        for (int i = 0; i < workers; ++i) {
+            const std::string url = servers[i]->url("/job" + std::to_string(i));
+            jobs.emplace_back([url, i, &responses, &results] {
+                MCURL request(url.c_str(), "economy_refresh_tmp");
+                request.allow_loopback_http();
+                request.set_post_data(("job " + std::to_string(i)).c_str());
+                results[i] = request.execute(responses[i]) ? 1 : 0;
+            });
+        }
+    } // the wrappers join here
+    for (int i = 0; i < workers; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(1, results[i]);
+        EXPECT_EQ("answer " + std::to_string(i), responses[i]);
+        EXPECT_EQ("job " + std::to_string(i), body_of(servers[i]->requests().at(0)));
+    }
 }
