@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "FakeFilesAdapter.h"
+#include "KneeboardBuilderTestSupport.h"
+#include "kneeboard/DR400KneeboardBuilder.h"
+
+namespace ZYR {
+namespace {
+
+using namespace KneeboardTest;
+
+struct BuilderCase {
+    const char* name;
+    std::function<std::unique_ptr<KneeboardBuilder>(const ISimFilesAdapter&)> make;
+    const char* emergency_label;
+    // Normal operations, emergency, references.
+    SectionShape sections[3];
+};
+
+void PrintTo(const BuilderCase& c, std::ostream* out) { *out << c.name; }
+
+// Pages, titles (of them running on), numbered and unnumbered todos, labels, images, tables (and their rows).
+SectionShape shape(unsigned pages, unsigned titles, unsigned running, unsigned numbered, unsigned unnumbered,
+                   unsigned labels, unsigned images, unsigned tables, unsigned rows)
+{
+    SectionShape s;
+    s.counts.pages = pages;
+    s.counts.titles = titles;
+    s.counts.numbered = numbered;
+    s.counts.unnumbered = unnumbered;
+    s.counts.labels = labels;
+    s.counts.images = images;
+    s.counts.tables = tables;
+    s.running_titles = running;
+    s.table_rows = rows;
+    return s;
+}
+
+template <typename T> std::unique_ptr<KneeboardBuilder> with_files(const ISimFilesAdapter& files)
+{
+    return std::make_unique<T>(files);
+}
+
+const BuilderCase mCases[] = {
+    {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
+     {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
+};
+
+class KneeboardBuilderTest : public testing::TestWithParam<BuilderCase>
+{
+protected:
+    FakeFilesAdapter files;
+    Kneeboard kneeboard;
+};
+
+TEST_P(KneeboardBuilderTest, FillsTheThreeSectionsWithTheirEntries)
+{
+    GetParam().make(files)->BuildKneeboard(kneeboard);
+
+    ASSERT_TRUE(has_three_sections(kneeboard, GetParam().emergency_label));
+    const auto sections = kneeboard.get_sections();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(GetParam().sections[i], shape_of(*sections[i])) << sections[i]->get_label();
+    }
+}
+
+TEST_P(KneeboardBuilderTest, EntriesKeepOnlyPaletteColours)
+{
+    GetParam().make(files)->BuildKneeboard(kneeboard);
+
+    for (const KneeboardSection* section : kneeboard.get_sections()) {
+        for (const KneeboardPage* page : section->get_pages()) {
+            for (const KneeboardEntry* entry : page->get_entries()) {
+                const Color* colour = &entry->get_color();
+                EXPECT_TRUE(colour == &Color::black || colour == &Color::darkred || colour == &Color::red);
+            }
+        }
+    }
+}
+
+TEST_P(KneeboardBuilderTest, ASecondBuildAppendsASecondBook)
+{
+    const auto builder = GetParam().make(files);
+    builder->BuildKneeboard(kneeboard);
+    builder->BuildKneeboard(kneeboard);
+
+    const auto sections = kneeboard.get_sections();
+    ASSERT_EQ(6u, sections.size());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(sections[i]->get_label(), sections[i + 3]->get_label());
+        EXPECT_EQ(shape_of(*sections[i]), shape_of(*sections[i + 3]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, KneeboardBuilderTest, testing::ValuesIn(mCases),
+                         [](const testing::TestParamInfo<BuilderCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace ZYR
