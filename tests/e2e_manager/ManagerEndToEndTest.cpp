@@ -1,0 +1,161 @@
+#include <XPLMDefs.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <StandinHost.h>
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "TestAircraft.h"
+#include "core/SystemManager.h"
+
+PLUGIN_API int XPluginStart(char* name, char* signature, char* description);
+PLUGIN_API void XPluginStop(void);
+PLUGIN_API int XPluginEnable(void);
+PLUGIN_API void XPluginDisable(void);
+PLUGIN_API void XPluginReceiveMessage(XPLMPluginID from, int message, void* param);
+
+namespace ZYR {
+namespace {
+
+namespace fs = std::filesystem;
+using zyr_standin::Host;
+
+const char* const mLivery = "sim/aircraft/view/acf_livery_path";
+const char* const mSpeed = "sim/flightmodel/position/indicated_airspeed";
+
+// The plug-in through its entry points on the stand-in host, in an installed
+// package whose configuration is the test aircraft.
+class ManagerEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Host& host = Host::get();
+        host.reset();
+        aircraft = dir.path() + "/Aircraft/Test Plane";
+        fs::create_directories(aircraft + "/plugins/ZYR/data");
+        write(aircraft + "/plugins/ZYR/data/configuration.cfg", "config=Laminar C172\n");
+        write(aircraft + "/plugins/ZYR/data/installationstatus.cfg", "installed=1\ninstallwarned=1\n");
+        host.set_aircraft(aircraft);
+        host.define(mLivery, zyr_standin::DataType::Bytes, 1024);
+        host.set_prefs_folder(dir.path() + "/prefs");
+        fs::create_directories(dir.path() + "/prefs");
+        SystemManager::set_default_configuration_factory_for_test(
+            [](ProductId, ISimAdapter& adapter) -> AircraftConfiguration* {
+                return new Testing::TestAircraft(adapter);
+            });
+        zyr_standin::PluginEntryPoints entry;
+        entry.start = XPluginStart;
+        entry.stop = XPluginStop;
+        entry.enable = XPluginEnable;
+        entry.disable = XPluginDisable;
+        entry.receive = XPluginReceiveMessage;
+        host.use_entry_points(entry);
+        ASSERT_TRUE(host.start_plugin());
+        ASSERT_TRUE(host.enable_plugin());
+        host.set_bytes(mLivery, "Aircraft/Test Plane/");
+    }
+    void TearDown() override
+    {
+        Host::get().disable_plugin();
+        Host::get().stop_plugin();
+        SystemManager::set_default_configuration_factory_for_test({});
+        Host::get().reset();
+    }
+
+    static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+    // Aircraft state files under the preferences, by the livery folder they lie in.
+    std::vector<std::string> state_files(const std::string& name) const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(dir.path() + "/prefs")) {
+            if (entry.path().filename() == name) {
+                found.push_back(entry.path().parent_path().filename().string());
+            }
+        }
+        return found;
+    }
+    static int count(const std::string& text)
+    {
+        const std::string log = Host::get().log();
+        int n = 0;
+        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+            ++n;
+        }
+        return n;
+    }
+
+    ZYRTest::TempDir dir;
+    std::string aircraft;
+};
+
+TEST_F(ManagerEndToEndTest, LoadsAfterThePauseThenSavesOnceAMinuteAtLowSpeed)
+{
+    Host& host = Host::get();
+    host.pause(true);
+    host.run_frames(120);
+    EXPECT_EQ(count("The configuration is loading the status"), 0);
+    host.pause(false);
+    host.run_frames(10);
+    EXPECT_EQ(count("The configuration is loading the status"), 1);
+    EXPECT_TRUE(state_files("status.prf").empty());
+    host.set_number(mSpeed, 40);
+    host.run_seconds(62, 0.5f);
+    EXPECT_EQ(state_files("status.prf").size(), 1u);
+    EXPECT_TRUE(host.is_published("tavermond/zyr/utils/always_1"));
+}
+
+TEST_F(ManagerEndToEndTest, ACrashThenALiveryChangeSavesToTheOldAndLoadsTheNew)
+{
+    Host& host = Host::get();
+    host.run_frames(10);
+    host.post_host_message(101);
+    host.run_frames(5);
+    host.set_bytes(mLivery, "Aircraft/Test Plane/liveries/Red/");
+    host.post_host_message(108, nullptr);
+    host.run_frames(5);
+    // Saved to the old livery's files, loaded from the new one's.
+    EXPECT_EQ(state_files("status_manager.prf"), (std::vector<std::string>{"Test Plane"}));
+    EXPECT_EQ(count("Livery has changed"), 1);
+    EXPECT_EQ(count("/Red/status.prf was not found. This is ok! I'm loading the default status."), 1);
+    host.set_number(mSpeed, 40);
+    host.run_seconds(62, 0.5f);
+    std::vector<std::string> saved = state_files("status_manager.prf");
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, (std::vector<std::string>{"Red", "Test Plane"}));
+}
+
+TEST_F(ManagerEndToEndTest, AnAirportLoadBeforeAndAfterTheFirstUpdate)
+{
+    Host& host = Host::get();
+    // The first frames are skipped: an airport now only loads.
+    host.post_host_message(103);
+    host.run_frame();
+    EXPECT_TRUE(state_files("status_manager.prf").empty());
+    host.run_frames(10);
+    host.post_host_message(103);
+    host.run_frames(2);
+    EXPECT_EQ(state_files("status_manager.prf").size(), 1u);
+}
+
+TEST_F(ManagerEndToEndTest, DisableAndEnableAgain)
+{
+    Host& host = Host::get();
+    host.run_frames(10);
+    host.disable_plugin();
+    EXPECT_FALSE(host.is_published("tavermond/zyr/utils/always_1"));
+    EXPECT_EQ(state_files("status.prf").size(), 1u);
+    ASSERT_TRUE(host.enable_plugin());
+    host.run_frames(10);
+    EXPECT_TRUE(host.is_published("tavermond/zyr/utils/always_1"));
+    EXPECT_EQ(count("The aircraft status file"), 1);
+}
+
+} // namespace
+} // namespace ZYR
