@@ -18,10 +18,12 @@ const char* const mInitError = "Cannot initialize system call";
 const char* const mExecuteError = "Cannot execute system call";
 
 bool global_init() {
-    static std::once_flag once;
-    static bool ok = false;
-    std::call_once(once, [] { ok = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK; });
-    return ok;
+    // Once per process: the library's global set-up must not run while
+    // another thread uses it.
+    static std::once_flag mOnce;
+    static bool mReady = false;
+    std::call_once(mOnce, [] { mReady = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK; });
+    return mReady;
 }
 
 bool is_loopback_host(const char* host) {
