@@ -5,6 +5,7 @@
 
 #include "FakeFilesAdapter.h"
 #include "KneeboardBuilderTestSupport.h"
+#include "kneeboard/Cessna172SPKneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
 
 namespace ZYR {
@@ -44,7 +45,14 @@ template <typename T> std::unique_ptr<KneeboardBuilder> with_files(const ISimFil
     return std::make_unique<T>(files);
 }
 
+template <typename T> std::unique_ptr<KneeboardBuilder> without_files(const ISimFilesAdapter&)
+{
+    return std::make_unique<T>();
+}
+
 const BuilderCase mCases[] = {
+    {"Cessna172SP", without_files<Cessna172SPKneeboardBuilder>, "Emergency Procedures",
+     {shape(5, 9, 0, 72, 0, 4, 0, 0, 0), shape(6, 9, 0, 59, 8, 5, 0, 0, 0), shape(5, 5, 0, 0, 0, 21, 0, 5, 110)}},
     {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
 };
