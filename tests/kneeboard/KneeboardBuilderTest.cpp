@@ -7,6 +7,7 @@
 #include "KneeboardBuilderTestSupport.h"
 #include "kneeboard/Cessna172SPKneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
+#include "kneeboard/PC12KneeboardBuilder.h"
 
 namespace ZYR {
 namespace {
@@ -55,6 +56,8 @@ const BuilderCase mCases[] = {
      {shape(5, 9, 0, 72, 0, 4, 0, 0, 0), shape(6, 9, 0, 59, 8, 5, 0, 0, 0), shape(5, 5, 0, 0, 0, 21, 0, 5, 110)}},
     {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
+    {"PC12", with_files<PC12KneeboardBuilder>, "Emergency",
+     {shape(10, 17, 1, 122, 0, 1, 0, 0, 0), shape(7, 12, 1, 41, 0, 18, 0, 0, 0), shape(11, 1, 0, 0, 12, 6, 10, 0, 0)}},
 };
 
 class KneeboardBuilderTest : public testing::TestWithParam<BuilderCase>
