@@ -1,0 +1,71 @@
+// The built plug-in run by zyr-host on the sample aircraft, as the demo does.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "TempDir.h"
+#include "host/CommandTable.h"
+
+namespace {
+
+std::string run(const std::string& command, int& status)
+{
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t n;
+    while (pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        output.append(buffer, n);
+    }
+    status = pipe == nullptr ? -1 : ::pclose(pipe);
+    return output;
+}
+
+std::string section(const std::string& dump, const std::string& name)
+{
+    const std::string start = "[" + name + "]\n";
+    const auto begin = dump.find(start);
+    if (begin == std::string::npos) {
+        return "";
+    }
+    const auto from = begin + start.size();
+    const auto end = dump.find("\n[", from);
+    return dump.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from);
+}
+
+} // namespace
+
+TEST(ZyrHostRunTest, ThePluginLogsAndCreatesItsOwnCommandsOnly)
+{
+    ZYRTest::TempDir dir;
+    const std::string dumpFile = dir.path() + "/dump.txt";
+    int status = 0;
+    const std::string log = run(std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --aircraft " + ZYR_BINARY_DIR
+            + "/sample-aircraft --seconds 1 --prefs " + dir.path() + " --dump " + dumpFile + " 2>&1",
+        status);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] Hello! Version 4\.5\.12-h2 here!\n)"))) << log;
+    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] Plugin Disable\n)"))) << log;
+
+    std::ifstream in(dumpFile);
+    std::stringstream dump;
+    dump << in.rdbuf();
+    std::set<std::string> expected;
+    for (std::size_t i = 0; i < ZYR::mOwnCommandCount; ++i) {
+        expected.insert(std::string(ZYR::mOwnCommands[i].name) + "\t" + ZYR::mOwnCommands[i].description);
+    }
+    EXPECT_EQ(expected.size(), 27u);
+    std::set<std::string> created;
+    std::istringstream lines(section(dump.str(), "commands"));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) {
+            created.insert(line);
+        }
+    }
+    EXPECT_EQ(created, expected) << dump.str();
+}
