@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/Color.h"
 #include "host/IGraphicsAdapter.h"
@@ -22,11 +23,10 @@ F find(const char* name)
     return reinterpret_cast<F>(XPLMFindSymbol(name));
 }
 
-// Handlers that are empty behave as ones that do nothing.
+// Runs a copy of a handler: the handler may delete the window, and with it the function.
 template <typename F, typename... Args>
 auto call_copy(const F& function, Args&&... args)
 {
-    // A copy, because the handler may delete the window, and with it the function.
     F copy = function;
     return copy(std::forward<Args>(args)...);
 }
@@ -253,6 +253,8 @@ void XPlaneWindow::show()
                 : xplm_WindowLayerFlightOverlay;
             params.handleRightClickFunc = mouse_handler;
             window = create_window_ex(&params);
+            if (window == nullptr)
+                return;
             set_window_gravity(window, 0.0f, 1.0f, 0.0f, 1.0f);
             if (set_window_resizing_limits != nullptr) {
                 set_window_resizing_limits(window, static_cast<int>(width), static_cast<int>(height),
