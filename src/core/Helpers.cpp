@@ -448,16 +448,16 @@ bool Helpers::create_directory(const char* path, const char* separator)
 
 bool Helpers::on_ground_safe(const ISimAdapter& adapter)
 {
-    const int engines = adapter.get_int(static_cast<DataId>(268));
+    const int engines = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
     for (int i = 0; i < engines; ++i) {
-        if (adapter.get_int(static_cast<DataId>(272), i) == 1) {
+        if (adapter.get_int(DataId::flightmodel_engine_engn_running, i) == 1) {
             return false;
         }
     }
-    if (adapter.get_int(static_cast<DataId>(38)) < 1) {
+    if (adapter.get_int(DataId::flightmodel_failures_onground_any) < 1) {
         return false;
     }
-    return adapter.get_float(static_cast<DataId>(35)) < 2.0f;
+    return adapter.get_float(DataId::flightmodel_position_groundspeed) < 2.0f;
 }
 
 } // namespace ZYR

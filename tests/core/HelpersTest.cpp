@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "FakeSimAdapter.h"
 #include "core/Helpers.h"
 #include "TempDir.h"
 
@@ -217,3 +218,20 @@ TEST_F(HelpersFiles, CreateDirectory)
     EXPECT_FALSE(Helpers::create_directory("", "/"));
 }
 
+
+TEST(HelpersHost, OnGroundSafe)
+{
+    ZYR::FakeSimAdapter sim;
+    sim.set_value(DataId::aircraft_engine_acf_num_engines, 2);
+    sim.set_array(DataId::flightmodel_engine_engn_running, { 0, 1 });
+    sim.set_value(DataId::flightmodel_failures_onground_any, 1);
+    sim.set_value(DataId::flightmodel_position_groundspeed, 1.5);
+    EXPECT_FALSE(Helpers::on_ground_safe(sim));
+    sim.set_value(DataId::flightmodel_engine_engn_running, 1, 0);
+    EXPECT_TRUE(Helpers::on_ground_safe(sim));
+    sim.set_value(DataId::flightmodel_position_groundspeed, 2.0);
+    EXPECT_FALSE(Helpers::on_ground_safe(sim));
+    sim.set_value(DataId::flightmodel_position_groundspeed, 0.0);
+    sim.set_value(DataId::flightmodel_failures_onground_any, 0);
+    EXPECT_FALSE(Helpers::on_ground_safe(sim));
+}
