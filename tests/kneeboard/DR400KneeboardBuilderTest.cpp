@@ -62,20 +62,5 @@ TEST_F(DR400KneeboardBuilderTest, EveryTitleRestartsTheNumberingAndLabelsDoNot)
     }
 }
 
-TEST_F(DR400KneeboardBuilderTest, ChartPagesShowTheNumberedImagesWholeAndZoomable)
-{
-    const auto images = collect(section(2)).images;
-    ASSERT_EQ(6u, images.size());
-    for (int i = 0; i < 6; ++i) {
-        const std::string path = files.image("kneeboard/" + std::to_string(62 + i) + ".png");
-        EXPECT_EQ(path, images[i]->get_path());
-        EXPECT_EQ(path, images[i]->get_zoom_path());
-        EXPECT_TRUE(images[i]->is_zoom_enabled());
-        EXPECT_EQ(1.0f, images[i]->get_width_perc());
-        EXPECT_EQ(1.0f, images[i]->get_height_perc());
-        EXPECT_EQ(1u, section(2).get_pages()[i]->get_entries().size());
-    }
-}
-
 } // namespace
 } // namespace ZYR

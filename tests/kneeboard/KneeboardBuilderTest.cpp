@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "kneeboard/Cessna172SPKneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
 #include "kneeboard/PC12KneeboardBuilder.h"
+#include "kneeboard/TurboPorterKneeboardBuilder.h"
 
 namespace ZYR {
 namespace {
@@ -58,6 +60,8 @@ const BuilderCase mCases[] = {
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
     {"PC12", with_files<PC12KneeboardBuilder>, "Emergency",
      {shape(10, 17, 1, 122, 0, 1, 0, 0, 0), shape(7, 12, 1, 41, 0, 18, 0, 0, 0), shape(11, 1, 0, 0, 12, 6, 10, 0, 0)}},
+    {"TurboPorter", with_files<TurboPorterKneeboardBuilder>, "Emergency",
+     {shape(9, 19, 5, 108, 0, 20, 0, 0, 0), shape(11, 20, 0, 86, 0, 24, 0, 0, 0), shape(21, 0, 0, 0, 0, 0, 21, 0, 0)}},
 };
 
 class KneeboardBuilderTest : public testing::TestWithParam<BuilderCase>
@@ -108,6 +112,58 @@ TEST_P(KneeboardBuilderTest, ASecondBuildAppendsASecondBook)
 
 INSTANTIATE_TEST_SUITE_P(Builders, KneeboardBuilderTest, testing::ValuesIn(mCases),
                          [](const testing::TestParamInfo<BuilderCase>& info) { return std::string(info.param.name); });
+
+// Builders whose references end in numbered chart pages, one image alone on each.
+struct ChartCase {
+    const char* name;
+    std::function<std::unique_ptr<KneeboardBuilder>(const ISimFilesAdapter&)> make;
+    const char* pattern;
+    int first, last;
+    float height_perc;
+};
+
+void PrintTo(const ChartCase& c, std::ostream* out) { *out << c.name; }
+
+const ChartCase mChartCases[] = {
+    {"DR400", with_files<DR400KneeboardBuilder>, "kneeboard/%d.png", 62, 67, 1.0f},
+    {"PC12", with_files<PC12KneeboardBuilder>, "kneeboard/%d.png", 1, 10, 0.82f},
+    {"TurboPorter", with_files<TurboPorterKneeboardBuilder>, "kneeboard/%d.png", 50, 70, 1.0f},
+};
+
+class KneeboardChartPagesTest : public testing::TestWithParam<ChartCase>
+{
+protected:
+    FakeFilesAdapter files;
+    Kneeboard kneeboard;
+};
+
+TEST_P(KneeboardChartPagesTest, ChartPagesShowTheNumberedImagesZoomableIntoThemselves)
+{
+    const ChartCase& c = GetParam();
+    c.make(files)->BuildKneeboard(kneeboard);
+
+    const auto pages = kneeboard.get_sections().at(2)->get_pages();
+    const std::size_t charts = static_cast<std::size_t>(c.last - c.first + 1);
+    ASSERT_LE(charts, pages.size());
+    const std::size_t first_page = pages.size() - charts;
+    for (std::size_t i = 0; i < charts; ++i) {
+        const KneeboardPage& page = *pages[first_page + i];
+        ASSERT_EQ(1u, page.get_entries().size());
+        const auto images = collect(page).images;
+        ASSERT_EQ(1u, images.size());
+        char name[64];
+        std::snprintf(name, sizeof name, c.pattern, c.first + static_cast<int>(i));
+        const std::string path = files.image(name);
+        EXPECT_EQ(path, images[0]->get_path());
+        EXPECT_EQ(path, images[0]->get_zoom_path());
+        EXPECT_TRUE(images[0]->is_zoom_enabled());
+        EXPECT_EQ(1.0f, images[0]->get_width_perc());
+        EXPECT_FLOAT_EQ(c.height_perc, images[0]->get_height_perc());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, KneeboardChartPagesTest, testing::ValuesIn(mChartCases),
+                         [](const testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ZYR

@@ -74,19 +74,5 @@ TEST_F(PC12KneeboardBuilderTest, ClimbSpeedsKeepTheirBlanksAndQuotationMarks)
     EXPECT_EQ("VSO (stall, landing configuration)  / 60 KIAS", todo_texts(page(2, 0)).back());
 }
 
-TEST_F(PC12KneeboardBuilderTest, ChartPagesUseMostOfTheImageHeight)
-{
-    const auto images = collect(section(2)).images;
-    ASSERT_EQ(10u, images.size());
-    for (int i = 0; i < 10; ++i) {
-        const std::string path = files.image("kneeboard/" + std::to_string(i + 1) + ".png");
-        EXPECT_EQ(path, images[i]->get_path());
-        EXPECT_EQ(path, images[i]->get_zoom_path());
-        EXPECT_TRUE(images[i]->is_zoom_enabled());
-        EXPECT_EQ(1.0f, images[i]->get_width_perc());
-        EXPECT_FLOAT_EQ(0.82f, images[i]->get_height_perc());
-    }
-}
-
 } // namespace
 } // namespace ZYR
