@@ -1,8 +1,5 @@
 #include "core/SystemManager.h"
 
-#include <XPLMDefs.h>
-#include <XPLMPlugin.h>
-
 #include "core/AircraftConfiguration.h"
 #include "core/CyphredFileDataContainer.h"
 #include "core/DataContainer.h"
@@ -12,6 +9,7 @@
 #include "core/INoticeBox.h"
 #include "core/Log.h"
 #include "core/LoggedNoticeBox.h"
+#include "core/MessageNoticeBox.h"
 #include "core/ScrambleKeys.h"
 #include "core/SystemsRepairVisitor.h"
 #include "economy/EconomyRecords.h"
@@ -20,6 +18,7 @@
 #include "economy/Menu.h"
 #include "economy/XCPLPBank.h"
 #include "host/IDataPublisher.h"
+#include "host/IPluginsAdapter.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
 #include "installer/ISetupAdapter.h"
@@ -48,6 +47,7 @@ SystemManager::SystemManager(ISimAdapter& adapter, ConfigurationFactory configur
     : mSimAdapter(adapter)
     , mConfigurationFactory(std::move(configurations))
     , mNoticeBoxFactory(std::move(notices))
+    , mMenuEntries(std::make_shared<Menu::HostEntries>())
     , mSetupAdapter(adapter.get_setup_adapter(*this, *this))
     , mDefaultState(std::make_unique<DataContainer>())
 {
@@ -55,7 +55,12 @@ SystemManager::SystemManager(ISimAdapter& adapter, ConfigurationFactory configur
         mConfigurationFactory = default_factory() ? default_factory() : AircraftConfiguration::from_product_id;
     }
     if (!mNoticeBoxFactory) {
-        mNoticeBoxFactory = [](ISimAdapter&) { return std::make_unique<LoggedNoticeBox>(); };
+        mNoticeBoxFactory = [](ISimAdapter& sim) -> std::unique_ptr<INoticeBox> {
+            if (IGraphicsAdapter* graphics = sim.get_graphics_adapter()) {
+                return std::make_unique<MessageNoticeBox>(*graphics);
+            }
+            return std::make_unique<LoggedNoticeBox>();
+        };
     }
     if (IDataPublisher* publisher = adapter.get_data_publisher()) {
         mDataPublisher = std::make_unique<InternalDataPublisher>(*publisher);
@@ -336,6 +341,8 @@ EconomyRecords* SystemManager::get_economy_records() const { return mEconomyReco
 
 Menu* SystemManager::get_menu() const { return mMenu.get(); }
 
+std::shared_ptr<Menu::HostEntries> SystemManager::get_menu_entries() const { return mMenuEntries; }
+
 INoticeBox* SystemManager::get_notice_box() const { return mNoticeBox.get(); }
 
 void SystemManager::set_fseconomy_aircraft_key(const char* key)
@@ -400,8 +407,11 @@ bool SystemManager::set_economy_system_type(EconomySystemType type)
     if (!mEconomies[ECONOMY_NONE]) {
         return false;
     }
-    if (type == ECONOMY_XCPLP && XPLMFindPluginBySignature(XCPLPBank::get_xcplp_signature()) == XPLM_NO_PLUGIN_ID) {
-        return false;
+    if (type == ECONOMY_XCPLP) {
+        const IPluginsAdapter* plugins = mSimAdapter.get_plugins_adapter();
+        if (plugins == nullptr || plugins->find_plugin(XCPLPBank::get_xcplp_signature()) == nullptr) {
+            return false;
+        }
     }
     save_aircraft_state();
     save_economy_state();

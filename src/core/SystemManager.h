@@ -10,6 +10,7 @@
 #include "core/ISystemVisitable.h"
 #include "core/IVersionProvider.h"
 #include "economy/EconomySystemType.h"
+#include "economy/Menu.h"
 #include "installer/ProductId.h"
 
 namespace ZYR {
@@ -23,7 +24,6 @@ class INoticeBox;
 class ISetupAdapter;
 class ISimAdapter;
 class InternalDataPublisher;
-class Menu;
 
 // The plug-in's core object: picks the aircraft configuration, drives it every
 // frame, and reads and writes its settings and state. Main thread only.
@@ -73,6 +73,8 @@ public:
     EconomySystem* get_economy_system() const;
     EconomyRecords* get_economy_records() const;
     Menu* get_menu() const;
+    // The host menu entries the menus of this manager share.
+    std::shared_ptr<Menu::HostEntries> get_menu_entries() const;
     INoticeBox* get_notice_box() const;
     void set_fseconomy_aircraft_key(const char* key);
     int get_maximum_twin_number() const;
@@ -120,6 +122,7 @@ private:
     ISimAdapter& mSimAdapter;
     ConfigurationFactory mConfigurationFactory;
     NoticeBoxFactory mNoticeBoxFactory;
+    std::shared_ptr<Menu::HostEntries> mMenuEntries;
     std::unique_ptr<Menu> mMenu;
     std::unique_ptr<AircraftConfiguration> mCurrentConfiguration;
     std::unique_ptr<AircraftConfiguration> mCreatedConfiguration;

@@ -44,21 +44,24 @@ private:
 
 Menu::Menu(ISimAdapter& adapter)
     : mSimAdapter(adapter)
-    , mSelf(std::make_shared<Menu*>(this))
 {
 }
 
 Menu::~Menu()
 {
-    *mSelf = nullptr;
+    if (mHostEntries && mHostEntries->current == this) {
+        mHostEntries->current = nullptr;
+    }
     mEntries.clear();
 }
 
 void Menu::create(SystemManager& manager)
 {
+    mHostEntries = manager.get_menu_entries();
+    mHostEntries->current = this;
     IMenuAdapter* menus = mSimAdapter.get_menu_adapter();
-    if (menus != nullptr && mRoot == 0) {
-        mRoot = menus->append_menu(TITLE, 0);
+    if (menus != nullptr && mHostEntries->root == 0) {
+        mHostEntries->root = menus->append_menu(TITLE, 0);
     }
     ISetupAdapter* setup = manager.get_setup_adapter();
     const bool installed = setup != nullptr && setup->is_product_installed();
@@ -74,21 +77,31 @@ void Menu::create(SystemManager& manager)
 
 void Menu::add(const char* label, std::unique_ptr<MenuAction> action)
 {
-    const std::size_t index = mEntries.size();
     mEntries.push_back(Entry{label, std::move(action)});
     IMenuAdapter* menus = mSimAdapter.get_menu_adapter();
-    if (menus == nullptr || mRoot == 0) {
+    HostEntries& host = *mHostEntries;
+    if (menus == nullptr || host.root == 0) {
         return;
     }
-    std::weak_ptr<Menu*> self = mSelf;
-    menus->append_item(label,
-                       [self, index] {
-                           const std::shared_ptr<Menu*> menu = self.lock();
-                           if (menu && *menu != nullptr) {
-                               (*menu)->run(index);
-                           }
-                       },
-                       mRoot);
+    // An entry an earlier menu made serves this one: the host shows it once.
+    for (const std::string& item : host.items) {
+        if (item == label) {
+            return;
+        }
+    }
+    std::weak_ptr<HostEntries> entries = mHostEntries;
+    const std::string name = label;
+    if (menus->append_item(label,
+                           [entries, name] {
+                               const std::shared_ptr<HostEntries> alive = entries.lock();
+                               if (alive && alive->current != nullptr) {
+                                   alive->current->execute(name);
+                               }
+                           },
+                           host.root)
+        != 0) {
+        host.items.push_back(name);
+    }
 }
 
 void Menu::run(std::size_t index)

@@ -18,6 +18,15 @@ class Menu : public IUpdate, public IStateful
 public:
     static constexpr const char* TITLE = "Tavermond - ZYR";
 
+    // The host keeps menu entries until the plug-in stops, while menus come
+    // and go with each enable: the entries made so far, and the menu they
+    // reach now. Kept by the manager for its whole life.
+    struct HostEntries {
+        unsigned int root = 0;
+        std::vector<std::string> items;
+        Menu* current = nullptr;
+    };
+
     explicit Menu(ISimAdapter& adapter);
     ~Menu() override;
     Menu(const Menu&) = delete;
@@ -43,11 +52,8 @@ private:
     void run(std::size_t index);
 
     ISimAdapter& mSimAdapter;
-    unsigned int mRoot = 0;
     std::vector<Entry> mEntries;
-    // The host keeps our items after we are gone: they reach the menu only
-    // through this, which the destructor clears.
-    std::shared_ptr<Menu*> mSelf;
+    std::shared_ptr<HostEntries> mHostEntries;
 };
 
 } // namespace ZYR

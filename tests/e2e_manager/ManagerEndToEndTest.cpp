@@ -46,8 +46,10 @@ protected:
         host.set_prefs_folder(dir.path() + "/prefs");
         fs::create_directories(dir.path() + "/prefs");
         SystemManager::set_default_configuration_factory_for_test(
-            [](ProductId, ISimAdapter& adapter) -> AircraftConfiguration* {
-                return new Testing::TestAircraft(adapter);
+            [this](ProductId, ISimAdapter& adapter) -> AircraftConfiguration* {
+                auto* created = new Testing::TestAircraft(adapter);
+                created->unsupported_reason = unsupported_reason;
+                return created;
             });
         zyr_standin::PluginEntryPoints entry;
         entry.start = XPluginStart;
@@ -56,10 +58,22 @@ protected:
         entry.disable = XPluginDisable;
         entry.receive = XPluginReceiveMessage;
         host.use_entry_points(entry);
-        ASSERT_TRUE(host.start_plugin());
-        ASSERT_TRUE(host.enable_plugin());
         host.set_bytes(mLivery, "Aircraft/Test Plane/");
     }
+    void start()
+    {
+        ASSERT_TRUE(Host::get().start_plugin());
+        ASSERT_TRUE(Host::get().enable_plugin());
+    }
+    static int menu_count()
+    {
+        int count = 0;
+        for (const std::string& line : Host::get().menu_lines()) {
+            count += line.find("Tavermond - ZYR") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+    static bool has_menu() { return menu_count() > 0; }
     void TearDown() override
     {
         Host::get().disable_plugin();
@@ -93,10 +107,12 @@ protected:
 
     ZYRTest::TempDir dir;
     std::string aircraft;
+    std::string unsupported_reason;
 };
 
 TEST_F(ManagerEndToEndTest, LoadsAfterThePauseThenSavesOnceAMinuteAtLowSpeed)
 {
+    start();
     Host& host = Host::get();
     host.pause(true);
     host.run_frames(120);
@@ -113,6 +129,7 @@ TEST_F(ManagerEndToEndTest, LoadsAfterThePauseThenSavesOnceAMinuteAtLowSpeed)
 
 TEST_F(ManagerEndToEndTest, ACrashThenALiveryChangeSavesToTheOldAndLoadsTheNew)
 {
+    start();
     Host& host = Host::get();
     host.run_frames(10);
     host.post_host_message(101);
@@ -133,6 +150,7 @@ TEST_F(ManagerEndToEndTest, ACrashThenALiveryChangeSavesToTheOldAndLoadsTheNew)
 
 TEST_F(ManagerEndToEndTest, AnAirportLoadBeforeAndAfterTheFirstUpdate)
 {
+    start();
     Host& host = Host::get();
     // The first frames are skipped: an airport now only loads.
     host.post_host_message(103);
@@ -146,6 +164,7 @@ TEST_F(ManagerEndToEndTest, AnAirportLoadBeforeAndAfterTheFirstUpdate)
 
 TEST_F(ManagerEndToEndTest, DisableAndEnableAgain)
 {
+    start();
     Host& host = Host::get();
     host.run_frames(10);
     host.disable_plugin();
@@ -155,6 +174,44 @@ TEST_F(ManagerEndToEndTest, DisableAndEnableAgain)
     host.run_frames(10);
     EXPECT_TRUE(host.is_published("tavermond/zyr/utils/always_1"));
     EXPECT_EQ(count("The aircraft status file"), 1);
+    EXPECT_EQ(menu_count(), 1);
+}
+
+TEST_F(ManagerEndToEndTest, APackageNamingNoSupportedAircraftLeavesThePlugInEnabledAndInert)
+{
+    write(aircraft + "/plugins/ZYR/data/configuration.cfg", "config=Some Other Plane\n");
+    start();
+    Host& host = Host::get();
+    host.run_frames(30);
+    EXPECT_EQ(count("Cannot find a configuration for the current aircraft. I'm disabling ZYR."), 1);
+    EXPECT_TRUE(host.is_enabled(zyr_standin::mPluginUnderTest));
+    EXPECT_FALSE(has_menu());
+    EXPECT_FALSE(host.is_published("tavermond/zyr/utils/always_1"));
+    EXPECT_FALSE(fs::exists(dir.path() + "/prefs/ZYR/test_aircraft"));
+}
+
+TEST_F(ManagerEndToEndTest, AnUnsupportedVariantShowsItsNoticeAndBuildsNoMenu)
+{
+    unsupported_reason = "This package needs version 2 of the aircraft.";
+    start();
+    Host& host = Host::get();
+    host.run_frames(10);
+    EXPECT_FALSE(has_menu());
+    EXPECT_FALSE(host.is_published("tavermond/zyr/utils/always_1"));
+    bool shown = false;
+    for (const auto& window : host.windows()) {
+        shown = shown || (window.visible && window.right - window.left == 550 && window.top - window.bottom == 100);
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(host.is_enabled(zyr_standin::mPluginUnderTest));
+}
+
+TEST_F(ManagerEndToEndTest, TheMenuOfAnInstalledPackage)
+{
+    start();
+    Host::get().run_frames(5);
+    EXPECT_TRUE(has_menu());
+    EXPECT_TRUE(Host::get().click_menu("Tavermond - ZYR/Disable package"));
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "core/SystemManager.h"
 #include "host/IDataPublisher.h"
 #include "host/IMenuAdapter.h"
+#include "host/IPluginRef.h"
+#include "host/IPluginsAdapter.h"
 #include "host/ISimFilesAdapter.h"
 #include "installer/ISetupAdapter.h"
 
@@ -160,6 +162,32 @@ public:
     std::vector<std::function<void()>> actions;
 };
 
+// Knows the plug-ins whose signatures the test adds.
+class FakePlugins : public IPluginsAdapter
+{
+public:
+    class Ref : public IPluginRef
+    {
+    public:
+        bool enabled() const override { return true; }
+        unsigned int register_message_callback(MessageCallback) override { return 1; }
+        void send_message(int, void*) override { }
+        void send_message(int, const void*, std::size_t) override { }
+        void remove_message_callback(unsigned int) override { }
+    };
+    IPluginRef* find_plugin(const char* signature) const override
+    {
+        for (const std::string& known : signatures) {
+            if (known == signature) {
+                return &ref;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::string> signatures;
+    mutable Ref ref;
+};
+
 class ManagerFixture : public CoreTest::CoreFixture
 {
 protected:
@@ -171,6 +199,7 @@ protected:
         sim.set_setup_adapter(&setup);
         sim.set_data_publisher(&publisher);
         sim.set_menu_adapter(&menus);
+        sim.set_plugins_adapter(&plugins);
         sim.set_elapsed_time(100.0);
         make_manager();
     }
@@ -229,6 +258,7 @@ protected:
     FakeSetupAdapter setup;
     RecordingPublisher publisher;
     RecordingMenus menus;
+    FakePlugins plugins;
     std::unique_ptr<SystemManager> manager;
     Testing::TestAircraft* last_aircraft = nullptr;
     LoggedNoticeBox* last_box = nullptr;

@@ -1,7 +1,5 @@
 #include "ManagerFixture.h"
 
-#include <StandinHost.h>
-
 #include "core/CyphredFileDataContainer.h"
 #include "core/FileDataContainer.h"
 #include "core/ScrambleKeys.h"
@@ -176,8 +174,7 @@ TEST_F(SystemManagerTest, EachEconomyWritesItsFilesWhereAndAsTheyBelong)
         {ECONOMY_FSECONOMY, "status_fseconomy.prf", "fseconomy.prf", true, ScrambleKeyId::fseconomy},
         {ECONOMY_XCPLP, "status.prf", "xcplp.prf", false, ScrambleKeyId::standalone_economy},
     };
-    zyr_standin::Host::get().reset();
-    zyr_standin::Host::get().add_peer("X-CPL-Pilot", XCPLPBank::get_xcplp_signature());
+    plugins.signatures.push_back(XCPLPBank::get_xcplp_signature());
     enable_and_load();
     for (const Case& c : cases) {
         ASSERT_TRUE(manager->set_economy_system_type(c.type));
@@ -207,7 +204,6 @@ TEST_F(SystemManagerTest, EachEconomyWritesItsFilesWhereAndAsTheyBelong)
         ASSERT_TRUE(manager_state.load(files.state("status_manager.prf").c_str()));
         EXPECT_EQ(manager_state.get_int("economysystem.type"), c.type);
     }
-    zyr_standin::Host::get().reset();
 }
 
 TEST_F(SystemManagerTest, FirstSavesOfStateFilesAreBackedUpButSettingsAndMenuAreNot)
@@ -298,7 +294,6 @@ TEST_F(SystemManagerTest, AnAirportBeforeTheFirstUpdateDoesNotChangeTheAsBuiltSt
 
 TEST_F(SystemManagerTest, SwitchingEconomies)
 {
-    zyr_standin::Host::get().reset();
     enable_and_load();
     aircraft()->part->set_status(0.4f);
     // The career plug-in is not there: nothing changes, nothing is written.
@@ -319,10 +314,9 @@ TEST_F(SystemManagerTest, SwitchingEconomies)
     // FSEconomy's bank is not refreshed on the switch; X-CPL-Pilot's is.
     ASSERT_TRUE(manager->set_economy_system_type(ECONOMY_FSECONOMY));
     EXPECT_STREQ(manager->get_economy_system()->get_bank()->get_error(), "");
-    zyr_standin::Host::get().add_peer("X-CPL-Pilot", XCPLPBank::get_xcplp_signature());
+    plugins.signatures.push_back(XCPLPBank::get_xcplp_signature());
     ASSERT_TRUE(manager->set_economy_system_type(ECONOMY_XCPLP));
     EXPECT_STRNE(manager->get_economy_system()->get_bank()->get_error(), "");
-    zyr_standin::Host::get().reset();
 }
 
 TEST_F(SystemManagerTest, ResettingTheEconomyStartsAfreshAndRepairs)
@@ -390,7 +384,10 @@ TEST_F(SystemManagerTest, DisableThenEnableAgainKeepsTheFlight)
     EXPECT_FLOAT_EQ(aircraft()->part->get_status(), 0.45f);
     EXPECT_DOUBLE_EQ(aircraft()->get_hobbs_seconds(), 5000.0);
     EXPECT_EQ(TestAircraft::live, 1);
-    EXPECT_EQ(menus.labels.back(), "Disable package");
+    // The host shows the menu once, and its entry reaches the new menu.
+    EXPECT_EQ(menus.labels, (std::vector<std::string>{"Tavermond - ZYR", "Disable package"}));
+    menus.actions[1]();
+    EXPECT_EQ(setup.uninstalls, 1);
 }
 
 TEST_F(SystemManagerTest, PublishesTheConfigurationAndItsSurroundings)
