@@ -267,3 +267,32 @@ TEST_F(GLFontPixelTest, FontsReference)
     ASSERT_TRUE(host().save_screen_png(shot));
     ZYRTest::expect_like_reference(shot, "fonts");
 }
+
+#include <fstream>
+#include <regex>
+
+// The atlas is drawn by scripts/make-fonts from its own copy of the width
+// tables: a glyph whose widths differ would be cut off or run into its neighbour.
+TEST_F(GLFontTest, WidthTablesMatchTheAtlasGenerator)
+{
+    std::ifstream in(std::string(ZYR_SOURCE_DIR) + "/scripts/make-fonts");
+    const std::string script((std::istreambuf_iterator<char>(in)), {});
+    const std::pair<const char*, FontType> tables[] = {{"TABLE_A", SMALL}, {"TABLE_B", NORMAL}};
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.first);
+        const std::size_t start = script.find(std::string(table.first) + " = {");
+        ASSERT_NE(std::string::npos, start);
+        const std::string body = script.substr(start, script.find("}\n", start) - start);
+        const std::regex group(R"((\d+): \"((?:[^\"\\]|\\.)*)\")");
+        std::size_t glyphs = 0;
+        for (std::sregex_iterator it(body.begin(), body.end(), group), end; it != end; ++it) {
+            const unsigned width = static_cast<unsigned>(std::stoul((*it)[1]));
+            const std::string chars = std::regex_replace((*it)[2].str(), std::regex(R"(\\(.))"), "$1");
+            for (char c : chars) {
+                EXPECT_EQ(width, font->typeToDescriptor(table.second).get_cell_width(c)) << c;
+                ++glyphs;
+            }
+        }
+        EXPECT_EQ(93u, glyphs);
+    }
+}
