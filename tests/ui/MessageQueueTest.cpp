@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeSimAdapter.h"
+#include "UiFixture.h"
+#include "core/IMessenger.h"
+#include "ui/MessageQueue.h"
+#include "ui/MessageWindow.h"
+
+using namespace ZYR;
+using ZYRTest::UiTest;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextMessenger : public IMessenger {
+public:
+    TextMessenger(int type, std::string text) : type(type), text(std::move(text)) {}
+    int get_message(char* buffer) const override
+    {
+        ++asked;
+        if (text.empty())
+            return 0;
+        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(BUFFER_SIZE - 1));
+        std::memcpy(buffer, text.data(), n);
+        buffer[n] = '\0';
+        return static_cast<int>(n);
+    }
+    int get_message_type() const override { return type; }
+
+    int type;
+    std::string text;
+    mutable int asked = 0;
+};
+
+// Fills the whole buffer without a terminator and claims more than it holds.
+class UnterminatedMessenger : public IMessenger {
+public:
+    int get_message(char* buffer) const override
+    {
+        std::memset(buffer, 'x', BUFFER_SIZE);
+        return BUFFER_SIZE + 100;
+    }
+    int get_message_type() const override { return 0; }
+};
+
+class MessageQueueTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        sim.set_graphics_adapter(graphics.get());
+        sim.set_elapsed_time(10.0);
+        queue = std::make_unique<MessageQueue>(sim);
+    }
+    void release() override { queue.reset(); }
+    // One poll: host time moves on by more than the interval first.
+    void poll()
+    {
+        sim.advance_time(0.06);
+        queue->update(0.06f);
+    }
+    Lines shown() const
+    {
+        const UI::MessageWindow* w = queue->get_message_window();
+        return w != nullptr && w->is_visible() ? w->get_messages() : Lines{};
+    }
+    Lines shown_in_vr() const
+    {
+        const UI::MessageWindow* w = queue->get_vr_message_window();
+        return w != nullptr && w->is_visible() ? w->get_messages() : Lines{};
+    }
+
+    FakeSimAdapter sim;
+    std::unique_ptr<MessageQueue> queue;
+};
+
+TEST_F(MessageQueueTest, PollsTwentyTimesASecondOfHostTime)
+{
+    TextMessenger tip(0, "Lean the mixture");
+    queue->add_messenger(tip);
+    queue->update(0.0f);
+    EXPECT_EQ(tip.asked, 1);
+    struct Step {
+        double advance;
+        int asked;
+    };
+    // 0.03 + 0.01 stays below the interval; a paused host (no time) never polls.
+    for (const Step s : {Step{0.03, 1}, Step{0.01, 1}, Step{0.0, 1}, Step{0.011, 2}, Step{0.0, 2}, Step{0.05, 3}}) {
+        sim.advance_time(s.advance);
+        queue->update(0.016f);
+        EXPECT_EQ(tip.asked, s.asked) << "after +" << s.advance;
+    }
+    EXPECT_EQ(shown(), (Lines{"Lean the mixture"}));
+}
+
+TEST_F(MessageQueueTest, SettingsDecideWhichTypesAreAskedAtAll)
+{
+    struct Case {
+        int type;
+        SettingsId setting;
+        bool on;
+        bool asked;
+    };
+    const Case cases[] = {
+        {1, info_messages_on, false, false},
+        {1, info_messages_on, true, true},
+        {2, failure_messages_on, false, false},
+        {2, failure_messages_on, true, true},
+        {3, tip_messages_on, false, false},
+        {3, tip_messages_on, true, true},
+        // Type 0 and unknown types ignore every setting.
+        {0, tip_messages_on, false, true},
+        {7, info_messages_on, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + (c.on ? " on" : " off"));
+        for (SettingsId id : {info_messages_on, failure_messages_on, tip_messages_on})
+            settings().set_setting(id, !c.on);
+        settings().set_setting(c.setting, c.on);
+        queue = std::make_unique<MessageQueue>(sim);
+        TextMessenger m(c.type, "text");
+        queue->add_messenger(m);
+        poll();
+        EXPECT_EQ(m.asked > 0, c.asked);
+        EXPECT_EQ(shown(), c.asked ? Lines{"text"} : Lines{});
+        queue.reset();
+        XPlaneWindow::destroy_pending_windows();
+    }
+}
+
+TEST_F(MessageQueueTest, SameTextIsShownOnceAndSilenceRemovesTheStrip)
+{
+    TextMessenger a(0, "Gear up");
+    TextMessenger b(2, "Gear up");
+    TextMessenger c(0, "Flaps");
+    TextMessenger quiet(0, "");
+    for (const TextMessenger* m : {&a, &b, &c, &quiet, &a})
+        queue->add_messenger(*m);
+    poll();
+    EXPECT_EQ(a.asked, 2);
+    EXPECT_EQ(shown(), (Lines{"Gear up", "Flaps"}));
+    ASSERT_NE(queue->get_message_window(), nullptr);
+    // Strip 5 pixels below the top, 10 from the left, as wide as the screen less 20.
+    zyr_standin::WindowInfo info;
+    ASSERT_TRUE(host().window_info(host().windows().back().id, info));
+    EXPECT_EQ(info.left, 10);
+    EXPECT_EQ(info.top, SCREEN_H - 5);
+    EXPECT_EQ(info.right - info.left, SCREEN_W - 20);
+    a.text.clear();
+    b.text.clear();
+    c.text.clear();
+    poll();
+    EXPECT_EQ(queue->get_message_window(), nullptr);
+    EXPECT_EQ(visible_windows(), 0u);
+}
+
+TEST_F(MessageQueueTest, ReplayShowsNothing)
+{
+    TextMessenger m(0, "Stall");
+    queue->add_messenger(m);
+    poll();
+    ASSERT_NE(queue->get_message_window(), nullptr);
+    sim.set_value(DataId::operation_prefs_replay_mode, 1);
+    poll();
+    EXPECT_EQ(m.asked, 1);
+    EXPECT_EQ(queue->get_message_window(), nullptr);
+    sim.set_value(DataId::operation_prefs_replay_mode, 0);
+    poll();
+    EXPECT_EQ(shown(), (Lines{"Stall"}));
+}
+
+TEST_F(MessageQueueTest, InVrTheTextsGoToTheVrStripSizedByTheirNumber)
+{
+    TextMessenger a(0, "one");
+    TextMessenger b(0, "two");
+    TextMessenger c(0, "three");
+    for (const TextMessenger* m : {&a, &b, &c})
+        queue->add_messenger(*m);
+    sim.set_value(DataId::graphics_vr_enabled, 1);
+    poll();
+    EXPECT_EQ(shown_in_vr(), (Lines{"one", "two", "three"}));
+    EXPECT_EQ(shown(), Lines{});
+    ASSERT_NE(queue->get_vr_message_window(), nullptr);
+    EXPECT_EQ(queue->get_vr_message_window()->get_height(), 65u);
+    // The VR strip spans the right edge less a third of the left edge, a third of the screen down.
+    EXPECT_EQ(queue->get_vr_message_window()->get_width(), static_cast<unsigned>(SCREEN_W));
+    EXPECT_EQ(queue->get_vr_message_window()->get_y(), SCREEN_H - SCREEN_H / 3);
+    // Leaving VR swaps the strips at the next poll.
+    sim.set_value(DataId::graphics_vr_enabled, 0);
+    poll();
+    EXPECT_EQ(shown(), (Lines{"one", "two", "three"}));
+    EXPECT_EQ(shown_in_vr(), Lines{});
+    sim.set_value(DataId::graphics_vr_enabled, 1);
+    poll();
+    EXPECT_EQ(shown_in_vr().size(), 3u);
+    EXPECT_EQ(shown(), Lines{});
+    // Silence in VR: the VR strip stays open, emptied and 20 high.
+    a.text.clear();
+    b.text.clear();
+    c.text.clear();
+    poll();
+    ASSERT_NE(queue->get_vr_message_window(), nullptr);
+    EXPECT_TRUE(queue->get_vr_message_window()->is_visible());
+    EXPECT_TRUE(queue->get_vr_message_window()->get_messages().empty());
+    EXPECT_EQ(queue->get_vr_message_window()->get_height(), 20u);
+}
+
+TEST_F(MessageQueueTest, StripDrawsItsBackgroundAndOneLineEvery20Pixels)
+{
+    TextMessenger a(0, "first");
+    TextMessenger b(0, "second");
+    queue->add_messenger(a);
+    queue->add_messenger(b);
+    poll();
+    frame();
+    const int l = 10;
+    const int t = SCREEN_H - 5;
+    const int r = SCREEN_W - 10;
+    const int bottom = t - 30;
+    const std::string wrap = std::to_string(SCREEN_W - 20);
+    EXPECT_EQ(graphics->calls,
+        (Lines{"state 0 0 0 0 1 0 0",
+            "rect " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(bottom)
+                + " 0,0,0,96",
+            "string 'first' 20 " + std::to_string(t - 13) + " " + wrap + " 255,255,255,255",
+            "string 'second' 20 " + std::to_string(t - 33) + " " + wrap + " 255,255,255,255"}));
+    // Translucent black over the cleared screen.
+    EXPECT_EQ(rgb(SCREEN_W / 2, t - 25), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(MessageQueueTest, TextIsTakenWithinTheBufferWhateverTheMessengerAnswers)
+{
+    TextMessenger longest(0, std::string(5000, 'a'));
+    UnterminatedMessenger unterminated;
+    queue->add_messenger(longest);
+    queue->add_messenger(unterminated);
+    poll();
+    const Lines texts = shown();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], std::string(IMessenger::BUFFER_SIZE - 1, 'a'));
+    EXPECT_EQ(texts[1], std::string(IMessenger::BUFFER_SIZE, 'x'));
+}
+
+} // namespace
