@@ -7,6 +7,7 @@
 #include "FakeFilesAdapter.h"
 #include "KneeboardBuilderTestSupport.h"
 #include "kneeboard/Cessna172SPKneeboardBuilder.h"
+#include "kneeboard/BeaverKneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
 #include "kneeboard/PC12KneeboardBuilder.h"
 #include "kneeboard/TurboPorterKneeboardBuilder.h"
@@ -54,6 +55,8 @@ template <typename T> std::unique_ptr<KneeboardBuilder> without_files(const ISim
 }
 
 const BuilderCase mCases[] = {
+    {"Beaver", with_files<BeaverKneeboardBuilder>, "Emergency",
+     {shape(10, 20, 4, 110, 0, 17, 0, 0, 0), shape(4, 4, 0, 33, 0, 7, 0, 0, 0), shape(3, 3, 0, 0, 0, 4, 1, 3, 49)}},
     {"Cessna172SP", without_files<Cessna172SPKneeboardBuilder>, "Emergency Procedures",
      {shape(5, 9, 0, 72, 0, 4, 0, 0, 0), shape(6, 9, 0, 59, 8, 5, 0, 0, 0), shape(5, 5, 0, 0, 0, 21, 0, 5, 110)}},
     {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
