@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "../manager/ManagerFixture.h"
+#include "airframe/Towing.h"
+#include "core/CustomSlider.h"
+#include "core/GeneralSettings.h"
+#include "host/ISimCamera.h"
+#include "publisher/InternalDataPublisher.h"
+#include "walkaround/WalkAround.h"
+
+namespace ZYR {
+namespace {
+
+using ManagerTest::RecordingPublisher;
+
+class FixedCamera : public ISimCamera
+{
+public:
+    void set_position(const IPosition3D&, bool) override { }
+    float get_x() const override { return 1.0f; }
+    float get_y() const override { return 2.0f; }
+    float get_z() const override { return 3.0f; }
+    float get_heading() const override { return 90.0f; }
+    float get_pitch() const override { return -5.0f; }
+    float get_roll() const override { return 0.5f; }
+    bool has_control() const override { return controlled; }
+    void start_control() override { }
+    void end_control() override { }
+    bool controlled = false;
+};
+
+class InternalDataPublisherTest : public CoreTest::CoreFixture
+{
+protected:
+    RecordingPublisher host;
+    InternalDataPublisher publisher{host};
+};
+
+TEST_F(InternalDataPublisherTest, ASliderIsPublishedUnderItsOwnNameReadOnly)
+{
+    CustomSlider slider("thranda/custom/slider");
+    slider.set_value(0.25f);
+    slider.accept(publisher);
+    ASSERT_EQ(host.floats.count("thranda/custom/slider"), 1u);
+    EXPECT_FLOAT_EQ(host.floats["thranda/custom/slider"](), 0.25f);
+    slider.set_value(0.75f);
+    EXPECT_FLOAT_EQ(host.floats["thranda/custom/slider"](), 0.75f);
+}
+
+TEST_F(InternalDataPublisherTest, CameraSettingsTowingWalkaroundAndConstants)
+{
+    FixedCamera camera;
+    Towing towing(sim);
+    WalkAround walkaround(sim);
+    GeneralSettings& settings = *GeneralSettings::get_instance();
+    settings.set_setting_visible(SettingsId::hide_menu, false);
+    publisher.publish(camera);
+    publisher.publish(settings);
+    publisher.publish(towing);
+    publisher.publish(walkaround);
+    publisher.publish_various();
+    const struct {
+        const char* name;
+        float value;
+    } floats[] = {{"tavermond/zyr/camera/x", 1},       {"tavermond/zyr/camera/y", 2},
+                  {"tavermond/zyr/camera/z", 3},       {"tavermond/zyr/camera/heading", 90},
+                  {"tavermond/zyr/camera/pitch", -5},  {"tavermond/zyr/camera/roll", 0.5f}};
+    for (const auto& f : floats) {
+        ASSERT_EQ(host.floats.count(f.name), 1u) << f.name;
+        EXPECT_FLOAT_EQ(host.floats[f.name](), f.value) << f.name;
+    }
+    const struct {
+        const char* name;
+        int value;
+    } ints[] = {{"tavermond/zyr/camera/controlled", 0}, {"tavermond/zyr/towing/active", 0},
+                {"tavermond/zyr/walkaround/active", 0}, {"tavermond/zyr/utils/always_1", 1},
+                {"tavermond/zyr/utils/always_0", 0},    {"tavermond/zyr/settings/savestatus_on", 1}};
+    for (const auto& i : ints) {
+        ASSERT_EQ(host.ints.count(i.name), 1u) << i.name;
+        EXPECT_EQ(host.ints[i.name](), i.value) << i.name;
+    }
+    camera.controlled = true;
+    EXPECT_EQ(host.ints["tavermond/zyr/camera/controlled"](), 1);
+    settings.set_int_setting(SettingsId::windvolume, 7);
+    EXPECT_EQ(host.ints["tavermond/zyr/settings/windvolume"](), 7);
+    // Hidden settings are not published.
+    EXPECT_EQ(host.ints.count("tavermond/zyr/settings/hide_menu"), 0u);
+}
+
+} // namespace
+} // namespace ZYR
