@@ -6,6 +6,7 @@
 
 #include "FakeFilesAdapter.h"
 #include "KneeboardBuilderTestSupport.h"
+#include "kneeboard/Arrow3KneeboardBuilder.h"
 #include "kneeboard/Cessna172SPKneeboardBuilder.h"
 #include "kneeboard/BeaverKneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
@@ -59,6 +60,9 @@ const BuilderCase mCases[] = {
      {shape(10, 20, 4, 110, 0, 17, 0, 0, 0), shape(4, 4, 0, 33, 0, 7, 0, 0, 0), shape(3, 3, 0, 0, 0, 4, 1, 3, 49)}},
     {"Cessna172SP", without_files<Cessna172SPKneeboardBuilder>, "Emergency Procedures",
      {shape(5, 9, 0, 72, 0, 4, 0, 0, 0), shape(6, 9, 0, 59, 8, 5, 0, 0, 0), shape(5, 5, 0, 0, 0, 21, 0, 5, 110)}},
+    {"Arrow3", with_files<Arrow3KneeboardBuilder>, "Emergency",
+     {shape(10, 11, 0, 95, 0, 0, 0, 0, 0), shape(7, 8, 0, 43, 0, 1, 0, 0, 0),
+      shape(26, 26, 0, 0, 11, 2, 23, 2, 43)}},
     {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
     {"PC12", with_files<PC12KneeboardBuilder>, "Emergency",
