@@ -11,6 +11,7 @@
 #include "kneeboard/BeaverKneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
 #include "kneeboard/PC12KneeboardBuilder.h"
+#include "kneeboard/TurboArrowKneeboardBuilder.h"
 #include "kneeboard/TurboPorterKneeboardBuilder.h"
 
 namespace ZYR {
@@ -63,6 +64,9 @@ const BuilderCase mCases[] = {
     {"Arrow3", with_files<Arrow3KneeboardBuilder>, "Emergency",
      {shape(10, 11, 0, 95, 0, 0, 0, 0, 0), shape(7, 8, 0, 43, 0, 1, 0, 0, 0),
       shape(26, 26, 0, 0, 11, 2, 23, 2, 43)}},
+    {"TurboArrow", with_files<TurboArrowKneeboardBuilder>, "Emergency",
+     {shape(22, 28, 0, 220, 2, 12, 0, 1, 25), shape(6, 6, 0, 46, 0, 27, 0, 0, 0),
+      shape(17, 17, 0, 0, 8, 0, 16, 0, 0)}},
     {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
     {"PC12", with_files<PC12KneeboardBuilder>, "Emergency",
