@@ -8,6 +8,7 @@
 #include "core/ScrambleKeys.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
+#include "installer/BoxInstallerNotices.h"
 #include "installer/IInstallerNotices.h"
 #include "installer/LoggedInstallerNotices.h"
 #include "installer/XPlaneInstaller.h"
@@ -58,6 +59,15 @@ std::vector<std::string> update_failure_lines()
         std::string("Please take a look to the ZYR FAQs at ") + ZYR_SUPPORT_WEB };
 }
 
+// Boxes when the host draws them, log lines otherwise.
+std::unique_ptr<IInstallerNotices> default_notices(const ISimAdapter& sim)
+{
+    if (IGraphicsAdapter* graphics = sim.get_graphics_adapter()) {
+        return std::make_unique<BoxInstallerNotices>(*graphics);
+    }
+    return std::make_unique<LoggedInstallerNotices>();
+}
+
 std::string status_key()
 {
     return ScrambleKeys::get_key(ScrambleKeyId::installation);
@@ -72,7 +82,7 @@ const char* const XPlaneSetupAdapter::mCommandFile = "plugins/ZYR/data/installat
 
 XPlaneSetupAdapter::XPlaneSetupAdapter(const ISimAdapter& sim_adapter, const IVersionProvider& version,
     IPluginDisabler& disabler)
-    : XPlaneSetupAdapter(sim_adapter, version, disabler, std::make_unique<LoggedInstallerNotices>())
+    : XPlaneSetupAdapter(sim_adapter, version, disabler, default_notices(sim_adapter))
 {
 }
 

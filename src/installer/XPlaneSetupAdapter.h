@@ -16,7 +16,7 @@ struct InstallerNotice;
 // installer on the user's behalf.
 class XPlaneSetupAdapter : public ISetupAdapter {
 public:
-    // The boxes are log lines until a window toolkit provides them.
+    // The boxes are the toolkit's, or log lines when the host has no graphics adapter.
     XPlaneSetupAdapter(const ISimAdapter& sim, const IVersionProvider& version_provider,
         IPluginDisabler& plugin_disabler);
     XPlaneSetupAdapter(const ISimAdapter& sim, const IVersionProvider& version_provider,
