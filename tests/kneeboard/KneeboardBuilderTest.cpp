@@ -11,6 +11,7 @@
 #include "kneeboard/BeaverKneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
 #include "kneeboard/PC12KneeboardBuilder.h"
+#include "kneeboard/PiperPa18KneeboardBuilder.h"
 #include "kneeboard/TurboArrowKneeboardBuilder.h"
 #include "kneeboard/TurboPorterKneeboardBuilder.h"
 
@@ -71,6 +72,10 @@ const BuilderCase mCases[] = {
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
     {"PC12", with_files<PC12KneeboardBuilder>, "Emergency",
      {shape(10, 17, 1, 122, 0, 1, 0, 0, 0), shape(7, 12, 1, 41, 0, 18, 0, 0, 0), shape(11, 1, 0, 0, 12, 6, 10, 0, 0)}},
+    {"SuperCub",
+     [](const ISimFilesAdapter& files) { return std::make_unique<PiperPa18KneeboardBuilder>(files, true, true); },
+     "Emergency",
+     {shape(10, 14, 0, 115, 0, 10, 0, 0, 0), shape(3, 8, 0, 34, 0, 6, 0, 0, 0), shape(1, 0, 0, 0, 13, 2, 0, 0, 0)}},
     {"TurboPorter", with_files<TurboPorterKneeboardBuilder>, "Emergency",
      {shape(9, 19, 5, 108, 0, 20, 0, 0, 0), shape(11, 20, 0, 86, 0, 24, 0, 0, 0), shape(21, 0, 0, 0, 0, 0, 21, 0, 0)}},
 };
