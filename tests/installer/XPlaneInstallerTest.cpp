@@ -203,3 +203,51 @@ TEST_F(XPlaneInstallerTest, BackupThatCannotBeMadeStopsTheCommandBeforeItChanges
 
 } // namespace
 } // namespace ZYR
+
+namespace ZYR {
+namespace {
+
+using UndoTest = InstallerTest::InstallerRunTest;
+
+TEST_F(UndoTest, BackupThatCannotBePutBackSurvivesAndTheRemovalFails)
+{
+    aircraft.write("pkg/a.txt", "package a\n");
+    aircraft.write("own/a.txt", "own a\n");
+    aircraft.write("own/b.txt", "own b\n");
+    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/a.txt" } });
+    add(1, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/b.txt" } });
+    ASSERT_TRUE(install());
+    // A folder where the restore's temporary file must go.
+    aircraft.write("own/a.txt_new/keep", "k");
+    EXPECT_FALSE(uninstall());
+    EXPECT_TRUE(log.contains("Cannot restore backup "));
+    EXPECT_EQ(aircraft.read("own/a.txt.backup"), "own a\n");
+    EXPECT_EQ(aircraft.read("own/a.txt"), "package a\n");
+    // The other command was still undone.
+    EXPECT_EQ(aircraft.read("own/b.txt"), "own b\n");
+    EXPECT_FALSE(aircraft.exists("own/b.txt.backup"));
+}
+
+TEST_F(UndoTest, CopyUndoRemovesOnlyItsOwnCopy)
+{
+    aircraft.write("pkg/a.txt", "package a\n");
+    aircraft.write("own/other.txt", "");
+    const struct {
+        const char* after_install;
+        bool removed;
+    } cases[] = { { nullptr, true }, { "edited by the user\n", false } };
+    for (const auto& c : cases) {
+        store = InstallerTest::MapStore();
+        add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/new.txt" } });
+        ASSERT_TRUE(install());
+        if (c.after_install != nullptr) {
+            aircraft.write("own/new.txt", c.after_install);
+        }
+        ASSERT_TRUE(uninstall());
+        EXPECT_EQ(aircraft.exists("own/new.txt"), !c.removed);
+        ::unlink(aircraft.path("own/new.txt").c_str());
+    }
+}
+
+} // namespace
+} // namespace ZYR
