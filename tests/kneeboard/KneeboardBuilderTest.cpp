@@ -7,6 +7,7 @@
 #include "FakeFilesAdapter.h"
 #include "KneeboardBuilderTestSupport.h"
 #include "kneeboard/Arrow3KneeboardBuilder.h"
+#include "kneeboard/BaronB58KneeboardBuilder.h"
 #include "kneeboard/Cessna172SPKneeboardBuilder.h"
 #include "kneeboard/BeaverKneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
@@ -65,6 +66,9 @@ const BuilderCase mCases[] = {
     {"Arrow3", with_files<Arrow3KneeboardBuilder>, "Emergency",
      {shape(10, 11, 0, 95, 0, 0, 0, 0, 0), shape(7, 8, 0, 43, 0, 1, 0, 0, 0),
       shape(26, 26, 0, 0, 11, 2, 23, 2, 43)}},
+    {"BaronB58", without_files<BaronB58KneeboardBuilder>, "Emergency Procedures",
+     {shape(10, 19, 4, 100, 6, 10, 0, 2, 18), shape(5, 12, 0, 49, 0, 17, 0, 0, 0),
+      shape(9, 9, 0, 0, 12, 0, 0, 8, 264)}},
     {"TurboArrow", with_files<TurboArrowKneeboardBuilder>, "Emergency",
      {shape(22, 28, 0, 220, 2, 12, 0, 1, 25), shape(6, 6, 0, 46, 0, 27, 0, 0, 0),
       shape(17, 17, 0, 0, 8, 0, 16, 0, 0)}},
