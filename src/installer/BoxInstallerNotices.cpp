@@ -68,4 +68,12 @@ void BoxInstallerNotices::on_answer(bool yes, long notices, long question, long)
     box->close();
 }
 
+void BoxInstallerNotices::cancel_questions()
+{
+    for (Question& question : questions) {
+        question.answer = nullptr;
+        question.box->close();
+    }
+}
+
 } // namespace ZYR

@@ -23,6 +23,7 @@ public:
     void close_message() override;
     void show_flight_model_notice(const InstallerNotice& notice) override;
     void ask(const InstallerNotice& question, std::function<void(bool)> answer) override;
+    void cancel_questions() override;
 
 private:
     struct Question {

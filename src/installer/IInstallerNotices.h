@@ -27,6 +27,8 @@ public:
     virtual void show_flight_model_notice(const InstallerNotice& notice) = 0;
     // A yes/no question; answer receives the user's choice once.
     virtual void ask(const InstallerNotice& question, std::function<void(bool)> answer) = 0;
+    // Closes the open questions; their answers are never given.
+    virtual void cancel_questions() = 0;
     virtual ~IInstallerNotices() = default;
 };
 

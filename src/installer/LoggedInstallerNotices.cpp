@@ -40,4 +40,8 @@ void LoggedInstallerNotices::ask(const InstallerNotice& question, std::function<
     }
 }
 
+void LoggedInstallerNotices::cancel_questions()
+{
+}
+
 } // namespace ZYR

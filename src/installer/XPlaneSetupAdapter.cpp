@@ -198,6 +198,9 @@ void XPlaneSetupAdapter::write_status(bool installed_value, bool warned_value) c
 
 void XPlaneSetupAdapter::on_disable()
 {
+    // An answer after this would reach an aircraft definition that is gone.
+    notices->cancel_questions();
+    uninstall_confirmed = false;
     const std::string folder = aircraft_folder();
     if (folder.empty()) {
         return;

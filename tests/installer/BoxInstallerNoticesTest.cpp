@@ -63,6 +63,15 @@ TEST_F(BoxInstallerNoticesTest, ReplacedBoxesStayOpenAndTheQuestionAnswersOnce)
         EXPECT_EQ(heard, std::vector<bool> { a.yes });
         EXPECT_FALSE(shown("Question"));
     }
+
+    bool heard = false;
+    notices->ask(box("Cancelled", 500, 100), [&heard](bool) { heard = true; });
+    frame();
+    ASSERT_TRUE(shown("Cancelled"));
+    notices->cancel_questions();
+    frame();
+    EXPECT_FALSE(shown("Cancelled"));
+    EXPECT_FALSE(heard);
 }
 
 } // namespace

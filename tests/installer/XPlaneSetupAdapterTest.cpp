@@ -60,6 +60,7 @@ public:
         shown.questions.push_back(question);
         shown.answers.push_back(answer);
     }
+    void cancel_questions() override { shown.answers.clear(); }
     Shown& shown;
 };
 
@@ -368,6 +369,16 @@ TEST_F(XPlaneSetupAdapterTest, RemovalAsksFirstAndLeavesTheAircraftNotInstalled)
     EXPECT_FALSE(adapter->is_product_installed());
     frame(*adapter);
     EXPECT_EQ(shown.messages.size(), 1u);
+}
+
+TEST_F(XPlaneSetupAdapterTest, DisableDropsAnUnansweredQuestion)
+{
+    aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, "installed=1\n");
+    auto adapter = enable();
+    adapter->uninstall(configuration);
+    ASSERT_EQ(shown.answers.size(), 1u);
+    adapter->on_disable();
+    EXPECT_TRUE(shown.answers.empty());
 }
 
 TEST_F(XPlaneSetupAdapterTest, FailedRemovalKeepsTheStatus)
