@@ -6,6 +6,7 @@
 #include "core/FileBackup.h"
 #include "core/FileDataContainer.h"
 #include "core/GeneralSettings.h"
+#include "core/Helpers.h"
 #include "core/INoticeBox.h"
 #include "core/Log.h"
 #include "core/LoggedNoticeBox.h"
@@ -668,8 +669,9 @@ void SystemManager::load_economy_state()
         return;
     }
     log_line(std::string("Loading ") + name + " system\n");
-    bool loaded = !path.empty() && container->load(path.c_str());
-    if (!loaded && !mAircraftStatePath.empty()) {
+    const bool exists = !path.empty() && Helpers::file_exists(path.c_str());
+    bool loaded = exists && container->load(path.c_str());
+    if (!exists && !mAircraftStatePath.empty()) {
         // An older release kept the economy in the aircraft state file, written
         // with the same container kind.
         loaded = container->load(mAircraftStatePath.c_str());
