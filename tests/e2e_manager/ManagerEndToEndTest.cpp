@@ -11,7 +11,12 @@
 
 #include "TempDir.h"
 #include "TestAircraft.h"
+#include "core/Log.h"
 #include "core/SystemManager.h"
+#include "economy/EconomySystem.h"
+#include "economy/IBank.h"
+#include "economy/XCPLPBank.h"
+#include "host/XPlaneAdapter.h"
 
 PLUGIN_API int XPluginStart(char* name, char* signature, char* description);
 PLUGIN_API void XPluginStop(void);
@@ -212,6 +217,59 @@ TEST_F(ManagerEndToEndTest, TheMenuOfAnInstalledPackage)
     Host::get().run_frames(5);
     EXPECT_TRUE(has_menu());
     EXPECT_TRUE(Host::get().click_menu("Tavermond - ZYR/Disable package"));
+}
+
+// The manager over the real host adapter, driven frame by frame as the
+// maintenance window would drive it.
+TEST_F(ManagerEndToEndTest, EconomySwitchAndResetOverTheHostAdapter)
+{
+    Host& host = Host::get();
+    auto adapter = std::make_unique<XPlaneAdapter>();
+    Log::set_logger(*adapter);
+    Testing::TestAircraft* created = nullptr;
+    auto manager = std::make_unique<SystemManager>(*adapter, [&created](ProductId, ISimAdapter& sim) {
+        created = new Testing::TestAircraft(sim);
+        return created;
+    });
+    // As at plug-in start: the manager, then the enables.
+    adapter->on_enable();
+    manager->on_enable();
+    ASSERT_NE(manager->get_configuration(), nullptr);
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            host.run_frame(0.1f);
+            manager->update(0.1f);
+        }
+    };
+    frames(5);
+    ASSERT_TRUE(manager->is_state_loaded());
+
+    EXPECT_FALSE(manager->set_economy_system_type(ECONOMY_XCPLP));
+    host.add_peer("X-CPL-Pilot", XCPLPBank::get_xcplp_signature());
+    ASSERT_TRUE(manager->set_economy_system_type(ECONOMY_STANDALONE));
+    IBank& bank = *manager->get_economy_system()->get_bank();
+    ASSERT_TRUE(bank.withdraw(400.0, "repairs"));
+    created->part->set_status(0.3f);
+    manager->save_state();
+    const std::string zyr = host.prefs_folder() + "ZYR/";
+    EXPECT_TRUE(fs::exists(zyr + "default_economy.prf"));
+    EXPECT_TRUE(fs::exists(zyr + "test_aircraft/Test Plane/status_defaulteconomy.prf"));
+
+    ASSERT_TRUE(manager->set_economy_system_type(ECONOMY_XCPLP));
+    EXPECT_FLOAT_EQ(created->part->get_status(), 1.0f);
+    ASSERT_TRUE(manager->set_economy_system_type(ECONOMY_STANDALONE));
+    EXPECT_FLOAT_EQ(created->part->get_status(), 0.3f);
+    EXPECT_DOUBLE_EQ(manager->get_economy_system()->get_bank()->get_balance(), 9600.0);
+
+    manager->reset_economy_system();
+    EXPECT_DOUBLE_EQ(manager->get_economy_system()->get_bank()->get_balance(), 10000.0);
+    EXPECT_FLOAT_EQ(created->part->get_status(), 1.0f);
+    frames(2);
+    manager->on_disable();
+    adapter->on_disable();
+    manager.reset();
+    Log::unset_logger();
+    adapter.reset();
 }
 
 } // namespace
