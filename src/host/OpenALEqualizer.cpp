@@ -18,13 +18,20 @@ namespace {
 constexpr float MIN_BAND_GAIN = 0.126f;
 constexpr float MAX_BAND_GAIN = 7.943f;
 
-template <typename T> bool look_up(T& function, const char* name)
+} // namespace
+
+bool OpenALEqualizer::has_efx(ALCdevice* device) const
 {
-    function = reinterpret_cast<T>(alGetProcAddress(name));
-    return function != nullptr;
+    return alcIsExtensionPresent(device, "ALC_EXT_EFX") == ALC_TRUE;
 }
 
-} // namespace
+void* OpenALEqualizer::find_efx_function(const char* name) const { return alGetProcAddress(name); }
+
+template <typename T> bool OpenALEqualizer::look_up(T& function, const char* name) const
+{
+    function = reinterpret_cast<T>(find_efx_function(name));
+    return function != nullptr;
+}
 
 OpenALEqualizer::~OpenALEqualizer()
 {
@@ -167,7 +174,7 @@ void OpenALEqualizer::set_up()
     m_set_up = true;
     OpenALSound::clearErrors();
     Log::log((m_tag + " Checking extensions...\n").c_str());
-    if (alcIsExtensionPresent(m_device, "ALC_EXT_EFX") != ALC_TRUE) {
+    if (!has_efx(m_device)) {
         m_effects_available = false;
         return;
     }

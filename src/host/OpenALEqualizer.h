@@ -44,7 +44,13 @@ public:
     std::size_t get_pending_count() const { return m_pending.size(); }
     std::size_t get_attached_count() const { return m_attached.size(); }
 
+protected:
+    // The device's EFX extension and its entry points, looked up at set-up.
+    virtual bool has_efx(ALCdevice* device) const;
+    virtual void* find_efx_function(const char* name) const;
+
 private:
+    template <typename T> bool look_up(T& function, const char* name) const;
     void set_up();
     void apply_gains();
     // Forgets the device, context and names, and tells the sounds to forget this equalizer.

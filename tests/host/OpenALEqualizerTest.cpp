@@ -1,7 +1,10 @@
 #include <AL/efx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SoundTestSupport.h"
 #include "core/LambdaValueProvider.h"
@@ -35,6 +38,30 @@ protected:
 
     OpenALEqualizer equalizer;
     LambdaValueProvider zero { [] { return 0.0f; } };
+};
+
+// A device that lacks the extension, one of its entry points, or the effect itself.
+class PartialEfxEqualizer : public OpenALEqualizer {
+public:
+    bool extension = true;
+    std::string missing;
+    bool effect_refused = false;
+
+protected:
+    bool has_efx(ALCdevice* device) const override { return extension && OpenALEqualizer::has_efx(device); }
+    void* find_efx_function(const char* name) const override
+    {
+        if (missing == name) {
+            return nullptr;
+        }
+        if (effect_refused && std::string(name) == "alIsEffect") {
+            return reinterpret_cast<void*>(&refuse);
+        }
+        return OpenALEqualizer::find_efx_function(name);
+    }
+
+private:
+    static ALboolean AL_APIENTRY refuse(ALuint) { return AL_FALSE; }
 };
 
 TEST_F(OpenALEqualizerTest, WaitsForALoadedSoundBeforeItSetsUp)
@@ -81,6 +108,56 @@ TEST_F(OpenALEqualizerTest, TheFirstUpdateMakesTheEffectAndTheSecondSetsTheGains
     EXPECT_EQ(0u, equalizer.get_pending_count());
     EXPECT_EQ(1u, equalizer.get_attached_count());
     EXPECT_FALSE(log.contains(" | ")) << log.text();
+}
+
+TEST_F(OpenALEqualizerTest, WithoutAWorkingEffectSoundsPlayUnequalized)
+{
+    struct Case {
+        std::string name;
+        bool extension;
+        std::string missing;
+        bool refused;
+        std::string line;
+    };
+    std::vector<Case> cases = { { "no EFX", false, "", false, "" },
+        { "effect refused", true, "", true, "Test Equalizer Did not create OpenAL Equalizer Effect\n" } };
+    for (const char* function : { "alGenEffects", "alDeleteEffects", "alIsEffect", "alEffecti", "alEffectf",
+             "alGenAuxiliaryEffectSlots", "alAuxiliaryEffectSloti", "alDeleteAuxiliaryEffectSlots" }) {
+        cases.push_back({ std::string("without ") + function, true, function, false,
+            "Test Equalizer OpenAL: Unable to get the extensions pointers\n" });
+    }
+    OpenALSound sound(adapter, tone().c_str());
+    sound.set_gain(0.8f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PartialEfxEqualizer partial;
+        partial.set_tag("Test Equalizer");
+        partial.extension = c.extension;
+        partial.missing = c.missing;
+        partial.effect_refused = c.refused;
+        partial.add_sound(sound);
+        partial.add_gain_provider(ZYR::EQ_BAND_VOLUME, ZYR::EQ_POSITION_ALWAYS, zero, flat(0.5f));
+        partial.add_gain_provider(ZYR::EQ_BAND_LOW, ZYR::EQ_POSITION_ALWAYS, zero, flat(2.0f));
+        log.clear();
+        for (int frame = 0; frame < 3; ++frame) {
+            partial.update(0.1f);
+        }
+        EXPECT_TRUE(partial.is_set_up());
+        EXPECT_FALSE(partial.has_effects());
+        EXPECT_TRUE(log.contains("Test Equalizer Checking extensions...\n")) << log.text();
+        EXPECT_TRUE(log.contains(c.line)) << log.text();
+        EXPECT_EQ(c.line.empty() ? 1 : 2, std::count(log.text().begin(), log.text().end(), '\n')) << log.text();
+        // Never attached, so the volume band does not reach the sound either.
+        EXPECT_EQ(1u, partial.get_pending_count());
+        EXPECT_EQ(0u, partial.get_attached_count());
+        EXPECT_FLOAT_EQ(0.8f, source_float(sound, AL_GAIN));
+        sound.play(true);
+        EXPECT_TRUE(sound.is_playing());
+        sound.stop();
+        partial.on_disable();
+        EXPECT_FALSE(partial.is_set_up());
+        EXPECT_FALSE(log.contains(" | ")) << log.text();
+    }
 }
 
 TEST_F(OpenALEqualizerTest, ProvidersApplyInTheirViewAndMultiplyWithinABand)
