@@ -56,8 +56,18 @@ unsigned int XPlaneMenuAdapter::append_item(const char* name, std::function<void
 
 void XPlaneMenuAdapter::append_separator(unsigned int parent)
 {
-    if (XPLMMenuID menu = myid_to_xpmenuid(parent))
-        XPLMAppendMenuSeparator(menu);
+    XPLMMenuID menu = myid_to_xpmenuid(parent);
+    if (menu == nullptr)
+        return;
+    // The host does not say where a separator goes: an entry appended and taken away
+    // again tells, so that the separator can be removed with the rest.
+    const int index = XPLMAppendMenuItem(menu, "", nullptr, 1);
+    if (index >= 0)
+        XPLMRemoveMenuItem(menu, index);
+    XPLMAppendMenuSeparator(menu);
+    // A record without id: never a parent, never run.
+    if (index >= 0)
+        items.push_back(std::make_unique<menu_item_t>(menu_item_t{0, menu, index, nullptr, nullptr}));
 }
 
 void XPlaneMenuAdapter::menu_handler(void* menu_reference, void* item_reference)

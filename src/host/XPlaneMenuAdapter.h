@@ -37,7 +37,8 @@ public:
 private:
     XPLMMenuID myid_to_xpmenuid(unsigned int id) const;
 
-    // The host holds the records' addresses as item references.
+    // The host holds the records' addresses as item references. Separators have records
+    // with id 0, so that they are removed too.
     std::vector<std::unique_ptr<menu_item_t>> items;
     unsigned int last_id = 0;
 };

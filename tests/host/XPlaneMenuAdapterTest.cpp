@@ -104,16 +104,27 @@ TEST_F(XPlaneMenuAdapterTest, DestructionRemovesTheEntriesFromTheirOwnMenus)
     const std::vector<std::string> before = lines();
     menus->append_menu("Tavermond - ZYR", 0);
     menus->append_item("First", [] {}, 1);
-    // Another plug-in's entry between ours must survive.
+    menus->append_separator(0);
+    // Another plug-in's entries between ours must survive.
     XPLMAppendMenuItem(XPLMFindPluginsMenu(), "Other", nullptr, 1);
+    XPLMAppendMenuSeparator(XPLMFindPluginsMenu());
     menus->append_menu("Sub", 1);
     menus->append_item("Deep", [] {}, 3);
     menus->append_separator(3);
+    menus->append_item("Deeper", [] {}, 3);
+    menus->append_separator(0);
     menus->append_item("Second", [] {}, 0);
+    // Separators take no id and are never a parent.
+    EXPECT_EQ(7u, menus->append_item("Third", [] {}, 1));
+    std::vector<std::string> expected = before;
+    for (const char* line : {"  Tavermond - ZYR", "    First", "    Sub", "      Deep", "      ----", "      Deeper",
+             "    Third", "  ----", "  Other", "  ----", "  ----", "  Second"})
+        expected.push_back(line);
+    EXPECT_EQ(joined(expected), joined(lines()));
+
     menus.reset();
-    const std::string tree = joined(lines());
-    for (const char* ours : {"Tavermond", "First", "Sub", "Deep", "Second"})
-        EXPECT_EQ(std::string::npos, tree.find(ours)) << tree;
-    EXPECT_NE(std::string::npos, tree.find("Other")) << tree;
-    EXPECT_EQ(before.size() + 1, lines().size()) << tree;
+    expected = before;
+    expected.push_back("  Other");
+    expected.push_back("  ----");
+    EXPECT_EQ(joined(expected), joined(lines()));
 }
