@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,14 @@ TEST_F(ManagerEndToEndTest, DisableAndEnableAgain)
     host.disable_plugin();
     EXPECT_FALSE(host.is_published("tavermond/zyr/utils/always_1"));
     EXPECT_EQ(state_files("status.prf").size(), 1u);
+    // Settings and menu data per aircraft, beside its livery folders.
+    const std::string folder = host.prefs_folder() + "ZYR/test_aircraft/";
+    std::ifstream settings(folder + "settings.prf");
+    const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("# File saved on ", 0), 0u);
+    EXPECT_NE(text.find("\ncurrentversion=0\n"), std::string::npos);
+    EXPECT_NE(text.find("\ngeneralsettings.savestatus_on=1\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder + "menudata.prf"));
     ASSERT_TRUE(host.enable_plugin());
     host.run_frames(10);
     EXPECT_TRUE(host.is_published("tavermond/zyr/utils/always_1"));
