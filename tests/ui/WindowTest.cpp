@@ -7,6 +7,7 @@
 #include "Probe.h"
 #include "UiFixture.h"
 #include "core/DataContainer.h"
+#include "ui/GraphicalWindow.h"
 #include "ui/SidebarWindow.h"
 #include "ui/TabWindow.h"
 #include "ui/Window.h"
@@ -398,6 +399,36 @@ TEST_F(WindowTest, BlurReachesOnlyControlsThatCanTakeTheFocus)
     plain->focus_keyboard();
     EXPECT_EQ(take(), (Lines{"field blur"}));
     EXPECT_FALSE(plain->has_keyboard_focus());
+}
+
+class Painting : public UI::GraphicalWindow {
+public:
+    Painting(IGraphicsAdapter& graphics, std::vector<std::string>& journal)
+        : GraphicalWindow(graphics, 200, 100, "Painting", "report")
+        , journal(journal)
+    {
+    }
+    void ondraw() override { journal.push_back("ondraw"); }
+
+private:
+    std::vector<std::string>& journal;
+};
+
+TEST_F(WindowTest, GraphicalWindowPaintsInThePlainStateBehindItsControls)
+{
+    UI::Window::Handle<Painting> painting(new Painting(*graphics, journal));
+    EXPECT_EQ(painting->get_width(), 200u);
+    EXPECT_EQ(painting->text(), "Painting");
+    EXPECT_EQ(painting->get_name(), "report");
+    probe(*painting, "icon", 0, 0, 10, 10);
+    painting->show();
+    frame();
+    EXPECT_EQ(take(), (Lines{"ondraw", "icon draw " + std::to_string(painting->get_x()) + "," + std::to_string(painting->get_y())}));
+    EXPECT_EQ(graphics->calls, (Lines{"state 0 0 0 0 1 0 0"}));
+    // Hidden by the host (not closed through the toolkit): no painting, the controls still drawn.
+    XPLMSetWindowIsVisible(host().find_window("Painting"), 0);
+    painting->draw_handler();
+    EXPECT_EQ(take(), (Lines{"icon draw " + std::to_string(painting->get_x()) + "," + std::to_string(painting->get_y())}));
 }
 
 void count_tab(UI::TabWindow&, unsigned index, long user) { reinterpret_cast<std::vector<unsigned>*>(user)->push_back(index); }
