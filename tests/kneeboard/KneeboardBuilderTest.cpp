@@ -10,6 +10,7 @@
 #include "kneeboard/BaronB58KneeboardBuilder.h"
 #include "kneeboard/Cessna172SPKneeboardBuilder.h"
 #include "kneeboard/BeaverKneeboardBuilder.h"
+#include "kneeboard/CessnaC210KneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
 #include "kneeboard/PC12KneeboardBuilder.h"
 #include "kneeboard/PiperPa18KneeboardBuilder.h"
@@ -72,6 +73,9 @@ const BuilderCase mCases[] = {
     {"TurboArrow", with_files<TurboArrowKneeboardBuilder>, "Emergency",
      {shape(22, 28, 0, 220, 2, 12, 0, 1, 25), shape(6, 6, 0, 46, 0, 27, 0, 0, 0),
       shape(17, 17, 0, 0, 8, 0, 16, 0, 0)}},
+    {"Centurion", [](const ISimFilesAdapter&) { return std::make_unique<CessnaC210KneeboardBuilder>(); }, "Emergency",
+     {shape(11, 25, 9, 124, 0, 9, 0, 0, 0), shape(4, 6, 0, 41, 0, 0, 0, 0, 0),
+      shape(15, 15, 0, 0, 12, 25, 0, 14, 341)}},
     {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
     {"PC12", with_files<PC12KneeboardBuilder>, "Emergency",
