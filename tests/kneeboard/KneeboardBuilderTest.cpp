@@ -13,6 +13,7 @@
 #include "kneeboard/CessnaC210KneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
 #include "kneeboard/PC12KneeboardBuilder.h"
+#include "kneeboard/SF260KneeboardBuilder.h"
 #include "kneeboard/PiperPa18KneeboardBuilder.h"
 #include "kneeboard/TurboArrowKneeboardBuilder.h"
 #include "kneeboard/TurboPorterKneeboardBuilder.h"
@@ -70,6 +71,18 @@ const BuilderCase mCases[] = {
     {"BaronB58", without_files<BaronB58KneeboardBuilder>, "Emergency Procedures",
      {shape(10, 19, 4, 100, 6, 10, 0, 2, 18), shape(5, 12, 0, 49, 0, 17, 0, 0, 0),
       shape(9, 9, 0, 0, 12, 0, 0, 8, 264)}},
+    {"SF260Civil", with_files<SF260KneeboardBuilder>, "Emergency Procedures",
+     {shape(7, 12, 0, 106, 0, 0, 0, 0, 0), shape(5, 6, 0, 44, 1, 10, 0, 0, 0),
+      shape(9, 10, 0, 0, 14, 18, 1, 7, 63)}},
+    {"SF260BAF",
+     [](const ISimFilesAdapter& files) {
+         auto builder = std::make_unique<SF260KneeboardBuilder>(files);
+         builder->set_is_baf(true);
+         return std::unique_ptr<KneeboardBuilder>(std::move(builder));
+     },
+     "Emergency Procedures",
+     {shape(7, 12, 0, 113, 0, 0, 0, 0, 0), shape(5, 6, 0, 44, 1, 10, 0, 0, 0),
+      shape(9, 10, 0, 0, 14, 18, 1, 7, 63)}},
     {"TurboArrow", with_files<TurboArrowKneeboardBuilder>, "Emergency",
      {shape(22, 28, 0, 220, 2, 12, 0, 1, 25), shape(6, 6, 0, 46, 0, 27, 0, 0, 0),
       shape(17, 17, 0, 0, 8, 0, 16, 0, 0)}},
