@@ -214,9 +214,12 @@ TEST(HelpersEncodingTest, SubstitutionRoundTripsAndLeavesOtherCharacters)
     // Pinned, so that command lists written earlier keep decoding.
     std::string pinned = "Abc 09";
     Helpers::encode_string(pinned);
-    std::string again = pinned;
-    Helpers::decode_string(again);
-    EXPECT_EQ(again, "Abc 09");
+    EXPECT_EQ(pinned, "e7W 9Y");
+    Helpers::decode_string(pinned);
+    EXPECT_EQ(pinned, "Abc 09");
+    std::wstring wide_pinned = L"Tail N123AB\r\nfuel 40 gal";
+    Helpers::encode_string(wide_pinned);
+    EXPECT_EQ(wide_pinned, L"in @A9jr8HaSfk\nB@AG4Acn@");
 }
 
 } // namespace

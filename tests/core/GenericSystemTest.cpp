@@ -102,6 +102,11 @@ TEST_F(GenericSystemTest, FailureDatarefFollowsTheFailure)
     part.update(0.1f);
     EXPECT_EQ(sim.value(kFailure), 0);
     sim.set_paused(false);
+    // Replay holds the base update only: the failure is still forced.
+    set_replay(true);
+    part.update(0.1f);
+    EXPECT_EQ(sim.value(kFailure), 6);
+    set_replay(false);
 
     part.get_overhaul_action()->execute();
     EXPECT_FALSE(part.is_failing());
