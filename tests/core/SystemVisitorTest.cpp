@@ -9,6 +9,7 @@
 #include "core/SystemExtractor.h"
 #include "core/SystemsRepairVisitor.h"
 #include "core/WearOutVisitor.h"
+#include "TestAircraft.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;
@@ -190,5 +191,40 @@ TEST_F(SystemVisitorTest, WearOutGaugeAndLampDraws)
         EXPECT_FLOAT_EQ(wear.draw_gauge_status(), c.gauge) << c.level;
         EXPECT_FLOAT_EQ(wear.draw_lamp_status(), c.lamp) << c.level;
         EXPECT_EQ(next, c.level == WORNOUT_BRAND_NEW ? 1u : c.draws.size()) << c.level;
+    }
+}
+
+TEST_F(SystemVisitorTest, WholeAircraftWornThenRepaired)
+{
+    struct Case {
+        WornoutLevel level;
+        unsigned draw;
+        double hobbs_h;
+        double tbo_h;
+        float status;
+    };
+    const Case cases[] = {
+        {WORNOUT_BRAND_NEW, 450, 0, 2000, 1.0f},
+        {WORNOUT_FLYING_CLUB, 450, 1100, 1000, 0.7f}, // used share 0.5: 2000 h of it plus a tenth
+        {WORNOUT_PRIVATE_OLD, 0, 0.3 * 2000 * 1.1, 1400, 0.8f},
+    };
+    for (const auto& c : cases) {
+        Testing::TestAircraft aircraft(sim);
+        aircraft.part = std::make_unique<GenericSystem>(sim, "Engine", "system.engine[0]");
+        aircraft.part->set_maximum_tbo_h(2000);
+        Random::set_source([&] { return c.draw; });
+        WearOutVisitor wear(c.level);
+        aircraft.accept(wear);
+        EXPECT_NEAR(aircraft.get_hobbs_seconds() / 3600, c.hobbs_h, 1e-3) << c.level;
+        EXPECT_NEAR(aircraft.part->get_tbo_h(), c.tbo_h, 1e-3) << c.level;
+        EXPECT_FLOAT_EQ(aircraft.part->get_status(), c.status) << c.level;
+
+        // The repair reaches the part through the aircraft and leaves the hour meter alone.
+        const double hobbs = aircraft.get_hobbs_seconds();
+        SystemsRepairVisitor repair;
+        aircraft.accept(repair);
+        EXPECT_FLOAT_EQ(aircraft.part->get_status(), 1.0f);
+        EXPECT_DOUBLE_EQ(aircraft.part->get_tbo_h(), 2000);
+        EXPECT_DOUBLE_EQ(aircraft.get_hobbs_seconds(), hobbs);
     }
 }
