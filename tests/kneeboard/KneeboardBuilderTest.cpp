@@ -12,6 +12,7 @@
 #include "kneeboard/BeaverKneeboardBuilder.h"
 #include "kneeboard/CessnaC210KneeboardBuilder.h"
 #include "kneeboard/DR400KneeboardBuilder.h"
+#include "kneeboard/KodiakKneeboardBuilder.h"
 #include "kneeboard/PC12KneeboardBuilder.h"
 #include "kneeboard/SF260KneeboardBuilder.h"
 #include "kneeboard/PiperPa18KneeboardBuilder.h"
@@ -91,6 +92,9 @@ const BuilderCase mCases[] = {
       shape(15, 15, 0, 0, 12, 25, 0, 14, 341)}},
     {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
+    {"Kodiak", with_files<KodiakKneeboardBuilder>, "Emergency",
+     {shape(14, 21, 4, 204, 0, 9, 0, 0, 0), shape(20, 27, 2, 258, 11, 22, 0, 0, 0),
+      shape(41, 0, 0, 0, 0, 0, 41, 0, 0)}},
     {"PC12", with_files<PC12KneeboardBuilder>, "Emergency",
      {shape(10, 17, 1, 122, 0, 1, 0, 0, 0), shape(7, 12, 1, 41, 0, 18, 0, 0, 0), shape(11, 1, 0, 0, 12, 6, 10, 0, 0)}},
     {"SuperCub",
