@@ -8,6 +8,8 @@
 #include "KneeboardBuilderTestSupport.h"
 #include "kneeboard/Arrow3KneeboardBuilder.h"
 #include "kneeboard/BaronB58KneeboardBuilder.h"
+#include "kneeboard/BonanzaF33ABKneeboardBuilder.h"
+#include "kneeboard/BonanzaV35BKneeboardBuilder.h"
 #include "kneeboard/Cessna172SPKneeboardBuilder.h"
 #include "kneeboard/BeaverKneeboardBuilder.h"
 #include "kneeboard/CessnaC210KneeboardBuilder.h"
@@ -72,6 +74,12 @@ const BuilderCase mCases[] = {
     {"BaronB58", without_files<BaronB58KneeboardBuilder>, "Emergency Procedures",
      {shape(10, 19, 4, 100, 6, 10, 0, 2, 18), shape(5, 12, 0, 49, 0, 17, 0, 0, 0),
       shape(9, 9, 0, 0, 12, 0, 0, 8, 264)}},
+    {"BonanzaF33A", with_files<BonanzaF33ABKneeboardBuilder>, "Emergency",
+     {shape(7, 20, 7, 89, 0, 13, 0, 0, 0), shape(6, 14, 0, 50, 3, 16, 0, 0, 0),
+      shape(16, 13, 0, 0, 14, 48, 5, 12, 264)}},
+    {"BonanzaV35B", with_files<BonanzaV35BKneeboardBuilder>, "Emergency",
+     {shape(7, 20, 7, 87, 0, 13, 0, 0, 0), shape(6, 14, 0, 50, 3, 16, 0, 0, 0),
+      shape(16, 13, 0, 0, 14, 48, 5, 12, 264)}},
     {"SF260Civil", with_files<SF260KneeboardBuilder>, "Emergency Procedures",
      {shape(7, 12, 0, 106, 0, 0, 0, 0, 0), shape(5, 6, 0, 44, 1, 10, 0, 0, 0),
       shape(9, 10, 0, 0, 14, 18, 1, 7, 63)}},

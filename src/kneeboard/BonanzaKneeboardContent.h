@@ -1,0 +1,22 @@
+#pragma once
+
+namespace ZYR {
+
+class ISimFilesAdapter;
+class Kneeboard;
+class KneeboardTable;
+
+// The book the F33A and V35B builders share: the V35B's differs only in the
+// two transponder items it lacks.
+class BonanzaKneeboardContent
+{
+public:
+    static void build(Kneeboard& kneeboard, const ISimFilesAdapter& files, bool with_transponder_items);
+    // The condition goes into the wide cell of the first header row.
+    static void add_cruise_table_header(KneeboardTable& table, const char* condition);
+    static void add_cruise_table_row(KneeboardTable& table, bool closing, const char* altitude, const char* oat_f,
+                                     const char* oat_c, const char* rpm, const char* map, const char* pph,
+                                     const char* gph, const char* tas, const char* cas);
+};
+
+} // namespace ZYR
