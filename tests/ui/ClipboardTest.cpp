@@ -63,6 +63,8 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         char* const argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("-displayfd"),
             const_cast<char*>(fd.c_str()), const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
+            // Without it the server resets whenever its last client leaves, and refuses connections meanwhile.
+            const_cast<char*>("-noreset"),
             const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("320x240x24"), nullptr};
         const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -129,6 +131,7 @@ public:
         char c = 0;
         pollfd p{ready[0], POLLIN, 0};
         owning = poll(&p, 1, 5000) > 0 && read(ready[0], &c, 1) == 1 && c == 'y';
+        answer = c;
         close(ready[0]);
     }
     ~SelectionOwner()
@@ -139,13 +142,14 @@ public:
         }
     }
     bool owning = false;
+    char answer = 0;
 
 private:
     static void serve(Owner mode, const std::string& text, int ready)
     {
         Display* display = XOpenDisplay(nullptr);
         if (display == nullptr) {
-            (void)!write(ready, "n", 1);
+            (void)!write(ready, "d", 1);
             return;
         }
         const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
@@ -245,7 +249,7 @@ TEST_F(ClipboardTest, PasteTakesTheOwnersTextTrimmedAndCutAtANul)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SelectionOwner owner(Owner::serves, c.clipboard);
-        ASSERT_TRUE(owner.owning);
+        ASSERT_TRUE(owner.owning) << "owner answered '" << owner.answer << "'";
         EXPECT_EQ(Clipboard::get_text(), c.read);
         EXPECT_EQ(paste_into_box(), c.field);
         input.reset();
