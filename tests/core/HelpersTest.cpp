@@ -13,6 +13,8 @@
 
 #include "FakeSimAdapter.h"
 #include "core/Helpers.h"
+#include "core/ILogger.h"
+#include "core/Log.h"
 #include "TempDir.h"
 
 using namespace ZYR;
@@ -56,6 +58,56 @@ TEST(HelpersNumbers, ConversionsAndFormulas)
     EXPECT_NEAR(Helpers::air_density_ratio(15, 1013.25f), 1.0f, 1e-3);
     EXPECT_FLOAT_EQ(Helpers::raise(-2, 0.5f), -1);
     EXPECT_FLOAT_EQ(Helpers::kgs_to_pph(1), static_cast<float>(3600.0 * 2.206));
+}
+
+// Each conversion against the unit's known size, so a wrong constant or a swapped
+// direction shows.
+TEST(HelpersNumbers, EveryConversionMatchesItsUnits)
+{
+    struct Case {
+        const char* name;
+        float (*convert)(float);
+        float in;
+        float expected;
+        float tolerance;
+    } cases[] = {
+        { "inhg_to_hpa", Helpers::inhg_to_hpa, 29.92f, 1013.2f, 0.1f },
+        { "rpm_to_rads", Helpers::rpm_to_rads, 2700.0f, 282.74f, 0.01f },
+        { "rads_to_rpm", Helpers::rads_to_rpm, 282.743f, 2700.0f, 0.01f },
+        { "degc_to_degf", Helpers::degc_to_degf, -40.0f, -40.0f, 1e-4f },
+        { "degf_to_degc", Helpers::degf_to_degc, 32.0f, 0.0f, 1e-4f },
+        { "rad_to_deg", Helpers::rad_to_deg, 3.14159265f, 180.0f, 1e-3f },
+        { "deg_to_rad", Helpers::deg_to_rad, 90.0f, 1.5707963f, 1e-5f },
+        { "m_to_inches", Helpers::m_to_inches, 0.0254f, 1.0f, 1e-5f },
+        { "inches_to_m", Helpers::inches_to_m, 100.0f, 2.54f, 1e-5f },
+        { "lbs_to_kg", Helpers::lbs_to_kg, 100.0f, 45.359236f, 1e-4f },
+        { "kg_to_lbs", Helpers::kg_to_lbs, 45.359236f, 100.0f, 1e-4f },
+        { "usg_to_lt", Helpers::usg_to_lt, 10.0f, 37.8f, 1e-4f },
+        { "lt_to_usg", Helpers::lt_to_usg, 37.8f, 10.0f, 1e-4f },
+        { "impgal_to_usg", Helpers::impgal_to_usg, 10.0f, 12.0095f, 1e-4f },
+        { "pph_to_kgs", Helpers::pph_to_kgs, 7941.6f, 1.0f, 1e-5f },
+        { "kgs_to_pph", Helpers::kgs_to_pph, 0.01f, 79.416f, 1e-3f },
+        { "lbsft_to_nm", Helpers::lbsft_to_nm, 100.0f, 135.582f, 1e-3f },
+        { "ms_to_kts", Helpers::ms_to_kts, 10.0f, 19.4384f, 1e-4f },
+        { "watts_to_hp", Helpers::watts_to_hp, 745.6999f, 1.0f, 1e-6f },
+        { "hp_to_watts", Helpers::hp_to_watts, 180.0f, 134225.98f, 0.05f },
+        { "ft_to_m", Helpers::ft_to_m, 1000.0f, 304.8f, 1e-3f },
+        { "m_to_ft", Helpers::m_to_ft, 304.8f, 1000.0f, 1e-3f },
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.convert(c.in), c.expected, c.tolerance) << c.name;
+    }
+}
+
+TEST(HelpersNumbers, HeatAndAirDensityFormulas)
+{
+    // (a - b) times the Stefan-Boltzmann constant times c.
+    EXPECT_NEAR(Helpers::heat_equation(1.0e8f, 0.0f, 2.0f), 11.340746f, 1e-4f);
+    EXPECT_NEAR(Helpers::heat_equation(0.0f, 1.0e8f, 1.0f), -5.670373f, 1e-4f);
+    // Standard sea-level air, in kilograms per litre.
+    EXPECT_NEAR(Helpers::air_density_kglt(15.0f, 1013.25f), 1.2339e-3f, 1e-6f);
+    // Colder air is denser.
+    EXPECT_GT(Helpers::air_density_ratio(-20.0f, 1013.25f), Helpers::air_density_ratio(30.0f, 1013.25f));
 }
 
 TEST(HelpersNumbers, ViscosityPassesThroughBothReferencePoints)
@@ -216,6 +268,42 @@ TEST_F(HelpersFiles, CreateDirectory)
     EXPECT_FALSE(Helpers::create_directory(path("file").c_str(), "/"));
     EXPECT_FALSE(Helpers::create_directory(path("file/sub").c_str(), "/"));
     EXPECT_FALSE(Helpers::create_directory("", "/"));
+}
+
+TEST_F(HelpersFiles, CreateDirectoryLogsTheFailedCreation)
+{
+    struct Sink : ILogger {
+        mutable std::string text;
+        void log(const char* t) const override { text += t; }
+    } sink;
+    Log::set_logger(sink);
+    Log::log("\n");
+    sink.text.clear();
+    write(path("file"), "1");
+    EXPECT_FALSE(Helpers::create_directory(path("file").c_str(), "/"));
+    const std::string failed = sink.text;
+    // Folders under a parent that cannot be made fail without lines of their own.
+    sink.text.clear();
+    EXPECT_FALSE(Helpers::create_directory(path("file/a/b").c_str(), "/"));
+    const std::string nested = sink.text;
+    Log::unset_logger();
+    const std::string line = "] Cannot create directory " + path("file") + " - Error -1\n";
+    EXPECT_NE(failed.find(line), std::string::npos) << failed;
+    EXPECT_EQ(failed.rfind("[ZYR ", 0), 0u) << failed;
+    // Only the level where the folder creation itself failed logs.
+    EXPECT_NE(nested.find(line), std::string::npos) << nested;
+    EXPECT_EQ(nested.find("file/a"), std::string::npos) << nested;
+}
+
+TEST_F(HelpersFiles, DeleteFileRemovesWhatCannotBeOpened)
+{
+    // A link whose target is gone cannot be opened for reading, whoever runs
+    // the test, yet it is there and must go.
+    const std::string link = path("dangling");
+    ASSERT_EQ(::symlink(path("nowhere").c_str(), link.c_str()), 0);
+    EXPECT_EQ(Helpers::delete_file(link.c_str()), 0);
+    struct stat info {};
+    EXPECT_NE(::lstat(link.c_str(), &info), 0);
 }
 
 
