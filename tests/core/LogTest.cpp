@@ -126,3 +126,64 @@ TEST_F(LogTest, FlushPendingWritesWorkerLinesAtALineBoundary)
     ASSERT_EQ(sink.texts.size(), 1u);
     EXPECT_TRUE(std::regex_match(sink.texts[0], std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] job done\n)")));
 }
+
+TEST_F(LogTest, EmptyTextStillOpensTheLine)
+{
+    Log::log("");
+    ASSERT_EQ(sink.texts.size(), 4u);
+    EXPECT_EQ(sink.texts[0], "[ZYR ");
+    EXPECT_EQ(sink.texts[3], "");
+    Log::log("rest\n");
+    EXPECT_EQ(sink.texts.size(), 5u); // same line: no second prefix
+}
+
+TEST_F(LogTest, ConcurrentWorkersKeepTheirLinesWholeAndInOrder)
+{
+    constexpr int mWorkers = 4;
+    constexpr int mLines = 200;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < mWorkers; ++w) {
+        workers.emplace_back([w] {
+            for (int i = 0; i < mLines; ++i) {
+                // In pieces, so that other workers' pieces come in between.
+                Log::log("worker ");
+                Log::log() << w << " line " << i;
+                Log::log("\n");
+            }
+        });
+    }
+    // The main thread writes and flushes meanwhile.
+    for (int i = 0; i < 50; ++i) {
+        Log::log("main\n");
+        Log::flush_pending();
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    Log::flush_pending();
+
+    std::vector<int> next(mWorkers, 0);
+    int main_lines = 0;
+    std::string line;
+    const std::string all = sink.joined();
+    const std::regex worker_line(R"(\[ZYR \d\d:\d\d:\d\d\] worker (\d) line (\d+))");
+    const std::regex main_line(R"(\[ZYR \d\d:\d\d:\d\d\] main)");
+    std::size_t start = 0;
+    for (std::size_t end; (end = all.find('\n', start)) != std::string::npos; start = end + 1) {
+        line = all.substr(start, end - start);
+        std::smatch match;
+        if (std::regex_match(line, match, worker_line)) {
+            const int w = std::stoi(match[1]);
+            ASSERT_EQ(std::stoi(match[2]), next[w]) << line;
+            ++next[w];
+        } else {
+            ASSERT_TRUE(std::regex_match(line, main_line)) << line;
+            ++main_lines;
+        }
+    }
+    EXPECT_EQ(start, all.size()); // nothing after the last line end
+    EXPECT_EQ(main_lines, 50);
+    for (int w = 0; w < mWorkers; ++w) {
+        EXPECT_EQ(next[w], mLines) << w;
+    }
+}
