@@ -107,6 +107,43 @@ TEST_F(XPlaneAdapterTest, PackageItemsMissingOnTheAircraftReadZeroAndAreNotBound
     EXPECT_FALSE(sim.is_data_active(thranda_views_staticelements));
 }
 
+TEST_F(XPlaneAdapterTest, WritesBeforeThePackagePassDoNothingAndDoNotBlockTheBinding)
+{
+    host().define("thranda/cockpit/actuators/FuelSwL", DataType::Int);
+    host().set_int("thranda/cockpit/actuators/FuelSwL", 3);
+    XPlaneAdapter& sim = make();
+    sim.set_int(carenado_fuel_selector_left, 1);
+    EXPECT_EQ(0, sim.get_int(carenado_fuel_selector_left));
+    EXPECT_EQ(3, host().get_int("thranda/cockpit/actuators/FuelSwL"));
+    sim.load_custom_datarefs();
+    EXPECT_EQ(3, sim.get_int(carenado_fuel_selector_left));
+    sim.set_int(carenado_fuel_selector_left, 1);
+    EXPECT_EQ(1, host().get_int("thranda/cockpit/actuators/FuelSwL"));
+}
+
+// The double element access is the float one, so an override of the float
+// access serves both.
+TEST_F(XPlaneAdapterTest, DoubleElementsGoThroughTheFloatElementAccess)
+{
+    struct Recording : XPlaneAdapter {
+        mutable std::vector<std::string> calls;
+        float get_float(DataId id, int index) const override
+        {
+            calls.push_back("get " + std::to_string(index));
+            return XPlaneAdapter::get_float(id, index);
+        }
+        void set_float(DataId id, int index, float value) override
+        {
+            calls.push_back("set " + std::to_string(index));
+            XPlaneAdapter::set_float(id, index, value);
+        }
+    } sim;
+    sim.set_double(flightmodel2_misc_door_open_ratio, 3, 0.25);
+    EXPECT_DOUBLE_EQ(0.25, sim.get_double(flightmodel2_misc_door_open_ratio, 3));
+    EXPECT_EQ(0.25f, host().get_float_array("sim/flightmodel2/misc/door_open_ratio")[3]);
+    EXPECT_EQ((std::vector<std::string>{"set 3", "get 3"}), sim.calls);
+}
+
 TEST_F(XPlaneAdapterTest, UnboundIdsReadZeroAndTakeNoWrites)
 {
     XPlaneAdapter& sim = make();
