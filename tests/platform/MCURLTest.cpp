@@ -153,6 +153,16 @@ TEST(MCURLTest, HandshakeThatNeverCompletesHitsTheConnectTimeout) {
     EXPECT_LT(r.seconds, 10.0);
 }
 
+TEST(MCURLTest, AFreshRequestAllowsFiveSecondsToConnect) {
+    LoopbackServer server(Mode::Silent, ""); // the TLS handshake never completes
+    Result r = run(server.https_url(), "", {}, false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(mExecuteError, r.error);
+    EXPECT_EQ("", r.response);
+    EXPECT_GE(r.seconds, 4.5);
+    EXPECT_LT(r.seconds, 12.0);
+}
+
 TEST(MCURLTest, ResponseLargerThanTheCapFails) {
     const std::string body(5000, 'z');
     // Announced up front, or only known when the server closes.
