@@ -416,3 +416,29 @@ TEST_F(BoxesTest, InputBoxCallbackDecidesWhetherItCloses)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoxesTest, InputBoxDeletedByItsOwnCallbackInsideTheClick)
+{
+    input = std::make_unique<InputBox>(*graphics);
+    input->set_title("Ask");
+    input->set_text("x");
+    int calls = 0;
+    input->set_callback([this, &calls](bool, const std::string& text) {
+        ++calls;
+        EXPECT_EQ(text, "x");
+        input.reset();
+        return true;
+    });
+    input->show(400, 120);
+    frame();
+    click_at("Ask", 90 + 50, 100 + 10);
+    frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(input, nullptr);
+    XPlaneWindow::destroy_pending_windows();
+    EXPECT_EQ(visible_windows(), 0u);
+}
+
+} // namespace
