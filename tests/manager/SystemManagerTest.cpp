@@ -280,6 +280,95 @@ TEST_F(SystemManagerTest, WithSaveStatusOffOnlyManagerSettingsAndMenuPersist)
     EXPECT_TRUE(ZYRTest::exists(files.settings("settings.prf")));
 }
 
+// Each expected line, in this order, somewhere in the text.
+::testing::AssertionResult logs_in_order(const std::string& text, const std::vector<std::string>& lines)
+{
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        const std::size_t found = text.find(line, at);
+        if (found == std::string::npos) {
+            return ::testing::AssertionFailure() << "missing, or out of order: \"" << line << "\" in\n" << text;
+        }
+        at = found + line.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(SystemManagerTest, TheLifecycleAndTheFilesLogWhatTheyFindAndWhatTheyMiss)
+{
+    // Nothing on disk yet.
+    manager->on_enable();
+    manager->update(0.1f);
+    const std::string manager_path = files.state("status_manager.prf");
+    const std::string status_path = files.state("status.prf");
+    EXPECT_TRUE(logs_in_order(logger.text(), {
+        "Loading the new configuration...\n",
+        "Initiating the new configuration...\n",
+        "Assigning the new configuration...\n",
+        "New configuration has been loaded\n",
+        "Cannot load the settings file " + files.settings("settings.prf") + ". This is ok, I can deal with it.\n",
+        "Cannot load the Menu file " + files.settings("menudata.prf") + ". This is ok, I can deal with it.\n",
+        "Looking for " + manager_path + "\n",
+        "Looking for " + status_path + "\n",
+        status_path + " was not found. This is ok! I'm loading the default status.\n",
+        "The configuration is loading the status...\n",
+        "Checking economy system\n",
+        "Nothing to load in the Economy system at the moment\n",
+    }));
+    manager->on_disable();
+
+    // Each economy found in the manager state reads its own files.
+    struct Case {
+        int type;
+        const char* status;
+        const char* name;
+    };
+    const Case cases[] = {
+        {1, "status_defaulteconomy.prf", "standalone economy"},
+        {2, "status_fseconomy.prf", "FSEconomy"},
+        {3, "status.prf", "X-CPL-P"},
+    };
+    for (const Case& c : cases) {
+        ZYRTest::write_file(files.state("status_manager.prf"), "economysystem.type=" + std::to_string(c.type) + "\n");
+        make_manager();
+        manager->on_enable();
+        manager->update(0.1f);
+        manager->save_state();
+        logger.clear();
+        manager->reload_configuration();
+        const std::string path = files.state(c.status);
+        EXPECT_TRUE(logs_in_order(logger.text(), {
+            "The manager status file " + manager_path + " has been read\n",
+            "The manager is loading the economy...\n",
+            "Looking for " + path + "\n",
+            "The aircraft status file " + path + " has been read\n",
+            "Checking economy system\n",
+            std::string("Loading ") + c.name + " system\n",
+            std::string("Finished loading ") + c.name + " system\n",
+        })) << c.type;
+        manager->on_disable();
+    }
+
+    // Paths the files adapter cannot give: nothing is written, and each save says so.
+    files.root = std::string(ISimFilesAdapter::PATH_SIZE, 'x');
+    make_manager();
+    logger.clear();
+    manager->on_enable();
+    manager->update(0.1f);
+    manager->on_disable();
+    EXPECT_TRUE(logs_in_order(logger.text(), {
+        "Unknown path used to save the settings\n",
+        "Unable to save the manager state to an unknown path\n",
+        "Unknown path used to save the menu\n",
+    }));
+    EXPECT_EQ(logger.count("Unable to save the aircraft state to an unknown path\n"), 1);
+
+    logger.clear();
+    make_manager();
+    manager->load_manager_state();
+    EXPECT_EQ(logger.count("Cannot load the manager state. Null configuration.\n"), 1);
+}
+
 TEST_F(SystemManagerTest, AnAirportBeforeTheFirstUpdateDoesNotChangeTheAsBuiltState)
 {
     ZYRTest::write_file(files.state("status.prf"), "testpart.status=0.300000\n");
