@@ -429,6 +429,19 @@ TEST_F(XPlaneWindowTest, VisibilityWatchClosesAWindowTheUserClosed)
     EXPECT_FALSE(w.is_visible());
     host().run_seconds(0.5);
     EXPECT_EQ(1, closed);
+
+    // A close function may delete the window from inside the watch.
+    w.on_close([this] {
+        ++closed;
+        window.reset();
+    });
+    w.show();
+    host().close_by_user(info().id);
+    host().run_seconds(0.15);
+    EXPECT_EQ(2, closed);
+    EXPECT_EQ(nullptr, window);
+    host().run_seconds(0.5);
+    EXPECT_EQ(0u, host_windows());
 }
 
 TEST_F(XPlaneWindowTest, CloseCallsTheCloseFunctionOnceAndOnlyForAShownWindow)
