@@ -126,8 +126,9 @@ TEST_F(DamageAndFailureTest, LowStatusFailureAtItsLevel)
 {
     LowStatusFailure failure(engine, 0.2f);
     EXPECT_STREQ(failure.get_description(), "Engine low status failure.");
-    EXPECT_EQ(std::string(failure.get_message()).rfind("Engine is failing because you did not manage it correctly.", 0),
-              0u);
+    EXPECT_STREQ(failure.get_message(),
+                 "Engine is failing because you did not manage it correctly. Usually this is caused by different kind "
+                 "of damages. Tip: turn on the in-flight tips to get real time suggestions and avoid this failure.");
     engine.set_name("Renamed"); // texts are fixed at construction
     EXPECT_STREQ(failure.get_description(), "Engine low status failure.");
 
