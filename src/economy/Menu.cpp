@@ -3,9 +3,13 @@
 #include "core/AircraftConfiguration.h"
 #include "core/SystemManager.h"
 #include "economy/MenuAction.h"
+#include "core/IStateful.h"
 #include "host/IMenuAdapter.h"
 #include "host/ISimAdapter.h"
+#include "host/ISimFilesAdapter.h"
 #include "installer/ISetupAdapter.h"
+#include "ui/Image.h"
+#include "ui/SidebarWindow.h"
 
 namespace ZYR {
 
@@ -52,6 +56,11 @@ Menu::~Menu()
     if (mHostEntries && mHostEntries->current == this) {
         mHostEntries->current = nullptr;
     }
+    if (mSideMenu) {
+        mSideMenu->close();
+        mSideMenu.reset();
+    }
+    // Each action unregisters the command handlers it holds.
     mEntries.clear();
 }
 
@@ -70,6 +79,10 @@ void Menu::create(SystemManager& manager)
         return;
     }
     AircraftConfiguration* configuration = manager.get_configuration();
+    if (configuration != nullptr && !configuration->hide_ui()) {
+        mSideMenuAllowed = true;
+        mSideMenuOffset = configuration->get_side_menu_offset();
+    }
     if (configuration != nullptr && configuration->is_system_uninstallable()) {
         add("Disable package", std::make_unique<SetupMenuAction>(manager, false));
     }
@@ -104,18 +117,79 @@ void Menu::add(const char* label, std::unique_ptr<MenuAction> action)
     }
 }
 
-void Menu::run(std::size_t index)
+void Menu::add_action(const char* label, std::unique_ptr<MenuAction> action, const char* icon, const char* tooltip)
 {
-    if (index < mEntries.size()) {
-        mEntries[index].action->execute();
+    add(label, std::move(action));
+    if (icon != nullptr) {
+        add_icon(mEntries.size() - 1, icon, tooltip != nullptr ? tooltip : "");
     }
 }
 
-void Menu::update(float) { }
+void Menu::add_icon(std::size_t index, const char* icon, const char* tooltip)
+{
+    IGraphicsAdapter* graphics = mSimAdapter.get_graphics_adapter();
+    if (!mSideMenuAllowed || graphics == nullptr) {
+        return;
+    }
+    if (!mSideMenu) {
+        mSideMenu.reset(new UI::SidebarWindow(*graphics, "ZYR", ICON_SIZE, ICON_SIZE, mSideMenuOffset));
+    }
+    char path[ISimFilesAdapter::PATH_SIZE] = "";
+    if (ISimFilesAdapter* files = mSimAdapter.get_files_adapter()) {
+        files->get_image_path(path, sizeof path, icon);
+    }
+    auto* image = new UI::Image(*graphics, path, tooltip, 0, mIcons * ICON_SIZE, ICON_SIZE, ICON_SIZE);
+    image->on_click([this, index](int, int) {
+        run(index);
+        return IWindow::HANDLED;
+    });
+    mSideMenu->add_control(image);
+    ++mIcons;
+    mSideMenu->height(mIcons * ICON_SIZE);
+    mSideMenu->show();
+}
 
-void Menu::save_state(IDataReceiver&) const { }
+void Menu::run(std::size_t index)
+{
+    if (index >= mEntries.size()) {
+        return;
+    }
+    MenuAction& action = *mEntries[index].action;
+    // One action at a time drives the camera.
+    if (action.controls_camera()) {
+        for (Entry& other : mEntries) {
+            if (other.action.get() != &action && other.action->controls_camera()) {
+                other.action->unexecute();
+            }
+        }
+    }
+    action.execute();
+}
 
-void Menu::load_state(const IDataProvider&) { }
+void Menu::update(float dt)
+{
+    if (mSideMenu) {
+        mSideMenu->update(dt);
+    }
+}
+
+void Menu::save_state(IDataReceiver& receiver) const
+{
+    for (const Entry& entry : mEntries) {
+        if (const auto* stateful = dynamic_cast<const IStateful*>(entry.action.get())) {
+            stateful->save_state(receiver);
+        }
+    }
+}
+
+void Menu::load_state(const IDataProvider& provider)
+{
+    for (Entry& entry : mEntries) {
+        if (auto* stateful = dynamic_cast<IStateful*>(entry.action.get())) {
+            stateful->load_state(provider);
+        }
+    }
+}
 
 std::vector<std::string> Menu::get_labels() const
 {
@@ -125,6 +199,8 @@ std::vector<std::string> Menu::get_labels() const
     }
     return labels;
 }
+
+UI::SidebarWindow* Menu::get_side_menu() const { return mSideMenu.get(); }
 
 bool Menu::execute(const std::string& label)
 {

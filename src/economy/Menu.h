@@ -5,6 +5,7 @@
 
 #include "core/IStateful.h"
 #include "core/IUpdate.h"
+#include "ui/Window.h"
 
 namespace ZYR {
 
@@ -12,11 +13,18 @@ class ISimAdapter;
 class MenuAction;
 class SystemManager;
 
-// The host menu "Tavermond - ZYR" and its actions.
+namespace UI {
+class SidebarWindow;
+}
+
+// The host menu "Tavermond - ZYR", its actions and the side menu with their
+// icons.
 class Menu : public IUpdate, public IStateful
 {
 public:
     static constexpr const char* TITLE = "Tavermond - ZYR";
+    // Side of a side-menu icon, pixels; the icons are stacked from the top.
+    static constexpr unsigned ICON_SIZE = 40;
 
     // The host keeps menu entries until the plug-in stops, while menus come
     // and go with each enable: the entries made so far, and the menu they
@@ -34,11 +42,17 @@ public:
 
     // Only the install entry while the package is not installed.
     void create(SystemManager& manager);
+    // An entry running the action; with an icon (an image name of the package)
+    // also a side-menu icon, once create has allowed the side menu.
+    void add_action(const char* label, std::unique_ptr<MenuAction> action, const char* icon = nullptr,
+                    const char* tooltip = "");
     void update(float dt) override;
     void save_state(IDataReceiver& receiver) const override;
     void load_state(const IDataProvider& provider) override;
 
     std::vector<std::string> get_labels() const;
+    // Null until an icon has been added.
+    UI::SidebarWindow* get_side_menu() const;
     // Runs the action of the entry with that label; false when there is none.
     bool execute(const std::string& label);
 
@@ -49,11 +63,17 @@ private:
     };
 
     void add(const char* label, std::unique_ptr<MenuAction> action);
+    void add_icon(std::size_t index, const char* icon, const char* tooltip);
     void run(std::size_t index);
 
     ISimAdapter& mSimAdapter;
     std::vector<Entry> mEntries;
     std::shared_ptr<HostEntries> mHostEntries;
+    // Set by create: the configuration shows a side menu at that offset.
+    bool mSideMenuAllowed = false;
+    int mSideMenuOffset = 0;
+    UI::Window::Handle<UI::SidebarWindow> mSideMenu;
+    unsigned mIcons = 0;
 };
 
 } // namespace ZYR

@@ -1,0 +1,274 @@
+#include <XPLMDefs.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <StandinHost.h>
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "TestAircraft.h"
+#include "core/DataContainer.h"
+#include "core/FileDataContainer.h"
+#include "core/IStateful.h"
+#include "core/Log.h"
+#include "core/SystemManager.h"
+#include "economy/Menu.h"
+#include "economy/MenuAction.h"
+#include "host/XPlaneAdapter.h"
+#include "ui/SidebarWindow.h"
+
+namespace ZYR {
+namespace {
+
+namespace fs = std::filesystem;
+using zyr_standin::Host;
+using Journal = std::vector<std::string>;
+
+// Writes down what the menu does with it; keeps a run count as its state.
+class JournalAction : public MenuAction, public IStateful
+{
+public:
+    JournalAction(std::string name, bool camera, Journal& journal)
+        : mName(std::move(name))
+        , mCamera(camera)
+        , mJournal(journal)
+    {
+    }
+    ~JournalAction() override { mJournal.push_back(mName + " deleted"); }
+    bool execute() override
+    {
+        ++runs;
+        mJournal.push_back(mName + " execute");
+        return true;
+    }
+    void unexecute() override { mJournal.push_back(mName + " unexecute"); }
+    bool controls_camera() const override { return mCamera; }
+    void save_state(IDataReceiver& receiver) const override { receiver.set_int(key().c_str(), runs); }
+    void load_state(const IDataProvider& provider) override
+    {
+        if (provider.has_key(key().c_str())) {
+            runs = provider.get_int(key().c_str());
+        }
+    }
+
+    int runs = 0;
+
+private:
+    std::string key() const { return "test." + mName + ".runs"; }
+
+    std::string mName;
+    bool mCamera;
+    Journal& mJournal;
+};
+
+class HidingAircraft : public Testing::TestAircraft
+{
+public:
+    using TestAircraft::TestAircraft;
+    bool hide_ui() const override { return hide; }
+    bool hide = false;
+};
+
+// The manager and its menu over the host adapter on the stand-in host, in an
+// installed package.
+class MenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Host& host = Host::get();
+        host.reset();
+        host.set_screen(1920, 1080);
+        const std::string aircraft = dir.path() + "/Aircraft/Test Plane";
+        fs::create_directories(aircraft + "/plugins/ZYR/data");
+        std::ofstream(aircraft + "/plugins/ZYR/data/configuration.cfg") << "config=Laminar C172\n";
+        std::ofstream(aircraft + "/plugins/ZYR/data/installationstatus.cfg") << "installed=1\ninstallwarned=1\n";
+        host.set_aircraft(aircraft);
+        host.set_prefs_folder(dir.path() + "/prefs");
+        fs::create_directories(dir.path() + "/prefs");
+        adapter = std::make_unique<XPlaneAdapter>();
+        Log::set_logger(*adapter);
+    }
+    void TearDown() override
+    {
+        if (manager) {
+            manager->on_disable();
+            adapter->on_disable();
+        }
+        manager.reset();
+        Log::unset_logger();
+        adapter.reset();
+        Host::get().reset();
+    }
+
+    // One manager for the test, as in the plug-in; each call enables it again.
+    void enable(bool hide = false, int offset = 0)
+    {
+        hide_ui = hide;
+        side_menu_offset = offset;
+        if (!manager) {
+            manager = std::make_unique<SystemManager>(*adapter, [this](ProductId, ISimAdapter& sim) {
+                auto* created = new HidingAircraft(sim);
+                created->hide = hide_ui;
+                created->set_side_menu_offset(side_menu_offset);
+                return created;
+            });
+        }
+        adapter->on_enable();
+        manager->on_enable();
+        ASSERT_NE(manager->get_menu(), nullptr);
+    }
+    JournalAction* add(const char* name, bool camera, const char* icon = nullptr)
+    {
+        auto action = std::make_unique<JournalAction>(name, camera, journal);
+        JournalAction* kept = action.get();
+        manager->get_menu()->add_action(name, std::move(action), icon, name);
+        return kept;
+    }
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Host::get().run_frame(0.1f);
+            manager->update(0.1f);
+        }
+    }
+    static bool find_window(const std::string& title, zyr_standin::WindowInfo& out)
+    {
+        for (const zyr_standin::WindowInfo& info : Host::get().windows()) {
+            if (info.title == title) {
+                out = info;
+                return true;
+            }
+        }
+        return false;
+    }
+    Journal take()
+    {
+        Journal taken;
+        taken.swap(journal);
+        return taken;
+    }
+
+    ZYRTest::TempDir dir;
+    std::unique_ptr<XPlaneAdapter> adapter;
+    std::unique_ptr<SystemManager> manager;
+    Journal journal;
+    bool hide_ui = false;
+    int side_menu_offset = 0;
+};
+
+TEST_F(MenuTest, ActionsThatDriveTheCameraTakeTurns)
+{
+    enable();
+    add("Walk", true);
+    add("Tow", true);
+    add("Notes", false);
+    struct Step {
+        const char* item;
+        Journal expected;
+    };
+    const Step steps[] = {
+        {"Walk", {"Tow unexecute", "Walk execute"}},
+        {"Tow", {"Walk unexecute", "Tow execute"}},
+        {"Notes", {"Notes execute"}},
+        {"Walk", {"Tow unexecute", "Walk execute"}},
+        {"Walk", {"Tow unexecute", "Walk execute"}},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(Host::get().click_menu(std::string("Tavermond - ZYR/") + step.item)) << step.item;
+        EXPECT_EQ(take(), step.expected) << step.item;
+    }
+}
+
+TEST_F(MenuTest, IconsMakeTheSideMenuAndRunTheirActions)
+{
+    enable();
+    add("Walk", true, "menu/walkaround.png");
+    add("Notes", false);
+    add("Load", false, "menu/weightandbalance.png");
+    UI::SidebarWindow* side = manager->get_menu()->get_side_menu();
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->get_height(), 2 * Menu::ICON_SIZE);
+    frames(2);
+    zyr_standin::WindowInfo info;
+    ASSERT_TRUE(find_window("ZYR", info));
+    EXPECT_TRUE(info.visible);
+    // The mouse at the left edge keeps the icons slid in.
+    Host::get().set_mouse(info.left + 5, info.top - 5);
+    frames(10);
+    ASSERT_TRUE(find_window("ZYR", info));
+    ASSERT_TRUE(Host::get().click(info.left + 20, info.top - static_cast<int>(Menu::ICON_SIZE) - 20));
+    EXPECT_EQ(take(), (Journal{"Load execute"}));
+    ASSERT_TRUE(Host::get().click(info.left + 20, info.top - 20));
+    EXPECT_EQ(take(), (Journal{"Walk execute"}));
+
+    // Gone with the menu, actions included.
+    manager->on_disable();
+    EXPECT_FALSE(find_window("ZYR", info));
+    EXPECT_EQ(take(), (Journal{"Walk deleted", "Notes deleted", "Load deleted"}));
+    adapter->on_disable();
+    manager.reset();
+}
+
+TEST_F(MenuTest, TheSideMenuFollowsTheConfigurationsOffsetAndItsWishToHideTheUI)
+{
+    struct Case {
+        bool hide;
+        int offset;
+    };
+    int top_without_offset = 0;
+    for (const Case& c : {Case{false, 0}, Case{false, 30}, Case{true, 0}}) {
+        enable(c.hide, c.offset);
+        add("Walk", true, "menu/walkaround.png");
+        frames(1);
+        zyr_standin::WindowInfo info;
+        if (c.hide) {
+            EXPECT_EQ(manager->get_menu()->get_side_menu(), nullptr);
+            EXPECT_FALSE(find_window("ZYR", info));
+            // The menu entry stays.
+            ASSERT_TRUE(Host::get().click_menu("Tavermond - ZYR/Walk"));
+            EXPECT_EQ(take(), (Journal{"Walk execute"}));
+        } else {
+            ASSERT_TRUE(find_window("ZYR", info)) << c.offset;
+            if (c.offset == 0) {
+                top_without_offset = info.top;
+            } else {
+                EXPECT_EQ(info.top, top_without_offset + c.offset);
+            }
+        }
+        manager->on_disable();
+        adapter->on_disable();
+        take();
+    }
+    manager.reset();
+}
+
+TEST_F(MenuTest, ActionsKeepTheirStateInTheMenuFile)
+{
+    enable();
+    JournalAction* walk = add("Walk", true);
+    add("Notes", false);
+    Host::get().click_menu("Tavermond - ZYR/Walk");
+    Host::get().click_menu("Tavermond - ZYR/Walk");
+    DataContainer saved;
+    manager->get_menu()->save_state(saved);
+    EXPECT_EQ(saved.get_int("test.Walk.runs"), 2);
+    EXPECT_EQ(saved.get_int("test.Notes.runs"), 0);
+    walk->runs = 7;
+    manager->get_menu()->load_state(saved);
+    EXPECT_EQ(walk->runs, 2);
+
+    manager->on_disable();
+    FileDataContainer file;
+    ASSERT_TRUE(file.load((Host::get().prefs_folder() + "ZYR/test_aircraft/menudata.prf").c_str()));
+    EXPECT_EQ(file.get_int("test.Walk.runs"), 2);
+    adapter->on_disable();
+    manager.reset();
+}
+
+} // namespace
+} // namespace ZYR
