@@ -68,13 +68,15 @@ std::string InstallerCommand::backup_path(const std::string& path)
 
 bool InstallerCommand::backup_exists(const std::string& path)
 {
-    return InstallerFile::exists(backup_path(path));
+    return InstallerFile::is_plain_file(backup_path(path));
 }
 
 void InstallerCommand::create_backup(const std::string& path)
 {
     const std::string target = backup_path(path);
-    if (InstallerFile::exists(target)) {
+    // We only ever write plain files there: a link is not our backup, and it is
+    // replaced (never followed) by the real one.
+    if (InstallerFile::is_plain_file(target)) {
         Log::log() << "Backup kept: " << target << " already holds an earlier copy\n";
         return;
     }
@@ -87,7 +89,7 @@ void InstallerCommand::create_backup(const std::string& path)
 void InstallerCommand::restore_backup(const std::string& path)
 {
     const std::string source = backup_path(path);
-    if (!InstallerFile::exists(source)) {
+    if (!InstallerFile::is_plain_file(source)) {
         return;
     }
     if (!InstallerFile::copy(source, path)) {

@@ -22,14 +22,22 @@ bool InstallerCommandMove::execute()
         InstallerFile::remove(source);
     } else if (!optional) {
         throw "Cannot move file " + source + " to " + destination + "\n";
+    } else if (!backup && file_exists(destination)) {
+        // Left as it was: a backup, even with backups off, tells the removal
+        // that this is the aircraft's own file and not ours to move away.
+        create_backup(destination);
     }
     return true;
 }
 
 bool InstallerCommandMove::unexecute()
 {
-    // Only a destination whose package file is gone was moved by us.
-    if (file_exists(destination) && !file_exists(source)) {
+    // Only a destination whose package file is gone was moved by us, unless an
+    // optional move found no package file: the destination then still holds
+    // the bytes of its backup.
+    const bool untouched = optional && backup_exists(destination)
+        && InstallerFile::same_content(destination, backup_path(destination));
+    if (!untouched && file_exists(destination) && !file_exists(source)) {
         if (!copy_file(destination, source)) {
             return false;
         }

@@ -66,6 +66,12 @@ bool InstallerFile::exists(const std::string& path)
     return regular;
 }
 
+bool InstallerFile::is_plain_file(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && exists(path);
+}
+
 bool InstallerFile::read(const std::string& path, std::string& content)
 {
     content.clear();

@@ -11,6 +11,8 @@ public:
 
     // True when the file can be opened for reading.
     static bool exists(const std::string& path);
+    // A regular file that is not a symbolic link.
+    static bool is_plain_file(const std::string& path);
     // The whole file as bytes; false when it cannot be opened or read to its end.
     static bool read(const std::string& path, std::string& content);
     // Writes content to a temporary file created exclusively beside path,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <new>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -246,6 +248,122 @@ TEST_F(UndoTest, CopyUndoRemovesOnlyItsOwnCopy)
         ASSERT_TRUE(uninstall());
         EXPECT_EQ(aircraft.exists("own/new.txt"), !c.removed);
         ::unlink(aircraft.path("own/new.txt").c_str());
+    }
+}
+
+} // namespace
+} // namespace ZYR
+
+namespace ZYR {
+namespace {
+
+using UnsafeFilesTest = InstallerTest::InstallerRunTest;
+
+// A link where the backup goes is not a backup: the aircraft's file is backed
+// up for real, the link's target is never read back nor written.
+TEST_F(UnsafeFilesTest, LinkInTheBackupsPlaceIsReplacedByARealBackup)
+{
+    TempAircraft outside;
+    outside.write("victim.txt", "outside\n");
+    aircraft.write("pkg/a.txt", "package a\n");
+    for (const std::string& target : { outside.folder + "victim.txt", outside.folder + "missing.txt",
+             aircraft.path("pkg/a.txt") }) {
+        store = InstallerTest::MapStore();
+        aircraft.write("own/file.txt", "own\n");
+        ::unlink(aircraft.path("own/file.txt.backup").c_str());
+        ASSERT_EQ(::symlink(target.c_str(), aircraft.path("own/file.txt.backup").c_str()), 0);
+        add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/file.txt" } });
+        ASSERT_TRUE(install()) << target;
+        EXPECT_EQ(aircraft.read("own/file.txt"), "package a\n");
+        EXPECT_EQ(aircraft.read("own/file.txt.backup"), "own\n") << target;
+        ASSERT_TRUE(uninstall());
+        EXPECT_EQ(aircraft.read("own/file.txt"), "own\n") << target;
+        EXPECT_FALSE(aircraft.exists("own/file.txt.backup"));
+        EXPECT_EQ(outside.read("victim.txt"), "outside\n");
+        EXPECT_FALSE(outside.exists("missing.txt"));
+        EXPECT_EQ(aircraft.read("pkg/a.txt"), "package a\n");
+    }
+}
+
+// An optional move that finds no package file leaves the aircraft's own file
+// alone, and so does its removal, whatever the backup flag says.
+TEST_F(UnsafeFilesTest, OptionalMoveWithoutItsFileKeepsTheAircraftsOwnInPlace)
+{
+    aircraft.write("own/file.txt", "own\n");
+    aircraft.write("pkg/other.txt", "other\n");
+    for (const char* backup : { "1", "0", static_cast<const char*>(nullptr) }) {
+        store = InstallerTest::MapStore();
+        std::map<std::string, std::string> keys { { "src", "pkg/missing.txt" }, { "dest", "own/file.txt" },
+            { "optional", "true" } };
+        if (backup != nullptr) {
+            keys["backup"] = backup;
+        }
+        add(0, "move", keys);
+        const auto before = aircraft.snapshot();
+        ASSERT_TRUE(install());
+        EXPECT_EQ(aircraft.read("own/file.txt"), "own\n");
+        ASSERT_TRUE(uninstall());
+        EXPECT_EQ(aircraft.snapshot(), before) << (backup ? backup : "absent");
+    }
+}
+
+// A file the package copies in and then edits: the edit is undone first, so
+// the copy is recognised as ours and removed.
+TEST_F(UnsafeFilesTest, RemovalUndoesTheCommandsLastFirst)
+{
+    aircraft.write("pkg/a.txt", "x = 1\n");
+    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "new.txt" } });
+    add(1, "replacetext",
+        { { "src", "new.txt" }, { "rpl.0.f", InstallerTest::scrambled("x = 1") }, { "rpl.0.c", InstallerTest::scrambled("x = 2") } });
+    add(2, "replaceline", { { "src", "new.txt" }, { "rpl.0.from", "2" }, { "rpl.0.to", "2" }, { "rpl.0.c", "y = 3" } });
+    const auto before = aircraft.snapshot();
+    ASSERT_TRUE(install());
+    EXPECT_EQ(aircraft.read("new.txt"), "x = 2\ny = 3\n");
+    ASSERT_TRUE(uninstall());
+    EXPECT_EQ(aircraft.snapshot(), before);
+}
+
+class ThrowingHotSpots : public IHotSpotsProvider {
+public:
+    explicit ThrowingHotSpots(int kind)
+        : which(kind)
+    {
+    }
+    std::list<Position3D*> get_hotspot_positions_list() const override
+    {
+        if (which == 0) {
+            throw std::bad_alloc();
+        }
+        if (which == 1) {
+            throw std::runtime_error("no hot spots");
+        }
+        throw 42;
+    }
+    int which;
+};
+
+// Whatever a command throws becomes the run's error text.
+TEST_F(UnsafeFilesTest, NoExceptionLeavesTheRunner)
+{
+    aircraft.write("vr.txt", "A\n1100\nVRCONFIG\n");
+    const char* texts[] = { "Out of memory", "no hot spots", "Unknown failure" };
+    for (int kind = 0; kind < 3; ++kind) {
+        ThrowingHotSpots throwing(kind);
+        hotspots = &throwing;
+        store = InstallerTest::MapStore();
+        add(0, "vrconfig", { { "dest", "vr.txt" } });
+        log.captured.clear();
+        bool result = true;
+        EXPECT_NO_THROW(result = install());
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(log.contains("Installation error!\n")) << log.captured;
+        EXPECT_TRUE(log.contains(std::string("] ") + texts[kind] + "\n")) << log.captured;
+        EXPECT_EQ(aircraft.read("vr.txt"), "A\n1100\nVRCONFIG\n");
+        EXPECT_NO_THROW(result = update());
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(uninstall());
+        EXPECT_FALSE(aircraft.exists("vr.txt.backup"));
+        hotspots = &no_hotspots;
     }
 }
 
