@@ -540,6 +540,10 @@ TEST_F(XPlaneAdapterTest, MatricesViewportAndLogComeFromTheHost)
     EXPECT_NE(0, textures[0]);
     EXPECT_NE(textures[0], textures[1]);
     EXPECT_NE(textures[1], textures[2]);
+    host().clear_graphics_calls();
+    sim.bind_texture(textures[1], 2);
+    EXPECT_EQ((std::vector<std::string>{"XPLMBindTexture2d " + std::to_string(textures[1]) + " 2"}),
+        host().graphics_calls());
 }
 
 TEST_F(XPlaneAdapterTest, TheSetupAdapterIsMadeOnceOnTheFirstRequest)
