@@ -126,7 +126,7 @@ TEST(DiffMatchPatchTest, AgreesWithTheReferenceOnFuzzedAndShiftedTexts)
         c.ours = dmp.patch_toText(dmp.patch_make(c.old_text, c.new_text));
         cases.push_back(c);
     }
-    // The spec of the format itself: empty, unicode and long lines.
+    // The patch text format itself: empty, unicode and long lines.
     cases.push_back({ L"", L"abc", L"", L"" });
     cases.push_back({ L"abc", L"", L"xxabcxx", L"" });
     cases.push_back({ std::wstring(300, L'a') + L"mid" + std::wstring(300, L'b'), std::wstring(300, L'a') + L"MID"
