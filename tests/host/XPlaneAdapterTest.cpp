@@ -94,6 +94,28 @@ TEST_F(XPlaneAdapterTest, BindsTheHostItemsAtConstructionAndThePackagesOnTheFirs
     EXPECT_EQ(1, sim.get_int(operation_prefs_startup_running_404));
 }
 
+TEST_F(XPlaneAdapterTest, AnAircraftWithoutPackageItemsReadsZeroFromAllOfThem)
+{
+    XPlaneAdapter& sim = make();
+    sim.load_custom_datarefs();
+    for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
+        const DataId id = mCustomDataRefs[i].id;
+        sim.set_int(id, 1);
+        sim.set_float(id, 0, 1.0f);
+        EXPECT_FALSE(sim.is_data_active(id)) << mCustomDataRefs[i].name;
+        EXPECT_EQ(0, sim.get_int(id)) << mCustomDataRefs[i].name;
+        EXPECT_EQ(0.0f, sim.get_float(id)) << mCustomDataRefs[i].name;
+        EXPECT_EQ(0.0f, sim.get_float(id, 0)) << mCustomDataRefs[i].name;
+    }
+    for (std::size_t i = 0; i < mCustomCommandCount; ++i) {
+        const CommandId id = mCustomCommands[i].id;
+        EXPECT_FALSE(sim.command_exists(id)) << mCustomCommands[i].name;
+        sim.command_once(id);
+        sim.start_command(id);
+        sim.end_command(id);
+    }
+}
+
 TEST_F(XPlaneAdapterTest, PackageItemsMissingOnTheAircraftReadZeroAndAreNotBoundLater)
 {
     XPlaneAdapter& sim = make();
