@@ -88,5 +88,24 @@ TEST_F(AcfCommandTest, MissingFilesAndOptional)
     }
 }
 
+// A change may not smuggle a second property line into the block.
+TEST_F(AcfCommandTest, ChangesWithLineBreaksLeaveTheAircraftFileAsItWas)
+{
+    const std::string acf = "A\nPROPERTIES_BEGIN\nP x 1\nPROPERTIES_END\n";
+    for (const std::string& changes : { std::string("k a\rP evil 1\n"), std::string("k a\0P evil 1\n", 14),
+             std::string("k\rP evil 1 v\n") }) {
+        store = InstallerTest::MapStore();
+        aircraft.write("a.acf", acf);
+        aircraft.write("changes.txt", changes);
+        add(0, "acf", { { "src", "changes.txt" }, { "dest", "a.acf" } });
+        log.captured.clear();
+        EXPECT_FALSE(install());
+        EXPECT_TRUE(log.contains("line break in a one-line text")) << log.captured;
+        EXPECT_EQ(aircraft.read("a.acf"), acf);
+        EXPECT_TRUE(uninstall());
+        EXPECT_FALSE(aircraft.exists("a.acf.backup"));
+    }
+}
+
 } // namespace
 } // namespace ZYR

@@ -403,6 +403,51 @@ TEST_F(XPlaneSetupAdapterTest, FailedRemovalKeepsTheStatus)
     }
 }
 
+TEST_F(XPlaneSetupAdapterTest, FailedUpdateSaysSoAndKeepsTheStatus)
+{
+    const struct {
+        const char* commands;
+        const char* status;
+        bool shown;
+        const char* log;
+    } cases[] = {
+        { "act.0=copy\nact.0.src=missing.txt\nact.0.dest=panel.txt\n", "installed=1\n", true, "Installation error!" },
+        { "act.0=copy\nact.0.src=panel.txt\nact.0.dest=/etc/zyr-victim\n", "installed=1\n", true,
+            "act.0.dest (absolute path)" },
+        { nullptr, "installed=1\n", true, "ZYR Installation: Cannot open file " },
+        { "act.0=copy\nact.0.src=missing.txt\nact.0.dest=panel.txt\n", "installed=0\n", false, "" },
+    };
+    for (const auto& c : cases) {
+        aircraft.write("panel.txt", "own panel\n");
+        ::unlink(aircraft.path("plugins/ZYR/data/installation/install.cfg").c_str());
+        ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
+        if (c.commands != nullptr) {
+            aircraft.write("plugins/ZYR/data/installation/install.cfg", c.commands);
+        }
+        aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, c.status);
+        auto adapter = enable();
+        const bool installed = adapter->is_product_installed();
+        log.captured.clear();
+        adapter->update(configuration);
+        EXPECT_EQ(adapter->is_product_installed(), installed);
+        EXPECT_TRUE(log.contains(c.log)) << log.captured;
+        EXPECT_EQ(aircraft.read("panel.txt"), "own panel\n");
+        ASSERT_EQ(shown.messages.size(), c.shown ? 1u : 0u) << c.log;
+        if (c.shown) {
+            EXPECT_EQ(shown.messages[0].title, "Quorvane - Tavermond");
+            const std::vector<std::string>& lines = shown.messages[0].lines;
+            ASSERT_EQ(lines.size(), 3u);
+            EXPECT_EQ(lines[0], "ZYR was unable to update.");
+            EXPECT_EQ(lines[1], "Make sure you installed the package correctly.");
+            EXPECT_EQ(lines[2].rfind("Please take a look to the ZYR FAQs at ", 0), 0u) << lines[2];
+            EXPECT_EQ(shown.messages[0].height, 120);
+        }
+        adapter->on_disable();
+        EXPECT_EQ(status_file().at("installed"), installed ? "1" : "0");
+    }
+    EXPECT_NE(::access("/etc/zyr-victim", F_OK), 0);
+}
+
 TEST_F(XPlaneSetupAdapterTest, ExperimentalFlightModelNeedsSupport)
 {
     auto adapter = enable();
