@@ -15,11 +15,11 @@ namespace ZYR {
 namespace {
 
 struct LogState {
-    std::recursive_mutex mutex;
-    const ILogger* logger = nullptr;
-    bool add_prefix = true;
-    std::thread::id main_thread;
-    std::deque<std::string> pending; // whole prefixed lines from worker threads
+    std::recursive_mutex mMutex;
+    const ILogger* mLogger = nullptr;
+    bool mAddPrefix = true;
+    std::thread::id mMainThread;
+    std::deque<std::string> mPending; // whole prefixed lines from worker threads
 };
 
 LogState& state()
@@ -43,9 +43,9 @@ std::string prefix()
 // Caller holds the mutex and is on the main thread, at a line boundary.
 void write_pending(LogState& s)
 {
-    while (!s.pending.empty() && s.logger != nullptr && s.add_prefix) {
-        s.logger->log(s.pending.front().c_str());
-        s.pending.pop_front();
+    while (!s.mPending.empty() && s.mLogger != nullptr && s.mAddPrefix) {
+        s.mLogger->log(s.mPending.front().c_str());
+        s.mPending.pop_front();
     }
 }
 
@@ -71,18 +71,18 @@ Log::Log(std::streambuf* buffer)
 void Log::set_logger(const ILogger& logger)
 {
     LogState& s = state();
-    std::lock_guard<std::recursive_mutex> lock(s.mutex);
-    s.logger = &logger;
-    s.main_thread = std::this_thread::get_id();
+    std::lock_guard<std::recursive_mutex> lock(s.mMutex);
+    s.mLogger = &logger;
+    s.mMainThread = std::this_thread::get_id();
 }
 
 void Log::unset_logger()
 {
     LogState& s = state();
-    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    std::lock_guard<std::recursive_mutex> lock(s.mMutex);
     write_pending(s);
-    s.logger = nullptr;
-    s.pending.clear();
+    s.mLogger = nullptr;
+    s.mPending.clear();
 }
 
 void Log::log(const char* text)
@@ -91,11 +91,11 @@ void Log::log(const char* text)
         return;
     }
     LogState& s = state();
-    std::lock_guard<std::recursive_mutex> lock(s.mutex);
-    if (s.logger == nullptr) {
+    std::lock_guard<std::recursive_mutex> lock(s.mMutex);
+    if (s.mLogger == nullptr) {
         return;
     }
-    if (std::this_thread::get_id() != s.main_thread) {
+    if (std::this_thread::get_id() != s.mMainThread) {
         // Keep a worker's line whole; the main thread writes it.
         if (mWorkerLine.empty()) {
             mWorkerLine = prefix();
@@ -103,7 +103,7 @@ void Log::log(const char* text)
         mWorkerLine += text;
         std::string::size_type end;
         while ((end = mWorkerLine.find('\n')) != std::string::npos) {
-            s.pending.push_back(mWorkerLine.substr(0, end + 1));
+            s.mPending.push_back(mWorkerLine.substr(0, end + 1));
             mWorkerLine.erase(0, end + 1);
             if (!mWorkerLine.empty()) {
                 mWorkerLine.insert(0, prefix());
@@ -112,15 +112,15 @@ void Log::log(const char* text)
         return;
     }
     write_pending(s);
-    if (s.add_prefix) {
-        s.logger->log("[ZYR ");
-        s.logger->log(time_text().c_str());
-        s.logger->log("] ");
-        s.add_prefix = false;
+    if (s.mAddPrefix) {
+        s.mLogger->log("[ZYR ");
+        s.mLogger->log(time_text().c_str());
+        s.mLogger->log("] ");
+        s.mAddPrefix = false;
     }
-    s.logger->log(text);
+    s.mLogger->log(text);
     if (std::strchr(text, '\n') != nullptr) {
-        s.add_prefix = true;
+        s.mAddPrefix = true;
         write_pending(s);
     }
 }
@@ -129,8 +129,8 @@ void Log::log(const char* text, long double value)
 {
     {
         LogState& s = state();
-        std::lock_guard<std::recursive_mutex> lock(s.mutex);
-        if (s.logger == nullptr) {
+        std::lock_guard<std::recursive_mutex> lock(s.mMutex);
+        if (s.mLogger == nullptr) {
             return;
         }
     }
@@ -147,8 +147,8 @@ Log& Log::log()
 void Log::flush_pending()
 {
     LogState& s = state();
-    std::lock_guard<std::recursive_mutex> lock(s.mutex);
-    if (std::this_thread::get_id() == s.main_thread) {
+    std::lock_guard<std::recursive_mutex> lock(s.mMutex);
+    if (std::this_thread::get_id() == s.mMainThread) {
         write_pending(s);
     }
 }
