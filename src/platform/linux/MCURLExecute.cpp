@@ -119,7 +119,7 @@ bool MCURL::execute(std::string& response) {
     set(curl_easy_setopt(h, CURLOPT_NOPROGRESS, 1L));
     set(curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L));
     set(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L));
-    set(curl_easy_setopt(h, CURLOPT_USERAGENT, "ZYR"));
+    set(curl_easy_setopt(h, CURLOPT_USERAGENT, "curl/7.47.0"));
     if (header_list) set(curl_easy_setopt(h, CURLOPT_HTTPHEADER, header_list.get()));
     set(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(mTimeout) * 1000L));
     set(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
