@@ -90,6 +90,21 @@ TEST(MCURLTest, HeaderLinesAreSentUnchangedInTheOrderAdded) {
     ASSERT_NE(std::string::npos, m) << head;
     EXPECT_LT(z, a);
     EXPECT_LT(a, m);
+    EXPECT_NE(std::string::npos, head.find("\r\nUser-Agent: curl/7.47.0\r\n")) << head;
+}
+
+TEST(MCURLTest, AFailedRequestStaysFailed) {
+    // The error text stays, so running the object again cannot report success.
+    LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "ok"));
+    MCURL request(server.url().c_str(), "");
+    std::string response;
+    EXPECT_FALSE(request.execute(response)); // plain http not allowed yet
+    EXPECT_EQ(mExecuteError, request.get_error());
+    request.allow_loopback_http();
+    EXPECT_FALSE(request.execute(response));
+    EXPECT_EQ("ok", response); // carried out, but the earlier failure stands
+    EXPECT_EQ(mExecuteError, request.get_error());
+    EXPECT_EQ(1, server.connections());
 }
 
 TEST(MCURLTest, AnyStatusHandsBackItsBodyExactly) {
