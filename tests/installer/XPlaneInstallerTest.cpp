@@ -285,6 +285,46 @@ TEST_F(UnsafeFilesTest, LinkInTheBackupsPlaceIsReplacedByARealBackup)
     }
 }
 
+// A temporary file left by an earlier run, or a link in its place, is removed
+// (never followed) before the rewrite.
+TEST_F(UnsafeFilesTest, LeftOverTemporaryIsReplacedNotFollowed)
+{
+    TempAircraft outside;
+    const struct {
+        const char* word;
+        std::map<std::string, std::string> keys;
+        const char* expected;
+    } cases[] = {
+        { "replacetext", { { "rpl.0.f", InstallerTest::scrambled("x = 1") }, { "rpl.0.c", InstallerTest::scrambled("x = 2") } },
+            "x = 2\n" },
+        { "lua", { { "rpl.0.f", InstallerTest::scrambled("x = 1") }, { "rpl.0.c", InstallerTest::scrambled("x = 3") } },
+            "x = 3\n" },
+        { "replaceline", { { "rpl.0.from", "1" }, { "rpl.0.to", "1" }, { "rpl.0.c", "x = 4" } }, "x = 4\n" },
+    };
+    for (const auto& c : cases) {
+        for (const bool link : { false, true }) {
+            store = InstallerTest::MapStore();
+            outside.write("victim.txt", "outside\n");
+            aircraft.write("file.txt", "x = 1\n");
+            ::unlink(aircraft.path("file.txt_new").c_str());
+            if (link) {
+                ASSERT_EQ(::symlink((outside.folder + "victim.txt").c_str(), aircraft.path("file.txt_new").c_str()), 0);
+            } else {
+                aircraft.write("file.txt_new", "left over\n");
+            }
+            std::map<std::string, std::string> keys = c.keys;
+            keys["src"] = "file.txt";
+            add(0, c.word, keys);
+            ASSERT_TRUE(install()) << c.word << link;
+            EXPECT_EQ(aircraft.read("file.txt"), c.expected) << c.word << link;
+            EXPECT_FALSE(aircraft.exists("file.txt_new")) << c.word << link;
+            EXPECT_EQ(outside.read("victim.txt"), "outside\n") << c.word << link;
+            ASSERT_TRUE(uninstall());
+            EXPECT_EQ(aircraft.read("file.txt"), "x = 1\n");
+        }
+    }
+}
+
 // An optional move that finds no package file leaves the aircraft's own file
 // alone, and so does its removal, whatever the backup flag says.
 TEST_F(UnsafeFilesTest, OptionalMoveWithoutItsFileKeepsTheAircraftsOwnInPlace)
