@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "KneeboardCounts.h"
+#include "KneeboardBuilderTestSupport.h"
 #include "kneeboard/Cessna172SPKneeboardBuilder.h"
 
 namespace ZYR {
@@ -46,6 +46,12 @@ TEST_F(Cessna172SPKneeboardTest, ChecklistsBeginAndEndWithTheirItems)
     for (const KneeboardTodo* todo : collect(page(1, 0)).todos) {
         EXPECT_FALSE(todo->has_number());
     }
+    // Labels take no numbers: the two items after the cold-start steps are 11 and 12.
+    const std::vector<int> start = todo_numbers(page(0, 0));
+    ASSERT_EQ(start.size(), 12u);
+    EXPECT_EQ(start[10], 11);
+    EXPECT_EQ(start[11], 12);
+    EXPECT_EQ(todo_numbers(page(1, 1)), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6}));
     // The cold-start steps are labels between the numbered items, their dots part of the text.
     const auto labels = collect(page(0, 0)).labels;
     ASSERT_EQ(labels.size(), 4u);

@@ -237,6 +237,8 @@ TEST_F(KneeboardWindowTest, TabsSelectTheirSectionOnThePressOnly)
     EXPECT_EQ(kneeboard.get_current_section(), emergency);
     EXPECT_TRUE(click(window(), 10, top + 10));
     EXPECT_EQ(kneeboard.get_current_section(), normal);
+    // Presses on the tabs never reach the page.
+    EXPECT_FALSE(window().get_page_drawer().is_click_pending());
     // Below the tabs, a press reaches the page, not the sections.
     press(window(), second + 5, top + 40);
     EXPECT_EQ(kneeboard.get_current_section(), normal);
@@ -349,6 +351,47 @@ TEST_F(KneeboardWindowTest, PageAndSectionCommandsTurnTheShownPageSilently)
     EXPECT_FALSE(drawn("Other section"));
     EXPECT_EQ(sounds.page.plays, 0);
     action.reset();
+}
+
+TEST_F(KneeboardWindowTest, EveryPageNumbersFromItsOwnStartCounter)
+{
+    KneeboardSection& list = *kneeboard.add_section("List", Color::paperwhite);
+    KneeboardPage& first = *list.add_page();
+    first.add_title("Start", Color::black, true);
+    for (const char* item : {"One", "Two", "Three"}) {
+        first.add_todo(item, "SET", Color::black, true, 0);
+    }
+    KneeboardPage& continued = *list.add_page();
+    continued.set_todo_start_counter(4);
+    continued.add_todo("Four", "SET", Color::black, true, 0);
+    continued.add_todo("Sub", "SET", Color::black, true, 1);
+    list.add_page()->add_todo("Own", "SET", Color::black, true, 0);
+    kneeboard.select_section(2);
+    open();
+
+    auto numbers = [this] {
+        std::vector<std::string> out;
+        for (const std::string& line : graphics->starting("string '")) {
+            const auto end = line.find('\'', 8);
+            const std::string text = line.substr(8, end - 8);
+            if (text.size() > 2 && text.compare(text.size() - 2, 2, ". ") == 0) {
+                out.push_back(text);
+            }
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(numbers(), (V{"1. ", "2. ", "3. "}));
+    list.go_forward();
+    frame();
+    EXPECT_EQ(numbers(), (V{"4. ", "a. "}));
+    // Not where the previous page ended: a page without a counter starts at 1.
+    list.go_forward();
+    frame();
+    EXPECT_EQ(numbers(), (V{"1. "}));
+    list.go_backward();
+    frame();
+    EXPECT_EQ(numbers(), (V{"4. ", "a. "}));
 }
 
 TEST_F(KneeboardWindowTest, PageControlDrawsItsPageOnPaperWhite)
