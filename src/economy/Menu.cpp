@@ -9,6 +9,8 @@
 #include "host/ISimFilesAdapter.h"
 #include "installer/ISetupAdapter.h"
 #include "ui/Image.h"
+#include "ui/Kneeboard.h"
+#include "ui/KneeboardMenuAction.h"
 #include "ui/SidebarWindow.h"
 
 namespace ZYR {
@@ -82,6 +84,13 @@ void Menu::create(SystemManager& manager)
     if (configuration != nullptr && !configuration->hide_ui()) {
         mSideMenuAllowed = true;
         mSideMenuOffset = configuration->get_side_menu_offset();
+    }
+    // The kneeboard is a window: without drawing there is nothing to toggle.
+    if (configuration != nullptr && !configuration->get_kneeboard().is_empty()
+        && mSimAdapter.get_graphics_adapter() != nullptr) {
+        add_action(KNEEBOARD_LABEL,
+                   std::make_unique<KneeboardMenuAction>(configuration->get_kneeboard(), mSimAdapter),
+                   KNEEBOARD_ICON, "Kneeboard");
     }
     if (configuration != nullptr && configuration->is_system_uninstallable()) {
         add("Disable package", std::make_unique<SetupMenuAction>(manager, false));

@@ -25,6 +25,8 @@ public:
     static constexpr const char* TITLE = "Tavermond - ZYR";
     // Side of a side-menu icon, pixels; the icons are stacked from the top.
     static constexpr unsigned ICON_SIZE = 40;
+    static constexpr const char* KNEEBOARD_LABEL = "Toggle kneeboard";
+    static constexpr const char* KNEEBOARD_ICON = "menu/kneeboard.png";
 
     // The host keeps menu entries until the plug-in stops, while menus come
     // and go with each enable: the entries made so far, and the menu they

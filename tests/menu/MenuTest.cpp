@@ -1,5 +1,6 @@
 #include <XPLMDefs.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,12 +14,14 @@
 #include "TestAircraft.h"
 #include "core/DataContainer.h"
 #include "core/FileDataContainer.h"
+#include "core/GeneralSettings.h"
 #include "core/IStateful.h"
 #include "core/Log.h"
 #include "core/SystemManager.h"
 #include "economy/Menu.h"
 #include "economy/MenuAction.h"
 #include "host/XPlaneAdapter.h"
+#include "ui/Kneeboard.h"
 #include "ui/SidebarWindow.h"
 
 namespace ZYR {
@@ -71,6 +74,15 @@ public:
     using TestAircraft::TestAircraft;
     bool hide_ui() const override { return hide; }
     bool hide = false;
+    bool with_kneeboard = false;
+
+protected:
+    void setup_kneeboard(Kneeboard& kneeboard) override
+    {
+        if (with_kneeboard) {
+            TestAircraft::setup_kneeboard(kneeboard);
+        }
+    }
 };
 
 // The manager and its menu over the host adapter on the stand-in host, in an
@@ -83,10 +95,14 @@ protected:
         Host& host = Host::get();
         host.reset();
         host.set_screen(1920, 1080);
+        // Icons and the kneeboard load their pictures as textures.
+        ASSERT_TRUE(host.create_gl_context());
         const std::string aircraft = dir.path() + "/Aircraft/Test Plane";
         fs::create_directories(aircraft + "/plugins/ZYR/data");
         std::ofstream(aircraft + "/plugins/ZYR/data/configuration.cfg") << "config=Laminar C172\n";
         std::ofstream(aircraft + "/plugins/ZYR/data/installationstatus.cfg") << "installed=1\ninstallwarned=1\n";
+        // The package's own images: the icons and the kneeboard's paper.
+        fs::create_directory_symlink(ZYR_SOURCE_DIR "/data/images", aircraft + "/plugins/ZYR/data/images");
         host.set_aircraft(aircraft);
         host.set_prefs_folder(dir.path() + "/prefs");
         fs::create_directories(dir.path() + "/prefs");
@@ -115,6 +131,7 @@ protected:
                 auto* created = new HidingAircraft(sim);
                 created->hide = hide_ui;
                 created->set_side_menu_offset(side_menu_offset);
+                created->with_kneeboard = with_kneeboard;
                 return created;
             });
         }
@@ -159,6 +176,7 @@ protected:
     Journal journal;
     bool hide_ui = false;
     int side_menu_offset = 0;
+    bool with_kneeboard = false;
 };
 
 TEST_F(MenuTest, ActionsThatDriveTheCameraTakeTurns)
@@ -244,6 +262,59 @@ TEST_F(MenuTest, TheSideMenuFollowsTheConfigurationsOffsetAndItsWishToHideTheUI)
         adapter->on_disable();
         take();
     }
+    manager.reset();
+}
+
+TEST_F(MenuTest, AKneeboardWithSectionsIsToggledFromTheMenuTheSideMenuAndItsCommand)
+{
+    const std::string title = "Quorvane - Kneeboard";
+    const std::string command = "tavermond/zyr/kneeboard/toggle";
+    const auto shown = [&title] {
+        zyr_standin::WindowInfo info;
+        return find_window(title, info) && info.visible;
+    };
+    enable();
+    const std::vector<std::string> without = manager->get_menu()->get_labels();
+    EXPECT_EQ(std::count(without.begin(), without.end(), Menu::KNEEBOARD_LABEL), 0);
+    EXPECT_EQ(manager->get_menu()->get_side_menu(), nullptr);
+    manager->on_disable();
+    adapter->on_disable();
+
+    with_kneeboard = true;
+    enable();
+    GeneralSettings::get_instance()->set_setting(SettingsId::savewindows_on, true);
+    const std::vector<std::string> with = manager->get_menu()->get_labels();
+    EXPECT_EQ(std::count(with.begin(), with.end(), Menu::KNEEBOARD_LABEL), 1);
+    ASSERT_NE(manager->get_menu()->get_side_menu(), nullptr);
+    EXPECT_FALSE(shown());
+
+    ASSERT_TRUE(Host::get().click_menu(std::string("Tavermond - ZYR/") + Menu::KNEEBOARD_LABEL));
+    frames(2);
+    EXPECT_TRUE(shown());
+    ASSERT_TRUE(Host::get().command_once(command));
+    frames(1);
+    EXPECT_FALSE(shown());
+    zyr_standin::WindowInfo side;
+    ASSERT_TRUE(find_window("ZYR", side));
+    Host::get().set_mouse(side.left + 5, side.top - 5);
+    frames(10);
+    ASSERT_TRUE(find_window("ZYR", side));
+    ASSERT_TRUE(Host::get().click(side.left + 20, side.top - 20));
+    frames(2);
+    EXPECT_TRUE(shown());
+    // The icon is one the package ships.
+    EXPECT_EQ(Host::get().log().find("Cannot load image"), std::string::npos) << Host::get().log();
+
+    // The window's place goes to the menu file; the command is let go with the menu.
+    manager->on_disable();
+    FileDataContainer file;
+    ASSERT_TRUE(file.load((Host::get().prefs_folder() + "ZYR/test_aircraft/menudata.prf").c_str()));
+    EXPECT_TRUE(file.has_key("kneeboard.x"));
+    EXPECT_FALSE(shown());
+    Host::get().command_once(command);
+    frames(1);
+    EXPECT_FALSE(shown());
+    adapter->on_disable();
     manager.reset();
 }
 
