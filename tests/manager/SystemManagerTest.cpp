@@ -278,6 +278,12 @@ TEST_F(SystemManagerTest, WithSaveStatusOffOnlyManagerSettingsAndMenuPersist)
     EXPECT_FALSE(ZYRTest::exists(files.state("status.prf")));
     EXPECT_TRUE(ZYRTest::exists(files.state("status_manager.prf")));
     EXPECT_TRUE(ZYRTest::exists(files.settings("settings.prf")));
+    manager->save_menu();
+    EXPECT_TRUE(ZYRTest::exists(files.settings("menudata.prf")));
+    // The load remembered the path all the same: switched on again, the next save lands there.
+    GeneralSettings::get_instance()->set_setting(SettingsId::savestatus_on, true);
+    manager->save_state();
+    EXPECT_TRUE(ZYRTest::exists(files.state("status.prf")));
 }
 
 // Each expected line, in this order, somewhere in the text.
