@@ -6,11 +6,10 @@
 namespace ZYR {
 
 // The package setup as the manager, the menu and the host adapter reach it.
-// The configuration passed in is the aircraft definition.
+// The configuration passed in is the aircraft definition. The operations keep
+// their table order: after those of IActivated and the destructor pair.
 class ISetupAdapter : public IActivated {
 public:
-    // The package named by the package configuration file; 20 when none is recognised.
-    virtual ProductId get_product_id() const = 0;
     // False (after its own notice) when the experimental flight model is on and the
     // configuration does not support it.
     virtual bool on_airplane_configuration_ready(ISetupConfiguration& configuration) = 0;
@@ -23,7 +22,9 @@ public:
     virtual void uninstall(ISetupConfiguration& configuration) = 0;
     // Re-applies the package's installer command list when installed.
     virtual void update(ISetupConfiguration& configuration) = 0;
-    virtual ~ISetupAdapter() = default;
+    // The package named by the package configuration file; 20 when none is recognised.
+    virtual ProductId get_product_id() const = 0;
+    ~ISetupAdapter() override = default;
 };
 
 } // namespace ZYR

@@ -17,12 +17,13 @@ public:
     explicit InstallerCommand(const std::string& destination);
     InstallerCommand(const InstallerCommand&) = delete;
     InstallerCommand& operator=(const InstallerCommand&) = delete;
+    // First in the table of virtual operations, before execute and unexecute.
+    virtual ~InstallerCommand();
 
     // The base part of every execution: the backup of an existing destination.
     virtual bool execute();
     // Puts the destination's backup back, when there is one.
     virtual bool unexecute();
-    virtual ~InstallerCommand();
 
     const std::string& get_destination_path() const;
     void backup_active(bool active);
