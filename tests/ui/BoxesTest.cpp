@@ -442,3 +442,64 @@ TEST_F(BoxesTest, InputBoxDeletedByItsOwnCallbackInsideTheClick)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BoxesTest, MessageBoxIsPlacedInVrOnlyWhenAsked)
+{
+    for (const bool vr : {false, true}) {
+        SCOPED_TRACE(vr ? "VR" : "screen");
+        message = std::make_unique<MessageBox>(*graphics);
+        message->set_title("Notice");
+        message->add_line("Fuel low");
+        message->show(300, 80, vr);
+        zyr_standin::WindowInfo info;
+        ASSERT_TRUE(host().window_info(host().find_window("Notice"), info));
+        EXPECT_EQ(info.positioning, vr ? xplm_WindowVR : xplm_WindowPositionFree);
+        message.reset();
+        ZYR::XPlaneWindow::destroy_pending_windows();
+    }
+}
+
+bool count_answer(bool, const char*, void* data)
+{
+    ++*static_cast<int*>(data);
+    return true;
+}
+
+// The host's own close control answers no question: no callback runs.
+TEST_F(BoxesTest, BoxesClosedByTheHostRunNoCallback)
+{
+    mAnswer = Answer{};
+    mThen = Then::nothing;
+    confirm = std::make_unique<ConfirmBox>(*graphics);
+    confirm->set_title("Question");
+    confirm->add_line("Remove it?");
+    confirm->on_click(answer, 0, 0, 0);
+    mBox = confirm.get();
+    confirm->show(300, 120);
+    frame();
+    host().close_by_user(host().find_window("Question"));
+    host().run_seconds(1.0);
+    EXPECT_EQ(mAnswer.calls, 0);
+    EXPECT_FALSE(confirm->is_visible());
+    // Still counts as shown.
+    EXPECT_TRUE(confirm->is_shown());
+
+    int calls = 0;
+    input = std::make_unique<InputBox>(*graphics);
+    input->set_title("Ask");
+    input->set_callback(count_answer, &calls);
+    input->show(400, 120);
+    frame();
+    host().close_by_user(host().find_window("Ask"));
+    host().run_seconds(1.0);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(input->is_visible());
+    // The closed window is kept: a second show changes nothing.
+    EXPECT_TRUE(input->holds_window());
+    input->show(400, 120);
+    EXPECT_FALSE(input->is_visible());
+}
+
+} // namespace

@@ -248,3 +248,49 @@ TEST_F(MessageQueueTest, TextIsTakenWithinTheBufferWhateverTheMessengerAnswers)
 }
 
 } // namespace
+
+namespace {
+
+// On a second monitor at x 1024 to 2048, chosen as the main screen.
+TEST_F(MessageQueueTest, StripIsSizedAndPlacedFromTheMainScreen)
+{
+    host().set_monitors({{0, 0, SCREEN_H, 1024, 0}, {1, 1024, SCREEN_H, 2048, 0}});
+    settings().set_int_setting(mainmonitorindex, 1);
+    struct Case {
+        const char* name;
+        bool vr;
+        unsigned y_offset;
+        unsigned width;
+        int positioning;
+    };
+    const Case cases[] = {
+        // The right edge less 20 less the left edge.
+        {"normal strip", false, 5, 2048 - 20 - 1024, xplm_WindowPositionFree},
+        // The right edge less a third of the left edge.
+        {"VR strip", true, SCREEN_H / 3, 2048 - 1024 / 3, xplm_WindowVR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI::Window::Handle<UI::MessageWindow> strip(new UI::MessageWindow(*graphics, "Hello", c.y_offset, c.vr));
+        EXPECT_EQ(strip->get_messages(), Lines{"Hello"});
+        EXPECT_EQ(strip->get_width(), c.width);
+        EXPECT_EQ(strip->get_height(), 30u);
+        strip->show();
+        EXPECT_EQ(strip->get_x(), 1024 + 10);
+        EXPECT_EQ(strip->get_y(), SCREEN_H - static_cast<int>(c.y_offset));
+        zyr_standin::WindowInfo info;
+        ASSERT_TRUE(host().window_info(host().windows().back().id, info));
+        EXPECT_EQ(info.layer, xplm_WindowLayerFlightOverlay);
+        EXPECT_EQ(info.positioning, c.positioning);
+        strip.reset();
+        XPlaneWindow::destroy_pending_windows();
+    }
+    // No text: an empty strip that draws nothing.
+    UI::Window::Handle<UI::MessageWindow> empty(new UI::MessageWindow(*graphics, "", 5, false));
+    EXPECT_TRUE(empty->get_messages().empty());
+    empty->show();
+    frame();
+    EXPECT_TRUE(graphics->calls.empty());
+}
+
+} // namespace
