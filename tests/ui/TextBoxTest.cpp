@@ -52,6 +52,8 @@ public:
     void press_key(char k) { EXPECT_TRUE(key(k, k == DEL ? 46 : k)); }
     void click_elsewhere() { click(*window, 250, 80); }
     void tab() { EXPECT_TRUE(key('\t', 9)); }
+    // A key pressed with a modifier held.
+    void held(char k, XPLMKeyFlags modifier) { EXPECT_TRUE(host().type_key(k, xplm_DownFlag | modifier, k)); }
 
     UI::Window::Handle<UI::Window> window;
     UI::TextBox* field = nullptr;
@@ -101,6 +103,14 @@ TEST_F(TextBoxTest, EditsAreCommittedOnBlurCleanedUpAsNumbers)
         {"other characters are ignored", "abc", false, 0, 0,
             [](TextBoxTest& t) { t.click_at(50); t.type("!.,"); t.press_key(RETURN); }, "abc", 0},
         {"text() commits at once", "abc", false, 0, 0, [](TextBoxTest& t) { t.field->text("xyz"); }, "xyz", 1},
+        // With Shift or Control held only typing counts: no editing or caret keys.
+        {"Shift P and W type capitals", "abc", false, 0, 0,
+            [](TextBoxTest& t) { t.click_at(50); t.type("PW"); t.press_key(RETURN); }, "abcPW", 1},
+        {"Control Backspace removes nothing", "abc", false, 0, 0,
+            [](TextBoxTest& t) { t.click_at(50); t.held(BACKSPACE, xplm_ControlFlag); t.press_key(RETURN); }, "abc", 0},
+        {"Shift Return does not commit: Escape still discards", "abc", false, 0, 0,
+            [](TextBoxTest& t) { t.click_at(50); t.type("d"); t.held(RETURN, xplm_ShiftFlag); t.press_key(ESCAPE); },
+            "abc", 0},
         {"Tab commits and moves on", "abc", false, 0, 0,
             [](TextBoxTest& t) { t.click_at(50); t.type("d"); t.tab(); }, "abcd", 1, true},
     };

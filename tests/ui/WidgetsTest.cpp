@@ -138,6 +138,21 @@ TEST_F(WidgetsTest, ButtonIsARoundedRectangleWithItsCaptionCentred)
     EXPECT_EQ(rgb(bx + 10, by - 12), (std::vector<int>{75, 80, 89}));
 }
 
+TEST_F(WidgetsTest, ButtonKeepsACopyOfItsBackground)
+{
+    make();
+    auto* button = add(new UI::Button(*graphics, "", 0, 0, 100));
+    {
+        const Color passing(10, 200, 30);
+        button->set_bg_color(passing);
+    }
+    draw();
+    const Lines rects = graphics->starting("rect");
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].substr(rects[0].rfind(' ') + 1), "10,200,30,255");
+    EXPECT_EQ(rgb(X + 10, Y - 12), (std::vector<int>{10, 200, 30}));
+}
+
 TEST_F(WidgetsTest, ButtonRunsItsCallbacksOnPressAndReleaseOverIt)
 {
     struct Case {
@@ -296,7 +311,13 @@ TEST_F(WidgetsTest, ProgressNotchesAreEvenlySpacedAndLabelled)
         }
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(offsets, c.offsets);
-        EXPECT_EQ(graphics->starting("line").size(), c.labels.size());
+        const Lines lines = graphics->starting("line");
+        ASSERT_EQ(lines.size(), c.labels.size());
+        // From 6 pixels below the top edge to 6 below the bottom; the first one pixel inside the left edge.
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const int x = X + c.offsets[k];
+            EXPECT_EQ(lines[k], "line " + at(k == 0 ? x + 1 : x, Y - 3 - 6) + " " + at(x, bottom - 6) + " 1 0,0,0,255");
+        }
         window.reset();
         XPlaneWindow::destroy_pending_windows();
     }

@@ -288,6 +288,28 @@ TEST_F(WindowTest, TabCyclesTheFocusRingAndKeysGoToTheKeyFunctionFirst)
     EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(WindowTest, TabHandsTheFocusToAHiddenMemberButNotFromOne)
+{
+    UI::Window& w = make();
+    Probe* a = probe(w, "a", 0, 0, 50, 20, true);
+    Probe* b = probe(w, "b", 0, 30, 50, 20, true);
+    probe(w, "c", 0, 60, 50, 20, true);
+    b->hide();
+    w.show();
+    frame();
+    IWindow::KeyFlag down;
+    down.key_down = true;
+    a->focus_keyboard();
+    take();
+    w.manage_keys('\t', down, IWindow::VK_TAB, 0);
+    EXPECT_EQ(take(), (Lines{"a blur", "b focus"}));
+    EXPECT_TRUE(b->has_keyboard_focus());
+    // A hidden member holding the focus is not where Tab starts from.
+    w.manage_keys('\t', down, IWindow::VK_TAB, 0);
+    EXPECT_TRUE(take().empty());
+    EXPECT_TRUE(b->has_keyboard_focus());
+}
+
 TEST_F(WindowTest, WheelGoesToTheControlUnderTheScreenPoint)
 {
     UI::Window& w = make();
