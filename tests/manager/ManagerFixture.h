@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -113,18 +114,24 @@ public:
 class RecordingPublisher : public IDataPublisher
 {
 public:
-    void publish_int(const char* name, std::function<int()> getter, std::function<void(int)>) override
+    void publish_int(const char* name, std::function<int()> getter, std::function<void(int)> setter) override
     {
         ints[name] = std::move(getter);
+        if (setter) {
+            writable.insert(name);
+        }
     }
     void publish_int_array(const char* name, int, std::function<void(IDataPublisherArray<int>&)>,
                            std::function<void(IDataPublisherArray<int>&)>) override
     {
         ints[name] = [] { return 0; };
     }
-    void publish_float(const char* name, std::function<float()> getter, std::function<void(float)>) override
+    void publish_float(const char* name, std::function<float()> getter, std::function<void(float)> setter) override
     {
         floats[name] = std::move(getter);
+        if (setter) {
+            writable.insert(name);
+        }
     }
     void publish_float_array(const char* name, int, std::function<void(IDataPublisherArray<float>&)>,
                              std::function<void(IDataPublisherArray<float>&)>) override
@@ -135,8 +142,10 @@ public:
     {
         ints.clear();
         floats.clear();
+        writable.clear();
         ++unpublished;
     }
+    std::set<std::string> writable;
     std::map<std::string, std::function<int()>> ints;
     std::map<std::string, std::function<float()>> floats;
     int unpublished = 0;
@@ -216,6 +225,9 @@ protected:
         manager = std::make_unique<SystemManager>(
             sim,
             [this](ProductId, ISimAdapter& adapter) -> AircraftConfiguration* {
+                if (no_definition) {
+                    return nullptr;
+                }
                 auto* aircraft = new Testing::TestAircraft(adapter);
                 aircraft->set_load_state_wait_s(load_wait);
                 aircraft->set_build_number(build_number);
@@ -265,6 +277,8 @@ protected:
     float load_wait = 0.0f;
     unsigned int build_number = 0;
     bool supported = true;
+    // The package has no aircraft definition yet.
+    bool no_definition = false;
     std::string unsupported_reason;
     int created = 0;
 };

@@ -58,6 +58,42 @@ TEST_F(SystemManagerTest, AnUnsupportedVariantShowsTheNoticeAndLeaksNothing)
     }
 }
 
+TEST_F(SystemManagerTest, AnInstalledPackageWithoutADefinitionStaysInert)
+{
+    no_definition = true;
+    make_manager();
+    manager->on_enable();
+    EXPECT_EQ(logger.count("Cannot find a configuration for the current airplane\n"), 1);
+    EXPECT_EQ(manager->get_configuration(), nullptr);
+    EXPECT_EQ(manager->get_menu(), nullptr);
+    EXPECT_TRUE(menus.labels.empty());
+    EXPECT_TRUE(publisher.ints.empty());
+    fly(5);
+    EXPECT_EQ(setup.actions, 0);
+    manager->on_disable();
+    EXPECT_FALSE(ZYRTest::exists(files.settings("settings.prf")));
+}
+
+TEST_F(SystemManagerTest, AnAircraftTheSetupRefusesIsBuiltThenTornDownAtTheNextUpdate)
+{
+    setup.ready = false;
+    manager->on_enable();
+    EXPECT_TRUE(manager->is_disable_requested());
+    // The rest of the enable goes on.
+    ASSERT_NE(manager->get_configuration(), nullptr);
+    EXPECT_NE(manager->get_menu(), nullptr);
+    EXPECT_FALSE(publisher.ints.empty());
+    manager->update(0.1f);
+    EXPECT_EQ(manager->get_configuration(), nullptr);
+    EXPECT_EQ(manager->get_menu(), nullptr);
+    EXPECT_TRUE(publisher.ints.empty());
+    EXPECT_EQ(TestAircraft::live, 0);
+    // Nothing had been loaded, so nothing is written over the files.
+    manager->on_disable();
+    EXPECT_FALSE(ZYRTest::exists(files.state("status.prf")));
+    EXPECT_FALSE(ZYRTest::exists(files.state("status_manager.prf")));
+}
+
 TEST_F(SystemManagerTest, ANotInstalledPackageOffersOnlyTheInstallAndKeepsTheConfigurationAside)
 {
     setup.installed = false;

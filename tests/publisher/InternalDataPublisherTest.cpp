@@ -42,6 +42,7 @@ TEST_F(InternalDataPublisherTest, ASliderIsPublishedUnderItsOwnNameReadOnly)
     slider.set_value(0.25f);
     slider.accept(publisher);
     ASSERT_EQ(host.floats.count("thranda/custom/slider"), 1u);
+    EXPECT_EQ(host.writable.count("thranda/custom/slider"), 0u);
     EXPECT_FLOAT_EQ(host.floats["thranda/custom/slider"](), 0.25f);
     slider.set_value(0.75f);
     EXPECT_FLOAT_EQ(host.floats["thranda/custom/slider"](), 0.75f);
