@@ -306,16 +306,31 @@ TEST_F(MenuTest, AKneeboardWithSectionsIsToggledFromTheMenuTheSideMenuAndItsComm
     EXPECT_EQ(Host::get().log().find("Cannot load image"), std::string::npos) << Host::get().log();
 
     // The window's place goes to the menu file; the command is let go with the menu.
+    zyr_standin::WindowInfo before;
+    ASSERT_TRUE(find_window(title, before));
     manager->on_disable();
+    const std::string menu_file = Host::get().prefs_folder() + "ZYR/test_aircraft/menudata.prf";
     FileDataContainer file;
-    ASSERT_TRUE(file.load((Host::get().prefs_folder() + "ZYR/test_aircraft/menudata.prf").c_str()));
-    EXPECT_TRUE(file.has_key("kneeboard.x"));
+    ASSERT_TRUE(file.load(menu_file.c_str()));
+    ASSERT_TRUE(file.has_key("kneeboard.x"));
     EXPECT_FALSE(shown());
     Host::get().command_once(command);
     frames(1);
     EXPECT_FALSE(shown());
     adapter->on_disable();
-    manager.reset();
+
+    // Enabled again, the kneeboard opens where the menu file puts it.
+    file.set_int("kneeboard.x", file.get_int("kneeboard.x") + 100);
+    file.set_int("kneeboard.y", file.get_int("kneeboard.y") - 50);
+    ASSERT_TRUE(file.save(menu_file.c_str()));
+    enable();
+    ASSERT_TRUE(Host::get().command_once(command));
+    frames(2);
+    zyr_standin::WindowInfo after;
+    ASSERT_TRUE(find_window(title, after));
+    EXPECT_TRUE(after.visible);
+    EXPECT_EQ(after.left, before.left + 100);
+    EXPECT_EQ(after.top, before.top - 50);
 }
 
 TEST_F(MenuTest, ActionsKeepTheirStateInTheMenuFile)
