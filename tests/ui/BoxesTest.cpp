@@ -204,6 +204,23 @@ TEST_F(BoxesTest, MessageBoxDeletedFromItsOwnCloseFunctionInsideTheKeyDispatch)
     EXPECT_FALSE(shown("Notice"));
 }
 
+TEST_F(BoxesTest, MessageBoxDeletedFromItsOwnCloseFunctionInsideTheOkClick)
+{
+    message = std::make_unique<MessageBox>(*graphics);
+    message->set_title("Notice");
+    message->add_line("Bye");
+    message->on_close([this] { message.reset(); });
+    message->show(300, 80, false);
+    frame();
+    // The button of a 300-wide box with one line: (100, 34), 100 x 20.
+    click_at("Notice", 150, 44);
+    frame();
+    EXPECT_EQ(message, nullptr);
+    EXPECT_FALSE(shown("Notice"));
+    ZYR::XPlaneWindow::destroy_pending_windows();
+    EXPECT_TRUE(host().windows().empty());
+}
+
 struct Answer {
     int calls = 0;
     bool yes = false;
