@@ -257,6 +257,23 @@ TEST_F(ClipboardTest, PasteTakesTheOwnersTextTrimmedAndCutAtANul)
     }
 }
 
+TEST_F(ClipboardTest, PasteAndTheButtonHandlerFillTheFieldAndLeaveTheClickUnconsumed)
+{
+    SelectionOwner owner(Owner::serves, "  KEY-42\n");
+    ASSERT_TRUE(owner.owning);
+    input = std::make_unique<InputBox>(*graphics);
+    input->set_title("Key");
+    input->set_text("old");
+    input->show(550, 120);
+    frame();
+    input->paste();
+    ASSERT_NE(input->get_text_box(), nullptr);
+    EXPECT_EQ(input->get_text_box()->text(), "KEY-42");
+    input->get_text_box()->text("again");
+    EXPECT_EQ(InputBox::on_paste_clicked(reinterpret_cast<long>(input.get()), 0, 0), 0);
+    EXPECT_EQ(input->get_text_box()->text(), "KEY-42");
+}
+
 TEST_F(ClipboardTest, NoTextLeavesTheFieldAndLogsOneLine)
 {
     struct Case {
