@@ -282,6 +282,11 @@ TEST_F(MessageQueueTest, StripIsSizedAndPlacedFromTheMainScreen)
         ASSERT_TRUE(host().window_info(host().windows().back().id, info));
         EXPECT_EQ(info.layer, xplm_WindowLayerFlightOverlay);
         EXPECT_EQ(info.positioning, c.positioning);
+        EXPECT_EQ(info.right - info.left, static_cast<int>(c.width));
+        // Resizing reaches the host window.
+        strip->height(65);
+        ASSERT_TRUE(host().window_info(host().windows().back().id, info));
+        EXPECT_EQ(info.top - info.bottom, 65);
         strip.reset();
         XPlaneWindow::destroy_pending_windows();
     }
