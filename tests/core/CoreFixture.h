@@ -5,35 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "FakeSimAdapter.h"
+#include "LogCapture.h"
 #include "core/GeneralSettings.h"
 #include "core/IDamage.h"
 #include "core/IFailure.h"
-#include "core/ILogger.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/System.h"
 
 namespace ZYR::CoreTest {
-
-class CapturingLogger : public ILogger
-{
-public:
-    void log(const char* text) const override { m_text += text; }
-
-    int count(const std::string& part) const
-    {
-        int n = 0;
-        for (size_t at = m_text.find(part); at != std::string::npos; at = m_text.find(part, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
-    const std::string& text() const { return m_text; }
-    void clear() { m_text.clear(); }
-
-private:
-    mutable std::string m_text;
-};
 
 // A part whose running state the test sets.
 class TestSystem : public System
@@ -101,7 +81,6 @@ protected:
     void SetUp() override
     {
         GeneralSettings::destroy_instance();
-        Log::set_logger(logger);
         System::set_time_source([this] { return clock; });
         Random::set_source({});
         Random::seed(1);
@@ -119,7 +98,7 @@ protected:
     void set_replay(bool on) { sim.set_value(DataId::operation_prefs_replay_mode, on ? 1 : 0); }
 
     FakeSimAdapter sim;
-    CapturingLogger logger;
+    ZYRTest::LogCapture logger;
     double clock = 1.8e9;
 };
 

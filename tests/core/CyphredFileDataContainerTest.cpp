@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FileTestSupport.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "core/Helpers.h"
 #include "core/ScrambleKeys.h"
@@ -89,7 +90,7 @@ TEST_F(CyphredFileDataContainerTest, CharactersOutsideTheRangeChangeWithOneWarni
 {
     const char* lost[] = { "~", "{", "|", "}", "a\tb", "\xc3\xa9" };
     for (const char* value : lost) {
-        ZYRTest::LogRecorder log;
+        ZYRTest::LogCapture log;
         CyphredFileDataContainer data("quarrytern");
         data.set_string("fseconomy.key", value);
         data.set_string("other", "~");
@@ -102,7 +103,7 @@ TEST_F(CyphredFileDataContainerTest, CharactersOutsideTheRangeChangeWithOneWarni
         loaded.get_string("fseconomy.key", back);
         EXPECT_NE(back, value);
     }
-    ZYRTest::LogRecorder quiet;
+    ZYRTest::LogCapture quiet;
     CyphredFileDataContainer data("quarrytern");
     data.set_string("plain", "A-Z a-z 0-9 !\"#$%&'()*+,-./:;<>?@[\\]^_`");
     ASSERT_TRUE(data.save(path("ok.prf").c_str()));
@@ -150,7 +151,7 @@ TEST_F(CyphredFileDataContainerTest, FailuresAndAnEmptyKey)
 {
     CyphredFileDataContainer data("abc");
     data.set_int("a", 1);
-    ZYRTest::LogRecorder log;
+    ZYRTest::LogCapture log;
     EXPECT_FALSE(data.save(path("no/folder/x.prf").c_str()));
     EXPECT_FALSE(data.load(path("missing.prf").c_str()));
     EXPECT_EQ(data.size(), 0u);

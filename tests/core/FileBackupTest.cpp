@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "core/FileDataContainer.h"
 
@@ -102,7 +103,7 @@ TEST_F(FileBackupTest, FailedCopiesDoNotStopTheRotation)
     ASSERT_EQ(mkdir(path("status_backup_2.prf").c_str(), 0700), 0);
     write_file(path("status_backup_2.prf/x"), "x");
     write_file(path("status_backup_1.prf"), "previous");
-    ZYRTest::LogRecorder log;
+    ZYRTest::LogCapture log;
     FileBackup::backup_if_not(file.c_str());
     EXPECT_EQ(read_file(path("status_backup_1.prf")), "current");
     EXPECT_TRUE(FileBackup::was_backed_up(file.c_str()));

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "FileTestSupport.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 
 namespace ZYR {
@@ -122,7 +123,7 @@ TEST_F(FileDataContainerTest, UnreadableLinesGiveOneLogLinePerFile)
 {
     write_file(path("bad.prf"), std::string("# header\nnovalue\nalso none\nx\0=1\na=1\n\n", 37));
     write_file(path("good.prf"), "# header\n\n#comment\na=1\n");
-    ZYRTest::LogRecorder log;
+    ZYRTest::LogCapture log;
     FileDataContainer data;
     ASSERT_TRUE(data.load(path("bad.prf").c_str()));
     EXPECT_EQ(data.to_string(), "a=1\n");
@@ -191,7 +192,7 @@ TEST_F(FileDataContainerTest, FailedSaveLogsAndLeavesNothingBehind)
     };
     const Case cases[] = { { path("no/such/folder/s.prf") }, { path("folder.prf") }, { "" } };
     for (const Case& c : cases) {
-        ZYRTest::LogRecorder log;
+        ZYRTest::LogCapture log;
         FileDataContainer data;
         data.set_string("secret", "hunter2");
         EXPECT_FALSE(data.save(c.target.c_str())) << c.target;
@@ -241,7 +242,7 @@ TEST_F(FileDataContainerTest, SaveInterruptedAtAnyByteLeavesTheOldFile)
     const std::size_t new_size = read_file(path("measure")).size();
     std::remove(path("measure").c_str());
     for (std::size_t limit = 0; limit < new_size; ++limit) {
-        ZYRTest::LogRecorder log;
+        ZYRTest::LogCapture log;
         bool saved;
         {
             FileSizeLimit full(limit);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "GraphicsFakes.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "host/BitmapFont.h"
 
@@ -70,7 +71,7 @@ TEST_F(BitmapFontTest, FixedPitchRightAlignsGlyphsAndLeftAlignsTheDot)
     EXPECT_EQ(120, atlas.draws[1].dx1);
     EXPECT_EQ(124, atlas.draws[1].dx2);
     EXPECT_EQ(132, atlas.draws[2].dx1);
-    EXPECT_EQ("", log.lines);
+    EXPECT_EQ("", log.lines());
 }
 
 TEST_F(BitmapFontTest, AdvanceOfSpacesUnknownCharactersAndScales)
@@ -155,10 +156,10 @@ TEST_F(BitmapFontTest, BrokenFilesAreLoggedAndDrawNothing)
         if (c.fnt != nullptr)
             write_fnt(c.fnt);
         atlas.is_loaded = c.atlas_loaded;
-        log.lines.clear();
+        log.clear();
         atlas.draws.clear();
         auto font = make();
-        EXPECT_EQ(c.log, log.lines);
+        EXPECT_EQ(c.log, log.lines());
         EXPECT_EQ(0, font->write("12", 0, 100));
         font->set_monospaced(20);
         EXPECT_EQ(c.pitch_advance, font->write(" ", 0, 100));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "LogCapture.h"
 #include "StandinHost.h"
 #include "TempDir.h"
 
@@ -209,7 +210,7 @@ TEST_F(FilesAdapterTest, OlderSettingsMoveIntoTheFirstFileAskedFor)
     const std::string old_settings = prefs + "ZYR_MakerSkyhawk_settings.prf";
     write_file(old_settings, "generalsettings.windvolume=50\n");
     const auto files = adapter();
-    ZYRTest::LogRecorder log;
+    ZYRTest::LogCapture log;
     char out[ISimFilesAdapter::PATH_SIZE];
     files->get_settingsfile_path(out, sizeof out, "C172");
     EXPECT_EQ(read_file(out), "generalsettings.windvolume=50\n");
@@ -229,7 +230,7 @@ TEST_F(FilesAdapterTest, OlderStateReplacesTheNewOne)
     write_file(path, "new\n");
     const std::string old_state = prefs + "ZYR_MakerSkyhawk_Blue_status_fseconomy.prf";
     write_file(old_state, "old\n");
-    ZYRTest::LogRecorder log;
+    ZYRTest::LogCapture log;
     EXPECT_EQ(statefile(*files, "C172", "_fseconomy"), path);
     EXPECT_EQ(read_file(path), "old\n");
     EXPECT_FALSE(exists(old_state));
@@ -249,7 +250,7 @@ TEST_F(FilesAdapterTest, FailedCopyKeepsTheOlderFile)
     write_file(path + "/inside", "x");
     const std::string old_state = prefs + "ZYR_MakerSkyhawk__status.prf";
     write_file(old_state, "thousand hours\n");
-    ZYRTest::LogRecorder log;
+    ZYRTest::LogCapture log;
     EXPECT_EQ(statefile(*files, "C172", ""), path);
     EXPECT_EQ(read_file(old_state), "thousand hours\n");
     EXPECT_NE(log.text().find(old_state), std::string::npos) << log.text();

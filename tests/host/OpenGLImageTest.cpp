@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GraphicsFakes.h"
+#include "LogCapture.h"
 #include "StandinGL.h"
 #include "host/OpenGLImage.h"
 
@@ -196,7 +197,7 @@ TEST_F(OpenGLImageTest, BrokenFilesDrawNothingAndSayWhy)
         const std::string path = dir.path() + "/" + c.name + ".png";
         if (!c.content.empty())
             std::ofstream(path, std::ios::binary) << c.content;
-        log.lines.clear();
+        log.clear();
         host().clear_graphics_calls();
         auto picture = image(path);
         picture->load();
@@ -204,7 +205,7 @@ TEST_F(OpenGLImageTest, BrokenFilesDrawNothingAndSayWhy)
         EXPECT_EQ(0u, picture->width());
         EXPECT_EQ(0u, picture->height());
         EXPECT_STRNE(lodepng_error_text(0), picture->error());
-        EXPECT_EQ("Error while loading " + path + ": " + picture->error() + "\n", log.lines);
+        EXPECT_EQ("Error while loading " + path + ": " + picture->error() + "\n", log.lines());
         EXPECT_CALL(extra, set_graphics_state(_, _, _, _, _, _, _)).Times(0);
         draw([&] {
             glColor4f(1, 1, 1, 1);
@@ -245,6 +246,6 @@ TEST_F(OpenGLImageTest, CacheSharesImagesByExactPathAndLogsFailuresOnce)
     EXPECT_FALSE(other->loaded());
     EXPECT_EQ(other, OpenGLImage::load_from_cache(upper.c_str(), &extra, services));
     const std::string line = "Error while loading " + upper;
-    EXPECT_EQ(0u, log.lines.find(line));
-    EXPECT_EQ(std::string::npos, log.lines.find(line, 1));
+    EXPECT_EQ(0u, log.lines().find(line));
+    EXPECT_EQ(std::string::npos, log.lines().find(line, 1));
 }

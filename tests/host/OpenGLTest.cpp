@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GraphicsFakes.h"
+#include "LogCapture.h"
 #include "StandinGL.h"
 #include "host/Color.h"
 #include "host/IGraphicsImage.h"
@@ -230,11 +231,11 @@ TEST_F(OpenGLTest, DestroyingTheLibraryEmptiesTheImageCache)
         EXPECT_NE(shared, own);
     }
     const std::string line = "Error while loading " + missing;
-    EXPECT_EQ(1u, count(log.lines, line));
+    EXPECT_EQ(1u, count(log.lines(), line));
     // A fresh cache asks for the file again.
     OpenGL again(services, services);
     again.cache_image(missing.c_str());
-    EXPECT_EQ(2u, count(log.lines, line));
+    EXPECT_EQ(2u, count(log.lines(), line));
     // The private image is still the caller's.
     EXPECT_FALSE(own->loaded());
     delete own;

@@ -6,28 +6,13 @@
 #include <vector>
 
 #include "FakeSimAdapter.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "WavFixtures.h"
-#include "core/ILogger.h"
-#include "core/Log.h"
 #include "host/ISimCamera.h"
 #include "host/OpenALSound.h"
 
 namespace SoundTest {
-
-// Collects what reaches the host's log.
-class LogCapture : public ZYR::ILogger {
-public:
-    LogCapture() { ZYR::Log::set_logger(*this); }
-    ~LogCapture() override { ZYR::Log::unset_logger(); }
-    void log(const char* text) const override { mText += text; }
-    bool contains(const std::string& part) const { return mText.find(part) != std::string::npos; }
-    const std::string& text() const { return mText; }
-    void clear() { mText.clear(); }
-
-private:
-    mutable std::string mText;
-};
 
 class FakeCamera : public ZYR::ISimCamera {
 public:
@@ -128,7 +113,7 @@ protected:
         return write_wav(name, WavFixtures::wav(1, 8000, 16, WavFixtures::pcm16(samples)));
     }
 
-    LogCapture log;
+    ZYRTest::LogCapture log;
     ZYR::FakeSimAdapter adapter;
     ZYRTest::TempDir folder;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GraphicsFakes.h"
+#include "LogCapture.h"
 #include "StandinHost.h"
 #include "host/XPlaneMenuAdapter.h"
 
@@ -66,7 +67,7 @@ TEST_F(XPlaneMenuAdapterTest, TreeOfMenusItemsAndSeparators)
     // Choosing an entry with a sub-menu runs nothing.
     Host::get().click_menu("Tavermond - ZYR/Windows");
     EXPECT_EQ(3u, ran.size());
-    EXPECT_EQ("", log.lines);
+    EXPECT_EQ("", log.lines());
 }
 
 TEST_F(XPlaneMenuAdapterTest, UnknownParents)
@@ -76,11 +77,11 @@ TEST_F(XPlaneMenuAdapterTest, UnknownParents)
     const std::vector<std::string> before = lines();
     for (unsigned parent : {7u, 2u}) { // no such entry, and a plain item
         SCOPED_TRACE(parent);
-        log.lines.clear();
+        log.clear();
         EXPECT_EQ(0u, menus->append_menu("Sub", parent));
-        EXPECT_EQ("", log.lines);
+        EXPECT_EQ("", log.lines());
         EXPECT_EQ(0u, menus->append_item("Lost", [] {}, parent));
-        EXPECT_EQ("Cannot attach menu Lost\n", log.lines);
+        EXPECT_EQ("Cannot attach menu Lost\n", log.lines());
         menus->append_separator(parent);
         EXPECT_EQ(before, lines());
     }

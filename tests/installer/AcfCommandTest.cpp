@@ -80,10 +80,10 @@ TEST_F(AcfCommandTest, MissingFilesAndOptional)
     };
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
-        log.captured.clear();
+        log.clear();
         add(0, "acf", { { "src", c.source }, { "dest", "none.acf" }, { "optional", c.optional } });
         EXPECT_EQ(install(), c.installs) << c.source;
-        EXPECT_TRUE(log.contains(c.error)) << log.captured;
+        EXPECT_TRUE(log.contains(c.error)) << log.text();
         EXPECT_FALSE(aircraft.exists("none.acf"));
     }
 }
@@ -98,9 +98,9 @@ TEST_F(AcfCommandTest, ChangesWithLineBreaksLeaveTheAircraftFileAsItWas)
         aircraft.write("a.acf", acf);
         aircraft.write("changes.txt", changes);
         add(0, "acf", { { "src", "changes.txt" }, { "dest", "a.acf" } });
-        log.captured.clear();
+        log.clear();
         EXPECT_FALSE(install());
-        EXPECT_TRUE(log.contains("line break in a one-line text")) << log.captured;
+        EXPECT_TRUE(log.contains("line break in a one-line text")) << log.text();
         EXPECT_EQ(aircraft.read("a.acf"), acf);
         EXPECT_TRUE(uninstall());
         EXPECT_FALSE(aircraft.exists("a.acf.backup"));

@@ -47,12 +47,12 @@ protected:
         InstallerTest::NoHotSpots hotspots;
         FakeSimAdapter sim;
         XPlaneInstaller installer(hotspots, entries, sim, aircraft.folder);
-        ASSERT_TRUE(installer.install()) << log.captured;
+        ASSERT_TRUE(installer.install()) << log.text();
         EXPECT_EQ(aircraft.read(name), expected);
     }
 
     InstallerTest::TempAircraft aircraft;
-    InstallerTest::CapturedLog log;
+    ZYRTest::LogCapture log;
     DataContainer entries;
     std::string previous;
     std::stringstream printed;
@@ -161,7 +161,7 @@ TEST_F(AuthoringTest, LineRangesScriptsPatchesAndJson)
     InstallerTest::NoHotSpots hotspots;
     FakeSimAdapter sim;
     XPlaneInstaller installer(hotspots, entries, sim, aircraft.folder);
-    ASSERT_TRUE(installer.install()) << log.captured;
+    ASSERT_TRUE(installer.install()) << log.text();
     EXPECT_EQ(aircraft.read("a.txt"), "1\ntwo\n3\n");
     EXPECT_EQ(aircraft.read("a.lua"), aircraft.read("new/a.lua"));
     EXPECT_EQ(aircraft.read("notes.txt"), aircraft.read("new/notes.txt"));

@@ -104,7 +104,7 @@ TEST_F(DiffCommandTest, FailuresLeaveTheTargetAsItWas)
     };
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
-        log.captured.clear();
+        log.clear();
         write_patch(mOld, mNew);
         if (!c.patch.empty()) {
             std::wstring scrambled(c.patch.begin(), c.patch.end());
@@ -116,7 +116,7 @@ TEST_F(DiffCommandTest, FailuresLeaveTheTargetAsItWas)
         add_diff(c.target, c.optional);
         const auto before = aircraft.snapshot();
         EXPECT_EQ(install(), c.installs) << c.error;
-        EXPECT_TRUE(log.contains(c.error)) << log.captured;
+        EXPECT_TRUE(log.contains(c.error)) << log.text();
         EXPECT_EQ(aircraft.read("a.txt"), mOld);
         EXPECT_EQ(aircraft.read("latin1.txt"), latin1);
         EXPECT_FALSE(aircraft.exists("none.txt"));

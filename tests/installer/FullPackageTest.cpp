@@ -79,11 +79,11 @@ protected:
 TEST_F(FullPackageTest, InstallUpdateAndRemovalReturnEveryFileByteForByte)
 {
     const auto before = aircraft.snapshot();
-    ASSERT_TRUE(install()) << log.captured;
+    ASSERT_TRUE(install()) << log.text();
     expect_installed();
-    ASSERT_TRUE(update()) << log.captured;
+    ASSERT_TRUE(update()) << log.text();
     expect_installed();
-    ASSERT_TRUE(uninstall()) << log.captured;
+    ASSERT_TRUE(uninstall()) << log.text();
     EXPECT_EQ(aircraft.snapshot(), before);
 }
 
@@ -98,7 +98,7 @@ TEST_F(FullPackageTest, FailureInTheMiddleLeavesEverythingRecoverable)
     EXPECT_TRUE(log.contains("cannot apply the JSON patch"));
     EXPECT_EQ(aircraft.read("data/config.json"), "{\"b\": 1, \"a\": [1, 2]");
     EXPECT_FALSE(aircraft.exists("objects/zyr.obj"));
-    ASSERT_TRUE(uninstall()) << log.captured;
+    ASSERT_TRUE(uninstall()) << log.text();
     EXPECT_EQ(aircraft.snapshot(), broken);
 
     aircraft.write("data/config.json", before.at("data/config.json"));
@@ -115,7 +115,7 @@ TEST_F(FullPackageTest, FailureInTheMiddleLeavesEverythingRecoverable)
     EXPECT_FALSE(installed);
     EXPECT_EQ(aircraft.read("panel.txt"), big.at("panel.txt"));
     EXPECT_FALSE(aircraft.exists("panel.txt_new"));
-    ASSERT_TRUE(uninstall()) << log.captured;
+    ASSERT_TRUE(uninstall()) << log.text();
     EXPECT_EQ(aircraft.snapshot(), big);
 }
 

@@ -12,11 +12,11 @@
 
 #include "core/IDataProvider.h"
 #include "core/IHotSpotsProvider.h"
-#include "core/ILogger.h"
 #include "core/Helpers.h"
 #include "core/Log.h"
 #include "installer/XPlaneInstaller.h"
 #include "FakeSimAdapter.h"
+#include "LogCapture.h"
 
 namespace ZYR {
 namespace InstallerTest {
@@ -53,16 +53,6 @@ public:
 class NoHotSpots : public IHotSpotsProvider {
 public:
     std::list<Position3D*> get_hotspot_positions_list() const override { return {}; }
-};
-
-// Collects what the installer logs while it lives.
-class CapturedLog : public ILogger {
-public:
-    CapturedLog() { Log::set_logger(*this); }
-    ~CapturedLog() override { Log::unset_logger(); }
-    void log(const char* text) const override { captured += text; }
-    bool contains(const std::string& part) const { return captured.find(part) != std::string::npos; }
-    mutable std::string captured;
 };
 
 // A real aircraft folder in a fresh temporary folder, removed afterwards.
@@ -142,9 +132,9 @@ protected:
     void round_trip(const std::string& file, const std::string& expected)
     {
         const auto before = aircraft.snapshot();
-        ASSERT_TRUE(install()) << log.captured;
+        ASSERT_TRUE(install()) << log.text();
         EXPECT_EQ(aircraft.read(file), expected);
-        ASSERT_TRUE(uninstall()) << log.captured;
+        ASSERT_TRUE(uninstall()) << log.text();
         EXPECT_EQ(aircraft.snapshot(), before);
     }
 
@@ -153,7 +143,7 @@ protected:
     NoHotSpots no_hotspots;
     const IHotSpotsProvider* hotspots = &no_hotspots;
     FakeSimAdapter sim;
-    CapturedLog log;
+    ZYRTest::LogCapture log;
 };
 
 static inline std::string scrambled(std::string text)

@@ -82,10 +82,10 @@ TEST_F(SndCommandTest, MissingFileAndLineBreaksInConditions)
     aircraft.write("a.snd", mSound);
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
-        log.captured.clear();
+        log.clear();
         add(0, "snd", c.keys);
         EXPECT_EQ(install(), c.installs);
-        EXPECT_TRUE(log.contains(c.error)) << log.captured;
+        EXPECT_TRUE(log.contains(c.error)) << log.text();
         EXPECT_EQ(aircraft.read("a.snd"), mSound);
         EXPECT_FALSE(aircraft.exists("none.snd"));
     }

@@ -131,11 +131,11 @@ TEST_F(TextCommandsTest, MissingTargetsAndMultiLineTexts)
     };
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
-        log.captured.clear();
+        log.clear();
         add(0, c.word, c.keys);
         const auto before = aircraft.snapshot();
         EXPECT_EQ(install(), c.installs) << c.word;
-        EXPECT_TRUE(log.contains(c.log)) << log.captured;
+        EXPECT_TRUE(log.contains(c.log)) << log.text();
         EXPECT_FALSE(log.contains("Line not found"));
         EXPECT_EQ(aircraft.snapshot(), before);
     }

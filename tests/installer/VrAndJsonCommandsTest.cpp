@@ -108,12 +108,12 @@ TEST_F(VrAndJsonCommandsTest, JsonFailuresStopTheRunWithTheFileUntouched)
     };
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
-        log.captured.clear();
+        log.clear();
         aircraft.write("copy.txt", "x");
         add(0, "replaceline", { { "src", "copy.txt" }, { "rpl.0.from", "1" }, { "rpl.0.to", "1" }, { "rpl.0.c", "y" } });
         add(1, "json", c.keys);
         EXPECT_EQ(install(), c.installs) << c.error;
-        EXPECT_TRUE(log.contains(c.error)) << log.captured;
+        EXPECT_TRUE(log.contains(c.error)) << log.text();
         EXPECT_EQ(aircraft.read("a.json"), "{\"k\": 1}");
         EXPECT_EQ(aircraft.read("bad.json"), "{\"k\": ");
         uninstall();

@@ -148,10 +148,10 @@ TEST_F(XPlaneInstallerTest, AnyBadEntryStopsTheRunBeforeAnythingChanges)
         }
         add(5, c.word, c.keys);
         const auto before = aircraft.snapshot();
-        log.captured.clear();
+        log.clear();
         EXPECT_FALSE(install()) << c.error;
         EXPECT_TRUE(log.contains("Installation error!\n")) << c.error;
-        EXPECT_TRUE(log.contains(c.error)) << log.captured;
+        EXPECT_TRUE(log.contains(c.error)) << log.text();
         EXPECT_EQ(aircraft.snapshot(), before) << c.error;
         EXPECT_EQ(outside.read("victim.txt"), "outside\n");
         EXPECT_FALSE(uninstall());
@@ -392,12 +392,12 @@ TEST_F(UnsafeFilesTest, NoExceptionLeavesTheRunner)
         hotspots = &throwing;
         store = InstallerTest::MapStore();
         add(0, "vrconfig", { { "dest", "vr.txt" } });
-        log.captured.clear();
+        log.clear();
         bool result = true;
         EXPECT_NO_THROW(result = install());
         EXPECT_FALSE(result);
-        EXPECT_TRUE(log.contains("Installation error!\n")) << log.captured;
-        EXPECT_TRUE(log.contains(std::string("] ") + texts[kind] + "\n")) << log.captured;
+        EXPECT_TRUE(log.contains("Installation error!\n")) << log.text();
+        EXPECT_TRUE(log.contains(std::string("] ") + texts[kind] + "\n")) << log.text();
         EXPECT_EQ(aircraft.read("vr.txt"), "A\n1100\nVRCONFIG\n");
         EXPECT_NO_THROW(result = update());
         EXPECT_FALSE(result);

@@ -14,7 +14,6 @@
 namespace ZYR {
 namespace {
 
-using InstallerTest::CapturedLog;
 using InstallerTest::TempAircraft;
 
 class FakeFiles : public ISimFilesAdapter {
@@ -141,7 +140,7 @@ protected:
     Disabler disabler;
     Configuration configuration;
     RecordingNotices::Shown shown;
-    CapturedLog log;
+    ZYRTest::LogCapture log;
 };
 
 TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
@@ -165,10 +164,10 @@ TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
         if (c.file != nullptr) {
             aircraft.write("plugins/ZYR/data/configuration.cfg", c.file);
         }
-        log.captured.clear();
+        log.clear();
         auto adapter = enable();
         EXPECT_EQ(adapter->get_product_id(), c.id) << c.file;
-        EXPECT_TRUE(log.contains(c.log)) << log.captured;
+        EXPECT_TRUE(log.contains(c.log)) << log.text();
         frame(*adapter);
         EXPECT_EQ(!shown.messages.empty() && shown.messages[0].lines.size() > 1
                 && shown.messages[0].lines[2] == "Some configuration files are missing.",
@@ -233,7 +232,7 @@ TEST_F(XPlaneSetupAdapterTest, StatusIsReadFromTheFirstReadablePlaceAndMovesInto
         if (c.packaged != nullptr) {
             aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, c.packaged);
         }
-        log.captured.clear();
+        log.clear();
         auto adapter = enable();
         EXPECT_EQ(adapter->is_product_installed(), c.installed) << c.packaged;
         EXPECT_EQ(adapter->was_user_warned(), c.warned) << c.packaged;
@@ -427,10 +426,10 @@ TEST_F(XPlaneSetupAdapterTest, FailedUpdateSaysSoAndKeepsTheStatus)
         aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, c.status);
         auto adapter = enable();
         const bool installed = adapter->is_product_installed();
-        log.captured.clear();
+        log.clear();
         adapter->update(configuration);
         EXPECT_EQ(adapter->is_product_installed(), installed);
-        EXPECT_TRUE(log.contains(c.log)) << log.captured;
+        EXPECT_TRUE(log.contains(c.log)) << log.text();
         EXPECT_EQ(aircraft.read("panel.txt"), "own panel\n");
         ASSERT_EQ(shown.messages.size(), c.shown ? 1u : 0u) << c.log;
         if (c.shown) {

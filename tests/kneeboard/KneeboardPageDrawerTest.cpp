@@ -8,6 +8,7 @@
 
 #include "../ui/UiFixture.h"
 #include "GraphicsFakes.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "ui/GraphicalWindow.h"
 #include "ui/Kneeboard.h"
@@ -340,9 +341,9 @@ TEST_F(KneeboardPageDrawerTest, AMissingChartIsAnEmptyFrameAndLoggedOnce)
     // The second frame starts one frame and a line below the first.
     EXPECT_EQ(lines[4], "line " + std::to_string(left) + " " + std::to_string(top - 319) + " " +
                             std::to_string(left + 410) + " " + std::to_string(top - 319) + " 1 0,0,0,255");
-    const auto first = log.lines.find(missing);
+    const auto first = log.lines().find(missing);
     ASSERT_NE(first, std::string::npos);
-    EXPECT_EQ(log.lines.find(missing, first + 1), std::string::npos);
+    EXPECT_EQ(log.lines().find(missing, first + 1), std::string::npos);
     // Nothing to zoom into.
     const std::size_t before = visible_windows();
     w.drawer.on_click(200, static_cast<int>(w.get_top_margin()) + 25 + 50);

@@ -24,22 +24,4 @@ std::vector<std::string> list_folder(const std::string& path)
     return names;
 }
 
-LogRecorder::LogRecorder()
-{
-    ZYR::Log::set_logger(*this);
-    ZYR::Log::log("\n");
-    mText.clear();
-}
-
-LogRecorder::~LogRecorder() { ZYR::Log::unset_logger(); }
-
-int LogRecorder::count(const std::string& part) const
-{
-    int n = 0;
-    for (std::string::size_type at = mText.find(part); at != std::string::npos; at = mText.find(part, at + 1)) {
-        ++n;
-    }
-    return n;
-}
-
 } // namespace ZYRTest

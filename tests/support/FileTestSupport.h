@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ILogger.h"
-#include "core/Log.h"
 
 namespace ZYRTest {
 
@@ -37,20 +35,5 @@ inline unsigned int mode_of(const std::string& path)
 
 // Names in a folder, sorted; "." and ".." left out.
 std::vector<std::string> list_folder(const std::string& path);
-
-// Collects what goes to the log while it lives.
-class LogRecorder : public ZYR::ILogger {
-public:
-    LogRecorder();
-    ~LogRecorder() override;
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
-    void log(const char* text) const override { mText += text; }
-    const std::string& text() const { return mText; }
-    int count(const std::string& part) const;
-
-private:
-    mutable std::string mText;
-};
 
 } // namespace ZYRTest

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ILogger.h"
-#include "core/Log.h"
 #include "host/Color.h"
 #include "host/IGraphicsAdapter.h"
 #include "host/IGraphicsImage.h"
@@ -102,30 +100,6 @@ public:
     MOCK_METHOD(void, on_wheel, (WheelFunction), (override));
     MOCK_METHOD(void, on_key, (KeyFunction), (override));
     MOCK_METHOD(void, on_close, (CloseFunction), (override));
-};
-
-// Collects what Log writes while it lives, without the line prefixes.
-class LogCapture : public ZYR::ILogger {
-public:
-    LogCapture() { ZYR::Log::set_logger(*this); }
-    ~LogCapture() override { ZYR::Log::unset_logger(); }
-    void log(const char* text) const override
-    {
-        std::string piece(text);
-        if (piece.rfind("[ZYR ", 0) == 0) {
-            skip = 2;
-            return;
-        }
-        if (skip > 0) {
-            --skip;
-            return;
-        }
-        lines += piece;
-    }
-    mutable std::string lines;
-
-private:
-    mutable int skip = 0;
 };
 
 } // namespace ZYRTest

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "GraphicsFakes.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "UiFixture.h"
 #include "platform/linux/Clipboard.h"
@@ -298,8 +299,8 @@ TEST_F(ClipboardTest, NoTextLeavesTheFieldAndLogsOneLine)
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(paste_into_box(), "old");
         const auto waited = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(count(log.lines, "Cannot read the clipboard"), 1u) << log.lines;
-        EXPECT_NE(log.lines.find(c.line), std::string::npos) << log.lines;
+        EXPECT_EQ(count(log.lines(), "Cannot read the clipboard"), 1u) << log.lines();
+        EXPECT_NE(log.lines().find(c.line), std::string::npos) << log.lines();
         // The host waits at most for the time-out.
         EXPECT_LT(waited, std::chrono::milliseconds(Clipboard::ANSWER_TIMEOUT_MS + 1500));
         input.reset();
@@ -315,7 +316,7 @@ TEST(ClipboardWithoutDisplay, AnswersEmptyAndLogsOneLine)
     setenv("DISPLAY", ":65000", 1);
     ZYRTest::LogCapture log;
     EXPECT_EQ(Clipboard::get_text(), "");
-    EXPECT_EQ(log.lines, "Cannot read the clipboard: no X display\n");
+    EXPECT_EQ(log.lines(), "Cannot read the clipboard: no X display\n");
     if (old != nullptr)
         setenv("DISPLAY", saved.c_str(), 1);
     else
@@ -353,7 +354,7 @@ TEST_F(ClipboardCopyTest, HandsTheTextToTheToolUnchangedWithoutAShell)
     EXPECT_EQ(read("input"), text);
     EXPECT_EQ(read("args"), "-sel\nc\n");
     EXPECT_NE(access((dir.path() + "/pwned").c_str(), F_OK), 0);
-    EXPECT_EQ(log.lines, "");
+    EXPECT_EQ(log.lines(), "");
 }
 
 TEST_F(ClipboardCopyTest, MissingOrFailingToolIsLogged)
@@ -374,7 +375,7 @@ TEST_F(ClipboardCopyTest, MissingOrFailingToolIsLogged)
         Clipboard::mCopyTool = path.c_str();
         ZYRTest::LogCapture log;
         Clipboard::set_text(std::string(c.text_size, 'k'));
-        EXPECT_EQ(log.lines, "Copy command failed. Do you have xclip on your system?\n");
+        EXPECT_EQ(log.lines(), "Copy command failed. Do you have xclip on your system?\n");
     }
 }
 

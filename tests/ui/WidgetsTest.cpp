@@ -7,6 +7,7 @@
 
 #include "FakeSimAdapter.h"
 #include "GraphicsFakes.h"
+#include "LogCapture.h"
 #include "UiFixture.h"
 #include "host/ISimFilesAdapter.h"
 #include "ui/Button.h"
@@ -437,10 +438,10 @@ TEST_F(WidgetsTest, ImageLoadsOnceLogsAFailureOnceAndShowsItsTooltip)
     draw();
     draw();
     std::size_t ours = 0;
-    for (std::size_t at = log.lines.find("Cannot load image "); at != std::string::npos;
-         at = log.lines.find("Cannot load image ", at + 1))
+    for (std::size_t at = log.lines().find("Cannot load image "); at != std::string::npos;
+         at = log.lines().find("Cannot load image ", at + 1))
         ++ours;
-    EXPECT_EQ(ours, 1u) << log.lines;
+    EXPECT_EQ(ours, 1u) << log.lines();
     // The paper sheet is drawn into the control.
     const auto sheet = rgb(X + 30, Y - 40);
     EXPECT_NEAR(sheet[0], 252, 4);
