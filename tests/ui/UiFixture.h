@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "GLStateServices.h"
 #include "StandinHost.h"
 #include "core/GeneralSettings.h"
 #include "host/Color.h"
 #include "host/IGraphicsAdapter.h"
-#include "host/IGraphicsMatrixProvider.h"
-#include "host/IOpenGLTextureHelper.h"
 #include "host/IWindow.h"
 #include "host/OpenGL.h"
 #include "host/XPlaneGraphicsAdapter.h"
@@ -22,16 +21,6 @@
 #include "ui/Window.h"
 
 namespace ZYRTest {
-
-// Matrices and viewport as OpenGL has them, textures through the host.
-class UiGLServices : public ZYR::IGraphicsMatrixProvider, public ZYR::IOpenGLTextureHelper {
-public:
-    void get_modelview_matrix(float* out) const override { glGetFloatv(GL_MODELVIEW_MATRIX, out); }
-    void get_projection_matrix(float* out) const override { glGetFloatv(GL_PROJECTION_MATRIX, out); }
-    void get_viewport(int* out) const override { glGetIntegerv(GL_VIEWPORT, out); }
-    void bind_texture(int texture, int unit) override { XPLMBindTexture2d(texture, unit); }
-    void gen_textures(int* ids, int count) override { XPLMGenerateTextureNumbers(ids, count); }
-};
 
 // The host's drawing service, with every primitive the toolkit asks for
 // written down as one line of text before it is drawn.
@@ -220,7 +209,7 @@ protected:
         return count;
     }
 
-    UiGLServices services;
+    GLStateServices services;
     std::unique_ptr<ZYR::OpenGL> library;
     std::unique_ptr<ZYR::XPlaneGraphicsAdapter> adapter;
     std::unique_ptr<RecordingGraphics> graphics;
