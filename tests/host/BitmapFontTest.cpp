@@ -174,27 +174,20 @@ TEST_F(BitmapFontTest, BrokenFilesAreLoggedAndDrawNothing)
 
 namespace {
 
-class BitmapFontPixelTest : public ZYRTest::StandinGLTest {
+class BitmapFontPixelTest : public ZYRTest::StandinGraphicsTest {
 protected:
     void SetUp() override
     {
-        StandinGLTest::SetUp();
-        library = std::make_unique<OpenGL>(services, services);
-        adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
-        library->set_extra_graphics_library(*adapter);
+        StandinGraphicsTest::SetUp();
         font = std::make_unique<BitmapFont>(*adapter, (std::string(ZYR_SOURCE_DIR) + "/data/images/font/digital_orange").c_str());
     }
     void TearDown() override
     {
         font.reset();
-        adapter.reset();
-        library.reset();
-        StandinGLTest::TearDown();
+        StandinGraphicsTest::TearDown();
     }
     std::vector<int> ink(int from, int to) const { return ZYRTest::ink_columns(host(), from, to, 60, 110, {0, 0, 0}); }
 
-    std::unique_ptr<OpenGL> library;
-    std::unique_ptr<XPlaneGraphicsAdapter> adapter;
     std::unique_ptr<BitmapFont> font;
 };
 

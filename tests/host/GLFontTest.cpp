@@ -185,28 +185,21 @@ TEST(GLFontAtlas, MissingAtlasDrawsNothingButStillMeasures)
 
 namespace {
 
-class GLFontPixelTest : public ZYRTest::StandinGLTest {
+class GLFontPixelTest : public ZYRTest::StandinGraphicsTest {
 protected:
     void SetUp() override
     {
-        StandinGLTest::SetUp();
-        library = std::make_unique<OpenGL>(services, services);
-        adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
-        library->set_extra_graphics_library(*adapter);
+        StandinGraphicsTest::SetUp();
         font = std::make_unique<GLFont>(*adapter, files);
     }
     void TearDown() override
     {
         font.reset();
-        adapter.reset();
-        library.reset();
-        StandinGLTest::TearDown();
+        StandinGraphicsTest::TearDown();
     }
     void paper() { adapter->draw_abs_rect(0, 0, WIDTH, HEIGHT, Color::white); }
 
     ImageFolder files{std::string(ZYR_SOURCE_DIR) + "/data/images"};
-    std::unique_ptr<OpenGL> library;
-    std::unique_ptr<XPlaneGraphicsAdapter> adapter;
     std::unique_ptr<GLFont> font;
 };
 

@@ -6,12 +6,15 @@
 #include <lodepng.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GLStateServices.h"
 #include "StandinHost.h"
 #include "TempDir.h"
+#include "host/OpenGL.h"
+#include "host/XPlaneGraphicsAdapter.h"
 
 namespace ZYRTest {
 
@@ -73,6 +76,27 @@ private:
         return 1;
     }
     std::function<void()> mDrawing;
+};
+
+// The same host with the real drawing library and graphics adapter on it.
+class StandinGraphicsTest : public StandinGLTest {
+protected:
+    void SetUp() override
+    {
+        StandinGLTest::SetUp();
+        library = std::make_unique<ZYR::OpenGL>(services, services);
+        adapter = std::make_unique<ZYR::XPlaneGraphicsAdapter>(*library);
+        library->set_extra_graphics_library(*adapter);
+    }
+    void TearDown() override
+    {
+        adapter.reset();
+        library.reset();
+        StandinGLTest::TearDown();
+    }
+
+    std::unique_ptr<ZYR::OpenGL> library;
+    std::unique_ptr<ZYR::XPlaneGraphicsAdapter> adapter;
 };
 
 } // namespace ZYRTest

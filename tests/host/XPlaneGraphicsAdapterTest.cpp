@@ -18,21 +18,12 @@ using zyr_standin::MonitorBounds;
 
 namespace {
 
-class XPlaneGraphicsAdapterTest : public ZYRTest::StandinGLTest {
+class XPlaneGraphicsAdapterTest : public ZYRTest::StandinGraphicsTest {
 protected:
-    void SetUp() override
-    {
-        StandinGLTest::SetUp();
-        library = std::make_unique<OpenGL>(services, services);
-        adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
-        library->set_extra_graphics_library(*adapter);
-    }
     void TearDown() override
     {
-        adapter.reset();
-        library.reset();
+        StandinGraphicsTest::TearDown();
         GeneralSettings::destroy_instance();
-        StandinGLTest::TearDown();
     }
     std::vector<std::string> calls_starting(const std::string& prefix) const
     {
@@ -62,8 +53,6 @@ protected:
         return b;
     }
 
-    std::unique_ptr<OpenGL> library;
-    std::unique_ptr<XPlaneGraphicsAdapter> adapter;
     std::vector<std::string> ran;
 };
 

@@ -30,22 +30,13 @@ std::ostream& operator<<(std::ostream& out, const Click& c)
     return out << "(" << c.x << ", " << c.y << ", " << c.status << ")";
 }
 
-class XPlaneWindowTest : public ZYRTest::StandinGLTest {
+class XPlaneWindowTest : public ZYRTest::StandinGraphicsTest {
 public:
-    void SetUp() override
-    {
-        StandinGLTest::SetUp();
-        library = std::make_unique<OpenGL>(services, services);
-        adapter = std::make_unique<XPlaneGraphicsAdapter>(*library);
-        library->set_extra_graphics_library(*adapter);
-    }
     void TearDown() override
     {
         window.reset();
         XPlaneWindow::destroy_pending_windows();
-        adapter.reset();
-        library.reset();
-        StandinGLTest::TearDown();
+        StandinGraphicsTest::TearDown();
     }
 
     // A window of 300 x 200 at left 100, top 800, recording its events.
@@ -78,8 +69,6 @@ public:
         return std::vector<int>(i.limits, i.limits + 4);
     }
 
-    std::unique_ptr<OpenGL> library;
-    std::unique_ptr<XPlaneGraphicsAdapter> adapter;
     std::unique_ptr<XPlaneWindow> window;
     std::vector<Click> clicks;
     int closed = 0;
