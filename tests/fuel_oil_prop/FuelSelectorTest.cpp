@@ -4,31 +4,20 @@
 #include <vector>
 
 #include "../core/CoreFixture.h"
+#include "StateKeys.h"
 #include "VirtualSlot.h"
 #include "core/DataContainer.h"
 #include "fuel_oil_prop/FuelSelector.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;
+using ZYRTest::state_keys;
 using ZYRTest::virtual_slot;
 
 namespace {
 
 class FuelSelectorTest : public CoreFixture
 {
-protected:
-    std::set<std::string> keys_of(const DataContainer& data)
-    {
-        std::set<std::string> keys;
-        const std::string text = data.to_string();
-        for (size_t start = 0; start < text.size();) {
-            const size_t end = text.find('\n', start);
-            const std::string line = text.substr(start, end - start);
-            keys.insert(line.substr(0, line.find('=')));
-            start = end == std::string::npos ? text.size() : end + 1;
-        }
-        return keys;
-    }
 };
 
 } // namespace
@@ -129,7 +118,7 @@ TEST_F(FuelSelectorTest, SavesTheModelItemsOnlyWhereTheAircraftHasThem)
         std::set<std::string> expected = { "system.engine[1].fuel.selector_old", "system.engine[1].fuel.selector",
             "system.engine[1].fuel.selector_right", "system.engine[1].fuel.selector_left" };
         expected.insert(c.extra_keys.begin(), c.extra_keys.end());
-        EXPECT_EQ(keys_of(saved), expected);
+        EXPECT_EQ(state_keys(saved), expected);
     }
 }
 
