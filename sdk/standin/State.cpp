@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace zyr_standin {
@@ -56,11 +57,14 @@ void complain(const std::string& file, int line, const std::string& what)
     append_log("stand-in: " + file + " line " + std::to_string(line) + ": " + what + ", skipped\n");
 }
 
-void load_datarefs(const std::string& path)
+// Calls read_line with the number and tab-separated fields of each line that is
+// neither blank nor a comment.
+void read_catalogue(const std::string& path, const std::string& what,
+                    const std::function<void(int, const std::vector<std::string>&)>& read_line)
 {
     std::ifstream in(path);
     if (!in) {
-        append_log("stand-in: no dataref catalogue at " + path + "\n");
+        append_log("stand-in: no " + what + " catalogue at " + path + "\n");
         return;
     }
     std::string line;
@@ -73,11 +77,17 @@ void load_datarefs(const std::string& path)
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        auto f = split_text(line, '\t');
+        read_line(number, split_text(line, '\t'));
+    }
+}
+
+void load_datarefs(const std::string& path)
+{
+    read_catalogue(path, "dataref", [](int number, const std::vector<std::string>& f) {
         int size = 0;
         if (f.size() != 4 || f[0].empty() || !parse_count(f[2], size) || (f[3] != "0" && f[3] != "1")) {
             complain("datarefs.tsv", number, "malformed line");
-            continue;
+            return;
         }
         DataType type;
         if (f[1] == "int") type = DataType::Int;
@@ -88,37 +98,22 @@ void load_datarefs(const std::string& path)
         else if (f[1] == "byte[]") type = DataType::Bytes;
         else {
             complain("datarefs.tsv", number, "unknown type \"" + f[1] + "\"");
-            continue;
+            return;
         }
         define_dataref(f[0], type, size, f[3] == "1");
-    }
+    });
 }
 
 void load_commands(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in) {
-        append_log("stand-in: no command catalogue at " + path + "\n");
-        return;
-    }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        auto f = split_text(line, '\t');
+    read_catalogue(path, "command", [](int number, const std::vector<std::string>& f) {
         if (f.size() != 2 || f[0].empty()) {
             complain("commands.tsv", number, "malformed line");
-            continue;
+            return;
         }
         PluginScope host(0);
         XPLMCreateCommand(f[0].c_str(), f[1].c_str());
-    }
+    });
 }
 
 }  // namespace
