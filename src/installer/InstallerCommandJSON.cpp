@@ -62,14 +62,8 @@ namespace ZYR {
 void InstallerCommandJSON::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
     const std::string& new_path, const std::string& destination, unsigned int index)
 {
-    std::string old_text;
-    std::string new_text;
-    if (!InstallerFile::read(old_path, old_text)) {
-        throw "Cannot open " + old_path;
-    }
-    if (!InstallerFile::read(new_path, new_text)) {
-        throw "Cannot open " + new_path;
-    }
+    const std::string old_text = InstallerFile::read_or_throw(old_path);
+    const std::string new_text = InstallerFile::read_or_throw(new_path);
     std::string patch;
     try {
         patch = nlohmann::json::diff(nlohmann::json::parse(old_text), nlohmann::json::parse(new_text)).dump();

@@ -98,14 +98,8 @@ namespace ZYR {
 void InstallerCommandLineReplace::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
     const std::string& new_path, const std::string& source, unsigned int index)
 {
-    std::string old_content;
-    std::string new_content;
-    if (!InstallerFile::read(old_path, old_content)) {
-        throw "Cannot open " + old_path;
-    }
-    if (!InstallerFile::read(new_path, new_content)) {
-        throw "Cannot open " + new_path;
-    }
+    const std::string old_content = InstallerFile::read_or_throw(old_path);
+    const std::string new_content = InstallerFile::read_or_throw(new_path);
     receiver.set_string(("act." + std::to_string(index)).c_str(), "replaceline");
     receiver.set_string(key_of(index, "src").c_str(), source.c_str());
     const std::vector<std::string> old_lines = InstallerText::chunks(old_content, mLineLimit);

@@ -78,6 +78,15 @@ bool InstallerFile::read(const std::string& path, std::string& content)
     return exists(path) && FileDataContainer::read_file(path.c_str(), content);
 }
 
+std::string InstallerFile::read_or_throw(const std::string& path)
+{
+    std::string content;
+    if (!read(path, content)) {
+        throw "Cannot open " + path;
+    }
+    return content;
+}
+
 std::string InstallerFile::temporary_path(const std::string& path)
 {
     return path + "_new";

@@ -15,6 +15,8 @@ public:
     static bool is_plain_file(const std::string& path);
     // The whole file as bytes; false when it cannot be opened or read to its end.
     static bool read(const std::string& path, std::string& content);
+    // The whole file; throws "Cannot open <path>" when read would fail.
+    static std::string read_or_throw(const std::string& path);
     // Writes content to a temporary file created exclusively beside path,
     // checks every write, syncs and renames it over path. On failure path is
     // untouched, the temporary file is removed and false is returned.

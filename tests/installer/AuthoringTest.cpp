@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "core/DataContainer.h"
 #include "installer/InstallerCommandAcf.h"
@@ -168,6 +171,39 @@ TEST_F(AuthoringTest, LineRangesScriptsPatchesAndJson)
     EXPECT_EQ(aircraft.read("a.json"), "{\n    \"a\": 2,\n    \"b\": [\n        1,\n        \"\xc3\xa9\"\n    ]\n}\n");
     EXPECT_THROW(InstallerCommandJSON::to_datareceiver(entries, old_path("none.json"), new_path("a.json"), "a", 4),
         std::string);
+}
+
+TEST_F(AuthoringTest, AMissingOldOrNewFileStopsTheEntryAndNamesTheFile)
+{
+    old_and_new("a.txt", "1\n", "2\n");
+    using Author = std::function<void(const std::string&, const std::string&)>;
+    const std::vector<std::pair<const char*, Author>> authors = {
+        { "line replace",
+            [&](const std::string& from, const std::string& to) {
+                InstallerCommandLineReplace::to_datareceiver(entries, from, to, "a.txt", 0);
+            } },
+        { "lua",
+            [&](const std::string& from, const std::string& to) {
+                InstallerCommandLua::to_datareceiver(entries, from, to, "a.txt", 0, false);
+            } },
+        { "json",
+            [&](const std::string& from, const std::string& to) {
+                InstallerCommandJSON::to_datareceiver(entries, from, to, "a.txt", 0);
+            } },
+    };
+    for (const auto& author : authors) {
+        SCOPED_TRACE(author.first);
+        for (const bool old_missing : { true, false }) {
+            const std::string missing = old_missing ? old_path("none.txt") : new_path("none.txt");
+            try {
+                author.second(old_missing ? missing : old_path("a.txt"), old_missing ? new_path("a.txt") : missing);
+                ADD_FAILURE() << "no error for " << missing;
+            } catch (const std::string& error) {
+                EXPECT_EQ(error, "Cannot open " + missing);
+            }
+            EXPECT_FALSE(entries.has_key("act.0"));
+        }
+    }
 }
 
 TEST_F(AuthoringTest, ToolPrintsTheEntryLines)
