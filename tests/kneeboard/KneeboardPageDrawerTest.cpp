@@ -178,6 +178,28 @@ TEST_F(KneeboardPageDrawerTest, ItemsLineUpLabelDotsAndRightAlignedAction)
     EXPECT_EQ(drawn[4].y, row - 24);
 }
 
+TEST_F(KneeboardPageDrawerTest, TitlesCentreOnTheWindowAndAWrappedLabelTakesAnotherLine)
+{
+    std::string long_label;
+    while (width_of(long_label.c_str()) < 500.0f) {
+        long_label += "Long label ";
+    }
+    page.add_title("Centred", Color::black, false);
+    page.add_todo(long_label.c_str(), "X", Color::black, true, 0);
+    page.add_todo("Short", "Y", Color::black, true, 0);
+    page.add_todo("Next", "Z", Color::black, true, 0);
+    PageWindow& w = show();
+
+    const auto drawn = texts();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn[0].text, "Centred");
+    EXPECT_EQ(drawn[0].x, w.get_x() + (450 - static_cast<int>(width_of("Centred"))) / 2);
+    EXPECT_EQ(drawn[0].wrap, 410);
+    // The label that did not fit moves the next item one line lower; one that fits does not.
+    EXPECT_EQ(text_y("Short"), text_y(long_label) - 24 - 12);
+    EXPECT_EQ(text_y("Next"), text_y("Short") - 24);
+}
+
 TEST_F(KneeboardPageDrawerTest, EntriesMoveDownByTheirOwnHeights)
 {
     page.add_title("Plain", Color::black, false);
@@ -349,6 +371,33 @@ TEST_F(KneeboardPageDrawerTest, AMissingChartIsAnEmptyFrameAndLoggedOnce)
     w.drawer.on_click(200, static_cast<int>(w.get_top_margin()) + 25 + 50);
     frame();
     EXPECT_EQ(visible_windows(), before);
+}
+
+TEST_F(KneeboardPageDrawerTest, ZoomShowsTheZoomImageWithinTheScreenHeight)
+{
+    const std::string small = png("small.png", 100, 50);
+    const std::string tall = png("tall.png", 300, 1840);
+    page.add_image(small.c_str())->enable_zoom(true, tall.c_str());
+    PageWindow& w = show();
+
+    const int image_top = static_cast<int>(w.get_top_margin()) + 25;
+    w.drawer.on_click(200, image_top + 20);
+    frame();
+    const UI::Window* zoom = w.drawer.find_image_drawer(small)->get_zoom_window();
+    ASSERT_NE(zoom, nullptr);
+    // The zoom picture, not the page's, sizes the window, shrunk to the screen height less 160.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    adapter->get_main_screen_bounds(&left, &top, &right, &bottom);
+    const int limit = top - bottom - 160;
+    ASSERT_LT(limit, 1840);
+    EXPECT_EQ(zoom->get_height(), static_cast<unsigned>(limit));
+    EXPECT_EQ(zoom->get_width(), static_cast<unsigned>(300 * limit / 1840));
+
+    // A later press shows the same window again.
+    w.drawer.on_click(200, image_top + 20);
+    frame();
+    EXPECT_FALSE(w.drawer.is_click_pending());
+    EXPECT_EQ(w.drawer.find_image_drawer(small)->get_zoom_window(), zoom);
 }
 
 } // namespace
