@@ -23,6 +23,36 @@ void KodiakKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     add_references(kneeboard);
 }
 
+void KodiakKneeboardBuilder::add_light_off(KneeboardPage& page, const char* fuel_flow)
+{
+    add_todos(page, {{"Auxiliary Fuel Pump", "ON and NOTE-"}});
+    add_todos(page, {{"AUX PUMP ON Annunciator ", "SHOWN ON PFD"}, {"Fuel Flow", "ZERO"}}, true, SUB);
+    add_todos(page, {{"Ignition Switch", "AS REQUIRED-"}});
+    add_todos(page, {{"for LO/MOTOR START", "ON"}, {"for HI START", "OFF"}}, true, SUB);
+    add_todos(page, {{"Starter Switch ", "HI or LO/MOTOR as Required and NOTE-"}});
+    add_todos(page, {{"IGNITION ON Annunciator", "SHOWN ON PFD"},
+                     {"Engine Oil Pressure ", "CHECK RISING"},
+                     {"Ng", "ACCELERATING THROUGH 14% MINIMUM"}},
+              true, SUB);
+    add_todos(page, {{"Fuel Condition Lever", "LOW IDLE and NOTE-"}});
+    add_todos(page, {{"Fuel Flow", fuel_flow},
+                     {"ITT ", "MONITOR (1090°C Maximum: Limited to 2 sec.)"},
+                     {"Ng", "52% MINIMUM"}},
+              true, SUB);
+}
+
+void KodiakKneeboardBuilder::add_after_start(KneeboardPage& page)
+{
+    add_todos(page, {{"Auxiliary Fuel Pump", "AUTO"},
+                     {"Generator Switch ", "ON"},
+                     {"Alternator Switch ", "ON"},
+                     {"Bus Voltages ", "CHECK 28 Volts"},
+                     {"Avionics Switches ", "ON"},
+                     {"Navigation Lights ", "AS REQUIRED"},
+                     {"Fuel Condition Lever", "HIGH IDLE"},
+                     {"Flaps ", "CHECK OPERATION"}});
+}
+
 void KodiakKneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) const
 {
     const Color& black = Color::black;
@@ -55,35 +85,15 @@ void KodiakKneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) const
     add_todos(*page, {{"Buss Voltages", "CHECK 24V Minimum"},
                       {"Battery Switch ", "ON"},
                       {"Beacon ", "ON"},
-                      {"Propeller Area ", "CLEAR"},
-                      {"Auxiliary Fuel Pump", "ON and NOTE-"}});
-    add_todos(*page, {{"AUX PUMP ON Annunciator ", "SHOWN ON PFD"}, {"Fuel Flow", "ZERO"}}, true, SUB);
-    add_todos(*page, {{"Ignition Switch", "AS REQUIRED-"}});
-    add_todos(*page, {{"for LO/MOTOR START", "ON"}, {"for HI START", "OFF"}}, true, SUB);
-    add_todos(*page, {{"Starter Switch ", "HI or LO/MOTOR as Required and NOTE-"}});
-    add_todos(*page, {{"IGNITION ON Annunciator", "SHOWN ON PFD"},
-                      {"Engine Oil Pressure ", "CHECK RISING"},
-                      {"Ng", "ACCELERATING THROUGH 14% MINIMUM"}},
-              true, SUB);
-    add_todos(*page, {{"Fuel Condition Lever", "LOW IDLE and NOTE-"}});
-    add_todos(*page, {{"Fuel Flow", "CHECK at 12 to 16 GPH"},
-                      {"ITT ", "MONITOR (1090°C Maximum: Limited to 2 sec.)"},
-                      {"Ng", "52% MINIMUM"}},
-              true, SUB);
+                      {"Propeller Area ", "CLEAR"}});
+    add_light_off(*page, "CHECK at 12 to 16 GPH");
     add_todos(*page, {{"Starter Switch ", "OFF: Check STARTER ON Ann. Not Shown on PFD"},
                       {"Ignition Switch", "OFF: Check IGNITION ON Ann. Not Shown on PFD"}});
 
     page = normal->add_page();
     page->add_title("BATTERY POWERED ENGINE START (Continued)", black, false);
-    add_todos(*page, {{"Engine Instruments ", "CHECK"},
-                      {"Auxiliary Fuel Pump", "AUTO"},
-                      {"Generator Switch ", "ON"},
-                      {"Alternator Switch ", "ON"},
-                      {"Bus Voltages ", "CHECK 28 Volts"},
-                      {"Avionics Switches ", "ON"},
-                      {"Navigation Lights ", "AS REQUIRED"},
-                      {"Fuel Condition Lever", "HIGH IDLE"},
-                      {"Flaps ", "CHECK OPERATION"}});
+    add_todos(*page, {{"Engine Instruments ", "CHECK"}});
+    add_after_start(*page);
 
     page = normal->add_page();
     page->add_title("EXTERNAL POWER ENGINE START", black, true);
@@ -93,36 +103,16 @@ void KodiakKneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) const
                       {"Buss Voltages", "CHECK 24V Minimum"},
                       {"Beacon ", "ON"},
                       {"Propeller Area ", "CLEAR"},
-                      {"Fuel Tank Selectors", "CHECK ON (BOTH)"},
-                      {"Auxiliary Fuel Pump", "ON and NOTE-"}});
-    add_todos(*page, {{"AUX PUMP ON Annunciator ", "SHOWN ON PFD"}, {"Fuel Flow", "ZERO"}}, true, SUB);
-    add_todos(*page, {{"Ignition Switch", "AS REQUIRED-"}});
-    add_todos(*page, {{"for LO/MOTOR START", "ON"}, {"for HI START", "OFF"}}, true, SUB);
-    add_todos(*page, {{"Starter Switch ", "HI or LO/MOTOR as Required and NOTE-"}});
-    add_todos(*page, {{"IGNITION ON Annunciator", "SHOWN ON PFD"},
-                      {"Engine Oil Pressure ", "CHECK RISING"},
-                      {"Ng", "ACCELERATING THROUGH 14% MINIMUM"}},
-              true, SUB);
-    add_todos(*page, {{"Fuel Condition Lever", "LOW IDLE and NOTE-"}});
-    add_todos(*page, {{"Fuel Flow", "CHECK at 80 to 110 lb/hr"},
-                      {"ITT ", "MONITOR (1090°C Maximum: Limited to 2 sec.)"},
-                      {"Ng", "52% MINIMUM"}},
-              true, SUB);
+                      {"Fuel Tank Selectors", "CHECK ON (BOTH)"}});
+    add_light_off(*page, "CHECK at 80 to 110 lb/hr");
 
     page = normal->add_page();
     page->add_title("EXTERNAL POWER ENGINE START (Continued)", black, false);
     add_todos(*page, {{"Starter Switch", "OFF: Check STARTER ON Ann. Not Shown on PFD"},
                       {"Ignition Switch", "OFF: Check IGNITION ON Ann. Not Shown on PFD"},
                       {"Engine Instruments ", "CHECK"},
-                      {"External Power ", "OFF then DISCONNECT"},
-                      {"Auxiliary Fuel Pump", "AUTO"},
-                      {"Generator Switch ", "ON"},
-                      {"Alternator Switch ", "ON"},
-                      {"Bus Voltages ", "CHECK 28 Volts"},
-                      {"Avionics Switches ", "ON"},
-                      {"Navigation Lights ", "AS REQUIRED"},
-                      {"Fuel Condition Lever", "HIGH IDLE"},
-                      {"Flaps ", "CHECK OPERATION"}});
+                      {"External Power ", "OFF then DISCONNECT"}});
+    add_after_start(*page);
 
     page = normal->add_page();
     page->add_title("TAXIING", black, true);

@@ -4,6 +4,7 @@
 namespace ZYR {
 
 class ISimFilesAdapter;
+class KneeboardPage;
 
 // The Quest Kodiak's checklists and its 41 chart pages, some zooming into a separate image.
 class KodiakKneeboardBuilder : public KneeboardBuilder
@@ -17,6 +18,10 @@ private:
     void add_normal_operations(Kneeboard& kneeboard) const;
     void add_emergency(Kneeboard& kneeboard) const;
     void add_references(Kneeboard& kneeboard) const;
+    // From the auxiliary pump to light-off, alike on battery and on external power.
+    static void add_light_off(KneeboardPage& page, const char* fuel_flow);
+    // The switches after a start, alike on battery and on external power.
+    static void add_after_start(KneeboardPage& page);
 
     const ISimFilesAdapter& mFiles;
 };
