@@ -221,5 +221,34 @@ TEST_F(CessnaC210KneeboardBuilderTest, CruiseTablesHoldTheirRowsUnderTheHeader)
     }
 }
 
+TEST_F(CessnaC210KneeboardBuilderTest, CruiseHeaderSpansTheTemperatureBands)
+{
+    const KneeboardTable& table = table_on(2);
+    struct Case {
+        std::size_t row;
+        std::vector<std::string> texts;
+        std::vector<unsigned> spans;
+    };
+    const Case cases[] = {
+        {0, {"", "ISA - 20\u2070 C", "ISA + 0\u2070 C", "ISA + 20\u2070 C"}, {2, 3, 3, 3}},
+        {1,
+         {"RPM", "MP", "%BHP", "KTAS", "PPH", "%BHP", "KTAS", "PPH", "%BHP", "KTAS", "PPH"},
+         std::vector<unsigned>(11, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(c.texts, row_texts(table, c.row));
+        const auto cells = table.get_rows().at(c.row)->get_cells();
+        ASSERT_EQ(c.spans.size(), cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(c.spans[i], cells[i]->get_colspan()) << i;
+            EXPECT_EQ(2u, cells[i]->get_rowspan()) << i;
+            EXPECT_TRUE(cells[i]->draw_top_border() && cells[i]->draw_right_border() &&
+                        cells[i]->draw_bottom_border() && cells[i]->draw_left_border())
+                << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace ZYR
