@@ -3,6 +3,7 @@
 #include <set>
 
 #include "FakeFilesAdapter.h"
+#include "KneeboardBuilderTestSupport.h"
 #include "KneeboardCounts.h"
 #include "kneeboard/Arrow3KneeboardBuilder.h"
 
@@ -11,25 +12,12 @@ namespace {
 
 using namespace KneeboardTest;
 
-class Arrow3KneeboardTest : public testing::Test
+class Arrow3KneeboardTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { Arrow3KneeboardBuilder(files).BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(size_t s, size_t p) const { return *section(s).get_pages().at(p); }
 
-    FakeFilesAdapter files;
-    Kneeboard kneeboard;
 };
-
-std::vector<std::string> row_texts(const KneeboardTable& table, size_t r)
-{
-    std::vector<std::string> out;
-    for (const KneeboardTableCell* c : table.get_rows().at(r)->get_cells()) {
-        out.push_back(c->get_label());
-    }
-    return out;
-}
 
 TEST_F(Arrow3KneeboardTest, ChecklistItemsKeepTheirBlanks)
 {

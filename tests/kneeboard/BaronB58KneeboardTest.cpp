@@ -8,24 +8,12 @@ namespace {
 
 using namespace KneeboardTest;
 
-class BaronB58KneeboardTest : public testing::Test
+class BaronB58KneeboardTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { BaronB58KneeboardBuilder().BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(size_t s, size_t p) const { return *section(s).get_pages().at(p); }
 
-    Kneeboard kneeboard;
 };
-
-std::vector<std::string> row_texts(const KneeboardTable& table, size_t r)
-{
-    std::vector<std::string> out;
-    for (const KneeboardTableCell* c : table.get_rows().at(r)->get_cells()) {
-        out.push_back(c->get_label());
-    }
-    return out;
-}
 
 TEST_F(BaronB58KneeboardTest, WarningHeadingsRunOnOrRestartAsPrinted)
 {

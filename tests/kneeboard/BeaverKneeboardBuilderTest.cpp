@@ -9,24 +9,12 @@ namespace {
 
 using namespace KneeboardTest;
 
-class BeaverKneeboardBuilderTest : public testing::Test
+class BeaverKneeboardBuilderTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { builder.BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(std::size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(std::size_t s, std::size_t p) const { return *section(s).get_pages().at(p); }
-    std::vector<std::string> row_texts(const KneeboardTable& table, std::size_t r) const
-    {
-        std::vector<std::string> texts;
-        for (const KneeboardTableCell* c : table.get_rows().at(r)->get_cells()) {
-            texts.push_back(c->get_label());
-        }
-        return texts;
-    }
 
-    FakeFilesAdapter files;
     BeaverKneeboardBuilder builder{files};
-    Kneeboard kneeboard;
 };
 
 TEST_F(BeaverKneeboardBuilderTest, ChecklistsKeepTheirSpellingsAndBlanks)

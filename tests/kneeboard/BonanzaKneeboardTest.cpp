@@ -31,15 +31,6 @@ protected:
     Kneeboard v35b;
 };
 
-std::vector<std::string> row_texts(const KneeboardTable& table, size_t r)
-{
-    std::vector<std::string> out;
-    for (const KneeboardTableCell* c : table.get_rows().at(r)->get_cells()) {
-        out.push_back(c->get_label());
-    }
-    return out;
-}
-
 TEST_F(BonanzaKneeboardTest, HeadingsRunOnInTheNormalChecklistsAndTheEmergencyNoteRestarts)
 {
     EXPECT_EQ(todo_numbers(page(f33a, 0, 1)), (std::vector<int>{1, 2, 3, 4, 5, 6}));

@@ -8,15 +8,12 @@ namespace {
 
 using namespace KneeboardTest;
 
-class Cessna172SPKneeboardTest : public testing::Test
+class Cessna172SPKneeboardTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { Cessna172SPKneeboardBuilder().BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(size_t s, size_t p) const { return *section(s).get_pages().at(p); }
     const KneeboardTable& table(size_t p) const { return *collect(page(2, p)).tables.at(0); }
 
-    Kneeboard kneeboard;
 };
 
 TEST_F(Cessna172SPKneeboardTest, ChecklistsBeginAndEndWithTheirItems)

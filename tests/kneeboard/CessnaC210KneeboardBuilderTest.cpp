@@ -23,15 +23,6 @@ std::vector<std::string> split(const char* texts)
     return parts;
 }
 
-std::vector<std::string> row_texts(const KneeboardTable& table, std::size_t r)
-{
-    std::vector<std::string> texts;
-    for (const KneeboardTableCell* c : table.get_rows().at(r)->get_cells()) {
-        texts.push_back(c->get_label());
-    }
-    return texts;
-}
-
 // The distance blocks' two rows joined, as the row member takes them: altitude, then roll and total per temperature.
 std::vector<std::string> block_texts(const KneeboardTable& table, std::size_t block)
 {
@@ -45,16 +36,13 @@ std::vector<std::string> block_texts(const KneeboardTable& table, std::size_t bl
     return texts;
 }
 
-class CessnaC210KneeboardBuilderTest : public testing::Test
+class CessnaC210KneeboardBuilderTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { builder.BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(std::size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(std::size_t s, std::size_t p) const { return *section(s).get_pages().at(p); }
     const KneeboardTable& table_on(std::size_t p) const { return *collect(page(2, p)).tables.at(0); }
 
     CessnaC210KneeboardBuilder builder;
-    Kneeboard kneeboard;
 };
 
 TEST_F(CessnaC210KneeboardBuilderTest, UnitsChangeOnlyTheBestGlideWeights)

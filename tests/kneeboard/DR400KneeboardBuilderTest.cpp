@@ -9,15 +9,11 @@ namespace {
 
 using namespace KneeboardTest;
 
-class DR400KneeboardBuilderTest : public testing::Test
+class DR400KneeboardBuilderTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { DR400KneeboardBuilder(files).BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(std::size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(std::size_t s, std::size_t p) const { return *section(s).get_pages().at(p); }
 
-    FakeFilesAdapter files;
-    Kneeboard kneeboard;
 };
 
 TEST_F(DR400KneeboardBuilderTest, ChecklistsBeginAndEndWithTheirItems)

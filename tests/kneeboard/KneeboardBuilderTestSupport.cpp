@@ -109,4 +109,13 @@ std::vector<std::string> label_texts(const KneeboardPage& page)
     return texts;
 }
 
+std::vector<std::string> row_texts(const KneeboardTable& table, std::size_t r)
+{
+    std::vector<std::string> texts;
+    for (const KneeboardTableCell* cell : table.get_rows().at(r)->get_cells()) {
+        texts.push_back(cell->get_label());
+    }
+    return texts;
+}
+
 } // namespace ZYR::KneeboardTest

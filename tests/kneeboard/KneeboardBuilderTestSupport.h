@@ -1,8 +1,12 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "FakeFilesAdapter.h"
 #include "KneeboardCounts.h"
 
 namespace ZYR::KneeboardTest {
@@ -30,5 +34,18 @@ std::vector<std::string> todo_texts(const KneeboardPage& page);
 std::vector<std::string> todo_texts(const KneeboardSection& section);
 std::vector<std::string> title_texts(const KneeboardPage& page);
 std::vector<std::string> label_texts(const KneeboardPage& page);
+// The texts of the cells of row r of the table.
+std::vector<std::string> row_texts(const KneeboardTable& table, std::size_t r);
+
+// A kneeboard for the test's SetUp to build, image paths as the host forms them.
+template <typename Base = ::testing::Test> class KneeboardFixture : public Base
+{
+protected:
+    const KneeboardSection& section(std::size_t i) const { return *kneeboard.get_sections().at(i); }
+    const KneeboardPage& page(std::size_t s, std::size_t p) const { return *section(s).get_pages().at(p); }
+
+    FakeFilesAdapter files;
+    Kneeboard kneeboard;
+};
 
 } // namespace ZYR::KneeboardTest

@@ -11,15 +11,11 @@ namespace {
 
 using namespace KneeboardTest;
 
-class KodiakKneeboardBuilderTest : public testing::Test
+class KodiakKneeboardBuilderTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { KodiakKneeboardBuilder(files).BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(std::size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(std::size_t s, std::size_t p) const { return *section(s).get_pages().at(p); }
 
-    FakeFilesAdapter files;
-    Kneeboard kneeboard;
 };
 
 TEST_F(KodiakKneeboardBuilderTest, ItemsSitAtTheirLevels)

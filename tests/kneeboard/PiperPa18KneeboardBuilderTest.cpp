@@ -30,20 +30,15 @@ const Variant mVariants[] = {
     {true, true, {115, 34, 13}, {10, 6, 2}, "Take Off Run / 35 feet**", "30 mph (26 knots) ** "},
 };
 
-class PiperPa18VariantTest : public testing::TestWithParam<Variant>
+class PiperPa18VariantTest : public KneeboardFixture<testing::TestWithParam<Variant>>
 {
 protected:
     void SetUp() override { PiperPa18KneeboardBuilder(files, GetParam().pitch, GetParam().floats).BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(std::size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(std::size_t s, std::size_t p) const { return *section(s).get_pages().at(p); }
     bool holds(std::size_t s, const std::string& text) const
     {
         const auto texts = todo_texts(section(s));
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-
-    FakeFilesAdapter files;
-    Kneeboard kneeboard;
 };
 
 TEST_P(PiperPa18VariantTest, FlagsAddTheirItemsAndChooseTheReferenceSet)

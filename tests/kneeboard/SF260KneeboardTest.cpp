@@ -31,15 +31,6 @@ protected:
     std::unique_ptr<Kneeboard> kneeboard;
 };
 
-std::vector<std::string> row_texts(const KneeboardTable& table, size_t r)
-{
-    std::vector<std::string> out;
-    for (const KneeboardTableCell* c : table.get_rows().at(r)->get_cells()) {
-        out.push_back(c->get_label());
-    }
-    return out;
-}
-
 // Todos of the checklist under the title at index t of the page.
 size_t items_under(const KneeboardPage& page, size_t t)
 {

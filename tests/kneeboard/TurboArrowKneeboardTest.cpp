@@ -9,15 +9,11 @@ namespace {
 
 using namespace KneeboardTest;
 
-class TurboArrowKneeboardTest : public testing::Test
+class TurboArrowKneeboardTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { TurboArrowKneeboardBuilder(files).BuildKneeboard(kneeboard); }
-    const KneeboardSection& section(size_t i) const { return *kneeboard.get_sections().at(i); }
-    const KneeboardPage& page(size_t s, size_t p) const { return *section(s).get_pages().at(p); }
 
-    FakeFilesAdapter files;
-    Kneeboard kneeboard;
 };
 
 TEST_F(TurboArrowKneeboardTest, ContinuedPagesAndNotesNumberAsPrinted)
