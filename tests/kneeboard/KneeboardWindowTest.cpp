@@ -7,6 +7,7 @@
 
 #include "../ui/UiFixture.h"
 #include "FakeSimAdapter.h"
+#include "PackageFiles.h"
 #include "TestAircraft.h"
 #include "core/DataContainer.h"
 #include "host/ISimFilesAdapter.h"
@@ -20,38 +21,10 @@
 #include "ui/KneeboardWindow.h"
 
 using namespace ZYR;
+using ZYRTest::PackageFiles;
 using ZYRTest::UiTest;
 
 namespace {
-
-// The package's files are those of the source tree, or of nowhere.
-class PackageFiles : public ISimFilesAdapter {
-public:
-    explicit PackageFiles(std::string root) : root(std::move(root)) {}
-    static void give(char* out, std::size_t size, const std::string& path)
-    {
-        std::snprintf(out, size, "%s", path.size() < size ? path.c_str() : "");
-    }
-    void get_configfile_path(char* out, std::size_t size) const override { give(out, size, ""); }
-    void get_plane_path(char* out, std::size_t size) const override { give(out, size, ""); }
-    void get_plugin_path(char* out, std::size_t size) const override { give(out, size, ""); }
-    void get_image_path(char* out, std::size_t size, const char* name) const override
-    {
-        give(out, size, root + "/images/" + name);
-    }
-    void get_sound_path(char* out, std::size_t size, const char* name) const override
-    {
-        give(out, size, root + "/sounds/" + name);
-    }
-    void get_statefile_path(char* out, std::size_t size, const char*, const char*) const override { give(out, size, ""); }
-    void get_settingsfile_path(char* out, std::size_t size, const char*) const override { give(out, size, ""); }
-    void get_menufile_path(char* out, std::size_t size, const char*) const override { give(out, size, ""); }
-    void get_settings_folder_path(char* out, std::size_t size) const override { give(out, size, ""); }
-    void get_directory_separator(char* out, std::size_t size) const override { give(out, size, "/"); }
-
-private:
-    std::string root;
-};
 
 // A loaded sound that counts how it is played.
 class CountingSound : public ISound {

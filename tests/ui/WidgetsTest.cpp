@@ -8,6 +8,7 @@
 #include "FakeSimAdapter.h"
 #include "GraphicsFakes.h"
 #include "LogCapture.h"
+#include "PackageFiles.h"
 #include "UiFixture.h"
 #include "host/ISimFilesAdapter.h"
 #include "ui/Button.h"
@@ -25,31 +26,6 @@ using ZYRTest::UiTest;
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The package's images are those of the source tree.
-class SourceFiles : public ISimFilesAdapter {
-public:
-    static void give(char* out, std::size_t size, const std::string& path)
-    {
-        std::snprintf(out, size, "%s", path.size() < size ? path.c_str() : "");
-    }
-    void get_configfile_path(char* out, std::size_t size) const override { give(out, size, ""); }
-    void get_plane_path(char* out, std::size_t size) const override { give(out, size, ""); }
-    void get_plugin_path(char* out, std::size_t size) const override { give(out, size, ""); }
-    void get_image_path(char* out, std::size_t size, const char* name) const override
-    {
-        give(out, size, std::string(ZYR_SOURCE_DIR) + "/data/images/" + name);
-    }
-    void get_sound_path(char* out, std::size_t size, const char* name) const override
-    {
-        give(out, size, std::string(ZYR_SOURCE_DIR) + "/data/sounds/" + name);
-    }
-    void get_statefile_path(char* out, std::size_t size, const char*, const char*) const override { give(out, size, ""); }
-    void get_settingsfile_path(char* out, std::size_t size, const char*) const override { give(out, size, ""); }
-    void get_menufile_path(char* out, std::size_t size, const char*) const override { give(out, size, ""); }
-    void get_settings_folder_path(char* out, std::size_t size) const override { give(out, size, ""); }
-    void get_directory_separator(char* out, std::size_t size) const override { give(out, size, "/"); }
-};
 
 int mClicks = 0;
 int mBeforeClicks = 0;
@@ -110,7 +86,7 @@ protected:
     static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
     FakeSimAdapter sim;
-    SourceFiles files;
+    ZYRTest::PackageFiles files;
     UI::Window::Handle<UI::Window> window;
     int X = 0;
     int Y = 0;
