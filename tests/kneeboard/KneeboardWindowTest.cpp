@@ -244,6 +244,50 @@ TEST_F(KneeboardWindowTest, CornersTurnPagesWithTheSoundUntilTheEnd)
     EXPECT_FALSE(window().get_page_drawer().is_click_pending());
 }
 
+TEST_F(KneeboardWindowTest, TabsAreOutlinedAndTheOthersShaded)
+{
+    open();
+    const int l = window().get_x();
+    const int T = window().get_y() - static_cast<int>(window().get_top_margin());
+    const std::string grey = ZYRTest::RecordingGraphics::rgba(Color(165.75f, 165.75f, 165.75f));
+    const std::string shade = ZYRTest::RecordingGraphics::rgba(Color(0.0f, 0.0f, 0.0f, 12.75f));
+    auto line = [&](int x1, int y1, int x2, int y2) {
+        return "line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+               std::to_string(y2) + " 1 " + grey;
+    };
+    auto rect = [](int x1, int y1, int x2, int y2, const std::string& colour) {
+        return "rect " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+               std::to_string(y2) + " " + colour;
+    };
+    struct Tab {
+        const char* label;
+        int x, tw;
+    };
+    const int first = tab_width("Normal Operations");
+    const Tab tabs[] = {{"Normal Operations", l + 4, first}, {"Emergency", l + 4 + first, tab_width("Emergency")}};
+    for (unsigned current = 0; current < 2; ++current) {
+        kneeboard.select_section(current);
+        frame();
+        const auto lines = graphics->starting("line ");
+        const auto rects = graphics->starting("rect ");
+        for (unsigned k = 0; k < 2; ++k) {
+            const Tab& t = tabs[k];
+            SCOPED_TRACE(std::string(t.label) + (k == current ? " current" : " other"));
+            EXPECT_TRUE(contains(lines, line(t.x, T, t.x + t.tw, T)));
+            EXPECT_TRUE(contains(lines, line(t.x + t.tw, T, t.x + t.tw, T - 24)));
+            // Only the tabs behind the current one are closed at the bottom and shaded.
+            EXPECT_EQ(k != current, contains(lines, line(t.x, T - 25, t.x + t.tw, T - 24)));
+            EXPECT_EQ(k != current, contains(rects, rect(t.x, T, t.x + t.tw, T - 25, shade)));
+            const auto labels = graphics->starting("string '" + std::string(t.label) + "' ");
+            ASSERT_EQ(labels.size(), 1u);
+            EXPECT_NE(labels[0].find("' " + std::to_string(t.x + 10) + " " + std::to_string(T - 15) + " 0 " +
+                                     ZYRTest::RecordingGraphics::rgba(Color::black)),
+                      std::string::npos)
+                << labels[0];
+        }
+    }
+}
+
 TEST_F(KneeboardWindowTest, OnlyASectionWithItsOwnBorderGetsAFrameOverThePaper)
 {
     open();
