@@ -17,6 +17,7 @@
 #include "installer/XPlaneInstaller.h"
 #include "FakeSimAdapter.h"
 #include "LogCapture.h"
+#include "TempDir.h"
 
 namespace ZYR {
 namespace InstallerTest {
@@ -60,15 +61,11 @@ class TempAircraft {
 public:
     // inside: folders between the temporary folder and the aircraft's own.
     explicit TempAircraft(const std::string& inside = "")
+        : base(dir.path())
+        , folder(base + "/" + inside)
     {
-        char pattern[] = "/tmp/zyr-aircraft-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        EXPECT_NE(made, nullptr);
-        base = made;
-        folder = base + "/" + inside;
         std::system(("mkdir -p '" + folder + "'").c_str());
     }
-    ~TempAircraft() { std::system(("rm -rf '" + base + "'").c_str()); }
 
     std::string path(const std::string& relative) const { return folder + relative; }
 
@@ -109,6 +106,10 @@ public:
         return files;
     }
 
+private:
+    ZYRTest::TempDir dir;
+
+public:
     std::string base;
     std::string folder;
 };
