@@ -6,6 +6,7 @@
 
 #include "core/Helpers.h"
 #include "core/Log.h"
+#include "core/ScrambleKeys.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
 #include "host/OpenALAdapter.h"
@@ -498,6 +499,8 @@ void XPlaneAdapter::gen_textures(int* ids, int count)
 
 void XPlaneAdapter::on_enable()
 {
+    // Before the setup adapter and the manager read any scrambled file.
+    ScrambleKeys::load_from_settings_folder(*mFilesAdapter);
     mSoundAdapter->on_enable();
     mShakeAdapter->on_enable();
     if (mSetupAdapter) {

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <XPLMUtilities.h>
 
+#include "FileTestSupport.h"
 #include "StandinHost.h"
+#include "TempDir.h"
+#include "core/CyphredFileDataContainer.h"
 #include "core/IPluginDisabler.h"
 #include "core/IVersionProvider.h"
 #include "core/Log.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
+#include "core/ScrambleKeys.h"
 #include "host/XPlaneAdapter.h"
+#include "installer/ISetupAdapter.h"
 
 namespace ZYR {
 namespace {
@@ -35,6 +41,7 @@ protected:
 
     void TearDown() override
     {
+        ScrambleKeys::reset_keys();
         Log::unset_logger();
         adapter.reset();
         host().reset();
@@ -580,6 +587,54 @@ TEST_F(XPlaneAdapterTest, TheSetupAdapterIsMadeOnceOnTheFirstRequest)
     ISetupAdapter* const setup = sim.get_setup_adapter(first_version, first_disabler);
     ASSERT_NE(nullptr, setup);
     EXPECT_EQ(setup, sim.get_setup_adapter(second_version, second_disabler));
+}
+
+TEST_F(XPlaneAdapterTest, TheScrambleKeysSettingIsReadBeforeTheSetupAdapterReadsItsStatus)
+{
+    ZYRTest::TempDir dir;
+    const std::string aircraft = dir.path() + "/X-Plane/Aircraft/C172/";
+    const std::string prefs = dir.path() + "/X-Plane/Output/preferences/";
+    const std::string keys_file = prefs + "ZYR/" + ScrambleKeys::SETTINGS_FILE;
+    const std::string status_file = aircraft + "installation_statux.zyr";
+    std::filesystem::create_directories(aircraft + "plugins/ZYR/data");
+    std::filesystem::create_directories(prefs + "ZYR");
+    host().set_aircraft(aircraft);
+    host().set_prefs_folder(prefs);
+    ZYRTest::write_file(aircraft + "plugins/ZYR/data/configuration.cfg", "config=Laminar C172\n");
+    ZYRTest::write_file(keys_file, "installation=ownword\n");
+    {
+        CyphredFileDataContainer status("ownword");
+        status.set_bool("installed", true);
+        ASSERT_TRUE(status.save(status_file.c_str()));
+    }
+    struct Version : IVersionProvider {
+        const char* get_version() const override { return "1"; }
+    } version;
+    struct Disabler : IPluginDisabler {
+        void trigger_plugin_disable() override {}
+    } disabler;
+    const auto installed_with = [&status_file](const char* key) {
+        CyphredFileDataContainer status(key);
+        return status.load(status_file.c_str()) && status.get_bool("installed");
+    };
+
+    XPlaneAdapter& sim = make();
+    ISetupAdapter* const setup = sim.get_setup_adapter(version, disabler);
+    sim.on_enable();
+    EXPECT_TRUE(setup->is_product_installed());
+
+    // The key stays the one read at enable; the status is written back with it.
+    std::filesystem::remove(keys_file);
+    sim.on_disable();
+    EXPECT_TRUE(installed_with("ownword"));
+    EXPECT_FALSE(installed_with(ScrambleKeys::get_default_key(ScrambleKeyId::installation)));
+
+    // Without the setting the built-in key is back, and it cannot read that status.
+    sim.on_enable();
+    EXPECT_EQ(ScrambleKeys::get_key(ScrambleKeyId::installation),
+        ScrambleKeys::get_default_key(ScrambleKeyId::installation));
+    EXPECT_FALSE(setup->is_product_installed());
+    sim.on_disable();
 }
 
 } // namespace
