@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
+#include "FakeCamera.h"
 #include "core/DatarefValueProvider.h"
 #include "core/SimCameraHeadingProvider.h"
 #include "core/SimvarArrayMaxRatioProvider.h"
-#include "host/ISimCamera.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;
@@ -11,22 +11,6 @@ namespace {
 
 class HostValueProviderTest : public CoreFixture
 {
-};
-
-class HeadingCamera : public ISimCamera
-{
-public:
-    void set_position(const IPosition3D&, bool) override {}
-    float get_x() const override { return 0; }
-    float get_y() const override { return 0; }
-    float get_z() const override { return 0; }
-    float get_heading() const override { return heading; }
-    float get_pitch() const override { return 0; }
-    float get_roll() const override { return 0; }
-    bool has_control() const override { return false; }
-    void start_control() override {}
-    void end_control() override {}
-    float heading = 0;
 };
 
 const DataId kSliders = DataId::flightmodel2_misc_custom_slider_ratio;
@@ -94,7 +78,7 @@ TEST_F(HostValueProviderTest, ArrayMaximumIgnoresIndexesBeyondItsSlots)
 
 TEST_F(HostValueProviderTest, CameraHeading)
 {
-    HeadingCamera camera;
+    ZYRTest::FakeCamera camera;
     SimCameraHeadingProvider heading(camera);
     camera.heading = 271.5f;
     EXPECT_EQ(heading.get_valueprovider_value(), 271.5f);

@@ -5,34 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "FakeCamera.h"
 #include "FakeSimAdapter.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "WavFixtures.h"
-#include "host/ISimCamera.h"
 #include "host/OpenALSound.h"
 
 namespace SoundTest {
 
-class FakeCamera : public ZYR::ISimCamera {
-public:
-    void set_position(const ZYR::IPosition3D&, bool) override { }
-    float get_x() const override { return x; }
-    float get_y() const override { return y; }
-    float get_z() const override { return z; }
-    float get_heading() const override { return heading; }
-    float get_pitch() const override { return 0.0f; }
-    float get_roll() const override { return 0.0f; }
-    bool has_control() const override { return control; }
-    void start_control() override { control = true; }
-    void end_control() override { control = false; }
-
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float heading = 0.0f;
-    bool control = false;
-};
+using ZYRTest::FakeCamera;
 
 // The sound's own context made current for checks, the caller's given back.
 class InContext {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "../manager/ManagerFixture.h"
+#include "FakeCamera.h"
 #include "airframe/Towing.h"
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
-#include "host/ISimCamera.h"
 #include "publisher/InternalDataPublisher.h"
 #include "walkaround/WalkAround.h"
 
@@ -12,22 +12,6 @@ namespace ZYR {
 namespace {
 
 using ManagerTest::RecordingPublisher;
-
-class FixedCamera : public ISimCamera
-{
-public:
-    void set_position(const IPosition3D&, bool) override { }
-    float get_x() const override { return 1.0f; }
-    float get_y() const override { return 2.0f; }
-    float get_z() const override { return 3.0f; }
-    float get_heading() const override { return 90.0f; }
-    float get_pitch() const override { return -5.0f; }
-    float get_roll() const override { return 0.5f; }
-    bool has_control() const override { return controlled; }
-    void start_control() override { }
-    void end_control() override { }
-    bool controlled = false;
-};
 
 class InternalDataPublisherTest : public CoreTest::CoreFixture
 {
@@ -50,7 +34,13 @@ TEST_F(InternalDataPublisherTest, ASliderIsPublishedUnderItsOwnNameReadOnly)
 
 TEST_F(InternalDataPublisherTest, CameraSettingsTowingWalkaroundAndConstants)
 {
-    FixedCamera camera;
+    ZYRTest::FakeCamera camera;
+    camera.x = 1.0f;
+    camera.y = 2.0f;
+    camera.z = 3.0f;
+    camera.heading = 90.0f;
+    camera.pitch = -5.0f;
+    camera.roll = 0.5f;
     Towing towing(sim);
     WalkAround walkaround(sim);
     GeneralSettings& settings = *GeneralSettings::get_instance();
@@ -80,7 +70,7 @@ TEST_F(InternalDataPublisherTest, CameraSettingsTowingWalkaroundAndConstants)
         ASSERT_EQ(host.ints.count(i.name), 1u) << i.name;
         EXPECT_EQ(host.ints[i.name](), i.value) << i.name;
     }
-    camera.controlled = true;
+    camera.control = true;
     EXPECT_EQ(host.ints["tavermond/zyr/camera/controlled"](), 1);
     settings.set_int_setting(SettingsId::windvolume, 7);
     EXPECT_EQ(host.ints["tavermond/zyr/settings/windvolume"](), 7);
