@@ -171,6 +171,22 @@ TEST_F(KneeboardWindowTest, ToggleCommandOpensClosesAndReopensInPlace)
     EXPECT_EQ(sim.handler_count(CommandId::kneeboard_toggle), 0);
 }
 
+TEST_F(KneeboardWindowTest, EveryShowFollowsTheHostsVrState)
+{
+    action = std::make_unique<KneeboardMenuAction>(kneeboard, sim);
+    for (const int vr : {0, 1, 0}) {
+        SCOPED_TRACE(vr);
+        sim.set_value(DataId::graphics_vr_enabled, vr);
+        sim.fire(CommandId::kneeboard_toggle, ISimAdapter::COMMAND_BEGIN);
+        frame();
+        zyr_standin::WindowInfo info;
+        ASSERT_TRUE(host().window_info(host().find_window("Quorvane - Kneeboard"), info));
+        EXPECT_EQ(info.positioning, vr == 1 ? xplm_WindowVR : xplm_WindowPositionFree);
+        sim.fire(CommandId::kneeboard_toggle, ISimAdapter::COMMAND_BEGIN);
+        EXPECT_FALSE(window().is_visible());
+    }
+}
+
 TEST_F(KneeboardWindowTest, SavedPositionIsAppliedWhenTheWindowIsMade)
 {
     settings().set_setting(savewindows_on, true);
