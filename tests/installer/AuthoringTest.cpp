@@ -47,7 +47,7 @@ protected:
     std::string new_path(const std::string& name) { return aircraft.path("new/" + name); }
     void install_gives(const std::string& name, const std::string& expected)
     {
-        InstallerTest::NoHotSpots hotspots;
+        InstallerTest::ListedHotSpots hotspots;
         FakeSimAdapter sim;
         XPlaneInstaller installer(hotspots, entries, sim, aircraft.folder);
         ASSERT_TRUE(installer.install()) << log.text();
@@ -161,7 +161,7 @@ TEST_F(AuthoringTest, LineRangesScriptsPatchesAndJson)
     old_and_new("a.json", "{\"a\": 1, \"b\": [1]}", "{\"a\": 2, \"b\": [1, \"\xc3\xa9\"]}");
     InstallerCommandJSON::to_datareceiver(entries, old_path("a.json"), new_path("a.json"), "a.json", 3);
 
-    InstallerTest::NoHotSpots hotspots;
+    InstallerTest::ListedHotSpots hotspots;
     FakeSimAdapter sim;
     XPlaneInstaller installer(hotspots, entries, sim, aircraft.folder);
     ASSERT_TRUE(installer.install()) << log.text();

@@ -13,12 +13,6 @@ namespace {
 
 using InstallerTest::scrambled;
 
-class OneHotSpot : public IHotSpotsProvider {
-public:
-    std::list<Position3D*> get_hotspot_positions_list() const override { return { const_cast<Position3D*>(&tail) }; }
-    Position3D tail { 1.5f, 0.2f, -3.0f, 90.0f, 0.0f, 0.0f, "Tail" };
-};
-
 // A package that uses every command, two of them on one file.
 class FullPackageTest : public InstallerTest::InstallerRunTest {
 protected:
@@ -73,7 +67,7 @@ protected:
         EXPECT_EQ(aircraft.read("notes.txt"), "first line\nsecond line, patched\nthird line\n");
         EXPECT_EQ(aircraft.read("B58_vrconfig.txt").find("BEGIN_TELEPORT_HOTSPOT SITTING Tail"), 18u);
     }
-    OneHotSpot one;
+    InstallerTest::ListedHotSpots one { { { 1.5f, 0.2f, -3.0f, 90.0f, 0.0f, 0.0f, "Tail" } } };
 };
 
 TEST_F(FullPackageTest, InstallUpdateAndRemovalReturnEveryFileByteForByte)

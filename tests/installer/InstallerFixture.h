@@ -9,9 +9,12 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "core/IDataProvider.h"
 #include "core/IHotSpotsProvider.h"
+#include "core/Position3D.h"
 #include "core/Helpers.h"
 #include "core/Log.h"
 #include "installer/XPlaneInstaller.h"
@@ -51,9 +54,21 @@ public:
     bool has_key(const char* key) const override { return values.count(key) != 0; }
 };
 
-class NoHotSpots : public IHotSpotsProvider {
+// The hot spots given, in order; none by default.
+class ListedHotSpots : public IHotSpotsProvider {
 public:
-    std::list<Position3D*> get_hotspot_positions_list() const override { return {}; }
+    ListedHotSpots() = default;
+    explicit ListedHotSpots(std::vector<Position3D> spots) : spots(std::move(spots)) {}
+    std::list<Position3D*> get_hotspot_positions_list() const override
+    {
+        std::list<Position3D*> list;
+        for (const Position3D& spot : spots) {
+            list.push_back(const_cast<Position3D*>(&spot));
+        }
+        return list;
+    }
+
+    std::vector<Position3D> spots;
 };
 
 // A real aircraft folder in a fresh temporary folder, removed afterwards.
@@ -141,7 +156,7 @@ protected:
 
     TempAircraft aircraft;
     MapStore store;
-    NoHotSpots no_hotspots;
+    ListedHotSpots no_hotspots;
     const IHotSpotsProvider* hotspots = &no_hotspots;
     FakeSimAdapter sim;
     ZYRTest::LogCapture log;

@@ -8,20 +8,11 @@ namespace {
 
 using InstallerTest::scrambled;
 
-class TwoHotSpots : public IHotSpotsProvider {
-public:
-    std::list<Position3D*> get_hotspot_positions_list() const override
-    {
-        return { const_cast<Position3D*>(&tail), const_cast<Position3D*>(&nose) };
-    }
-    Position3D tail { 1.5f, 0.2f, -3.0f, 90.0f, 0.0f, 0.0f, "Tail" };
-    Position3D nose { 0.0f, 1.0f, 2.25f, -45.5f, 3.0f, 0.0f, "Nose gear" };
-};
-
 class VrAndJsonCommandsTest : public InstallerTest::InstallerRunTest {
 protected:
     VrAndJsonCommandsTest() { hotspots = &two; }
-    TwoHotSpots two;
+    InstallerTest::ListedHotSpots two { { { 1.5f, 0.2f, -3.0f, 90.0f, 0.0f, 0.0f, "Tail" },
+        { 0.0f, 1.0f, 2.25f, -45.5f, 3.0f, 0.0f, "Nose gear" } } };
 };
 
 const std::string mBlocks = "BEGIN_TELEPORT_HOTSPOT SITTING Tail\n"
