@@ -304,6 +304,31 @@ TEST_F(KneeboardWindowTest, TabsAreOutlinedAndTheOthersShaded)
     }
 }
 
+TEST_F(KneeboardWindowTest, CornersShowOnlyWhereThePageCanTurn)
+{
+    open();
+    const int l = window().get_x();
+    const int r = l + static_cast<int>(window().get_width());
+    const int b = window().get_y() - static_cast<int>(window().get_height());
+    // How light the paper is just inside each bottom corner, where the turned-up corner shades it.
+    auto light = [&](int x) {
+        const std::vector<int> p = rgb(x, b + 10);
+        return p.at(0) + p.at(1) + p.at(2);
+    };
+    int left[3], right[3];
+    for (int page = 0; page < 3; ++page) {
+        left[page] = light(l + 5);
+        right[page] = light(r - 5);
+        normal->go_forward();
+        frame();
+    }
+    // The previous-page corner from the second page on, the next-page corner up to the last but one.
+    EXPECT_LT(left[1], left[0] - 30);
+    EXPECT_LT(left[2], left[0] - 30);
+    EXPECT_LT(right[0], right[2] - 30);
+    EXPECT_LT(right[1], right[2] - 30);
+}
+
 TEST_F(KneeboardWindowTest, OnlyASectionWithItsOwnBorderGetsAFrameOverThePaper)
 {
     open();
