@@ -10,7 +10,7 @@ BonanzaF33ABKneeboardBuilder::~BonanzaF33ABKneeboardBuilder() = default;
 
 void BonanzaF33ABKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 {
-    BonanzaKneeboardContent::build(kneeboard, mFiles, true);
+    BonanzaKneeboardContent(mFiles, true).BuildKneeboard(kneeboard);
 }
 
 void BonanzaF33ABKneeboardBuilder::add_cruise_table_header(KneeboardTable& table, const char* condition) const

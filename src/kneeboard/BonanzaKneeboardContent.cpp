@@ -1,8 +1,6 @@
 #include "kneeboard/BonanzaKneeboardContent.h"
 
-#include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "host/ISimFilesAdapter.h"
 #include "ui/Kneeboard.h"
@@ -266,31 +264,24 @@ const char* const mConditions[] = {
 const CruiseRow* const mTables[12] = {mTable1, mTable2, mTable3, mTable4,  mTable5,  mTable6,
                                       mTable7, mTable8, mTable9, mTable10, mTable11, mTable12};
 
-struct Item {
-    const char* label;
-    const char* action;
-};
+} // namespace
 
-void add_todos(KneeboardPage& page, std::initializer_list<Item> items, bool has_number = true)
+BonanzaKneeboardContent::BonanzaKneeboardContent(const ISimFilesAdapter& files, bool with_transponder_items)
+    : mFiles(files), mWithTransponderItems(with_transponder_items)
 {
-    for (const Item& item : items) {
-        page.add_todo(item.label, item.action, Color::black, has_number, 0);
-    }
 }
 
-void add_image(KneeboardPage& page, const ISimFilesAdapter& files, const char* name)
+void BonanzaKneeboardContent::add_image(KneeboardPage& page, const ISimFilesAdapter& files, const char* name)
 {
-    std::vector<char> path(ISimFilesAdapter::PATH_SIZE, '\0');
-    files.get_image_path(path.data(), path.size(), name);
-    KneeboardImage* image = page.add_image(path.data());
+    KneeboardImage* image = page.add_image(image_path(files, name).c_str());
     image->set_height_perc(0.7f);
     image->enable_zoom(true);
 }
 
-} // namespace
-
-void BonanzaKneeboardContent::build(Kneeboard& kneeboard, const ISimFilesAdapter& files, bool with_transponder_items)
+void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
 {
+    const ISimFilesAdapter& files = mFiles;
+    const bool with_transponder_items = mWithTransponderItems;
     const Color& black = Color::black;
     const Color& warning = Color::darkred;
 

@@ -10,7 +10,7 @@ BonanzaV35BKneeboardBuilder::~BonanzaV35BKneeboardBuilder() = default;
 
 void BonanzaV35BKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 {
-    BonanzaKneeboardContent::build(kneeboard, mFiles, false);
+    BonanzaKneeboardContent(mFiles, false).BuildKneeboard(kneeboard);
 }
 
 void BonanzaV35BKneeboardBuilder::add_cruise_table_header(KneeboardTable& table, const char* condition) const
