@@ -159,6 +159,44 @@ TEST_P(KneeboardBuilderTest, ASecondBuildAppendsASecondBook)
     }
 }
 
+// The text lines the labels of each section take, as their counts add up: normal operations, emergency, references.
+struct LabelLines {
+    const char* name;
+    unsigned lines[3];
+};
+
+const LabelLines mLabelLines[] = {
+    {"Beaver", {21, 7, 4}},       {"Cessna172SP", {4, 0, 23}},  {"Arrow3", {0, 0, 0}},
+    {"BaronB58", {26, 15, 0}},    {"BonanzaF33A", {20, 28, 0}}, {"BonanzaV35B", {20, 28, 0}},
+    {"SF260Civil", {0, 17, 32}},  {"SF260BAF", {0, 17, 32}},    {"TurboArrow", {31, 32, 0}},
+    {"Centurion", {27, 0, 37}},   {"DR400", {2, 1, 0}},         {"Kodiak", {0, 3, 0}},
+    {"PC12", {3, 15, 0}},         {"SuperCub", {8, 4, 3}},      {"TurboPorter", {26, 32, 0}},
+};
+
+TEST_P(KneeboardBuilderTest, LabelsTakeTheirLines)
+{
+    GetParam().make(files)->BuildKneeboard(kneeboard);
+
+    const LabelLines* expected = nullptr;
+    for (const LabelLines& l : mLabelLines) {
+        if (std::string(l.name) == GetParam().name) {
+            expected = &l;
+        }
+    }
+    ASSERT_NE(expected, nullptr);
+    const auto sections = kneeboard.get_sections();
+    ASSERT_EQ(3u, sections.size());
+    for (std::size_t i = 0; i < 3; ++i) {
+        unsigned lines = 0;
+        for (const KneeboardPage* page : sections[i]->get_pages()) {
+            for (const KneeboardLable* label : collect(*page).labels) {
+                lines += label->lines();
+            }
+        }
+        EXPECT_EQ(expected->lines[i], lines) << sections[i]->get_label();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Builders, KneeboardBuilderTest, testing::ValuesIn(mCases),
                          [](const testing::TestParamInfo<BuilderCase>& info) { return std::string(info.param.name); });
 
