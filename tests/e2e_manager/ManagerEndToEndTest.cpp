@@ -10,6 +10,7 @@
 #include <StandinHost.h>
 #include <gtest/gtest.h>
 
+#include "InstalledPackage.h"
 #include "TempDir.h"
 #include "TestAircraft.h"
 #include "core/Log.h"
@@ -43,14 +44,8 @@ protected:
     {
         Host& host = Host::get();
         host.reset();
-        aircraft = dir.path() + "/Aircraft/Test Plane";
-        fs::create_directories(aircraft + "/plugins/ZYR/data");
-        write(aircraft + "/plugins/ZYR/data/configuration.cfg", "config=Laminar C172\n");
-        write(aircraft + "/plugins/ZYR/data/installationstatus.cfg", "installed=1\ninstallwarned=1\n");
-        host.set_aircraft(aircraft);
+        aircraft = ZYRTest::install_test_package(dir.path());
         host.define(mLivery, zyr_standin::DataType::Bytes, 1024);
-        host.set_prefs_folder(dir.path() + "/prefs");
-        fs::create_directories(dir.path() + "/prefs");
         SystemManager::set_default_configuration_factory_for_test(
             [this](ProductId, ISimAdapter& adapter) -> AircraftConfiguration* {
                 auto* created = new Testing::TestAircraft(adapter);

@@ -10,6 +10,7 @@
 #include <StandinHost.h>
 #include <gtest/gtest.h>
 
+#include "InstalledPackage.h"
 #include "TempDir.h"
 #include "TestAircraft.h"
 #include "core/DataContainer.h"
@@ -97,15 +98,9 @@ protected:
         host.set_screen(1920, 1080);
         // Icons and the kneeboard load their pictures as textures.
         ASSERT_TRUE(host.create_gl_context());
-        const std::string aircraft = dir.path() + "/Aircraft/Test Plane";
-        fs::create_directories(aircraft + "/plugins/ZYR/data");
-        std::ofstream(aircraft + "/plugins/ZYR/data/configuration.cfg") << "config=Laminar C172\n";
-        std::ofstream(aircraft + "/plugins/ZYR/data/installationstatus.cfg") << "installed=1\ninstallwarned=1\n";
+        const std::string aircraft = ZYRTest::install_test_package(dir.path());
         // The package's own images: the icons and the kneeboard's paper.
         fs::create_directory_symlink(ZYR_SOURCE_DIR "/data/images", aircraft + "/plugins/ZYR/data/images");
-        host.set_aircraft(aircraft);
-        host.set_prefs_folder(dir.path() + "/prefs");
-        fs::create_directories(dir.path() + "/prefs");
         adapter = std::make_unique<XPlaneAdapter>();
         Log::set_logger(*adapter);
     }
