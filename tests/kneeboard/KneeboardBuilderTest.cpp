@@ -159,26 +159,28 @@ TEST_P(KneeboardBuilderTest, ASecondBuildAppendsASecondBook)
     }
 }
 
-// The text lines the labels of each section take, as their counts add up: normal operations, emergency, references.
-struct LabelLines {
+// The text lines the labels of each section take, as their counts add up (normal operations, emergency,
+// references), and how many entries are dark red and red.
+struct LinesAndWarnings {
     const char* name;
     unsigned lines[3];
+    unsigned darkred, red;
 };
 
-const LabelLines mLabelLines[] = {
-    {"Beaver", {21, 7, 4}},       {"Cessna172SP", {4, 0, 23}},  {"Arrow3", {0, 0, 0}},
-    {"BaronB58", {26, 15, 0}},    {"BonanzaF33A", {20, 28, 0}}, {"BonanzaV35B", {20, 28, 0}},
-    {"SF260Civil", {0, 17, 32}},  {"SF260BAF", {0, 17, 32}},    {"TurboArrow", {31, 32, 0}},
-    {"Centurion", {27, 0, 37}},   {"DR400", {2, 1, 0}},         {"Kodiak", {0, 3, 0}},
-    {"PC12", {3, 15, 0}},         {"SuperCub", {8, 4, 3}},      {"TurboPorter", {26, 32, 0}},
+const LinesAndWarnings mLinesAndWarnings[] = {
+    {"Beaver", {21, 7, 4}, 0, 0},        {"Cessna172SP", {4, 0, 23}, 0, 0},  {"Arrow3", {0, 0, 0}, 0, 0},
+    {"BaronB58", {26, 15, 0}, 10, 0},    {"BonanzaF33A", {20, 28, 0}, 10, 0}, {"BonanzaV35B", {20, 28, 0}, 10, 0},
+    {"SF260Civil", {0, 17, 32}, 0, 0},   {"SF260BAF", {0, 17, 32}, 0, 0},    {"TurboArrow", {31, 32, 0}, 0, 0},
+    {"Centurion", {27, 0, 37}, 2, 0},    {"DR400", {2, 1, 0}, 0, 0},         {"Kodiak", {0, 3, 0}, 0, 0},
+    {"PC12", {3, 15, 0}, 1, 0},          {"SuperCub", {8, 4, 3}, 0, 0},      {"TurboPorter", {26, 32, 0}, 0, 10},
 };
 
-TEST_P(KneeboardBuilderTest, LabelsTakeTheirLines)
+TEST_P(KneeboardBuilderTest, LabelsTakeTheirLinesAndWarningsTheirColours)
 {
     GetParam().make(files)->BuildKneeboard(kneeboard);
 
-    const LabelLines* expected = nullptr;
-    for (const LabelLines& l : mLabelLines) {
+    const LinesAndWarnings* expected = nullptr;
+    for (const LinesAndWarnings& l : mLinesAndWarnings) {
         if (std::string(l.name) == GetParam().name) {
             expected = &l;
         }
@@ -186,15 +188,22 @@ TEST_P(KneeboardBuilderTest, LabelsTakeTheirLines)
     ASSERT_NE(expected, nullptr);
     const auto sections = kneeboard.get_sections();
     ASSERT_EQ(3u, sections.size());
+    unsigned darkred = 0, red = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         unsigned lines = 0;
         for (const KneeboardPage* page : sections[i]->get_pages()) {
             for (const KneeboardLable* label : collect(*page).labels) {
                 lines += label->lines();
             }
+            for (const KneeboardEntry* entry : page->get_entries()) {
+                darkred += &entry->get_color() == &Color::darkred;
+                red += &entry->get_color() == &Color::red;
+            }
         }
         EXPECT_EQ(expected->lines[i], lines) << sections[i]->get_label();
     }
+    EXPECT_EQ(expected->darkred, darkred);
+    EXPECT_EQ(expected->red, red);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builders, KneeboardBuilderTest, testing::ValuesIn(mCases),
