@@ -213,14 +213,19 @@ protected:
         UiTest::TearDown();
         server.reset();
     }
-    // An input box holding "old", pasted into from the clipboard.
-    std::string paste_into_box()
+    // An input box holding "old", drawn once.
+    void show_box()
     {
         input = std::make_unique<InputBox>(*graphics);
         input->set_title("Key");
         input->set_text("old");
         input->show(550, 120);
         frame();
+    }
+    // The same box, pasted into from the clipboard.
+    std::string paste_into_box()
+    {
+        show_box();
         zyr_standin::WindowInfo info;
         EXPECT_TRUE(host().window_info(host().find_window("Key"), info));
         // The Paste button: x 440 to 540, y 8 to 28.
@@ -262,11 +267,7 @@ TEST_F(ClipboardTest, PasteAndTheButtonHandlerFillTheFieldAndLeaveTheClickUncons
 {
     SelectionOwner owner(Owner::serves, "  KEY-42\n");
     ASSERT_TRUE(owner.owning);
-    input = std::make_unique<InputBox>(*graphics);
-    input->set_title("Key");
-    input->set_text("old");
-    input->show(550, 120);
-    frame();
+    show_box();
     input->paste();
     ASSERT_NE(input->get_text_box(), nullptr);
     EXPECT_EQ(input->get_text_box()->text(), "KEY-42");
