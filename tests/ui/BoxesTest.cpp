@@ -72,6 +72,17 @@ protected:
         return "";
     }
 
+    // A shown message box that deletes itself from its close function.
+    void show_self_deleting_box()
+    {
+        message = std::make_unique<MessageBox>(*graphics);
+        message->set_title("Notice");
+        message->add_line("Bye");
+        message->on_close([this] { message.reset(); });
+        message->show(300, 80, false);
+        frame();
+    }
+
     std::unique_ptr<MessageBox> message;
     std::unique_ptr<ConfirmBox> confirm;
     std::unique_ptr<InputBox> input;
@@ -191,12 +202,7 @@ TEST_F(BoxesTest, MessageBoxWithoutButtonIgnoresOtherKeys)
 
 TEST_F(BoxesTest, MessageBoxDeletedFromItsOwnCloseFunctionInsideTheKeyDispatch)
 {
-    message = std::make_unique<MessageBox>(*graphics);
-    message->set_title("Notice");
-    message->add_line("Bye");
-    message->on_close([this] { message.reset(); });
-    message->show(300, 80, false);
-    frame();
+    show_self_deleting_box();
     focus("Notice");
     key(13, 13);
     frame();
@@ -206,12 +212,7 @@ TEST_F(BoxesTest, MessageBoxDeletedFromItsOwnCloseFunctionInsideTheKeyDispatch)
 
 TEST_F(BoxesTest, MessageBoxDeletedFromItsOwnCloseFunctionInsideTheOkClick)
 {
-    message = std::make_unique<MessageBox>(*graphics);
-    message->set_title("Notice");
-    message->add_line("Bye");
-    message->on_close([this] { message.reset(); });
-    message->show(300, 80, false);
-    frame();
+    show_self_deleting_box();
     // The button of a 300-wide box with one line: (100, 34), 100 x 20.
     click_at("Notice", 150, 44);
     frame();
