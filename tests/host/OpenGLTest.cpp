@@ -29,12 +29,27 @@ struct Spot {
     std::vector<int> colour;
 };
 
+// A drawing on a fresh frame and the spots it must leave.
+struct Drawing {
+    const char* name;
+    std::function<void()> drawing;
+    std::vector<Spot> spots;
+};
+
 class OpenGLTest : public StandinGLTest {
 protected:
     void expect_spots(const std::vector<Spot>& spots)
     {
         for (const Spot& s : spots)
             EXPECT_EQ(s.colour, rgb(s.x, s.y)) << "at " << s.x << ", " << s.y;
+    }
+    void expect_drawings(const std::vector<Drawing>& drawings)
+    {
+        for (const Drawing& d : drawings) {
+            SCOPED_TRACE(d.name);
+            draw(d.drawing);
+            expect_spots(d.spots);
+        }
     }
     // Fills the whole screen, whatever the modelview.
     void fill(OpenGL& gl, Color const& colour) { gl.draw_abs_rect(-1000, -1000, 1000, 1000, colour); }
@@ -97,12 +112,7 @@ TEST(OpenGLMaths, WindowCoordinatesOfProjectedPoints)
 
 TEST_F(OpenGLTest, PrimitivesFillTheirShapes)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> drawing;
-        std::vector<Spot> spots;
-    };
-    const Case cases[] = {
+    expect_drawings({
         {"rectangle from any two corners",
             [&] { gl.draw_abs_rect(50, 30, 10, 10, Color::red); },
             {{10, 10, mRed}, {49, 29, mRed}, {50, 20, mBlack}, {30, 30, mBlack}, {9, 20, mBlack}}},
@@ -130,12 +140,7 @@ TEST_F(OpenGLTest, PrimitivesFillTheirShapes)
             {{100, 75, mRed}, {115, 75, mRed}, {100, 60, mRed}, {83, 92, mBlack}, {125, 75, mBlack}}},
         {"zero radius draws no disc", [&] { gl.draw_circle(100, 75, 0, Color::red); },
             {{102, 75, mBlack}, {100, 78, mBlack}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        draw(c.drawing);
-        expect_spots(c.spots);
-    }
+    });
 }
 
 TEST_F(OpenGLTest, CircleShadesFromCentreToEdge)
@@ -170,12 +175,7 @@ TEST_F(OpenGLTest, ColoursCarryAlpha)
 // land one pixel lower than drawn: the spots keep clear of the edges.
 TEST_F(OpenGLTest, ScissorFollowsTheMatricesInForce)
 {
-    struct Case {
-        const char* name;
-        std::function<void()> drawing;
-        std::vector<Spot> spots;
-    };
-    const Case cases[] = {
+    expect_drawings({
         {"window coordinates", [&] {
              gl.begin_scissor(20, 60, 80, 30);
              fill(gl, Color::red);
@@ -210,12 +210,7 @@ TEST_F(OpenGLTest, ScissorFollowsTheMatricesInForce)
              fill(gl, Color::green);
          },
             {{20, 20, mGreen}, {120, 120, mGreen}, {190, 5, mGreen}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        draw(c.drawing);
-        expect_spots(c.spots);
-    }
+    });
 }
 
 TEST_F(OpenGLTest, DestroyingTheLibraryEmptiesTheImageCache)
