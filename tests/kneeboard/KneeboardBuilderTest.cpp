@@ -209,6 +209,87 @@ TEST_P(KneeboardBuilderTest, LabelsTakeTheirLinesAndWarningsTheirColours)
 INSTANTIATE_TEST_SUITE_P(Builders, KneeboardBuilderTest, testing::ValuesIn(mCases),
                          [](const testing::TestParamInfo<BuilderCase>& info) { return std::string(info.param.name); });
 
+// The header rows of a table, a cell as its sides (g: a light grey bottom line), its spans and any padding.
+std::vector<std::string> header_of(const KneeboardTable& table, std::size_t rows)
+{
+    std::vector<std::string> out;
+    for (std::size_t r = 0; r < rows && r < table.get_rows().size(); ++r) {
+        std::string line;
+        for (const KneeboardTableCell* c : table.get_rows()[r]->get_cells()) {
+            line += line.empty() ? "" : " ";
+            line += c->draw_top_border() ? "T" : "";
+            line += c->draw_right_border() ? "R" : "";
+            line += c->draw_bottom_border() ? "B" : "";
+            line += c->get_bottom_border_color().equals(Color::black) ? "" : "g";
+            line += c->draw_left_border() ? "L" : "";
+            line += std::to_string(c->get_colspan()) + "x" + std::to_string(c->get_rowspan());
+            line += c->get_top_padding() != 0 ? "p" + std::to_string(c->get_top_padding()) : "";
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+struct HeaderCase {
+    const char* name;
+    std::function<std::unique_ptr<KneeboardBuilder>(const ISimFilesAdapter&)> make;
+    std::size_t section, page;
+    std::vector<std::string> rows;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
+const std::string mFramed1x2 = "TRBL1x2 TRBL1x2 TRBL1x2";
+
+const HeaderCase mHeaderCases[] = {
+    {"Cessna172SPDistance", without_files<Cessna172SPKneeboardBuilder>, 2, 0,
+     {"TRL1x2 " + mFramed1x2 + " TRBL1x2 TRBL1x2", "RL1x1p12 RBgL1x1 RBgL1x1 RBgL1x1 RBgL1x1 RBgL1x1",
+      "RBL1x1p12 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1"}},
+    {"Cessna172SPCruise", without_files<Cessna172SPKneeboardBuilder>, 2, 2,
+     {"TRBL2x2 TRBL3x2 TRBL3x2 TRBL3x2", "TRBL1x2 TRBL1x2 " + mFramed1x2 + " " + mFramed1x2 + " " + mFramed1x2}},
+    {"Arrow3BestPower", with_files<Arrow3KneeboardBuilder>, 2, 7,
+     {"TRL1x1 TRL2x1 TRL2x1 TRL2x1 TRL2x1", "RL1x1 RL2x1 RL2x1 RL2x1 RL2x1", "RL1x1 RL2x1 RL2x1 RL2x1 RL2x1",
+      "RBL1x1 RBL2x1 RBL2x1 RBL2x1 RBL2x1", "RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL2x1"}},
+    {"Arrow3BestEconomy", with_files<Arrow3KneeboardBuilder>, 2, 8,
+     {"TRL1x1 TRL2x1 TRL2x1 TRL2x1", "RL1x1 RL2x1 RL2x1 RL2x1", "RL1x1 RL2x1 RL2x1 RL2x1",
+      "RBL1x1 RBL2x1 RBL2x1 RBL2x1", "RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1"}},
+    {"TurboArrowPriming", with_files<TurboArrowKneeboardBuilder>, 0, 2, {"TRBL1x1 TRBL2x1", "TRBL1x1 TRBL1x1 TRBL1x1"}},
+    {"BaronB58Climb", without_files<BaronB58KneeboardBuilder>, 0, 5,
+     {"TRL4x1", "RBL4x1", "TRL1x1 TRL1x1 TRL1x1 TRL1x1", "RBL1x1 RBL1x1 RBL1x1 RBL1x1"}},
+    {"BaronB58Cruise", without_files<BaronB58KneeboardBuilder>, 2, 1,
+     {"TRL1x1 TRL2x1 TRL1x1 TRL2x1 TRL2x1", "RBL1x1 RBL2x1 RBL1x1 RBL2x1 RBL2x1",
+      "TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1", "TRBL8x1"}},
+    {"SF260Takeoff", with_files<SF260KneeboardBuilder>, 2, 2,
+     {"TRL1x2 " + mFramed1x2, "RL1x1p12 RBgL1x1 RBgL1x1 RBgL1x1", "RBL1x1p12 RBL1x1 RBL1x1 RBL1x1"}},
+    {"SF260Cruise", with_files<SF260KneeboardBuilder>, 2, 3,
+     {"", "TRBL1x2 TRBL1x2 " + mFramed1x2, "RBgL1x2 RBgL1x2 RBgL1x2 RBgL1x2 RBgL1x2"}},
+    {"SF260Landing", with_files<SF260KneeboardBuilder>, 2, 8,
+     {"TRBL1x2 " + mFramed1x2, "RBgL1x2 RBgL1x2 RBgL1x2 RBgL1x2"}},
+    {"BonanzaF33ACruise", with_files<BonanzaF33ABKneeboardBuilder>, 2, 4,
+     {"TRBL1x2 TRBL8x2", "TRBL1x2 TRBL2x2 TRBL1x2 TRBL1x2 TRBL2x2 TRBL1x2 TRBL1x2",
+      "TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2"}},
+};
+
+class KneeboardTableHeaderTest : public testing::TestWithParam<HeaderCase>
+{
+protected:
+    FakeFilesAdapter files;
+    Kneeboard kneeboard;
+};
+
+TEST_P(KneeboardTableHeaderTest, HeaderCellsDrawTheirSidesAndSpans)
+{
+    const HeaderCase& c = GetParam();
+    c.make(files)->BuildKneeboard(kneeboard);
+    const KneeboardPage& page = *kneeboard.get_sections().at(c.section)->get_pages().at(c.page);
+    const auto tables = collect(page).tables;
+    ASSERT_EQ(1u, tables.size());
+    EXPECT_EQ(c.rows, header_of(*tables[0], c.rows.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, KneeboardTableHeaderTest, testing::ValuesIn(mHeaderCases),
+                         [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
 // Builders whose references end in numbered chart pages, one image alone on each.
 struct ChartCase {
     const char* name;
