@@ -184,10 +184,8 @@ void XPlaneWindow::set_height(unsigned value)
     height = value;
     if (window == nullptr)
         return;
-    if (support_scissoring && set_window_resizing_limits != nullptr) {
-        set_window_resizing_limits(window, static_cast<int>(width), static_cast<int>(value), static_cast<int>(width),
-            static_cast<int>(value));
-    }
+    if (support_scissoring)
+        pin_size();
     int l = 0;
     int t = 0;
     int r = 0;
@@ -209,10 +207,17 @@ void XPlaneWindow::set_width(unsigned value)
     XPLMGetWindowGeometry(window, &l, &t, &r, &b);
     const int d = (static_cast<int>(value) - (r - l)) / 2;
     XPLMSetWindowGeometry(window, l - d, t, r + d, b);
-    if (support_scissoring && set_window_resizing_limits != nullptr) {
-        set_window_resizing_limits(window, static_cast<int>(width), static_cast<int>(height), static_cast<int>(width),
-            static_cast<int>(height));
-    }
+    if (support_scissoring)
+        pin_size();
+}
+
+void XPlaneWindow::pin_size() const
+{
+    if (set_window_resizing_limits == nullptr)
+        return;
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    set_window_resizing_limits(window, w, h, w, h);
 }
 
 void XPlaneWindow::set_support_vr(bool flag)
@@ -256,10 +261,7 @@ void XPlaneWindow::show()
             if (window == nullptr)
                 return;
             set_window_gravity(window, 0.0f, 1.0f, 0.0f, 1.0f);
-            if (set_window_resizing_limits != nullptr) {
-                set_window_resizing_limits(window, static_cast<int>(width), static_cast<int>(height),
-                    static_cast<int>(width), static_cast<int>(height));
-            }
+            pin_size();
             if (set_window_title != nullptr)
                 set_window_title(window, title.c_str());
             if (support_vr && set_window_positioning_mode != nullptr)

@@ -85,6 +85,8 @@ private:
     unsigned classic_bar() const { return support_scissoring ? 0 : top_margin; }
     bool draws_own_frame() const { return !support_scissoring && layer_type != FLIGHT_OVERLAY; }
     void draw_frame() const;
+    // Limits the host's resizing to the window's own size.
+    void pin_size() const;
     // True when the click went to the own frame.
     bool handle_frame_click(int x, int y, XPLMMouseStatus status);
     static void destroy_host_window(XPLMWindowID id);
