@@ -113,12 +113,17 @@ const BuilderCase mCases[] = {
      {shape(9, 19, 5, 108, 0, 20, 0, 0, 0), shape(11, 20, 0, 86, 0, 24, 0, 0, 0), shape(21, 0, 0, 0, 0, 0, 21, 0, 0)}},
 };
 
-class KneeboardBuilderTest : public testing::TestWithParam<BuilderCase>
+// A kneeboard to build, per case of a table that names its cases.
+template <typename Case> class BuiltKneeboardTest : public testing::TestWithParam<Case>
 {
 protected:
     FakeFilesAdapter files;
     Kneeboard kneeboard;
 };
+
+template <typename Case> std::string case_name(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+using KneeboardBuilderTest = BuiltKneeboardTest<BuilderCase>;
 
 TEST_P(KneeboardBuilderTest, FillsTheThreeSectionsWithTheirEntries)
 {
@@ -206,8 +211,7 @@ TEST_P(KneeboardBuilderTest, LabelsTakeTheirLinesAndWarningsTheirColours)
     EXPECT_EQ(expected->red, red);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builders, KneeboardBuilderTest, testing::ValuesIn(mCases),
-                         [](const testing::TestParamInfo<BuilderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Builders, KneeboardBuilderTest, testing::ValuesIn(mCases), case_name<BuilderCase>);
 
 // The header rows of a table, a cell as its sides (g: a light grey bottom line), its spans and any padding.
 std::vector<std::string> header_of(const KneeboardTable& table, std::size_t rows)
@@ -270,12 +274,7 @@ const HeaderCase mHeaderCases[] = {
       "TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2"}},
 };
 
-class KneeboardTableHeaderTest : public testing::TestWithParam<HeaderCase>
-{
-protected:
-    FakeFilesAdapter files;
-    Kneeboard kneeboard;
-};
+using KneeboardTableHeaderTest = BuiltKneeboardTest<HeaderCase>;
 
 TEST_P(KneeboardTableHeaderTest, HeaderCellsDrawTheirSidesAndSpans)
 {
@@ -287,8 +286,7 @@ TEST_P(KneeboardTableHeaderTest, HeaderCellsDrawTheirSidesAndSpans)
     EXPECT_EQ(c.rows, header_of(*tables[0], c.rows.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Builders, KneeboardTableHeaderTest, testing::ValuesIn(mHeaderCases),
-                         [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Builders, KneeboardTableHeaderTest, testing::ValuesIn(mHeaderCases), case_name<HeaderCase>);
 
 // Builders whose references end in numbered chart pages, one image alone on each.
 struct ChartCase {
@@ -307,12 +305,7 @@ const ChartCase mChartCases[] = {
     {"TurboPorter", with_files<TurboPorterKneeboardBuilder>, "kneeboard/%d.png", 50, 70, 1.0f},
 };
 
-class KneeboardChartPagesTest : public testing::TestWithParam<ChartCase>
-{
-protected:
-    FakeFilesAdapter files;
-    Kneeboard kneeboard;
-};
+using KneeboardChartPagesTest = BuiltKneeboardTest<ChartCase>;
 
 TEST_P(KneeboardChartPagesTest, ChartPagesShowTheNumberedImagesZoomableIntoThemselves)
 {
@@ -339,8 +332,7 @@ TEST_P(KneeboardChartPagesTest, ChartPagesShowTheNumberedImagesZoomableIntoThems
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Builders, KneeboardChartPagesTest, testing::ValuesIn(mChartCases),
-                         [](const testing::TestParamInfo<ChartCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Builders, KneeboardChartPagesTest, testing::ValuesIn(mChartCases), case_name<ChartCase>);
 
 } // namespace
 } // namespace ZYR
