@@ -41,6 +41,17 @@ bool InstallerCommand::unexecute()
     return true;
 }
 
+bool InstallerCommand::read_destination(std::string& content, bool optional, const char* error) const
+{
+    if (InstallerFile::read(destination, content)) {
+        return true;
+    }
+    if (optional) {
+        return false;
+    }
+    throw error + destination;
+}
+
 const std::string& InstallerCommand::get_destination_path() const
 {
     return destination;

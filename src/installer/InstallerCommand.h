@@ -61,6 +61,10 @@ public:
     static bool optional_flag(const IDataProvider& store, unsigned int index);
 
 protected:
+    // Reads the destination. When it cannot be read, an optional command answers false
+    // (nothing to do); any other throws error followed by the path.
+    bool read_destination(std::string& content, bool optional, const char* error) const;
+
     bool backup = true;
     std::string destination;
 };

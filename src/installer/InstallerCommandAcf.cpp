@@ -95,11 +95,8 @@ bool InstallerCommandAcf::execute()
     }
 
     std::string content;
-    if (!InstallerFile::read(destination, content)) {
-        if (optional) {
-            return true;
-        }
-        throw "Unable to open destination file " + destination;
+    if (!read_destination(content, optional, "Unable to open destination file ")) {
+        return true;
     }
 
     std::string head;

@@ -25,11 +25,8 @@ bool InstallerCommandDiff::execute()
     InstallerCommand::execute();
     Log::log() << "Applying diff to " << destination << "\n";
     std::string target_bytes;
-    if (!InstallerFile::read(destination, target_bytes)) {
-        if (optional) {
-            return true;
-        }
-        throw "Cannot open " + destination;
+    if (!read_destination(target_bytes, optional, "Cannot open ")) {
+        return true;
     }
     std::string patch_bytes;
     InstallerFile::read(diff_path, patch_bytes);

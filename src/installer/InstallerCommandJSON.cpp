@@ -27,11 +27,8 @@ bool InstallerCommandJSON::execute()
     InstallerCommand::execute();
     Log::log() << "Applying JSON to " << destination << "\n";
     std::string content;
-    if (!InstallerFile::read(destination, content)) {
-        if (optional) {
-            return true;
-        }
-        throw "Cannot open " + destination;
+    if (!read_destination(content, optional, "Cannot open ")) {
+        return true;
     }
     std::string patched;
     try {

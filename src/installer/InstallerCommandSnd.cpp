@@ -69,11 +69,8 @@ bool InstallerCommandSnd::execute()
     InstallerCommand::execute();
     Log::log() << "Installing snd mods in " << destination << "\n";
     std::string content;
-    if (!InstallerFile::read(destination, content)) {
-        if (optional) {
-            return true;
-        }
-        throw "Cannot open " + destination;
+    if (!read_destination(content, optional, "Cannot open ")) {
+        return true;
     }
     std::vector<std::string> lines = InstallerText::lines_with_ends(content);
 

@@ -24,11 +24,8 @@ bool InstallerCommandVrConfig::execute()
     const bool existed = file_exists(destination);
     if (existed) {
         Log::log("File exists. Appending stations to it.\n");
-        if (!InstallerFile::read(destination, content)) {
-            if (optional) {
-                return true;
-            }
-            throw "Cannot append to existing file " + destination;
+        if (!read_destination(content, optional, "Cannot append to existing file ")) {
+            return true;
         }
         content += "\n\n";
     } else {
