@@ -53,6 +53,19 @@ void KodiakKneeboardBuilder::add_after_start(KneeboardPage& page)
                      {"Flaps ", "CHECK OPERATION"}});
 }
 
+void KodiakKneeboardBuilder::add_airstart_preparation(KneeboardPage& page)
+{
+    add_todos(page, {{"Electrical Load", "REDUCE"},
+                     {"Avionics Switches", "OFF"},
+                     {"Seats, Seat Belts and Shoulder Harnesses", "SECURE"},
+                     {"Power Lever", "IDLE"},
+                     {"Propeller Control Lever", "MAX RPM"},
+                     {"Fuel Condition Lever", "CUT-OFF"},
+                     {"Fuel Shutoff Valve", "ON (Push Full In)"},
+                     {"Fuel Tank Selectors", "ON (BOTH)"},
+                     {"Generator Switch", "OFF"}});
+}
+
 void KodiakKneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) const
 {
     const Color& black = Color::black;
@@ -341,16 +354,8 @@ void KodiakKneeboardBuilder::add_emergency(Kneeboard& kneeboard) const
 
     page = emergency->add_page();
     page->add_title("STARTER ASSISTED AIRSTART (Preferred Method)", black, true);
-    add_todos(*page, {{"Electrical Load", "REDUCE"},
-                      {"Avionics Switches", "OFF"},
-                      {"Seats, Seat Belts and Shoulder Harnesses", "SECURE"},
-                      {"Power Lever", "IDLE"},
-                      {"Propeller Control Lever", "MAX RPM"},
-                      {"Fuel Condition Lever", "CUT-OFF"},
-                      {"Fuel Shutoff Valve", "ON (Push Full In)"},
-                      {"Fuel Tank Selectors", "ON (BOTH)"},
-                      {"Generator Switch", "OFF"},
-                      {"Alternator Switch", "OFF"},
+    add_airstart_preparation(*page);
+    add_todos(*page, {{"Alternator Switch", "OFF"},
                       {"Altitude ", "16,000 Feet Maximum"},
                       {"Auxiliary Fuel Pump", "ON"}});
     add_todos(*page, {{"AUX PUMP ON annunciator shown on PFD", "Check"}}, true, SUB);
@@ -375,16 +380,8 @@ void KodiakKneeboardBuilder::add_emergency(Kneeboard& kneeboard) const
 
     page = emergency->add_page();
     page->add_title("NOT STARTER ASSISTED AIRSTART", black, true);
-    add_todos(*page, {{"Electrical Load", "REDUCE"},
-                      {"Avionics Switches", "OFF"},
-                      {"Seats, Seat Belts and Shoulder Harnesses", "SECURE"},
-                      {"Power Lever", "IDLE"},
-                      {"Propeller Control Lever", "MAX RPM"},
-                      {"Fuel Condition Lever", "CUT-OFF"},
-                      {"Fuel Shutoff Valve", "ON (Push Full In)"},
-                      {"Fuel Tank Selectors", "ON (BOTH)"},
-                      {"Generator Switch", "OFF"},
-                      {"Airspeed", "140 KIAS minimum"},
+    add_airstart_preparation(*page);
+    add_todos(*page, {{"Airspeed", "140 KIAS minimum"},
                       {"Auxiliary Fuel Pump", "ON"}});
     add_todos(*page, {{"AUX PUMP ON annunciator shown on PFD", "Check"}}, true, SUB);
     add_todos(*page, {{"Ignition Switch", "ON"}});

@@ -22,6 +22,8 @@ private:
     static void add_light_off(KneeboardPage& page, const char* fuel_flow);
     // The switches after a start, alike on battery and on external power.
     static void add_after_start(KneeboardPage& page);
+    // The first items of both airstarts, with or without the starter.
+    static void add_airstart_preparation(KneeboardPage& page);
 
     const ISimFilesAdapter& mFiles;
 };
