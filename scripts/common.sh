@@ -25,5 +25,5 @@ zyr_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$ZYR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "${ZYR_JOBS:-$(nproc)}"
 }
