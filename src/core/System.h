@@ -88,11 +88,11 @@ public:
 protected:
     ISimAdapter& get_adapter() const;
     void push_damage_or_failure_log(const std::string& kind, const std::string& text);
+    // The wall clock of every system, seconds since the epoch.
+    static double now();
 
 private:
     void count_tbo(float dt);
-
-    static double now();
 
     static uint32_t mLastUUID;
     static std::function<double()> mTimeSource;

@@ -2,6 +2,8 @@
 
 #include "core/GenericSystem.h"
 #include "core/MaintenanceAction.h"
+#include "engine/Cylinders.h"
+#include "engine/Starter.h"
 
 namespace ZYR {
 
@@ -16,6 +18,18 @@ void SystemsRepairVisitor::repair_system(System& system)
 void SystemsRepairVisitor::visit(GenericSystem& system)
 {
     repair_system(system);
+}
+
+void SystemsRepairVisitor::visit(Cylinders& cylinders)
+{
+    const float tbo_h = static_cast<float>(cylinders.get_tbo_h());
+    repair_system(cylinders);
+    cylinders.set_tbo_h(tbo_h);
+}
+
+void SystemsRepairVisitor::visit(Starter& starter)
+{
+    repair_system(starter);
 }
 
 } // namespace ZYR

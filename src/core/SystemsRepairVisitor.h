@@ -15,6 +15,9 @@ public:
 
     using ISystemVisitor::visit;
     void visit(GenericSystem& system) override;
+    // Repaired, but keeps its hours to the next overhaul.
+    void visit(Cylinders& cylinders) override;
+    void visit(Starter& starter) override;
 
 protected:
     // Runs the part's overhaul job now, which runs its own overhaul.

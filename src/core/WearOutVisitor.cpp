@@ -3,6 +3,8 @@
 #include "core/AircraftConfiguration.h"
 #include "core/GenericSystem.h"
 #include "core/Random.h"
+#include "engine/Cylinders.h"
+#include "engine/Starter.h"
 
 namespace ZYR {
 
@@ -69,6 +71,16 @@ float WearOutVisitor::draw_lamp_status() const
 void WearOutVisitor::visit(GenericSystem& system)
 {
     wear_system(system);
+}
+
+void WearOutVisitor::visit(Cylinders& cylinders)
+{
+    wear_system(cylinders);
+}
+
+void WearOutVisitor::visit(Starter& starter)
+{
+    wear_system(starter);
 }
 
 void WearOutVisitor::visit(AircraftConfiguration& configuration)

@@ -16,6 +16,8 @@ public:
 
     using ISystemVisitor::visit;
     void visit(GenericSystem& system) override;
+    void visit(Cylinders& cylinders) override;
+    void visit(Starter& starter) override;
     void visit(AircraftConfiguration& configuration) override;
 
     WornoutLevel get_level() const;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "core/IUpdate.h"
+
+namespace ZYR {
+
+// The target head temperature of every cylinder of one engine, refreshed once per
+// frame; the cylinders lag their heads towards it. How a target follows power,
+// airflow, mixture and oil is the concrete algorithm's business.
+class CHTAlgorithm : public IUpdate
+{
+public:
+    struct ChtData {
+        unsigned cylinder_number;
+        float target_cht_f;
+    };
+
+    ~CHTAlgorithm() override = default;
+
+    const std::vector<ChtData>& get_target_chts() const { return m_target_chts; }
+
+protected:
+    std::vector<ChtData> m_target_chts;
+};
+
+} // namespace ZYR

@@ -1,0 +1,398 @@
+#include "engine/Cylinders.h"
+
+#include <chrono>
+#include <numeric>
+#include <random>
+#include <utility>
+
+#include "core/Helpers.h"
+#include "core/IDataProvider.h"
+#include "core/IDataReceiver.h"
+#include "core/ISystemVisitor.h"
+#include "core/IntDatarefBasedDamage.h"
+#include "core/IntDatarefBasedFailure.h"
+#include "core/Log.h"
+#include "core/MaintenanceAction.h"
+#include "engine/CHTAlgorithm.h"
+#include "engine/FiniteValues.h"
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+std::function<std::uint32_t()> Cylinders::mSeedSource;
+
+namespace {
+
+// The heads of an engine that runs at the start of the flight are warm.
+constexpr float HOT_START_CHT_F = 340.0f;
+
+DataId engine_item(DataId first, unsigned engine)
+{
+    return static_cast<DataId>(first + static_cast<int>(engine > 7 ? 7 : engine));
+}
+
+} // namespace
+
+Cylinders::Cylinders(unsigned engine_number, ISimAdapter& adapter, float max_rpm, float overhaul_price,
+                     bool host_failures)
+    : System(adapter)
+    , m_engine_number(engine_number)
+    , m_max_rpm(max_rpm)
+    , m_overhaul_price(overhaul_price)
+    , m_cht_cooler(adapter, *this)
+{
+    m_cht_state_updaters.push_back(&m_cht_cooler);
+    m_cht_engineoff_updaters.push_back(&m_cht_cooler);
+    m_engine_failure.reset(new IntDatarefBasedFailure(
+        adapter, get_engine_failure_id(), 6,
+        "The cylinders are damaged because a default failure is set (Flight -> Edit Failures)",
+        "Cylinders failing because of a default X-Plane failure"));
+    m_engine_fire_damage.reset(new IntDatarefBasedDamage(
+        adapter, get_engine_fire_id(), 6, 60.0f,
+        "The engine is on fire because a default failure is set (Flight -> Edit Failures)"));
+    if (host_failures) {
+        add_failure(*m_engine_failure);
+        add_damage(*m_engine_fire_damage);
+    }
+    set_id("system.engine[" + std::to_string(engine_number) + "]");
+    set_name("Cylinders " + std::to_string(engine_number + 1));
+
+    MaintenanceAction& action = *get_overhaul_action();
+    action.set_required_minutes(1440);
+    action.set_description_callback([this](std::string& text) {
+        const float status = get_status();
+        if (is_failing() || status <= 0.6f) {
+            text = "Replace Cylinders";
+        } else if (status > 0.75f) {
+            text = "Fix Cylinders";
+        } else {
+            text = "Overhaul Cylinders";
+        }
+    });
+    action.set_action_label_callback([this](std::string& text) {
+        text = is_failing() || get_status() <= 0.6f ? "Overhaul" : "Inspect";
+    });
+    action.set_price_callback([this] {
+        const float status = get_status();
+        if (is_failing() || status <= 0.6f) {
+            return m_overhaul_price;
+        }
+        return status > 0.75f ? m_overhaul_price / 10.0f : m_overhaul_price / 7.0f;
+    });
+    action.set_status_string_callback([this](std::string& text) {
+        const float status = get_status();
+        if (is_failing()) {
+            text = "Heavily Damaged";
+        } else if (status > 0.9f) {
+            text = "OK";
+        } else if (status > 0.75f) {
+            text = "Show some wearing";
+        } else if (status > 0.6f) {
+            text = "Inspection needed";
+        } else {
+            text = "Damaged";
+        }
+    });
+    action.set_urgent_callback([this] { return is_failing() || get_status() <= 0.75f; });
+    action.set_availability_callback([this] { return is_failing() || get_status() <= 0.75f; });
+}
+
+Cylinders::~Cylinders() = default;
+
+void Cylinders::set_seed_source(std::function<std::uint32_t()> source)
+{
+    mSeedSource = std::move(source);
+}
+
+float Cylinders::outside_air_f(const ISimAdapter& adapter)
+{
+    // Kept within what air can be, so that nothing derived from it overflows.
+    const float oat_c = FiniteValues::host_float(adapter, DataId::weather_temperature_ambient_c, 15.0f);
+    return Helpers::degc_to_degf(Helpers::limit_between(oat_c, -150.0f, 150.0f));
+}
+
+std::string Cylinders::key(const char* suffix) const
+{
+    return std::string(id()) + suffix;
+}
+
+std::string Cylinders::cylinder_key(unsigned cylinder, const char* suffix) const
+{
+    return key(".cylinder[") + std::to_string(cylinder) + "]" + suffix;
+}
+
+void Cylinders::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
+
+void Cylinders::set_cylinders_count(unsigned count)
+{
+    if (count > MAX_CYLINDERS) {
+        Log::log() << name() << ": " << count << " cylinders asked, " << MAX_CYLINDERS << " kept" << std::endl;
+        count = MAX_CYLINDERS;
+    }
+    m_cylinders_count = count;
+    m_compressions.assign(count, 1.0);
+    draw_compression_floors();
+}
+
+void Cylinders::draw_compression_floors()
+{
+    std::vector<unsigned> floors(MAX_CYLINDERS);
+    std::iota(floors.begin(), floors.end(), 0u);
+    std::uint32_t clock;
+    if (mSeedSource) {
+        clock = mSeedSource();
+    } else {
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        clock = static_cast<std::uint32_t>(micros.count());
+    }
+    std::uint32_t seed = clock % 2147483647u;
+    if (seed == 0) {
+        seed = 1;
+    }
+    std::minstd_rand generator(seed);
+    for (unsigned p = 0; p + 1 < MAX_CYLINDERS; ++p) {
+        std::uniform_int_distribution<unsigned> draw(0, MAX_CYLINDERS - 1 - p);
+        const unsigned i = draw(generator);
+        if (i != 0) {
+            std::swap(floors[p], floors[p + i]);
+        }
+    }
+    m_compression_floors.resize(m_cylinders_count);
+    for (unsigned i = 0; i < m_cylinders_count; ++i) {
+        m_compression_floors[i] = floors[i] / 100.0;
+    }
+}
+
+void Cylinders::set_cht_algorithm(const CHTAlgorithm& algorithm)
+{
+    m_cht_algorithm = &algorithm;
+}
+
+void Cylinders::set_cht_t_constant(float k)
+{
+    m_cht_t_constant = k;
+}
+
+void Cylinders::add_cht_engineoff_updater(const IValueUpdater& updater)
+{
+    m_cht_engineoff_updaters.push_back(&updater);
+}
+
+void Cylinders::add_cht_state_updater(const IValueUpdater& updater)
+{
+    m_cht_state_updaters.push_back(&updater);
+}
+
+void Cylinders::write_cht(float cht_f)
+{
+    get_adapter().set_float(DataId::flightmodel_engine_engn_cht_c, static_cast<int>(m_engine_number),
+                            FiniteValues::or_fallback(cht_f, m_default_cht_f));
+}
+
+void Cylinders::update(float dt)
+{
+    System::update(dt);
+    ISimAdapter& sim = get_adapter();
+    if (sim.is_sim_paused()) {
+        return;
+    }
+    if (m_update_count < m_warmup_updates) {
+        ++m_update_count;
+        return;
+    }
+    if (m_update_count == m_warmup_updates) {
+        m_started_hot = sim.get_int(DataId::operation_prefs_startup_running) != 0 ||
+                        sim.get_float(DataId::flightmodel_position_y_agl) > 10.0f;
+        m_update_count = m_warmup_updates + 1;
+    } else {
+        m_started_hot = false;
+    }
+
+    const double status = get_status();
+    for (unsigned i = 0; i < m_cylinders_count; ++i) {
+        const double floor = m_compression_floors[i];
+        m_compressions[i] = floor + (1.0 - floor) * status;
+    }
+
+    if (is_failing() && !m_engine_failure->is_failing()) {
+        sim.set_int(get_engine_failure_id(), 6);
+    }
+
+    if (m_cht_algorithm == nullptr) {
+        return;
+    }
+    const std::vector<CHTAlgorithm::ChtData> targets = m_cht_algorithm->get_target_chts();
+    const float oat_f = outside_air_f(sim);
+    if (m_chts.size() != targets.size()) {
+        m_chts.clear();
+        for (const CHTAlgorithm::ChtData& target : targets) {
+            m_chts.push_back({ target.cylinder_number, m_default_cht_f, m_default_cht_f });
+        }
+    }
+    const bool running = is_running();
+    for (const CHTAlgorithm::ChtData& target : targets) {
+        ChtData* record = nullptr;
+        for (ChtData& candidate : m_chts) {
+            if (candidate.cylinder_number == target.cylinder_number) {
+                record = &candidate;
+                break;
+            }
+        }
+        if (record == nullptr) {
+            continue;
+        }
+        record->target_cht_f = FiniteValues::or_fallback(target.target_cht_f, oat_f);
+        if (running && m_started_hot && record->cht_f < HOT_START_CHT_F) {
+            record->cht_f = HOT_START_CHT_F;
+        } else if (running) {
+            if (record->cht_f < oat_f) {
+                record->cht_f = oat_f;
+            }
+            record->cht_f += (record->target_cht_f - record->cht_f) * m_cht_t_constant * dt;
+        } else {
+            for (const IValueUpdater* updater : m_cht_engineoff_updaters) {
+                const double diff = updater->get_value_diff(dt);
+                if (!Helpers::double_eq(diff, 0.0)) {
+                    record->cht_f += static_cast<float>(diff);
+                }
+            }
+        }
+        record->cht_f = FiniteValues::or_fallback(record->cht_f, oat_f);
+    }
+    write_cht(get_cht_f());
+}
+
+void Cylinders::save_state(IDataReceiver& receiver) const
+{
+    System::save_state(receiver);
+    for (unsigned i = 0; i < m_cylinders_count; ++i) {
+        receiver.set_double(cylinder_key(i, ".compression").c_str(), m_compressions[i]);
+        receiver.set_double(cylinder_key(i, ".seed").c_str(), m_compression_floors[i]);
+    }
+    receiver.set_float(key(".CHT").c_str(), FiniteValues::or_fallback(get_cht_f(), m_default_cht_f));
+    receiver.set_bool(key(".running").c_str(), is_running());
+}
+
+void Cylinders::load_state(const IDataProvider& provider)
+{
+    System::load_state(provider);
+    for (unsigned i = 0; i < m_cylinders_count; ++i) {
+        FiniteValues::load_double(provider, cylinder_key(i, ".compression"), m_compressions[i]);
+        FiniteValues::load_double(provider, cylinder_key(i, ".seed"), m_compression_floors[i]);
+    }
+    const std::string running_key = key(".running");
+    const bool was_running = provider.has_key(running_key.c_str()) && provider.get_bool(running_key.c_str());
+    ISimAdapter& sim = get_adapter();
+    m_default_cht_f = outside_air_f(sim);
+    if (FiniteValues::load_float(provider, key(".CHT"), m_default_cht_f)) {
+        write_cht(m_default_cht_f);
+        const double end_time = get_last_session_end_time();
+        if (!was_running && end_time > 0.0) {
+            const float elapsed = static_cast<float>(now() - end_time);
+            for (const IValueUpdater* updater : m_cht_state_updaters) {
+                const double diff = updater->get_value_diff(elapsed);
+                if (!Helpers::double_eq(diff, 0.0)) {
+                    m_default_cht_f = FiniteValues::or_fallback(m_default_cht_f + static_cast<float>(diff),
+                                                                m_default_cht_f);
+                    write_cht(m_default_cht_f);
+                }
+            }
+        }
+    }
+    m_update_count = 0;
+}
+
+bool Cylinders::is_running() const
+{
+    return get_rpm() >= 100.0f && m_update_count > m_warmup_updates;
+}
+
+void Cylinders::overhaul()
+{
+    if (get_status() > 0.75f) {
+        const double tbo_h = get_tbo_h();
+        System::overhaul();
+        if (tbo_h > -1.0) {
+            set_tbo_h(tbo_h);
+        }
+    } else {
+        System::overhaul();
+    }
+    ISimAdapter& sim = get_adapter();
+    sim.set_int(get_engine_failure_id(), 0);
+    sim.set_int(get_engine_fire_id(), 0);
+    for (double& compression : m_compressions) {
+        compression = 1.0;
+    }
+    const float oat_f = outside_air_f(sim);
+    write_cht(oat_f);
+    for (ChtData& record : m_chts) {
+        record.cht_f = oat_f;
+    }
+}
+
+float Cylinders::get_rpm() const
+{
+    const float rads = get_adapter().get_float(DataId::flightmodel_engine_engn_tacrad, static_cast<int>(m_engine_number));
+    return FiniteValues::or_fallback(Helpers::rads_to_rpm(rads), 0.0f);
+}
+
+float Cylinders::get_max_rpm() const
+{
+    return m_max_rpm;
+}
+
+float Cylinders::get_cht_f() const
+{
+    return m_chts.empty() ? m_default_cht_f : m_chts.back().cht_f;
+}
+
+float Cylinders::get_cht_c() const
+{
+    return Helpers::degf_to_degc(get_cht_f());
+}
+
+const std::vector<Cylinders::ChtData>& Cylinders::get_chts_f() const
+{
+    return m_chts;
+}
+
+double Cylinders::get_cylinder_compression_ratio(unsigned cylinder) const
+{
+    return cylinder < m_cylinders_count ? m_compressions[cylinder] : 1.0;
+}
+
+float Cylinders::get_cylinders_average_compression_ratio() const
+{
+    if (m_compressions.empty()) {
+        return 1.0f;
+    }
+    const double sum = std::accumulate(m_compressions.begin(), m_compressions.end(), 0.0);
+    return static_cast<float>(sum / m_compressions.size());
+}
+
+unsigned Cylinders::get_cylinders_count() const
+{
+    return m_cylinders_count;
+}
+
+unsigned Cylinders::get_engine_number() const
+{
+    return m_engine_number;
+}
+
+DataId Cylinders::get_engine_failure_id() const
+{
+    return engine_item(DataId::operation_failures_rel_engfai0, m_engine_number);
+}
+
+DataId Cylinders::get_engine_fire_id() const
+{
+    return engine_item(DataId::operation_failures_rel_engfir0, m_engine_number);
+}
+
+} // namespace ZYR

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/System.h"
+#include "engine/CHTCooler.h"
+#include "engine/IRpmProvider.h"
+#include "host/DataId.h"
+
+namespace ZYR {
+
+class CHTAlgorithm;
+class IValueUpdater;
+class IntDatarefBasedDamage;
+class IntDatarefBasedFailure;
+
+// The cylinder set of one piston engine: its speed, compression per cylinder and
+// head temperatures, with the engine's wear, host failure and overhaul.
+class Cylinders : public System, public IRpmProvider
+{
+public:
+    struct ChtData {
+        unsigned cylinder_number;
+        float cht_f;
+        float target_cht_f;
+    };
+
+    static constexpr unsigned MAX_CYLINDERS = 70;
+
+    Cylinders(unsigned engine_number, ISimAdapter& adapter, float max_rpm, float overhaul_price, bool host_failures);
+    ~Cylinders() override;
+
+    void accept(ISystemVisitor& visitor) override;
+    void update(float dt) override;
+    void save_state(IDataReceiver& receiver) const override;
+    void load_state(const IDataProvider& provider) override;
+    bool is_running() const override;
+    void overhaul() override;
+    float get_rpm() const override;
+    float get_max_rpm() const override;
+
+    // At most MAX_CYLINDERS; draws the compression floors.
+    void set_cylinders_count(unsigned count);
+    void set_cht_algorithm(const CHTAlgorithm& algorithm);
+    void set_cht_t_constant(float k);
+    void add_cht_engineoff_updater(const IValueUpdater& updater);
+    void add_cht_state_updater(const IValueUpdater& updater);
+
+    float get_cht_f() const;
+    float get_cht_c() const;
+    const std::vector<ChtData>& get_chts_f() const;
+    double get_cylinder_compression_ratio(unsigned cylinder) const;
+    // 1 without cylinders.
+    float get_cylinders_average_compression_ratio() const;
+    unsigned get_cylinders_count() const;
+    unsigned get_engine_number() const;
+    DataId get_engine_failure_id() const;
+    DataId get_engine_fire_id() const;
+
+    // The outside air temperature in F, always finite.
+    static float outside_air_f(const ISimAdapter& adapter);
+    // The 32-bit clock value that seeds the floors' draw; an empty function restores the
+    // microseconds of the wall clock. For tests.
+    static void set_seed_source(std::function<std::uint32_t()> source);
+
+private:
+    std::string key(const char* suffix) const;
+    std::string cylinder_key(unsigned cylinder, const char* suffix) const;
+    void draw_compression_floors();
+    void write_cht(float cht_f);
+
+    static std::function<std::uint32_t()> mSeedSource;
+
+    unsigned m_engine_number;
+    float m_max_rpm;
+    float m_overhaul_price;
+    const CHTAlgorithm* m_cht_algorithm = nullptr;
+    std::unique_ptr<IntDatarefBasedFailure> m_engine_failure;
+    std::unique_ptr<IntDatarefBasedDamage> m_engine_fire_damage;
+    CHTCooler m_cht_cooler;
+    std::vector<const IValueUpdater*> m_cht_engineoff_updaters;
+    std::vector<const IValueUpdater*> m_cht_state_updaters;
+    std::vector<ChtData> m_chts;
+    unsigned m_cylinders_count = 0;
+    std::vector<double> m_compressions;
+    std::vector<double> m_compression_floors;
+    float m_cht_t_constant = 0.00556f;
+    float m_default_cht_f = 59.0f;
+    unsigned m_update_count = 0;
+    unsigned m_warmup_updates = 1;
+    bool m_started_hot = false;
+};
+
+} // namespace ZYR

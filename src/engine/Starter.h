@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/IValueProvider.h"
+#include "core/System.h"
+#include "host/DataId.h"
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+class IRatioProvider;
+class IValueUpdater;
+class ISound;
+class LinearInterpolation;
+
+// The electric starter of one piston engine: cranks while powered and engaged and
+// the engine is slow, loses torque when overheated, and takes over the host's
+// starter commands. Its value is the cranking power it adds to the engine.
+class Starter : public System, public IValueProvider
+{
+public:
+    Starter(ISimAdapter& adapter, unsigned engine_number);
+    ~Starter() override;
+
+    void accept(ISystemVisitor& visitor) override;
+    void on_disable() override;
+    void update(float dt) override;
+    bool is_running() const override;
+    void overhaul() override;
+    float get_valueprovider_value() const override;
+
+    void load_sounds();
+    void unload_sounds();
+    ISimAdapter::CommandResult engage_on_command(ISimAdapter::CommandPhase phase, int engine);
+
+    void set_engaged(bool engaged);
+    void set_force_ignition(bool force);
+    void set_max_rads(float rads);
+    void set_sound_pitch_correction(float correction);
+    void set_sound_gain_correction(float correction);
+    void set_speed_updater(const IValueUpdater& updater);
+    void add_power_source(const IRatioProvider& source);
+
+    unsigned get_engine_number() const;
+    float get_rpm_ratio() const;
+    float get_overheat_ratio() const;
+    bool is_engaged() const;
+    DataId get_failure_id() const;
+
+private:
+    float engine_rads() const;
+    float max_power() const;
+    void update_sounds(float dt, float factor);
+
+    unsigned m_engine_number;
+    std::vector<const IRatioProvider*> m_power_sources;
+    const IValueUpdater* m_speed_updater = nullptr;
+    float m_cool_ratio = 1.0f;
+    float m_max_rads;
+    std::unique_ptr<LinearInterpolation> m_cranking_curve;
+    float m_cranking_power = 0.0f;
+    bool m_engaged = false;
+    bool m_force_ignition = true;
+    float m_sound_pitch_correction = 1.0f;
+    float m_sound_gain_correction = 1.0f;
+    float m_rpm_ratio = 0.0f;
+    std::unique_ptr<ISound> m_start_sound;
+    std::unique_ptr<ISound> m_running_sound;
+    std::unique_ptr<ISound> m_stop_sound;
+    bool m_sounds_loaded = false;
+    bool m_sounds_stopped = false;
+    int m_sound_state = 0;
+    unsigned m_engage_command_handle = 0;
+    unsigned m_all_starters_command_handle = 0;
+};
+
+} // namespace ZYR

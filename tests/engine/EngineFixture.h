@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "../core/CoreFixture.h"
+#include "core/DataContainer.h"
+#include "core/MaintenanceAction.h"
+#include "core/RatioProvider.h"
+#include "engine/CHTAlgorithm.h"
+#include "engine/Cylinders.h"
+
+namespace ZYR::EngineTest {
+
+// Target head temperatures set by the test.
+class FixedChtTargets : public CHTAlgorithm
+{
+public:
+    void update(float) override {}
+    void set(const std::vector<ChtData>& targets) { m_target_chts = targets; }
+};
+
+// A fake host with an engine at rest on the ground in standard air, and repeatable draws.
+class EngineFixture : public CoreTest::CoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        CoreFixture::SetUp();
+        Cylinders::set_seed_source([] { return 12345u; });
+        sim.set_value(DataId::weather_temperature_ambient_c, 15.0);
+        sim.set_value(DataId::aircraft_engine_acf_num_engines, 1);
+        sim.set_array(DataId::flightmodel_engine_engn_tacrad, { 0, 0 });
+        sim.set_array(DataId::cockpit2_engine_actuators_ignition_on, { 1, 1 });
+        sim.set_value(DataId::operation_override_override_engines, 1);
+    }
+    void TearDown() override
+    {
+        Cylinders::set_seed_source({});
+        CoreFixture::TearDown();
+    }
+
+    void set_rpm(float rpm, int engine = 0)
+    {
+        sim.set_value(DataId::flightmodel_engine_engn_tacrad, engine, rpm * 2.0 * 3.14159265358979 / 60.0);
+    }
+    // The hangar texts are refreshed at most every 0.25 s of wall clock.
+    void refresh_texts(System& system)
+    {
+        clock += 1;
+        system.get_overhaul_action()->update(0);
+    }
+    // Two updates: the first after construction or a load only counts.
+    static void warm_up(Cylinders& cylinders)
+    {
+        cylinders.update(0.1f);
+        cylinders.update(0.1f);
+    }
+};
+
+} // namespace ZYR::EngineTest
