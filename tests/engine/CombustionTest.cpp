@@ -26,12 +26,6 @@ struct MaxRequest : IMaxRatioRequest {
     float get_max_allowed_ratio() const override { return value; }
 };
 
-struct FixedRpm : IRpmProvider {
-    float rpm = 0;
-    float get_rpm() const override { return rpm; }
-    float get_max_rpm() const override { return 2700; }
-};
-
 class CombustionTest : public EngineFixture
 {
 protected:

@@ -8,6 +8,8 @@
 #include "core/RatioProvider.h"
 #include "engine/CHTAlgorithm.h"
 #include "engine/Cylinders.h"
+#include "engine/IRpmProvider.h"
+#include "engine/IThrottleDataProvider.h"
 
 namespace ZYR::EngineTest {
 
@@ -17,6 +19,20 @@ class FixedChtTargets : public CHTAlgorithm
 public:
     void update(float) override {}
     void set(const std::vector<ChtData>& targets) { m_target_chts = targets; }
+};
+
+struct FixedRpm : IRpmProvider {
+    float rpm = 0;
+    float max_rpm = 2700;
+    float get_rpm() const override { return rpm; }
+    float get_max_rpm() const override { return max_rpm; }
+};
+
+struct FixedThrottle : IThrottleDataProvider {
+    float real = 0;
+    float commanded = 0;
+    float get_real_throttle_ratio() const override { return real; }
+    float get_commanded_throttle_ratio() const override { return commanded; }
 };
 
 // A fake host with an engine at rest on the ground in standard air, and repeatable draws.

@@ -1,0 +1,56 @@
+#include "engine/ParametricAltitudePowerProvider.h"
+
+#include "core/LambdaRatioProvider.h"
+#include "engine/FiniteValues.h"
+#include "engine/PressureAltitude.h"
+
+namespace ZYR {
+
+ParametricAltitudePowerProvider::ParametricAltitudePowerProvider(ISimAdapter& adapter,
+                                                                 const IManifoldPressureProvider& map,
+                                                                 const IRpmProvider& rpm, unsigned engine_number)
+    : PowerProvider(adapter)
+    , m_polynomial(adapter, map, rpm, engine_number)
+{
+}
+
+ParametricAltitudePowerProvider::~ParametricAltitudePowerProvider() = default;
+
+void ParametricAltitudePowerProvider::update(float dt)
+{
+    m_polynomial.update(dt);
+    float value = m_polynomial.get_valueprovider_value();
+    for (const IRatioProvider* multiplier : m_multipliers) {
+        value *= multiplier->get_ratioprovider_value();
+    }
+    m_value = FiniteValues::or_fallback(value, 0.0f);
+}
+
+float ParametricAltitudePowerProvider::get_valueprovider_value() const
+{
+    return m_value;
+}
+
+PolynomialPowerProvider& ParametricAltitudePowerProvider::get_polynomial_power_provider()
+{
+    return m_polynomial;
+}
+
+void ParametricAltitudePowerProvider::add_power_multiplier_ratioprovider(const IRatioProvider& multiplier)
+{
+    m_multipliers.push_back(&multiplier);
+}
+
+void ParametricAltitudePowerProvider::set_pressure_altitude_power_coefficient(float k)
+{
+    const ISimAdapter& sim = get_adapter();
+    m_altitude_coefficient_ratio.reset(
+        new LambdaRatioProvider([&sim, k] { return 1.0f + PressureAltitude::feet(sim) * k / 1000.0f; }));
+}
+
+const IRatioProvider* ParametricAltitudePowerProvider::get_pressure_altitude_power_coefficient() const
+{
+    return m_altitude_coefficient_ratio.get();
+}
+
+} // namespace ZYR

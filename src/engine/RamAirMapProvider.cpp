@@ -1,0 +1,28 @@
+#include "engine/RamAirMapProvider.h"
+
+#include "core/Helpers.h"
+#include "engine/FiniteValues.h"
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+RamAirMapProvider::RamAirMapProvider(const ISimAdapter& adapter, const IValueProvider& upstream)
+    : m_adapter(adapter)
+    , m_upstream(upstream)
+    , m_ram_rise_vs_speed({ { 0.0f, 0.0f }, { 150.0f, 0.5f }, { 200.0f, 1.0f } })
+{
+}
+
+RamAirMapProvider::~RamAirMapProvider() = default;
+
+float RamAirMapProvider::get_valueprovider_value() const
+{
+    const float rho_sl = FiniteValues::host_float(m_adapter, DataId::physics_rho_sea_level, 1.225f);
+    const float rho = FiniteValues::host_float(m_adapter, DataId::weather_rho, rho_sl);
+    const float density = rho_sl != 0.0f ? rho / rho_sl : 1.0f;
+    const float v = Helpers::ms_to_kts(FiniteValues::host_float(m_adapter, DataId::flightmodel_position_true_airspeed)) *
+                    density;
+    return m_upstream.get_valueprovider_value() + m_ram_rise_vs_speed.get_y_value(FiniteValues::or_fallback(v, 0.0f));
+}
+
+} // namespace ZYR
