@@ -134,6 +134,9 @@ int run(int argc, char** argv)
     if (version > 0) {
         host.set_versions(static_cast<int>(version));
     }
+    if (scenario.takes_screenshots() && !host.create_gl_context()) {
+        return fail("no offscreen OpenGL context for the scenario's screenshots");
+    }
 
     const std::string library = (folder / "plugins" / "ZYR" / "64" / "lin.xpl").string();
     install_crash_handlers();

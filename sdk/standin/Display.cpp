@@ -39,6 +39,9 @@ Window* window_of(XPLMWindowID id)
 void run_draw_phase(XPLMDrawingPhase phase)
 {
     State& s = state();
+    if (phase == xplm_Phase_Window) {
+        set_host_window_state();
+    }
     ++mWalkingDrawCallbacks;
     const size_t count = s.draw_callbacks.size();
     for (int before = 1; before >= 0; --before) {
@@ -68,6 +71,8 @@ void draw_windows()
         if (window_of(w) == nullptr || !w->visible || w->params.drawWindowFunc == nullptr) {
             continue;
         }
+        set_host_window_state();
+        draw_window_decoration(*w);
         PluginScope scope(w->owner);
         w->params.drawWindowFunc(w, w->params.refcon);
     }

@@ -1,5 +1,7 @@
 #include "GLContext.h"
 
+#include "HostFont.h"
+
 #include <GL/osmesa.h>
 #include <lodepng.h>
 
@@ -37,6 +39,7 @@ bool GLContext::create(int width, int height)
 
 void GLContext::destroy()
 {
+    HostFont::forget_texture();
     if (mContext != nullptr) {
         OSMesaMakeCurrent(nullptr, nullptr, 0, 0, 0);
         OSMesaDestroyContext(static_cast<OSMesaContext>(mContext));
@@ -55,6 +58,9 @@ void GLContext::begin_frame()
     glViewport(0, 0, mWidth, mHeight);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // The scene leaves the far plane in the depth buffer where it drew nothing.
+    glClearDepth(1.0);
+    glDepthFunc(GL_LESS);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -1,21 +1,20 @@
 // Host graphics state, textures and text, recorded; with a GL context they also draw.
 #include "GLContext.h"
+#include "HostFont.h"
 #include "State.h"
 #include "XPLMGraphics.h"
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <sstream>
 
 using namespace zyr_standin;
 
 namespace {
-
-// The host's basic font, as this stand-in measures it.
-constexpr int mCharWidth = 7;
-constexpr int mLineHeight = 12;
 
 bool drawing()
 {
@@ -43,6 +42,47 @@ void record_graphics_call(const std::string& line)
         calls.erase(calls.begin(), calls.begin() + 10000);
     }
     calls.push_back(line);
+}
+
+void set_host_window_state()
+{
+    const int values[7] = {0, 0, 0, 0, 1, 0, 0};
+    std::copy(std::begin(values), std::end(values), std::begin(state().graphics_state));
+    if (!drawing()) {
+        return;
+    }
+    glDisable(GL_FOG);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LESS);
+}
+
+void draw_window_decoration(const Window& w)
+{
+    if (!drawing() || w.decoration != xplm_WindowDecorationRoundRectangle) {
+        return;
+    }
+    // A dark panel under the content and a title bar above it, as the host's floating windows have.
+    glColor4f(0.16f, 0.18f, 0.22f, 0.95f);
+    glBegin(GL_QUADS);
+    glVertex2i(w.left, w.top + 20);
+    glVertex2i(w.right, w.top + 20);
+    glVertex2i(w.right, w.bottom);
+    glVertex2i(w.left, w.bottom);
+    glEnd();
+    glColor4f(0.30f, 0.33f, 0.38f, 1.0f);
+    glBegin(GL_LINES);
+    glVertex2i(w.left, w.top);
+    glVertex2i(w.right, w.top);
+    glEnd();
+    const float grey[3] = {0.85f, 0.87f, 0.9f};
+    const int title_width = static_cast<int>(HostFont::measure(w.title.c_str(), w.title.size()));
+    HostFont::draw(grey, w.left + std::max(4, (w.right - w.left - title_width) / 2), w.top + 6, w.title.c_str(), 0);
 }
 
 }  // namespace zyr_standin
@@ -115,30 +155,7 @@ void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inCha
     if (!drawing()) {
         return;
     }
-    // Each glyph is a block; wrapping breaks lines at the wrap width.
-    glDisable(GL_TEXTURE_2D);
-    if (inColorRGB) {
-        glColor3f(inColorRGB[0], inColorRGB[1], inColorRGB[2]);
-    }
-    int x = inXOffset, y = inYOffset;
-    glBegin(GL_QUADS);
-    for (const char* c = inChar; *c; ++c) {
-        if (*c == '\n' || (inWordWrapWidth && wrap > 0 && x + mCharWidth > inXOffset + wrap)) {
-            x = inXOffset;
-            y -= mLineHeight;
-            if (*c == '\n') {
-                continue;
-            }
-        }
-        if (*c != ' ') {
-            glVertex2i(x + 1, y);
-            glVertex2i(x + mCharWidth - 1, y);
-            glVertex2i(x + mCharWidth - 1, y + 8);
-            glVertex2i(x + 1, y + 8);
-        }
-        x += mCharWidth;
-    }
-    glEnd();
+    HostFont::draw(inColorRGB, inXOffset, inYOffset, inChar, inWordWrapWidth ? wrap : 0);
 }
 
 float XPLMMeasureString(XPLMFontID, const char* inChar, int inNumChars)
@@ -146,6 +163,6 @@ float XPLMMeasureString(XPLMFontID, const char* inChar, int inNumChars)
     if (inChar == nullptr || inNumChars <= 0) {
         return 0.0f;
     }
-    const size_t length = strnlen(inChar, static_cast<size_t>(inNumChars));
-    return static_cast<float>(length * mCharWidth);
+    // The host counts characters, however many bytes each takes.
+    return HostFont::measure(inChar, static_cast<size_t>(inNumChars));
 }

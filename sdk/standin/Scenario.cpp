@@ -89,6 +89,7 @@ std::string check(const ScenarioAction& a, bool quoted_last)
     if (v == "menu") return n == 1 ? "" : "menu needs one quoted path";
     if (v == "click") return n == 2 && is_integer(a.args[0]) && is_integer(a.args[1]) ? "" : "click needs x and y";
     if (v == "type") return n == 1 ? "" : "type needs one quoted text";
+    if (v == "screenshot") return n == 1 ? "" : "screenshot needs one file name";
     return "unknown action \"" + v + "\"";
 }
 
@@ -241,7 +242,15 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
     if (v == "type") {
         return host.type_text(a.args[0]) || report("no window has the keyboard focus");
     }
+    if (v == "screenshot") {
+        return host.save_screen_png(a.args[0]) || report("cannot write the screenshot " + a.args[0]);
+    }
     return report("unknown action " + v);
+}
+
+bool Scenario::takes_screenshots() const
+{
+    return std::any_of(mActions.begin(), mActions.end(), [](const ScenarioAction& a) { return a.verb == "screenshot"; });
 }
 
 }  // namespace zyr_standin

@@ -13,6 +13,7 @@ class Host;
 //   at 4 pause | resume | replay on | replay off
 //   at 5 menu "Tavermond - ZYR/Item"  a path below the plug-ins menu
 //   at 6 click X Y | type "text"
+//   at 7 screenshot FILE             the screen as the last frame left it, as a PNG
 // A line without "at" runs before the plug-in starts; "#" starts a comment line.
 struct ScenarioAction {
     bool before_start = false;
@@ -33,6 +34,8 @@ public:
     // Runs the timed actions due at the host's elapsed time, in file order.
     void run_due(Host& host);
 
+    // A screenshot needs the offscreen GL context from the start.
+    bool takes_screenshots() const;
     const std::vector<ScenarioAction>& actions() const { return mActions; }
     // Actions that could not be carried out (unknown command, dataref or menu item).
     int failures() const { return mFailures; }

@@ -246,6 +246,11 @@ void* find_sdk_symbol(const std::string& name);
 void run_flight_loops(float dt);
 void run_draw_phase(XPLMDrawingPhase phase);
 void draw_windows();
+// The graphics state the host sets before its window drawing and each window:
+// plain 2-D, depth testing and writing off. Not recorded as a plug-in call.
+void set_host_window_state();
+// The frame the host draws around a decorated window, with a GL context.
+void draw_window_decoration(const Window& w);
 void change_keyboard_focus(XPLMWindowID id);
 void destroy_window(Window* w);
 void screen_bounds(int* left, int* top, int* right, int* bottom);

@@ -62,6 +62,8 @@ void OpenGLImage::draw(unsigned x1, unsigned y1, unsigned x2, unsigned y2) const
 {
     if (!prepare())
         return;
+    // Untinted: a colour left by an earlier primitive would otherwise tint the picture.
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glBegin(GL_QUADS);
     glTexCoord2f(0.0f, 0.0f);
     glVertex2i(static_cast<GLint>(x1), static_cast<GLint>(y1));

@@ -6,6 +6,7 @@
 
 #include "host/Color.h"
 #include "host/IGraphicsAdapter.h"
+#include "ui/TextCharacters.h"
 #include "ui/Window.h"
 
 namespace ZYR {
@@ -34,7 +35,7 @@ TextBox::TextBox(IGraphicsAdapter& graphics_adapter, Window& window, const std::
     , window(window)
 {
     if (!text.empty()) {
-        char_width = at_least_one(measure(text) / static_cast<int>(text.size()));
+        char_width = at_least_one(measure(text) / TextCharacters::count(text));
         visible_chars = static_cast<int>(width) / char_width;
     }
 }
@@ -87,7 +88,7 @@ void TextBox::on_keyboard_focus()
     edit_buffer = caption;
     if (!edit_buffer.empty()) {
         caret_px = buffer_width();
-        char_width = at_least_one(caret_px / static_cast<int>(edit_buffer.size()));
+        char_width = at_least_one(caret_px / TextCharacters::count(edit_buffer));
     } else {
         caret_px = 0;
         char_width = at_least_one(measure("A"));
@@ -165,16 +166,21 @@ bool TextBox::passes_numeric_filter(char key, IWindow::VirtualKey virtual_key) c
 bool TextBox::handle_plain_key(char key)
 {
     const int i = caret_index();
-    const int n = static_cast<int>(edit_buffer.size());
+    const int n = TextCharacters::count(edit_buffer);
+    // Removes the character at index k, whatever its bytes.
+    auto erase = [this](int k) {
+        const std::size_t from = TextCharacters::offset(edit_buffer, k);
+        edit_buffer.erase(from, TextCharacters::offset(edit_buffer, k + 1) - from);
+    };
     switch (key) {
     case 8:
         if (edit_buffer.empty())
             return false;
         if (i >= n) {
-            edit_buffer.pop_back();
+            erase(n - 1);
             caret_px -= char_width;
         } else if (i > 0) {
-            edit_buffer.erase(static_cast<std::size_t>(i - 1), 1);
+            erase(i - 1);
             caret_px -= char_width;
         }
         dirty = true;
@@ -183,7 +189,7 @@ bool TextBox::handle_plain_key(char key)
         if (edit_buffer.empty())
             return false;
         if (i < n)
-            edit_buffer.erase(static_cast<std::size_t>(i), 1);
+            erase(i);
         dirty = true;
         return true;
     case 29:
@@ -224,15 +230,16 @@ void TextBox::handle_key(char key, const IWindow::KeyFlag& flags, IWindow::Virtu
     const bool alphanumeric = key >= 0 && std::isalnum(static_cast<unsigned char>(key));
     if (!alphanumeric && key != ' ' && key != '-')
         return;
-    const std::size_t at = std::min(static_cast<std::size_t>(std::max(caret_index(), 0)), edit_buffer.size());
-    edit_buffer.insert(at, 1, key);
+    edit_buffer.insert(TextCharacters::offset(edit_buffer, std::max(caret_index(), 0)), 1, key);
     caret_px += char_width;
     dirty = true;
 }
 
 void TextBox::draw_gl(const Window& in)
 {
-    graphics_adapter.set_graphics_state(0, 0, 0, 1, 1, 1, 1);
+    // Depth testing off: the field and its text lie at the border's depth, and the
+    // host's window phase keeps its depth test strict, so they would be hidden.
+    graphics_adapter.set_graphics_state(0, 0, 0, 1, 1, 0, 0);
     const int X = in.get_x() + x();
     const int Y = in.get_y() - y();
     const int w = width();
@@ -249,7 +256,7 @@ void TextBox::draw_gl(const Window& in)
         graphics_adapter.end_scissor();
     } else {
         // Without clipping the text is cut to the characters that fit around the caret.
-        const int length = static_cast<int>(shown.size());
+        const int length = TextCharacters::count(shown);
         const int m = visible_chars;
         int c = caret_index();
         std::string part;
@@ -257,9 +264,9 @@ void TextBox::draw_gl(const Window& in)
             c = std::min(c, length);
             const int start = std::max(0, c - m + 1);
             if (start < c)
-                part = shown.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(c - start));
+                part = TextCharacters::part(shown, start, c - start);
         } else if (m - 1 > 0) {
-            part = shown.substr(0, static_cast<std::size_t>(m - 1));
+            part = TextCharacters::part(shown, 0, m - 1);
         }
         if (part.empty())
             part = shown;

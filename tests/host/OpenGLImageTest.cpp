@@ -87,16 +87,19 @@ TEST_F(OpenGLImageTest, DrawnUprightAtItsPlaceAndSize)
     EXPECT_EQ(mBlack, rgb(80, 105));
 }
 
-TEST_F(OpenGLImageTest, FourValueDrawIsTintedByTheCurrentColour)
+TEST_F(OpenGLImageTest, FourValueDrawIsNotTintedByAnEarlierColour)
 {
     auto picture = image(png);
     picture->load();
-    draw([&] {
-        glColor4f(1, 0, 0, 1);
-        picture->draw(40, 100, 120, 60);
-    });
-    EXPECT_EQ(mRed, rgb(115, 65));
-    EXPECT_EQ(mBlack, rgb(115, 95));
+    auto drawn_after = [&](float r, float g, float b) {
+        draw([&] {
+            glColor4f(r, g, b, 1);
+            picture->draw(40, 100, 120, 60);
+        });
+        return std::vector<std::vector<int>>{rgb(115, 65), rgb(115, 95), rgb(45, 95)};
+    };
+    EXPECT_EQ(drawn_after(1, 1, 1), drawn_after(1, 0, 0));
+    EXPECT_EQ(drawn_after(1, 1, 1), drawn_after(0, 0, 0));
 }
 
 TEST_F(OpenGLImageTest, PercentagesShowTheTopLeftPart)

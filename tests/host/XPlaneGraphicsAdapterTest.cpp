@@ -2,6 +2,7 @@
 
 #include <XPLMDisplay.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,8 +148,13 @@ TEST_F(XPlaneGraphicsAdapterTest, HostTextInTheColourWithOrWithoutWrapping)
     EXPECT_EQ((std::vector<std::string>{"XPLMDrawString 20 100 - one line", "XPLMDrawString 20 50 200 wrapped",
                   "XPLMDrawString 20 30 - negative"}),
         calls_starting("XPLMDrawString"));
-    // Alpha is ignored: a transparent red is drawn red.
-    EXPECT_EQ((std::vector<int>{255, 0, 0}), rgb(20 + glyph / 2, 104));
+    // Alpha is ignored: a transparent red is drawn red, in the first glyph's cell.
+    int brightest = 0;
+    for (int x = 20; x < 20 + glyph; ++x)
+        for (int y = 100; y < 108; ++y)
+            if (rgb(x, y)[1] == 0 && rgb(x, y)[2] == 0)
+                brightest = std::max(brightest, rgb(x, y)[0]);
+    EXPECT_GT(brightest, 200);
 }
 
 TEST_F(XPlaneGraphicsAdapterTest, GraphicsStateGoesToTheHost)

@@ -103,4 +103,26 @@ TEST(ZyrHostTest, ScenarioAndDumpShowWhatThePluginDid)
     EXPECT_NE(bad.output.find("line 2: unknown action \"fly\""), std::string::npos) << bad.output;
 }
 
+TEST(ZyrHostTest, ScreenshotSavesTheScreenAsAPicture)
+{
+    ZYRTest::TempDir folder;
+    const std::string scenario = folder.path() + "/scenario.txt";
+    const std::string picture = folder.path() + "/screen one.png";
+    std::ofstream(scenario) << "at 0.05 screenshot \"" << picture << "\"\n"
+                            << "at 0.05 screenshot " << folder.path() << "/no/such/folder/x.png\n";
+    const HostRun run = run_host(mTiny + " --seconds 0.1 --scenario " + scenario);
+    EXPECT_EQ(run.status, 4) << run.output;
+    EXPECT_NE(run.output.find("scenario line 2: cannot write the screenshot"), std::string::npos) << run.output;
+    // A PNG of the whole screen: the signature, then the header's width and height.
+    const std::string png = read_file(picture);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto number = [&](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(number(16), 1920);
+    EXPECT_EQ(number(20), 1080);
+}
+
 }  // namespace

@@ -111,6 +111,13 @@ TEST_F(TextBoxTest, EditsAreCommittedOnBlurCleanedUpAsNumbers)
         {"Shift Return does not commit: Escape still discards", "abc", false, 0, 0,
             [](TextBoxTest& t) { t.click_at(50); t.type("d"); t.held(RETURN, xplm_ShiftFlag); t.press_key(ESCAPE); },
             "abc", 0},
+        // A character of several bytes is one character: 7 pixels, one Backspace or Delete.
+        {"Backspace removes a whole degree sign", "20\xC2\xB0", false, 0, 0,
+            [](TextBoxTest& t) { t.click_at(50); t.press_key(BACKSPACE); t.press_key(RETURN); }, "20", 1},
+        {"Delete after a curly quote", "it\xE2\x80\x99s", false, 0, 0,
+            [](TextBoxTest& t) { t.click_at(14); t.press_key(DEL); t.press_key(RETURN); }, "its", 1},
+        {"typing after a degree sign", "5\xC2\xB0", false, 0, 0,
+            [](TextBoxTest& t) { t.click_at(50); t.type("C"); t.press_key(RETURN); }, "5\xC2\xB0" "C", 1},
         {"Tab commits and moves on", "abc", false, 0, 0,
             [](TextBoxTest& t) { t.click_at(50); t.type("d"); t.tab(); }, "abcd", 1, true},
     };
@@ -199,19 +206,19 @@ TEST_F(TextBoxTest, DrawsBorderTextAndCaretClippedOrCut)
     };
     const DrawCase cases[] = {
         {"clipped and focused", true, true, "abc", 100,
-            {"scissor -9 10 289 -100", "state 0 0 0 1 1 1 1", "rect 0 0 100 -15 103.02,195.7,235.977,255",
+            {"scissor -9 10 289 -100", "state 0 0 0 1 1 0 0", "rect 0 0 100 -15 103.02,195.7,235.977,255",
                 "rect 1 -1 99 -14 255,255,255,255", "scissor 1 0 99 -15", "string 'abc' 2 -11 0 0,0,0,255", "end scissor",
                 "line 23 -3 23 -12 1 0,0,0,255", "end scissor"}},
         {"long text scrolls left to keep the caret inside", true, true, "abcdefghijklmnopq", 100,
-            {"scissor -9 10 289 -100", "state 0 0 0 1 1 1 1", "rect 0 0 100 -15 103.02,195.7,235.977,255",
+            {"scissor -9 10 289 -100", "state 0 0 0 1 1 0 0", "rect 0 0 100 -15 103.02,195.7,235.977,255",
                 "rect 1 -1 99 -14 255,255,255,255", "scissor 1 0 99 -15", "string 'abcdefghijklmnopq' -4 -11 0 0,0,0,255",
                 "end scissor", "line 95 -3 95 -12 1 0,0,0,255", "end scissor"}},
         // Five characters fit; the caret at index 5 shows the four before it.
         {"cut to the characters before the caret", false, true, "abcdefghij", 35,
-            {"state 0 0 0 1 1 1 1", "rect 0 0 35 -15 103.02,195.7,235.977,255", "rect 1 -1 34 -14 255,255,255,255",
+            {"state 0 0 0 1 1 0 0", "rect 0 0 35 -15 103.02,195.7,235.977,255", "rect 1 -1 34 -14 255,255,255,255",
                 "string 'bcde' 2 -11 0 0,0,0,255", "line 30 -3 30 -12 1 0,0,0,255"}},
         {"unfocused shows the committed text", false, false, "abc", 100,
-            {"state 0 0 0 1 1 1 1", "rect 0 0 100 -15 255,255,255,255", "rect 1 -1 99 -14 255,255,255,255",
+            {"state 0 0 0 1 1 0 0", "rect 0 0 100 -15 255,255,255,255", "rect 1 -1 99 -14 255,255,255,255",
                 "string 'abc' 2 -11 0 0,0,0,255"}},
     };
     for (const DrawCase& c : cases) {
@@ -249,6 +256,21 @@ TEST_F(TextBoxTest, DrawsBorderTextAndCaretClippedOrCut)
         window.reset();
         XPlaneWindow::destroy_pending_windows();
     }
+}
+
+TEST_F(TextBoxTest, TheFieldAndItsTextShowOnTheRenderedWindow)
+{
+    make("WWWW", false, 0, 0, 100);
+    frame();
+    const int X = window->get_x() + 10;
+    const int Y = window->get_y() - 10;
+    // Inside the field: white, with the text's dark ink where its letters are.
+    EXPECT_EQ(rgb(X + 80, Y - 7), (std::vector<int>{255, 255, 255}));
+    int dark = 0;
+    for (int x = X + 2; x < X + 30; ++x)
+        for (int y = Y - 14; y < Y - 1; ++y)
+            dark += rgb(x, y)[0] < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20);
 }
 
 // A host font narrower than a pixel per character.

@@ -1,0 +1,208 @@
+#include "HostFont.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace zyr_standin {
+
+namespace {
+
+#include "HostFont.inc"
+
+constexpr int GLYPHS = static_cast<int>(sizeof HOST_FONT_GLYPHS / sizeof HOST_FONT_GLYPHS[0]);
+constexpr int ATLAS_COLUMNS = 32;
+constexpr int ATLAS_WIDTH = 256;   // 32 cells of 8 pixels
+constexpr int ATLAS_HEIGHT = 128;  // 8 rows of 16 pixels
+
+GLuint mTexture = 0;
+
+int glyph_index(char32_t code)
+{
+    static const std::map<char32_t, int> mIndex = [] {
+        std::map<char32_t, int> index;
+        for (int i = 0; i < GLYPHS; ++i) {
+            index[HOST_FONT_GLYPHS[i].code] = i;
+        }
+        return index;
+    }();
+    auto found = mIndex.find(code);
+    if (found != mIndex.end()) {
+        return found->second;
+    }
+    return mIndex.at(HOST_FONT_REPLACEMENT);
+}
+
+void make_texture()
+{
+    static_assert(GLYPHS <= ATLAS_COLUMNS * (ATLAS_HEIGHT / 16), "the glyphs must fit the atlas");
+    std::vector<unsigned char> alpha(static_cast<size_t>(ATLAS_WIDTH) * ATLAS_HEIGHT, 0);
+    for (int i = 0; i < GLYPHS; ++i) {
+        const char* coverage = HOST_FONT_GLYPHS[i].coverage;
+        const int cx = (i % ATLAS_COLUMNS) * 8;
+        const int cy = (i / ATLAS_COLUMNS) * 16;
+        for (int row = 0; row < HOST_FONT_HEIGHT; ++row) {
+            for (int col = 0; col < HOST_FONT_WIDTH; ++col) {
+                const char digit = coverage[row * HOST_FONT_WIDTH + col];
+                const int value = digit <= '9' ? digit - '0' : digit - 'a' + 10;
+                alpha[static_cast<size_t>(cy + row) * ATLAS_WIDTH + static_cast<size_t>(cx + col)] =
+                    static_cast<unsigned char>(value * 17);
+            }
+        }
+    }
+    glGenTextures(1, &mTexture);
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, ATLAS_WIDTH, ATLAS_HEIGHT, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                 alpha.data());
+}
+
+}  // namespace
+
+std::vector<char32_t> HostFont::decode(const char* text, size_t max_bytes)
+{
+    std::vector<char32_t> out;
+    if (text == nullptr) {
+        return out;
+    }
+    const size_t n = strnlen(text, max_bytes);
+    const auto* s = reinterpret_cast<const unsigned char*>(text);
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char lead = s[i];
+        const int extra = lead < 0x80            ? 0
+                          : (lead & 0xE0) == 0xC0 ? 1
+                          : (lead & 0xF0) == 0xE0 ? 2
+                          : (lead & 0xF8) == 0xF0 ? 3
+                                                  : -1;
+        char32_t code = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
+        bool valid = extra >= 0 && i + static_cast<size_t>(extra) < n;
+        for (int k = 1; valid && k <= extra; ++k) {
+            const unsigned char next = s[i + static_cast<size_t>(k)];
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Over-long forms and surrogates are not characters either.
+        static const char32_t mLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (valid && extra > 0 && (code < mLeast[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)) {
+            valid = false;
+        }
+        if (!valid) {
+            out.push_back(HOST_FONT_REPLACEMENT);
+            ++i;
+            continue;
+        }
+        out.push_back(code);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+float HostFont::measure(const char* text, size_t max_bytes)
+{
+    return static_cast<float>(decode(text, max_bytes).size() * CHAR_WIDTH);
+}
+
+std::vector<std::vector<char32_t>> HostFont::lines(const std::vector<char32_t>& text, int wrap_width)
+{
+    std::vector<std::vector<char32_t>> out(1);
+    const size_t per_line = wrap_width > 0 ? std::max<size_t>(1, static_cast<size_t>(wrap_width / CHAR_WIDTH)) : 0;
+    bool wrapped = false;  // the current line began at a break the width made
+    auto next_line = [&](bool by_width) {
+        while (by_width && !out.back().empty() && out.back().back() == U' ') {
+            out.back().pop_back();
+        }
+        out.emplace_back();
+        wrapped = by_width;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == U'\n') {
+            next_line(false);
+            ++i;
+            continue;
+        }
+        if (text[i] == U' ') {
+            // Blanks at a break the width made are not shown on the next line.
+            if (!(wrapped && out.back().empty())) {
+                if (per_line > 0 && out.back().size() >= per_line) {
+                    next_line(true);
+                } else {
+                    out.back().push_back(U' ');
+                }
+            }
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && text[end] != U' ' && text[end] != U'\n') {
+            ++end;
+        }
+        if (per_line > 0 && !out.back().empty() && out.back().size() + (end - i) > per_line) {
+            next_line(true);
+        }
+        for (; i < end; ++i) {
+            if (per_line > 0 && out.back().size() >= per_line) {
+                next_line(true);
+            }
+            out.back().push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+void HostFont::draw(const float* rgb, int x, int y, const char* text, int wrap_width)
+{
+    const auto all = lines(decode(text, std::strlen(text)), wrap_width);
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_FOG);
+    if (mTexture == 0) {
+        make_texture();
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, mTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (rgb != nullptr) {
+        glColor4f(rgb[0], rgb[1], rgb[2], 1.0f);
+    }
+    glBegin(GL_QUADS);
+    int line_y = y;
+    for (const auto& line : all) {
+        int pen = x;
+        for (char32_t c : line) {
+            if (c != U' ') {
+                const int i = glyph_index(c);
+                const float u0 = static_cast<float>((i % ATLAS_COLUMNS) * 8) / ATLAS_WIDTH;
+                const float v0 = static_cast<float>((i / ATLAS_COLUMNS) * 16) / ATLAS_HEIGHT;
+                const float u1 = u0 + static_cast<float>(HOST_FONT_WIDTH) / ATLAS_WIDTH;
+                const float v1 = v0 + static_cast<float>(HOST_FONT_HEIGHT) / ATLAS_HEIGHT;
+                const int top = line_y + HOST_FONT_BASELINE;
+                const int bottom = top - HOST_FONT_HEIGHT;
+                glTexCoord2f(u0, v0);
+                glVertex2i(pen, top);
+                glTexCoord2f(u1, v0);
+                glVertex2i(pen + HOST_FONT_WIDTH, top);
+                glTexCoord2f(u1, v1);
+                glVertex2i(pen + HOST_FONT_WIDTH, bottom);
+                glTexCoord2f(u0, v1);
+                glVertex2i(pen, bottom);
+            }
+            pen += CHAR_WIDTH;
+        }
+        line_y -= LINE_HEIGHT;
+    }
+    glEnd();
+    glPopAttrib();
+}
+
+void HostFont::forget_texture() { mTexture = 0; }
+
+}  // namespace zyr_standin
