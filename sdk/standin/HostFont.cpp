@@ -203,6 +203,25 @@ void HostFont::draw(const float* rgb, int x, int y, const char* text, int wrap_w
     glPopAttrib();
 }
 
+bool HostFont::ink_columns(char32_t code, int* first, int* last)
+{
+    const char* coverage = HOST_FONT_GLYPHS[glyph_index(code)].coverage;
+    int from = HOST_FONT_WIDTH;
+    int to = -1;
+    for (int row = 0; row < HOST_FONT_HEIGHT; ++row) {
+        for (int col = 0; col < HOST_FONT_WIDTH; ++col) {
+            // Faint edge pixels are not ink a reader sees.
+            if (coverage[row * HOST_FONT_WIDTH + col] > '3') {
+                from = std::min(from, col);
+                to = std::max(to, col);
+            }
+        }
+    }
+    *first = from;
+    *last = to;
+    return to >= 0;
+}
+
 void HostFont::forget_texture() { mTexture = 0; }
 
 }  // namespace zyr_standin

@@ -19,6 +19,9 @@ public:
     // before a word that would pass it (a word longer than a line is cut).
     static std::vector<std::vector<char32_t>> lines(const std::vector<char32_t>& text, int wrap_width);
 
+    // The columns of a character's cell that hold ink; false for a blank glyph.
+    static bool ink_columns(char32_t code, int* first, int* last);
+
     // Draws into the current GL context with the lower left of the first line at
     // (x, y); the GL state is left as it was.
     static void draw(const float* rgb, int x, int y, const char* text, int wrap_width);

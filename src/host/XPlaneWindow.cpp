@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host/Color.h"
+#include "host/FilledDisc.h"
 #include "host/IGraphicsAdapter.h"
 
 namespace ZYR {
@@ -354,9 +355,9 @@ void XPlaneWindow::draw_frame() const
     adapter.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
     adapter.draw_abs_rect(l + 6, t, r - 6, t - 30, Color::windowHandle);
     adapter.draw_abs_rect(l, t - 6, r, t - 30, Color::windowHandle);
-    adapter.draw_circle(l + 6, t - 6, 5, Color::windowHandle);
-    adapter.draw_circle(r - 6, t - 6, 5, Color::windowHandle);
-    adapter.draw_circle(l + 16, t - 15, 5, Color::windowCloseButton);
+    FilledDisc::draw(adapter, l + 6, t - 6, 5, Color::windowHandle);
+    FilledDisc::draw(adapter, r - 6, t - 6, 5, Color::windowHandle);
+    FilledDisc::draw(adapter, l + 16, t - 15, 5, Color::windowCloseButton);
     if (title_width > 0) {
         // A title wider than the window starts at its left edge instead of far off screen.
         const unsigned tw = static_cast<unsigned>(title_width);

@@ -1,6 +1,8 @@
 #include "ui/Button.h"
 
+#include "host/FilledDisc.h"
 #include "host/IGraphicsAdapter.h"
+#include "ui/TextCharacters.h"
 #include "ui/Window.h"
 
 namespace ZYR {
@@ -64,11 +66,21 @@ void Button::draw_gl(const Window& window)
     const int h = height();
     graphics_adapter.draw_abs_rect(X, Y - 9, X + w, Y - h + 3, fill);
     graphics_adapter.draw_abs_rect(X + 6, Y - 3, X + w - 6, Y - h - 3, fill);
-    graphics_adapter.draw_circle(X + 6, Y - 9, 5, fill);
-    graphics_adapter.draw_circle(X + w - 6, Y - 9, 5, fill);
-    graphics_adapter.draw_circle(X + w - 6, Y - h + 3, 5, fill);
-    graphics_adapter.draw_circle(X + 6, Y - h + 3, 5, fill);
-    graphics_adapter.draw_string(caption.c_str(), caption_color, (w - caption_width) / 2 + X, Y - 16, 0);
+    FilledDisc::draw(graphics_adapter, X + 6, Y - 9, 5, fill);
+    FilledDisc::draw(graphics_adapter, X + w - 6, Y - 9, 5, fill);
+    FilledDisc::draw(graphics_adapter, X + w - 6, Y - h + 3, 5, fill);
+    FilledDisc::draw(graphics_adapter, X + 6, Y - h + 3, 5, fill);
+    if (cut_for_width != w) {
+        // A caption wider than the button is cut at its edge rather than spill over its neighbours.
+        shown_caption = caption;
+        shown_width = caption_width;
+        for (int n = TextCharacters::count(caption); shown_width > w && n > 0; --n) {
+            shown_caption = TextCharacters::part(caption, 0, n - 1);
+            shown_width = measure(shown_caption);
+        }
+        cut_for_width = w;
+    }
+    graphics_adapter.draw_string(shown_caption.c_str(), caption_color, (w - shown_width) / 2 + X, Y - 16, 0);
 }
 
 } // namespace UI

@@ -35,6 +35,10 @@ private:
     Color background = Color::buttonBackgroundGray;
     bool pressed = false;
     int caption_width;
+    // The part of the caption that fits the button, kept for the width it was cut for.
+    std::string shown_caption;
+    int shown_width = 0;
+    int cut_for_width = -1;
     Bound click;
     Bound before_click;
 };

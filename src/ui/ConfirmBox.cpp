@@ -1,5 +1,7 @@
 #include "ui/ConfirmBox.h"
 
+#include <algorithm>
+
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
@@ -28,7 +30,10 @@ void ConfirmBox::show(unsigned width, unsigned height)
     window.reset(new UI::Window(graphics_adapter, title, width, height));
     const int top = static_cast<int>(window->get_top_margin());
     const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
+    // At least tall enough for the panel to hold every line above the buttons.
+    const int h = std::max(static_cast<int>(height), 15 * static_cast<int>(lines.size()) + 52);
+    if (h > static_cast<int>(height))
+        window->height(static_cast<unsigned>(h));
     panel = new UI::Panel(graphics_adapter, 10, top + 5, w - 20, h - 40);
     window->add_control(panel);
     const unsigned buttons_y = static_cast<unsigned>(top + h - 25);

@@ -1,5 +1,7 @@
 #include "ui/InputBox.h"
 
+#include <algorithm>
+
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/TextBox.h"
@@ -35,8 +37,11 @@ void InputBox::show(unsigned width, unsigned height)
     window.reset(new UI::Window(graphics_adapter, title, width, height));
     const int top = static_cast<int>(window->get_top_margin());
     const int w = static_cast<int>(width);
-    const int h = static_cast<int>(height);
     const int count = static_cast<int>(lines.size());
+    // At least tall enough for the buttons to sit below the field and the Paste button.
+    const int h = std::max(static_cast<int>(height), top + 16 * count + 52);
+    if (h > static_cast<int>(height))
+        window->height(static_cast<unsigned>(h));
     for (int i = 0; i < count; ++i) {
         window->add_control(new UI::Label(graphics_adapter, lines[static_cast<std::size_t>(i)], 15,
             static_cast<unsigned>(top + 16 * i), static_cast<unsigned>(w - 30)));

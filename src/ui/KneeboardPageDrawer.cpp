@@ -13,12 +13,14 @@
 #include "ui/KneeboardTableRow.h"
 #include "ui/KneeboardTitle.h"
 #include "ui/KneeboardTodo.h"
+#include "ui/TextCharacters.h"
 #include "ui/Window.h"
 
 namespace ZYR {
 
 namespace {
 constexpr int TABLE_ROW_HEIGHT = 15;
+constexpr const char* NOT_INSTALLED = "not installed";
 }
 
 KneeboardPageDrawer::KneeboardPageDrawer(IGraphicsAdapter& graphics_adapter, int y0)
@@ -68,6 +70,50 @@ const KneeboardImageDrawer* KneeboardPageDrawer::find_image_drawer(const std::st
 
 int KneeboardPageDrawer::text_width() const { return static_cast<int>(width - 2.0f * static_cast<float>(margin)); }
 
+int KneeboardPageDrawer::measured(const std::string& text) const
+{
+    return static_cast<int>(graphics_adapter.measure_string(text.c_str()));
+}
+
+const std::vector<std::string>& KneeboardPageDrawer::lines_of(const void* entry, const std::string& text, int limit)
+{
+    auto found = wrapped.find({entry, limit});
+    if (found != wrapped.end()) {
+        return found->second;
+    }
+    std::vector<std::string> lines(1);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t space = text.find(' ', at);
+        const std::string word = text.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        at = space == std::string::npos ? text.size() : space + 1;
+        if (word.empty()) {
+            continue;
+        }
+        const std::string joined = lines.back().empty() ? word : lines.back() + " " + word;
+        if (measured(joined) <= limit) {
+            lines.back() = joined;
+            continue;
+        }
+        if (!lines.back().empty()) {
+            lines.emplace_back();
+        }
+        // A word wider than a whole line is cut where the line ends.
+        std::string rest = word;
+        while (measured(rest) > limit && UI::TextCharacters::count(rest) > 1) {
+            int n = UI::TextCharacters::count(rest) - 1;
+            while (n > 1 && measured(UI::TextCharacters::part(rest, 0, n)) > limit) {
+                --n;
+            }
+            lines.back() = UI::TextCharacters::part(rest, 0, n);
+            lines.emplace_back();
+            rest = rest.substr(UI::TextCharacters::offset(rest, n));
+        }
+        lines.back() = rest;
+    }
+    return wrapped.emplace(std::make_pair(entry, limit), std::move(lines)).first->second;
+}
+
 void KneeboardPageDrawer::visit(const KneeboardTitle& title)
 {
     if (window == nullptr) {
@@ -77,8 +123,21 @@ void KneeboardPageDrawer::visit(const KneeboardTitle& title)
     const int wy = window->get_y();
     const float tw = graphics_adapter.measure_string(title.get_label().c_str());
     y -= title.must_reset_counters() ? 35 : 25;
-    const int x = wx + (static_cast<int>(window->get_width()) - static_cast<int>(tw)) / 2;
-    graphics_adapter.draw_string(title.get_label().c_str(), title.get_color(), x, wy + y, text_width());
+    const int window_width = static_cast<int>(window->get_width());
+    if (static_cast<int>(tw) <= text_width()) {
+        const int x = wx + (window_width - static_cast<int>(tw)) / 2;
+        graphics_adapter.draw_string(title.get_label().c_str(), title.get_color(), x, wy + y, text_width());
+    } else {
+        // Wider than the page: each line centred, all inside the margins.
+        const auto& lines = lines_of(&title, title.get_label(), text_width());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
+                y -= line_spacing;
+            }
+            const int x = wx + (window_width - measured(lines[i])) / 2;
+            graphics_adapter.draw_string(lines[i].c_str(), title.get_color(), x, wy + y, text_width());
+        }
+    }
     y -= line_spacing;
     if (title.must_reset_counters()) {
         std::fill(std::begin(todo_counters), std::end(todo_counters), 1);
@@ -133,17 +192,36 @@ void KneeboardPageDrawer::visit(const KneeboardTodo& todo)
         static_cast<int>(static_cast<float>(w_text) - graphics_adapter.measure_string(number) -
                          static_cast<float>(indent * indent_width));
     const int label_width = static_cast<int>(graphics_adapter.measure_string(todo.get_label().c_str()));
-    graphics_adapter.draw_string(todo.get_label().c_str(), colour, x, wy + y, available);
-    x += label_width;
-
     const int action_width = static_cast<int>(graphics_adapter.measure_string(todo.get_todo().c_str()));
-    graphics_adapter.draw_string(todo.get_todo().c_str(), colour,
-                                 static_cast<int>(static_cast<float>(wx) + width - static_cast<float>(margin) -
-                                                  static_cast<float>(action_width)),
-                                 wy + y, w_text);
-
+    const int action_x = static_cast<int>(static_cast<float>(wx) + width - static_cast<float>(margin) -
+                                          static_cast<float>(action_width));
     const int limit = static_cast<int>(static_cast<float>(wx) + width - static_cast<float>(margin) - 3.0f -
                                        static_cast<float>(action_width));
+    // Lines below the first that the item takes: its label's, and one for an
+    // action that does not fit after the label's last line.
+    int extra_lines = 0;
+    if (x + label_width <= limit) {
+        graphics_adapter.draw_string(todo.get_label().c_str(), colour, x, wy + y, available);
+        x += label_width;
+    } else {
+        const int label_x = x;
+        const auto& lines = lines_of(&todo, todo.get_label(), available);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            graphics_adapter.draw_string(lines[i].c_str(), colour, label_x, wy + y - line_spacing * static_cast<int>(i),
+                                         available);
+        }
+        extra_lines = static_cast<int>(lines.size()) - 1;
+        x = label_x + measured(lines.back());
+        if (x > limit && !todo.get_todo().empty()) {
+            // The action goes right-aligned onto the next line, its dots from the label's left.
+            ++extra_lines;
+            x = label_x;
+        }
+    }
+    const int row_y = wy + y - line_spacing * extra_lines;
+
+    graphics_adapter.draw_string(todo.get_todo().c_str(), colour, action_x, row_y, w_text);
+
     std::string dots;
     // A font that gives a dot no width would never reach the limit.
     if (graphics_adapter.measure_string(".") > 0.0f) {
@@ -152,13 +230,11 @@ void KneeboardPageDrawer::visit(const KneeboardTodo& todo)
         }
     }
     if (!dots.empty()) {
-        graphics_adapter.draw_string(dots.c_str(), colour, x, wy + y, w_text);
+        graphics_adapter.draw_string(dots.c_str(), colour, x, row_y, w_text);
     }
 
     after_non_label = true;
-    if (available > 0 && label_width >= available) {
-        y -= line_spacing;
-    }
+    y -= line_spacing * extra_lines;
 }
 
 void KneeboardPageDrawer::visit(const KneeboardImage& image)
@@ -197,6 +273,14 @@ void KneeboardPageDrawer::visit(const KneeboardImage& image)
         graphics_adapter.draw_abs_line(x1 + w, top, x1 + w, top - h, Color::black, 1);
         graphics_adapter.draw_abs_line(x1 + w, top - h, x1, top - h, Color::black, 1);
         graphics_adapter.draw_abs_line(x1, top - h, x1, top, Color::black, 1);
+        // Says which chart is missing, in the middle of its frame.
+        const std::string& path = image.get_path();
+        const std::size_t slash = path.find_last_of("/\\");
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        const int middle = top - h / 2;
+        graphics_adapter.draw_string(name.c_str(), image.get_color(), x1 + (w - measured(name)) / 2, middle + 4, w);
+        graphics_adapter.draw_string(NOT_INSTALLED, image.get_color(), x1 + (w - measured(NOT_INSTALLED)) / 2,
+                                     middle - 12, w);
     }
 
     const float left = (width - static_cast<float>(w)) / 2.0f;
@@ -222,12 +306,22 @@ void KneeboardPageDrawer::visit(const KneeboardTable& table)
     const int column_width =
         columns > 0 ? static_cast<int>(static_cast<float>(text_width()) / static_cast<float>(columns)) : 0;
     for (const KneeboardTableRow* row : table.get_rows()) {
+        // A cell whose text wraps makes the whole row taller by a line for each extra line.
+        int growth = 0;
+        for (const KneeboardTableCell* cell : row->get_cells()) {
+            const int w = static_cast<int>(cell->get_colspan()) * column_width;
+            // A cell without width has no room to wrap into.
+            if (w > 0 && !cell->get_label().empty() && measured(cell->get_label()) > w) {
+                const int lines = static_cast<int>(lines_of(cell, cell->get_label(), w).size());
+                growth = std::max(growth, (lines - 1) * line_spacing);
+            }
+        }
         int offset = 0;
         int row_height = 0;
         for (const KneeboardTableCell* cell : row->get_cells()) {
             const int cx = wx + margin + offset;
             const int w = static_cast<int>(cell->get_colspan()) * column_width;
-            const int ch = static_cast<int>(cell->get_rowspan()) * TABLE_ROW_HEIGHT;
+            const int ch = static_cast<int>(cell->get_rowspan()) * TABLE_ROW_HEIGHT + growth;
             row_height = std::max(row_height, ch);
             const int ty = wy + y;
             if (cell->draw_top_border()) {
@@ -244,21 +338,30 @@ void KneeboardPageDrawer::visit(const KneeboardTable& table)
             }
             const std::string& label = cell->get_label();
             if (!label.empty()) {
-                const int tw = static_cast<int>(graphics_adapter.measure_string(label.c_str()));
-                int x = cx;
-                switch (cell->get_text_alignment()) {
-                case KneeboardTableCell::LEFT:
-                    x = cx;
-                    break;
-                case KneeboardTableCell::CENTER:
-                    x = (w - tw) / 2 + cx;
-                    break;
-                case KneeboardTableCell::RIGHT:
-                    x = cx + w - tw;
-                    break;
+                const int tw = measured(label);
+                const bool wraps = w > 0 && tw > w;
+                const std::vector<std::string>* lines = wraps ? &lines_of(cell, label, w) : nullptr;
+                const std::size_t count = wraps ? lines->size() : 1;
+                // The lines sit as a block centred where a single line would be.
+                int text_y = ty - 3 - ch / 2 + cell->get_top_padding() + line_spacing * static_cast<int>(count - 1) / 2;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const std::string& text = wraps ? (*lines)[i] : label;
+                    const int lw = wraps ? measured(text) : tw;
+                    int x = cx;
+                    switch (cell->get_text_alignment()) {
+                    case KneeboardTableCell::LEFT:
+                        x = cx;
+                        break;
+                    case KneeboardTableCell::CENTER:
+                        x = (w - lw) / 2 + cx;
+                        break;
+                    case KneeboardTableCell::RIGHT:
+                        x = cx + w - lw;
+                        break;
+                    }
+                    graphics_adapter.draw_string(text.c_str(), table.get_color(), x, text_y, w);
+                    text_y -= line_spacing;
                 }
-                graphics_adapter.draw_string(label.c_str(), table.get_color(), x,
-                                             ty - 3 - ch / 2 + cell->get_top_padding(), w);
             }
             offset += w;
         }

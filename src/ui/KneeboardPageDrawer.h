@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/IKneeboardEntryVisitor.h"
 
@@ -46,10 +48,15 @@ public:
 
 private:
     int text_width() const;
+    // The text broken at words into lines no wider than the width (a word wider
+    // than a line is cut), worked out once per entry and width.
+    const std::vector<std::string>& lines_of(const void* entry, const std::string& text, int width);
+    int measured(const std::string& text) const;
 
     IGraphicsAdapter& graphics_adapter;
     // By the image's path: each picture is loaded once for the drawer's life.
     std::map<std::string, std::unique_ptr<KneeboardImageDrawer>> image_drawers;
+    std::map<std::pair<const void*, int>, std::vector<std::string>> wrapped;
     const UI::Window* window = nullptr;
     int indent_width = 15;
     float width = 0.0f;

@@ -1,5 +1,7 @@
 #include "ui/MessageWindow.h"
 
+#include <algorithm>
+
 #include "host/IGraphicsAdapter.h"
 
 namespace ZYR {
@@ -48,7 +50,9 @@ void MessageWindow::draw_gl()
     const int b = static_cast<int>(host.get_bottom());
     IGraphicsAdapter& graphics = get_graphics_adapter();
     graphics.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
-    graphics.draw_abs_rect(l, t, r, b, background);
+    // The strip stays 30 pixels high; its band reaches down under every line it shows.
+    const int below_last = t - 10 - 20 * static_cast<int>(messages.size());
+    graphics.draw_abs_rect(l, t, r, std::min(b, below_last), background);
     const int wrap = static_cast<int>(host.get_width());
     for (std::size_t i = 0; i < messages.size(); ++i)
         graphics.draw_string(messages[i].c_str(), Color::white, l + 10, t - 13 - 20 * static_cast<int>(i), wrap);

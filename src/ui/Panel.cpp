@@ -1,5 +1,6 @@
 #include "ui/Panel.h"
 
+#include "host/FilledDisc.h"
 #include "host/Color.h"
 #include "host/IGraphicsAdapter.h"
 #include "ui/Window.h"
@@ -33,10 +34,10 @@ void Panel::draw_gl(const Window& window)
     }
     graphics_adapter.draw_abs_rect(X, Y - r, X2, Y2 + r, *colour);
     graphics_adapter.draw_abs_rect(X + r, Y, X2 - r, Y2, *colour);
-    graphics_adapter.draw_circle(X + r, Y - r, r - 1, *colour);
-    graphics_adapter.draw_circle(X2 - r, Y - r, r - 1, *colour);
-    graphics_adapter.draw_circle(X2 - r, Y2 + r, r - 1, *colour);
-    graphics_adapter.draw_circle(X + r, Y2 + r, r - 1, *colour);
+    FilledDisc::draw(graphics_adapter, X + r, Y - r, r - 1, *colour);
+    FilledDisc::draw(graphics_adapter, X2 - r, Y - r, r - 1, *colour);
+    FilledDisc::draw(graphics_adapter, X2 - r, Y2 + r, r - 1, *colour);
+    FilledDisc::draw(graphics_adapter, X + r, Y2 + r, r - 1, *colour);
 }
 
 } // namespace UI

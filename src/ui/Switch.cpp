@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/FilledDisc.h"
 #include "host/IGraphicsAdapter.h"
 #include "ui/Window.h"
 
@@ -68,12 +69,12 @@ void Switch::draw_gl(const Window& window)
             graphics_adapter.draw_abs_rect(
                 first_segment ? Xi + 6 : Xi, Y - 3, last_segment ? Xi + s - 6 : Xi + s, Y - h - 3, colour);
             if (first_segment) {
-                graphics_adapter.draw_circle(Xi + 6, Y - 9, 5, colour);
-                graphics_adapter.draw_circle(Xi + 6, Y - h + 3, 5, colour);
+                FilledDisc::draw(graphics_adapter, Xi + 6, Y - 9, 5, colour);
+                FilledDisc::draw(graphics_adapter, Xi + 6, Y - h + 3, 5, colour);
             }
             if (last_segment) {
-                graphics_adapter.draw_circle(Xi + widest + 4, Y - 9, 5, colour);
-                graphics_adapter.draw_circle(Xi + widest + 4, Y - h + 3, 5, colour);
+                FilledDisc::draw(graphics_adapter, Xi + widest + 4, Y - 9, 5, colour);
+                FilledDisc::draw(graphics_adapter, Xi + widest + 4, Y - h + 3, 5, colour);
             }
         } else {
             graphics_adapter.draw_abs_rect(Xi, Y - 3, Xi + s, Y - h - 3, colour);

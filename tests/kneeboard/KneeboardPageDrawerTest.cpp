@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../ui/UiFixture.h"
+#include "DrawnText.h"
 #include "GraphicsFakes.h"
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -196,8 +197,88 @@ TEST_F(KneeboardPageDrawerTest, TitlesCentreOnTheWindowAndAWrappedLabelTakesAnot
     EXPECT_EQ(drawn[0].x, w.get_x() + (450 - static_cast<int>(width_of("Centred"))) / 2);
     EXPECT_EQ(drawn[0].wrap, 410);
     // The label that did not fit moves the next item one line lower; one that fits does not.
-    EXPECT_EQ(text_y("Short"), text_y(long_label) - 24 - 12);
+    ASSERT_EQ(drawn[2].text.rfind("Long label", 0), 0u);
+    EXPECT_EQ(text_y("Short"), drawn[2].y - 24 - 12);
     EXPECT_EQ(text_y("Next"), text_y("Short") - 24);
+}
+
+TEST_F(KneeboardPageDrawerTest, AnActionThatDoesNotFitGoesRightAlignedOntoTheNextLineWithItsDots)
+{
+    page.add_todo("Preflight Inspection and Weight and Balance Check", "COMPLETE", Color::black, true, 0);
+    page.add_todo("Pitch Latch Propeller Blade Pitch (if equipped)", "SEE SUPPLEMENT 2", Color::black, true, 1);
+    // Three lines of label at the deepest indent, the action fitting after the last.
+    page.add_todo("Flaps retracted, cowl flaps open, mixture rich, fuel pump on, propeller high rpm, throttle "
+                  "set for take-off and the landing light on",
+        "CHECK", Color::black, true, 2);
+    page.add_todo("Fits", "ON", Color::black, true, 0);
+    PageWindow& w = show();
+    EXPECT_EQ(ZYRTest::overlapping_texts(graphics->calls), std::vector<std::string>{});
+    const int right = w.get_x() + 450 - 20;
+    struct Expect {
+        const char* action;
+        const char* label_start;
+        int lines_below; // of the action under the label's first line
+    };
+    for (const Expect& e : {Expect{"COMPLETE", "Preflight", 1}, Expect{"SEE SUPPLEMENT 2", "Pitch", 1},
+             Expect{"CHECK", "Flaps", 2}, Expect{"ON", "Fits", 0}}) {
+        SCOPED_TRACE(e.action);
+        const auto all = texts();
+        const Text* label = nullptr;
+        const Text* action = nullptr;
+        const Text* dots = nullptr;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (label == nullptr && all[i].text.rfind(e.label_start, 0) == 0)
+                label = &all[i];
+            if (label != nullptr && action == nullptr && all[i].text == e.action) {
+                action = &all[i];
+                dots = i + 1 < all.size() ? &all[i + 1] : nullptr;
+            }
+        }
+        ASSERT_TRUE(label != nullptr && action != nullptr && dots != nullptr);
+        EXPECT_EQ(action->y, label->y - 12 * e.lines_below);
+        EXPECT_EQ(action->x + static_cast<int>(width_of(e.action)), right);
+        EXPECT_EQ(dots->text.find_first_not_of('.'), std::string::npos);
+        EXPECT_EQ(dots->y, action->y);
+        EXPECT_GT(dots->text.size(), 3u);
+    }
+    // Each following item starts below everything the one before it took.
+    EXPECT_EQ(text_y("Fits"), text_y("CHECK") - 24);
+}
+
+TEST_F(KneeboardPageDrawerTest, AWrappedCellMakesItsRowTallerAndAWideTitleWrapsInsideTheMargins)
+{
+    page.add_title("MAXIMUM CRUISE POWER SETTINGS AT EVERY ALTITUDE FROM SEA LEVEL UP TO TWENTY THOUSAND FEET",
+        Color::black, false);
+    KneeboardTable& table = *page.add_table(4, 1);
+    KneeboardTableRow& first = *table.add_row();
+    first.add_cell("Wing span", 1, 1, true, true, true, true);
+    first.add_cell("48 ft 0 in, with the wing tip extensions fitted", 1, 1, true, true, true, true);
+    first.add_cell("Length", 1, 1, true, true, true, true);
+    first.add_cell("30 ft 3 in", 1, 1, true, true, true, true);
+    table.add_row()->add_cell("Next row", 4, 1, true, true, true, true);
+    page.add_lable("below", Color::black, 0);
+    PageWindow& w = show();
+    EXPECT_EQ(ZYRTest::overlapping_texts(graphics->calls), std::vector<std::string>{});
+    for (const auto& box : ZYRTest::drawn_texts(graphics->calls)) {
+        EXPECT_GE(box.left, w.get_x() + 20) << box.text;
+        EXPECT_LE(box.right, w.get_x() + 430) << box.text;
+    }
+    // The title takes two lines of up to 58 characters, the long cell four of 14.
+    int title_lines = 0;
+    for (const Text& t : texts())
+        title_lines += t.text.rfind("MAXIMUM", 0) == 0 || t.text.find("ALTITUDE") != std::string::npos
+                || t.text.find("FEET") != std::string::npos;
+    EXPECT_EQ(title_lines, 2);
+    const int title_y = text_y("MAXIMUM CRUISE POWER SETTINGS AT EVERY ALTITUDE FROM SEA");
+    const int table_top = title_y - 12 - 12 - 25;
+    EXPECT_EQ(text_y("Wing span"), table_top - 3 - (15 + 36) / 2);
+    EXPECT_EQ(text_y("48 ft 0 in,"), table_top - 10);
+    // The next row starts below the grown one, whose side borders reach down to it.
+    EXPECT_EQ(text_y("Next row"), table_top - 15 - 36 - 10);
+    const int left = w.get_x() + 20;
+    const std::string side = "line " + std::to_string(left) + " " + std::to_string(table_top) + " " +
+                             std::to_string(left) + " " + std::to_string(table_top - 51);
+    EXPECT_EQ(graphics->starting(side).size(), 1u);
 }
 
 TEST_F(KneeboardPageDrawerTest, EntriesMoveDownByTheirOwnHeights)
@@ -344,7 +425,7 @@ TEST_F(KneeboardPageDrawerTest, ImageFractionsCutThePicture)
     EXPECT_NE(rgb(left + 103, top - 2), (std::vector<int>{255, 0, 0}));
 }
 
-TEST_F(KneeboardPageDrawerTest, AMissingChartIsAnEmptyFrameAndLoggedOnce)
+TEST_F(KneeboardPageDrawerTest, AMissingChartIsAFrameNamingItAndLoggedOnce)
 {
     ZYRTest::LogCapture log;
     const std::string missing = dir.path() + "/kneeboard/116.png";
@@ -360,6 +441,16 @@ TEST_F(KneeboardPageDrawerTest, AMissingChartIsAnEmptyFrameAndLoggedOnce)
                             " " + std::to_string(top) + " 1 0,0,0,255");
     EXPECT_EQ(lines[2], "line " + std::to_string(left + 410) + " " + std::to_string(top - 307) + " " +
                             std::to_string(left) + " " + std::to_string(top - 307) + " 1 0,0,0,255");
+    // Inside, in the page's text colour: which chart is missing.
+    EXPECT_EQ(graphics->starting("string '116.png'").size(), 2u);
+    EXPECT_EQ(graphics->starting("string 'not installed'").size(), 2u);
+    const auto said = texts();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[0].text, "116.png");
+    EXPECT_EQ(said[0].x, left + (410 - static_cast<int>(width_of("116.png"))) / 2);
+    EXPECT_LT(said[1].y, said[0].y);
+    EXPECT_GT(said[1].y, top - 307);
+    EXPECT_NE(graphics->starting("string 'not installed'")[0].find(" 0,0,0,255"), std::string::npos);
     // The second frame starts one frame and a line below the first.
     EXPECT_EQ(lines[4], "line " + std::to_string(left) + " " + std::to_string(top - 319) + " " +
                             std::to_string(left + 410) + " " + std::to_string(top - 319) + " 1 0,0,0,255");

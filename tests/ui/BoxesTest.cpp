@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -302,6 +303,56 @@ TEST_F(BoxesTest, ConfirmBoxAnswersWithTheUserWordsAndLeavesTheWindowToItsCallba
         confirm.reset();
         ZYR::XPlaneWindow::destroy_pending_windows();
     }
+}
+
+TEST_F(BoxesTest, BoxesGrowDownToHoldTheirLinesAndButtonsKeepingTheirWidth)
+{
+    // Height of the box's host window once shown.
+    auto shown_height = [](const std::string& title) {
+        for (const auto& w : host().windows())
+            if (w.title == title && w.visible)
+                return std::make_pair(w.right - w.left, w.top - w.bottom);
+        return std::make_pair(0, 0);
+    };
+    struct Case {
+        int lines;
+        unsigned height;
+        int expected;
+    };
+    // Seven lines at 600 by 130, as the installation-error notice asks: the button would be cut off.
+    for (const Case c : {Case{7, 130, 148}, Case{3, 100, 100}, Case{0, 20, 50}}) {
+        SCOPED_TRACE(c.lines);
+        message = std::make_unique<MessageBox>(*graphics);
+        message->set_title("Notice");
+        for (int i = 0; i < c.lines; ++i)
+            message->add_line("line " + std::to_string(i));
+        message->show(600, c.height, false);
+        frame();
+        EXPECT_EQ(shown_height("Notice"), std::make_pair(600, c.expected));
+        // The button's rounded rectangle (its taller part, 6 in from its left) ends inside the window.
+        const Geometry g = geometry("Notice");
+        const auto rects = graphics->starting("rect " + std::to_string(g.left + 256) + " ");
+        ASSERT_EQ(rects.size(), 1u);
+        int x1, y1, x2, y2;
+        ASSERT_EQ(std::sscanf(rects[0].c_str(), "rect %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+        EXPECT_GE(y2, g.top - c.expected);
+        message.reset();
+        ZYR::XPlaneWindow::destroy_pending_windows();
+    }
+    confirm = std::make_unique<ConfirmBox>(*graphics);
+    confirm->set_title("Question");
+    for (int i = 0; i < 6; ++i)
+        confirm->add_line("question line");
+    confirm->show(300, 80);
+    frame();
+    EXPECT_EQ(shown_height("Question"), std::make_pair(300, 142));
+    input = std::make_unique<InputBox>(*graphics);
+    input->set_title("Key");
+    for (int i = 0; i < 4; ++i)
+        input->add_line("input line");
+    input->show(500, 60);
+    frame();
+    EXPECT_EQ(shown_height("Key"), std::make_pair(500, 116));
 }
 
 TEST_F(BoxesTest, ConfirmBoxLaysOutPanelButtonsAndLines)

@@ -211,27 +211,37 @@ TEST_F(MessageQueueTest, InVrTheTextsGoToTheVrStripSizedByTheirNumber)
     EXPECT_EQ(queue->get_vr_message_window()->get_height(), 20u);
 }
 
-TEST_F(MessageQueueTest, StripDrawsItsBackgroundAndOneLineEvery20Pixels)
+TEST_F(MessageQueueTest, StripDrawsItsBackgroundUnderEveryLineOneLineEvery20Pixels)
 {
     TextMessenger a(0, "first");
     TextMessenger b(0, "second");
+    TextMessenger c(0, "third");
     queue->add_messenger(a);
     queue->add_messenger(b);
+    queue->add_messenger(c);
+    // A bright scene under the strip shows where its band lies.
+    const unsigned scene = adapter->register_draw_callback(ZYR::IExtraGraphicsLibrary::WINDOW,
+        [&] { adapter->draw_abs_rect(0, SCREEN_H, SCREEN_W, 0, ZYR::Color::white); });
     poll();
     frame();
+    adapter->unregister_draw_callback(scene);
     const int l = 10;
     const int t = SCREEN_H - 5;
     const int r = SCREEN_W - 10;
-    const int bottom = t - 30;
+    const int bottom = t - 70; // below the third line, though the strip is 30 high
     const std::string wrap = std::to_string(SCREEN_W - 20);
     EXPECT_EQ(graphics->calls,
         (Lines{"state 0 0 0 0 1 0 0",
             "rect " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(bottom)
                 + " 0,0,0,96",
             "string 'first' 20 " + std::to_string(t - 13) + " " + wrap + " 255,255,255,255",
-            "string 'second' 20 " + std::to_string(t - 33) + " " + wrap + " 255,255,255,255"}));
-    // Translucent black over the cleared screen.
-    EXPECT_EQ(rgb(SCREEN_W / 2, t - 25), (std::vector<int>{0, 0, 0}));
+            "string 'second' 20 " + std::to_string(t - 33) + " " + wrap + " 255,255,255,255",
+            "string 'third' 20 " + std::to_string(t - 53) + " " + wrap + " 255,255,255,255"}));
+    // Translucent black over the white scene, under the first and the last line alike.
+    const std::vector<int> shaded{159, 159, 159};
+    EXPECT_EQ(rgb(SCREEN_W / 2, t - 25), shaded);
+    EXPECT_EQ(rgb(SCREEN_W / 2, t - 65), shaded);
+    EXPECT_EQ(rgb(SCREEN_W / 2, t - 75), (std::vector<int>{255, 255, 255}));
 }
 
 TEST_F(MessageQueueTest, TextIsTakenWithinTheBufferWhateverTheMessengerAnswers)

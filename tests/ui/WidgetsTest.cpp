@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,39 @@ protected:
         Y = window->get_y();
     }
     static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+    // The filled discs drawn, as "disc X Y RADIUS COLOUR", from their polygons' bounds.
+    Lines discs() const
+    {
+        Lines out;
+        for (const std::string& line : graphics->starting("poly ")) {
+            std::istringstream in(line.substr(5));
+            std::string word;
+            float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+            std::string colour;
+            while (in >> word) {
+                const auto comma = word.find(',');
+                if (std::count(word.begin(), word.end(), ',') != 1) {
+                    colour = word;
+                    continue;
+                }
+                const float px = std::stof(word.substr(0, comma));
+                const float py = std::stof(word.substr(comma + 1));
+                left = std::min(left, px);
+                right = std::max(right, px);
+                bottom = std::min(bottom, py);
+                top = std::max(top, py);
+            }
+            out.push_back("disc " + at(static_cast<int>(left + right) / 2, static_cast<int>(bottom + top) / 2) + " "
+                + std::to_string(static_cast<int>(right - left) / 2) + " " + colour);
+        }
+        return out;
+    }
+    // Leaves a wide line width set before the windows draw, as an earlier drawing might.
+    void widen_lines_first()
+    {
+        adapter->register_draw_callback(IExtraGraphicsLibrary::WINDOW,
+            [this] { adapter->draw_abs_line(0, 0, 1, 0, Color::black, 4); });
+    }
 
     FakeSimAdapter sim;
     ZYRTest::PackageFiles files;
@@ -100,19 +135,62 @@ TEST_F(WidgetsTest, ButtonIsARoundedRectangleWithItsCaptionCentred)
     const int bx = X + 20;
     const int by = Y - 30;
     const std::string fill = " 75,80,89,255";
-    EXPECT_EQ(graphics->calls, (Lines{
-        "state 0 0 0 0 1 0 0",
+    EXPECT_EQ(graphics->starting("rect"), (Lines{
         "rect " + at(bx, by - 9) + " " + at(bx + 100, by - 17) + fill,
         "rect " + at(bx + 6, by - 3) + " " + at(bx + 94, by - 23) + fill,
-        "circle " + at(bx + 6, by - 9) + " 5" + fill,
-        "circle " + at(bx + 94, by - 9) + " 5" + fill,
-        "circle " + at(bx + 94, by - 17) + " 5" + fill,
-        "circle " + at(bx + 6, by - 17) + " 5" + fill,
-        // "Go" is 14 pixels wide in the host font.
-        "string 'Go' " + at(bx + 43, by - 16) + " 0 255,255,255,255",
     }));
+    EXPECT_EQ(discs(), (Lines{
+        "disc " + at(bx + 6, by - 9) + " 5" + fill,
+        "disc " + at(bx + 94, by - 9) + " 5" + fill,
+        "disc " + at(bx + 94, by - 17) + " 5" + fill,
+        "disc " + at(bx + 6, by - 17) + " 5" + fill,
+    }));
+    // "Go" is 14 pixels wide in the host font.
+    EXPECT_EQ(graphics->starting("string"), (Lines{"string 'Go' " + at(bx + 43, by - 16) + " 0 255,255,255,255"}));
     // On screen: the fill between the caption and the edge.
     EXPECT_EQ(rgb(bx + 10, by - 12), (std::vector<int>{75, 80, 89}));
+}
+
+TEST_F(WidgetsTest, RoundedCornersHaveNoRimOutsideTheShape)
+{
+    make();
+    add(new UI::Button(*graphics, "Go", 20, 30, 100));
+    auto* panel = add(new UI::Panel(*graphics, 20, 100, 100, 50));
+    panel->set_border_radius(8);
+    widen_lines_first();
+    draw();
+    const auto outside = rgb(X + 5, Y - 5);
+    // Just beyond each corner's arc, where a rim drawn as a wide line would show.
+    const int bx = X + 20;
+    const int by = Y - 30;
+    EXPECT_EQ(rgb(bx + 1, by - 5), outside);
+    EXPECT_EQ(rgb(bx + 98, by - 21), outside);
+    const int px = X + 20;
+    const int py = Y - 103;
+    EXPECT_EQ(rgb(px + 1, py - 2), outside);
+    EXPECT_EQ(rgb(px + 98, py - 48), outside);
+    // Inside, the fill reaches the arcs.
+    EXPECT_EQ(rgb(bx + 3, by - 8), (std::vector<int>{75, 80, 89}));
+    EXPECT_EQ(rgb(px + 4, py - 5), (std::vector<int>{35, 43, 54}));
+}
+
+TEST_F(WidgetsTest, ACaptionWiderThanItsButtonIsCutAtTheEdge)
+{
+    make();
+    add(new UI::Button(*graphics, "Reinstall everything", 20, 30, 60));
+    add(new UI::Button(*graphics, "\xC2\xB0" "C", 20, 60, 60));
+    draw();
+    // 20 characters of 7 pixels do not fit 60: the first 8 do, centred.
+    EXPECT_EQ(graphics->starting("string"), (Lines{
+        "string 'Reinstal' " + at(X + 20 + 2, Y - 30 - 16) + " 0 255,255,255,255",
+        // Two characters, 14 pixels, whatever their bytes.
+        "string '\xC2\xB0" "C' " + at(X + 20 + 23, Y - 60 - 16) + " 0 255,255,255,255",
+    }));
+    // No ink beyond the button's right edge.
+    const auto outside = rgb(X + 100, Y - 5);
+    for (int x = X + 81; x < X + 120; ++x)
+        for (int y = Y - 50; y < Y - 36; ++y)
+            ASSERT_EQ(rgb(x, y), outside) << x << ", " << y;
 }
 
 TEST_F(WidgetsTest, ButtonKeepsACopyOfItsBackground)
@@ -355,9 +433,9 @@ TEST_F(WidgetsTest, SwitchSelectsTheSegmentUnderAPress)
     EXPECT_EQ(strings, (Lines{"string 'Metric' " + at(sx + 15, sy - 16) + " 0 255,255,255,255",
                            "string 'Imperial!' " + at(sx + 73 + 5, sy - 16) + " 0 255,255,255,255"}));
     // Rounded outer ends; the selected segment is blue.
-    const Lines circles = graphics->starting("circle");
+    const Lines circles = discs();
     ASSERT_EQ(circles.size(), 4u);
-    EXPECT_EQ(circles[2], "circle " + at(sx + 73 + 63 + 4, sy - 9) + " 5 69,119,178,255");
+    EXPECT_EQ(circles[2], "disc " + at(sx + 73 + 63 + 4, sy - 9) + " 5 69,119,178,255");
     EXPECT_EQ(rgb(sx + 30, sy - 20), (std::vector<int>{75, 80, 89}));
     EXPECT_EQ(rgb(sx + 100, sy - 4), (std::vector<int>{69, 119, 178}));
 }
@@ -376,10 +454,10 @@ TEST_F(WidgetsTest, PanelLabelAndColorBoxDrawInTheirColours)
     draw();
     const int px = X + 10;
     const int py = Y - 13;
-    EXPECT_EQ(graphics->starting("circle"), (Lines{"circle " + at(px + 5, py - 5) + " 4 0,128,128,255",
-                                                "circle " + at(px + 95, py - 5) + " 4 0,128,128,255",
-                                                "circle " + at(px + 95, py - 45) + " 4 0,128,128,255",
-                                                "circle " + at(px + 5, py - 45) + " 4 0,128,128,255"}));
+    EXPECT_EQ(discs(), (Lines{"disc " + at(px + 5, py - 5) + " 4 0,128,128,255",
+                            "disc " + at(px + 95, py - 5) + " 4 0,128,128,255",
+                            "disc " + at(px + 95, py - 45) + " 4 0,128,128,255",
+                            "disc " + at(px + 5, py - 45) + " 4 0,128,128,255"}));
     EXPECT_EQ(graphics->starting("rect " + at(X + 200, Y - 13)),
         (Lines{"rect " + at(X + 200, Y - 13) + " " + at(X + 240, Y - 53) + " 35,43,54,255"}));
     EXPECT_EQ(graphics->starting("string"), (Lines{"string 'Oil' " + at(X + 10, Y - 93) + " 0 255,127.5,0,255"}));
