@@ -154,9 +154,20 @@ void KneeboardPageDrawer::visit(const KneeboardLable& lable)
     if (after_non_label) {
         y -= line_spacing;
     }
-    graphics_adapter.draw_string(lable.get_label().c_str(), lable.get_color(), window->get_x() + margin,
-                                 window->get_y() + y, text_width());
-    y -= line_spacing * static_cast<int>(lable.lines());
+    int extra_lines = static_cast<int>(lable.lines());
+    if (measured(lable.get_label()) <= text_width()) {
+        graphics_adapter.draw_string(lable.get_label().c_str(), lable.get_color(), window->get_x() + margin,
+                                     window->get_y() + y, text_width());
+    } else {
+        // Wrapped, it takes at least the lines it needs, so the next entry does not cover it.
+        const auto& lines = lines_of(&lable, lable.get_label(), text_width());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            graphics_adapter.draw_string(lines[i].c_str(), lable.get_color(), window->get_x() + margin,
+                                         window->get_y() + y - line_spacing * static_cast<int>(i), text_width());
+        }
+        extra_lines = std::max(extra_lines, static_cast<int>(lines.size()) - 1);
+    }
+    y -= line_spacing * extra_lines;
     after_non_label = false;
 }
 

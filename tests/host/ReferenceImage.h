@@ -3,6 +3,7 @@
 #include <lodepng.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,12 @@ inline void expect_like_reference(const std::string& screenshot, const std::stri
     unsigned height = 0;
     ASSERT_EQ(0u, lodepng::decode(actual, width, height, screenshot)) << screenshot;
     if (std::getenv("ZYR_UPDATE_REFERENCE_IMAGES") != nullptr) {
-        ASSERT_EQ(0u, lodepng::encode(reference, actual, width, height)) << reference;
+        // Sixteen steps a channel, opaque: well inside the tolerance below, and small files.
+        std::vector<unsigned char> stored(actual);
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            stored[i] = i % 4 == 3 ? 255 : static_cast<unsigned char>((stored[i] + 8) / 17 * 17);
+        std::filesystem::create_directories(std::filesystem::path(reference).parent_path());
+        ASSERT_EQ(0u, lodepng::encode(reference, stored, width, height)) << reference;
         return;
     }
     std::vector<unsigned char> expected;
