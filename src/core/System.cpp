@@ -24,6 +24,11 @@ double System::now()
     return mTimeSource ? mTimeSource() : Helpers::curtime();
 }
 
+double System::wall_time()
+{
+    return now();
+}
+
 void System::set_time_source(std::function<double()> source)
 {
     mTimeSource = std::move(source);

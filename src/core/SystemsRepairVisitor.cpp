@@ -1,5 +1,7 @@
 #include "core/SystemsRepairVisitor.h"
 
+#include "avionics/Battery.h"
+#include "avionics/CircuitBreaker.h"
 #include "core/GenericSystem.h"
 #include "core/MaintenanceAction.h"
 #include "engine/Cylinders.h"
@@ -30,6 +32,16 @@ void SystemsRepairVisitor::visit(Cylinders& cylinders)
 void SystemsRepairVisitor::visit(Starter& starter)
 {
     repair_system(starter);
+}
+
+void SystemsRepairVisitor::visit(Battery& battery)
+{
+    repair_system(battery);
+}
+
+void SystemsRepairVisitor::visit(CircuitBreaker& breaker)
+{
+    breaker.set_switch(true);
 }
 
 } // namespace ZYR

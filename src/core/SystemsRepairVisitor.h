@@ -18,6 +18,9 @@ public:
     // Repaired, but keeps its hours to the next overhaul.
     void visit(Cylinders& cylinders) override;
     void visit(Starter& starter) override;
+    void visit(Battery& battery) override;
+    // Only pushed back in.
+    void visit(CircuitBreaker& breaker) override;
 
 protected:
     // Runs the part's overhaul job now, which runs its own overhaul.

@@ -1,5 +1,6 @@
 #include "core/WearOutVisitor.h"
 
+#include "avionics/Battery.h"
 #include "core/AircraftConfiguration.h"
 #include "core/GenericSystem.h"
 #include "core/Random.h"
@@ -81,6 +82,11 @@ void WearOutVisitor::visit(Cylinders& cylinders)
 void WearOutVisitor::visit(Starter& starter)
 {
     wear_system(starter);
+}
+
+void WearOutVisitor::visit(Battery& battery)
+{
+    wear_system(battery);
 }
 
 void WearOutVisitor::visit(AircraftConfiguration& configuration)

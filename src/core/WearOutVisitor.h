@@ -18,6 +18,7 @@ public:
     void visit(GenericSystem& system) override;
     void visit(Cylinders& cylinders) override;
     void visit(Starter& starter) override;
+    void visit(Battery& battery) override;
     void visit(AircraftConfiguration& configuration) override;
 
     WornoutLevel get_level() const;

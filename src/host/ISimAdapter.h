@@ -71,6 +71,10 @@ public:
     // The host's version code: 11300 is 11.30.
     virtual int get_sim_version() const = 0;
     virtual bool is_sim_paused() const = 0;
+    // Copies count elements of a float array item, from element offset on, into out in one
+    // host call; returns how many the host gave (0 for a missing item). The rest of out is
+    // left as it was.
+    virtual int get_float_array(DataId id, float* out, int offset, int count) const = 0;
     virtual ~ISimAdapter() = default;
 };
 

@@ -242,6 +242,15 @@ float XPlaneAdapter::get_float(DataId id, int index) const
     return value;
 }
 
+int XPlaneAdapter::get_float_array(DataId id, float* out, int offset, int count) const
+{
+    const XPLMDataRef reference = find_reference(id);
+    if (reference == nullptr || out == nullptr || offset < 0 || count <= 0) {
+        return 0;
+    }
+    return XPLMGetDatavf(reference, out, offset, count);
+}
+
 double XPlaneAdapter::get_double(DataId id, int index) const
 {
     return get_float(id, index);

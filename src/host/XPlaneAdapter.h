@@ -67,6 +67,7 @@ public:
     double get_double(DataId id) const override;
     int get_int(DataId id) const override;
     float get_float(DataId id, int index) const override;
+    int get_float_array(DataId id, float* out, int offset, int count) const override;
     double get_double(DataId id, int index) const override;
     int get_int(DataId id, int index) const override;
     void set_int(DataId id, int value) override;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "airframe/Towing.h"
+#include "avionics/Battery.h"
+#include "avionics/CircuitBreaker.h"
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
 #include "host/IDataPublisher.h"
@@ -17,6 +19,11 @@ const SettingsId mLastBoolSetting = SettingsId::arrow_correct_pitch;
 const SettingsId mLastSetting = SettingsId::pitch_down_on_stall_ratio;
 
 std::string name_of(const char* path) { return std::string(InternalDataPublisher::PREFIX) + path; }
+
+std::string item_of(const char* id, const char* item)
+{
+    return std::string(InternalDataPublisher::PREFIX) + id + "/" + item;
+}
 
 } // namespace
 
@@ -37,6 +44,30 @@ void InternalDataPublisher::visit(CustomSlider& slider)
 {
     CustomSlider* target = &slider;
     mPublisher.publish_float(slider.get_name(), [target] { return target->get_valueprovider_value(); }, {});
+}
+
+void InternalDataPublisher::visit(Battery& battery)
+{
+    Battery* target = &battery;
+    mPublisher.publish_int(item_of(battery.id(), "switch").c_str(), [target] { return target->get_tristate_switch(); },
+                           [target](int position) {
+                               if (position >= 0 && position <= 2) {
+                                   target->set_tristate_switch(position);
+                               }
+                           });
+}
+
+void InternalDataPublisher::visit(CircuitBreaker& breaker)
+{
+    CircuitBreaker* target = &breaker;
+    mPublisher.publish_int(item_of(breaker.id(), "in").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
+                           [target](int in) {
+                               if (in == 0 || in == 1) {
+                                   target->set_switch(in == 1);
+                               }
+                           });
+    mPublisher.publish_float(item_of(breaker.id(), "load").c_str(),
+                             [target] { return target->get_ratioprovider_value(); }, {});
 }
 
 void InternalDataPublisher::publish(ISimCamera& camera)

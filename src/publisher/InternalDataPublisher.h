@@ -14,6 +14,12 @@ class WalkAround;
 // Publishes the simulated parts, the camera, the visible settings, towing and
 // the walk-around as the plug-in's own host datarefs. Each kind of part gets
 // its visit overload as it is built.
+//
+// A part is published under PREFIX, its state id, "/" and the item:
+//   Battery         <id>/switch      int, writable: 0 on, 1 off, 2 test
+//   CircuitBreaker  <id>/in          int, writable: 1 pushed in, 0 pulled
+//                   <id>/load        float: the power it passes on
+// A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
 public:
@@ -30,6 +36,8 @@ public:
     using ISystemVisitor::visit;
     // Under the slider's own name, read-only.
     void visit(CustomSlider& slider) override;
+    void visit(Battery& battery) override;
+    void visit(CircuitBreaker& breaker) override;
 
     void publish(ISimCamera& camera);
     void publish(GeneralSettings& settings);

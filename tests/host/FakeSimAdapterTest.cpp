@@ -48,6 +48,18 @@ TEST(FakeSimAdapter, ScalarsAndElementsAreSeparateItems)
     EXPECT_EQ(0, sim.get_int(flightmodel_engine_engn_running, -1));
 }
 
+TEST(FakeSimAdapter, ArrayReadsAreOneCallOverTheElements)
+{
+    FakeSimAdapter sim;
+    sim.set_value(graphics_animation_lights_airplane_taxi_light, 2, 0.5);
+    float out[4] = {-1, -1, -1, -1};
+    EXPECT_EQ(4, sim.get_float_array(graphics_animation_lights_airplane_taxi_light, out, 1, 4));
+    EXPECT_EQ(0.0f, out[0]);
+    EXPECT_EQ(0.5f, out[1]);
+    EXPECT_EQ(1, sim.array_read_count(graphics_animation_lights_airplane_taxi_light));
+    EXPECT_EQ(0, sim.get_float_array(carenado_fuel_selector_left, out, 0, 4));
+}
+
 TEST(FakeSimAdapter, CommandsFanOutLikeTheHost)
 {
     FakeSimAdapter sim;

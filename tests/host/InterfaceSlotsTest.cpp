@@ -64,6 +64,7 @@ TEST(HostInterfaceSlots, TheHostAdapterOperationsInOrder)
         { "end_command", virtual_slot(&Sim::end_command), 34 },
         { "get_sim_version", virtual_slot(&Sim::get_sim_version), 35 },
         { "is_sim_paused", virtual_slot(&Sim::is_sim_paused), 36 },
+        { "get_float_array", virtual_slot(&Sim::get_float_array), 37 },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.slot, c.expected) << c.name;

@@ -173,6 +173,25 @@ TEST_F(XPlaneAdapterTest, DoubleElementsGoThroughTheFloatElementAccess)
     EXPECT_EQ((std::vector<std::string>{"set 3", "get 3"}), sim.calls);
 }
 
+TEST_F(XPlaneAdapterTest, FloatArraysAreReadInOneCall)
+{
+    XPlaneAdapter& sim = make();
+    std::vector<float> lights(4096, 0.0f);
+    lights[0] = 0.5f;
+    lights[4095] = 1.0f;
+    host().set_float_array("sim/graphics/animation/lights/airplane_landing_light", lights);
+    std::vector<float> out(4096, -1.0f);
+    EXPECT_EQ(4096, sim.get_float_array(graphics_animation_lights_airplane_landing_light, out.data(), 0, 4096));
+    EXPECT_EQ(lights, out);
+    // From an offset; the host gives only what it has and the rest stays.
+    std::vector<float> tail(8, -1.0f);
+    EXPECT_EQ(2, sim.get_float_array(graphics_animation_lights_airplane_landing_light, tail.data(), 4094, 8));
+    EXPECT_EQ(1.0f, tail[1]);
+    EXPECT_EQ(-1.0f, tail[2]);
+    EXPECT_EQ(0, sim.get_float_array(DATAID_NONE, out.data(), 0, 4));
+    EXPECT_EQ(0, sim.get_float_array(graphics_animation_lights_airplane_landing_light, out.data(), -1, 4));
+}
+
 TEST_F(XPlaneAdapterTest, UnboundIdsReadZeroAndTakeNoWrites)
 {
     XPlaneAdapter& sim = make();

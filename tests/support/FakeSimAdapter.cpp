@@ -115,6 +115,26 @@ float FakeSimAdapter::get_float(DataId id, int index) const
     return index < 0 ? 0.0f : static_cast<float>(read(id, index));
 }
 
+int FakeSimAdapter::get_float_array(DataId id, float* out, int offset, int count) const
+{
+    const auto found = mData.find(id);
+    if (found == mData.end() || !found->second.active || out == nullptr || offset < 0 || count <= 0) {
+        return 0;
+    }
+    ++found->second.array_reads;
+    for (int i = 0; i < count; ++i) {
+        const auto element = found->second.values.find(offset + i);
+        out[i] = element == found->second.values.end() ? 0.0f : static_cast<float>(element->second);
+    }
+    return count;
+}
+
+int FakeSimAdapter::array_read_count(DataId id) const
+{
+    const auto found = mData.find(id);
+    return found == mData.end() ? 0 : found->second.array_reads;
+}
+
 double FakeSimAdapter::get_double(DataId id, int index) const
 {
     return index < 0 ? 0.0 : read(id, index);

@@ -101,6 +101,9 @@ public:
     float get_float(DataId id, int index) const override;
     double get_double(DataId id, int index) const override;
     int get_int(DataId id, int index) const override;
+    // Gives count elements of an active item (stored or 0) and counts the call.
+    int get_float_array(DataId id, float* out, int offset, int count) const override;
+    int array_read_count(DataId id) const;
     void set_int(DataId id, int value) override;
     void set_float(DataId id, float value) override;
     void set_double(DataId id, double value) override;
@@ -124,6 +127,7 @@ private:
         bool active = false;
         std::map<int, double> values; // SCALAR or element index
         int writes = 0;
+        mutable int array_reads = 0;
     };
     struct Handler {
         unsigned int handle;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/System.h"
+#include "host/DataId.h"
+
+namespace ZYR {
+
+class IRatioProvider;
+class IRunnable;
+
+// The engine-driven generator n over the host's: it runs while its engine runs, the host
+// generator switch is on and its field switch (if any) is on. It drives the generator-off
+// and low-voltage annunciators and fails the host generator while the field is off.
+class Alternator : public System
+{
+public:
+    Alternator(ISimAdapter& adapter, const IRunnable& engine, unsigned number);
+    ~Alternator() override;
+
+    void update(float dt) override;
+    void save_state(IDataReceiver& receiver) const override;
+    void load_state(const IDataProvider& provider) override;
+    bool is_running() const override;
+
+    void set_force_on(bool force);
+    void set_field_ratioprovider(const IRatioProvider& field);
+    bool is_switch_on() const;
+    unsigned get_number() const;
+
+private:
+    const IRunnable& m_engine;
+    const IRatioProvider* m_field = nullptr;
+    DataId m_failure_id;
+    bool m_force_on = false;
+    int m_held_failure = -1;
+    unsigned m_number;
+};
+
+} // namespace ZYR

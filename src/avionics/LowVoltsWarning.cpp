@@ -1,0 +1,29 @@
+#include "avionics/LowVoltsWarning.h"
+
+#include "avionics/Alternator.h"
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+LowVoltsWarning::LowVoltsWarning(ISimAdapter& adapter)
+    : m_adapter(adapter)
+{
+}
+
+LowVoltsWarning::~LowVoltsWarning() = default;
+
+void LowVoltsWarning::update(float)
+{
+    int warning = 1;
+    for (const Alternator* alternator : m_alternators) {
+        if (alternator->is_running() && !alternator->is_failing()) {
+            warning = 0;
+        }
+    }
+    m_adapter.set_int(DataId::cockpit2_annunciators_low_voltage, warning);
+    m_adapter.set_int(DataId::cockpit_warnings_annunciators_low_voltage, warning);
+}
+
+void LowVoltsWarning::add_alternator(const Alternator& alternator) { m_alternators.push_back(&alternator); }
+
+} // namespace ZYR
