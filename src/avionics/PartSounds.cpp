@@ -1,5 +1,8 @@
 #include "avionics/PartSounds.h"
 
+#include <set>
+
+#include "core/Log.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
 #include "host/ISound.h"
@@ -23,7 +26,14 @@ std::unique_ptr<ISound> PartSounds::create(const ISimAdapter& adapter, const std
     if (sounds == nullptr || path.empty()) {
         return nullptr;
     }
-    return std::unique_ptr<ISound>(sounds->new_sound(path.c_str(), type));
+    std::unique_ptr<ISound> sound(sounds->new_sound(path.c_str(), type));
+    if (sound && !sound->is_loaded()) {
+        static std::set<std::string> logged;
+        if (logged.insert(path).second) {
+            Log::log() << "Sound " << path << " could not be loaded; it stays silent" << std::endl;
+        }
+    }
+    return sound;
 }
 
 std::unique_ptr<ISound> PartSounds::create_named(const ISimAdapter& adapter, const char* name, EqualizerType type)

@@ -19,6 +19,7 @@ public:
     // The full path of a file of the package's sound folder; empty without a files adapter.
     static std::string path(const ISimAdapter& adapter, const char* name);
     // A new sound of that path, owned by the caller; null without a sound adapter or path.
+    // A file that does not load is logged once per path and stays silent.
     static std::unique_ptr<ISound> create(const ISimAdapter& adapter, const std::string& path, EqualizerType type);
     // The same for a file of the sound folder.
     static std::unique_ptr<ISound> create_named(const ISimAdapter& adapter, const char* name, EqualizerType type);

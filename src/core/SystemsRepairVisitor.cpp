@@ -2,6 +2,8 @@
 
 #include "avionics/Battery.h"
 #include "avionics/CircuitBreaker.h"
+#include "avionics/Lamp.h"
+#include "avionics/Phosphorus.h"
 #include "core/GenericSystem.h"
 #include "core/MaintenanceAction.h"
 #include "engine/Cylinders.h"
@@ -42,6 +44,16 @@ void SystemsRepairVisitor::visit(Battery& battery)
 void SystemsRepairVisitor::visit(CircuitBreaker& breaker)
 {
     breaker.set_switch(true);
+}
+
+void SystemsRepairVisitor::visit(Lamp& lamp)
+{
+    repair_system(lamp);
+}
+
+void SystemsRepairVisitor::visit(Phosphorus& phosphorus)
+{
+    repair_system(phosphorus);
 }
 
 } // namespace ZYR

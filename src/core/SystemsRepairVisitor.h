@@ -21,6 +21,8 @@ public:
     void visit(Battery& battery) override;
     // Only pushed back in.
     void visit(CircuitBreaker& breaker) override;
+    void visit(Lamp& lamp) override;
+    void visit(Phosphorus& phosphorus) override;
 
 protected:
     // Runs the part's overhaul job now, which runs its own overhaul.

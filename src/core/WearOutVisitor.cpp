@@ -1,6 +1,7 @@
 #include "core/WearOutVisitor.h"
 
 #include "avionics/Battery.h"
+#include "avionics/Lamp.h"
 #include "core/AircraftConfiguration.h"
 #include "core/GenericSystem.h"
 #include "core/Random.h"
@@ -87,6 +88,11 @@ void WearOutVisitor::visit(Starter& starter)
 void WearOutVisitor::visit(Battery& battery)
 {
     wear_system(battery);
+}
+
+void WearOutVisitor::visit(Lamp& lamp)
+{
+    lamp.set_status(draw_lamp_status());
 }
 
 void WearOutVisitor::visit(AircraftConfiguration& configuration)

@@ -19,6 +19,7 @@ public:
     void visit(Cylinders& cylinders) override;
     void visit(Starter& starter) override;
     void visit(Battery& battery) override;
+    void visit(Lamp& lamp) override;
     void visit(AircraftConfiguration& configuration) override;
 
     WornoutLevel get_level() const;

@@ -5,6 +5,9 @@
 #include "airframe/Towing.h"
 #include "avionics/Battery.h"
 #include "avionics/CircuitBreaker.h"
+#include "avionics/Lamp.h"
+#include "avionics/Phosphorus.h"
+#include "avionics/PulseLights.h"
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
 #include "host/IDataPublisher.h"
@@ -68,6 +71,45 @@ void InternalDataPublisher::visit(CircuitBreaker& breaker)
                            });
     mPublisher.publish_float(item_of(breaker.id(), "load").c_str(),
                              [target] { return target->get_ratioprovider_value(); }, {});
+}
+
+void InternalDataPublisher::visit(Lamp& lamp)
+{
+    Lamp* target = &lamp;
+    mPublisher.publish_float(item_of(lamp.id(), "light").c_str(), [target] { return target->get_light_ratio(); }, {});
+    mPublisher.publish_float(item_of(lamp.id(), "glow").c_str(), [target] { return target->get_glow_ratio(); }, {});
+    mPublisher.publish_int(item_of(lamp.id(), "tap").c_str(), [target] { return target->get_tap() ? 1 : 0; },
+                           [target](int tap) { target->set_tap(tap > 0); });
+}
+
+void InternalDataPublisher::visit(Phosphorus& phosphorus)
+{
+    Phosphorus* target = &phosphorus;
+    const std::string id = "phosphorus[" + std::to_string(phosphorus.get_index()) + "]";
+    mPublisher.publish_float(item_of(id.c_str(), "glow").c_str(), [target] { return target->get_light_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(PulseLights& lights)
+{
+    PulseLights* target = &lights;
+    const char* id = "systems.PulseLights";
+    const auto array = [this, id](const char* item, int size, const float* values) {
+        mPublisher.publish_float_array(item_of(id, item).c_str(), size,
+                                       [values, size](IDataPublisherArray<float>& out) {
+                                           for (int i = 0; i < size; ++i) {
+                                               out.set_at(i, values[i]);
+                                           }
+                                       },
+                                       {});
+    };
+    array("light1_brightness", PulseLights::BRIGHTNESS_SIZE, lights.get_light_1_brightness_array());
+    array("light1_animation", PulseLights::ANIMATION_SIZE, lights.get_light_1_animation_array());
+    array("light2_brightness", PulseLights::BRIGHTNESS_SIZE, lights.get_light_2_brightness_array());
+    array("light2_animation", PulseLights::ANIMATION_SIZE, lights.get_light_2_animation_array());
+    mPublisher.publish_float(item_of(id, "light1_spill").c_str(), [target] { return target->get_light_1_spill_ratio(); },
+                             {});
+    mPublisher.publish_float(item_of(id, "light2_spill").c_str(), [target] { return target->get_light_2_spill_ratio(); },
+                             {});
 }
 
 void InternalDataPublisher::publish(ISimCamera& camera)

@@ -19,6 +19,11 @@ class WalkAround;
 //   Battery         <id>/switch      int, writable: 0 on, 1 off, 2 test
 //   CircuitBreaker  <id>/in          int, writable: 1 pushed in, 0 pulled
 //                   <id>/load        float: the power it passes on
+//   Lamp            <id>/light       float, <id>/glow float
+//                   <id>/tap         int, writable: above 0 a press
+//   Phosphorus      phosphorus[<index>]/glow  float
+//   PulseLights     systems.PulseLights/light1_brightness  float[16], light1_animation float[4096],
+//                   light1_spill float; the same for light2 (the taxi light)
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -38,6 +43,9 @@ public:
     void visit(CustomSlider& slider) override;
     void visit(Battery& battery) override;
     void visit(CircuitBreaker& breaker) override;
+    void visit(Lamp& lamp) override;
+    void visit(Phosphorus& phosphorus) override;
+    void visit(PulseLights& lights) override;
 
     void publish(ISimCamera& camera);
     void publish(GeneralSettings& settings);

@@ -38,6 +38,7 @@ struct SoundRecord {
     float rolloff_start = 1.0f;
     float x = 0.0f, y = 0.0f, z = 0.0f;
     bool placed = false;
+    bool loaded = true;
 };
 
 // A sound that only records its commands; it "plays" until the test or stop() ends it.
@@ -78,7 +79,7 @@ public:
     float get_current_offset_ratio() const override { return mRecord->offset_ratio; }
     void set_current_offset_ratio(float ratio) override { mRecord->offset_ratio = ratio; }
     bool is_playing() const override { return mRecord->playing; }
-    bool is_loaded() const override { return true; }
+    bool is_loaded() const override { return mRecord->loaded; }
 
 private:
     std::shared_ptr<SoundRecord> mRecord;
@@ -93,6 +94,7 @@ public:
         auto record = std::make_shared<SoundRecord>();
         record->path = path;
         record->equalizer = type;
+        record->loaded = loads;
         records.push_back(record);
         return new RecordingSound(record);
     }
@@ -133,6 +135,8 @@ public:
 
     std::vector<std::shared_ptr<SoundRecord>> records;
     std::map<std::string, std::unique_ptr<ISound>> cache;
+    // Whether the sounds made from now on find their file.
+    bool loads = true;
 };
 
 // Sound paths as the host bridge forms them; other paths are empty.

@@ -1,0 +1,142 @@
+#include "avionics/Light.h"
+
+#include <cmath>
+
+#include "core/Helpers.h"
+#include "core/IDataProvider.h"
+#include "core/IDataReceiver.h"
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+namespace {
+
+struct LightCommands {
+    DataId switch_id;
+    CommandId on;
+    CommandId off;
+};
+
+const LightCommands mStandardLights[] = {
+    {DataId::cockpit2_switches_beacon_on, CommandId::lights_beacon_lights_on, CommandId::lights_beacon_lights_off},
+    {DataId::cockpit2_switches_strobe_lights_on, CommandId::lights_strobe_lights_on,
+     CommandId::lights_strobe_lights_off},
+    {DataId::cockpit2_switches_navigation_lights_on, CommandId::lights_nav_lights_on, CommandId::lights_nav_lights_off},
+    {DataId::cockpit2_switches_landing_lights_on, CommandId::lights_landing_lights_on,
+     CommandId::lights_landing_lights_off},
+    {DataId::cockpit2_switches_taxi_light_on, CommandId::lights_taxi_lights_on, CommandId::lights_taxi_lights_off},
+};
+
+} // namespace
+
+Light::Light(ISimAdapter& adapter, const char* name, DataId switch_id)
+    : Light(adapter, name, switch_id, -1)
+{
+}
+
+Light::Light(ISimAdapter& adapter, const char* name, DataId switch_id, int index)
+    : System(adapter)
+    , m_index(index < 0 ? -1 : index)
+    , m_switch(switch_id)
+{
+    set_id(Helpers::format("system.electrical.light.%s", name));
+    set_name(Helpers::format("%s lights", name));
+}
+
+Light::~Light() = default;
+
+void Light::on_disable() { System::on_disable(); }
+
+bool Light::is_unpowered() const { return m_power != nullptr && !(m_power->get_ratioprovider_value() > 0.0f); }
+
+void Light::update(float dt)
+{
+    System::update(dt);
+    ISimAdapter& adapter = get_adapter();
+    if (adapter.is_sim_paused()) {
+        return;
+    }
+    if (m_index < 0) {
+        if (m_pending_scalar >= 0) {
+            set_switch(m_pending_scalar > 0);
+            m_pending_scalar = -1;
+        }
+        m_current_scalar = adapter.get_int(m_switch);
+    } else {
+        if (m_pending_array > -1.0f) {
+            adapter.set_float(m_switch, m_index, m_pending_array);
+            m_pending_array = -1.0f;
+        }
+        m_current_array = adapter.get_float(m_switch, m_index);
+    }
+}
+
+float Light::get_ratioprovider_value() const
+{
+    if (is_unpowered()) {
+        return 0.0f;
+    }
+    if (m_index >= 0) {
+        return get_adapter().get_float(m_switch, m_index);
+    }
+    return get_adapter().get_int(m_switch) > 0 ? 1.0f : 0.0f;
+}
+
+bool Light::is_running() const
+{
+    if (is_unpowered()) {
+        return false;
+    }
+    if (m_index >= 0) {
+        return get_adapter().get_float(m_switch, m_index) > 0.0f;
+    }
+    return get_adapter().get_int(m_switch) > 0;
+}
+
+void Light::set_power_source(const IRatioProvider& power) { m_power = &power; }
+
+void Light::set_switch(bool on)
+{
+    ISimAdapter& adapter = get_adapter();
+    if (m_index >= 0) {
+        adapter.set_float(m_switch, m_index, on ? 1.0f : 0.0f);
+        return;
+    }
+    for (const LightCommands& light : mStandardLights) {
+        if (light.switch_id == m_switch) {
+            adapter.command_once(on ? light.on : light.off);
+            return;
+        }
+    }
+    adapter.set_int(m_switch, on ? 1 : 0);
+}
+
+DataId Light::get_switch_id() const { return m_switch; }
+
+void Light::save_state(IDataReceiver& receiver) const
+{
+    System::save_state(receiver);
+    const std::string key = std::string(id()) + ".switch";
+    if (m_index < 0) {
+        receiver.set_int(key.c_str(), m_current_scalar);
+    } else {
+        receiver.set_float(key.c_str(), m_current_array);
+    }
+}
+
+void Light::load_state(const IDataProvider& provider)
+{
+    System::load_state(provider);
+    const std::string key = std::string(id()) + ".switch";
+    if (!provider.has_key(key.c_str())) {
+        return;
+    }
+    if (m_index < 0) {
+        m_pending_scalar = provider.get_int(key.c_str());
+    } else {
+        const float value = provider.get_float(key.c_str());
+        m_pending_array = std::isfinite(value) ? value : -1.0f;
+    }
+}
+
+} // namespace ZYR

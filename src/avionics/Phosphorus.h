@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/System.h"
+
+namespace ZYR {
+
+// A luminous marking: it charges in light and glows in the dark as its charge runs down.
+// It keeps nothing between runs.
+class Phosphorus : public System
+{
+public:
+    Phosphorus(ISimAdapter& adapter, unsigned index);
+    ~Phosphorus() override;
+
+    void accept(ISystemVisitor& visitor) override;
+    void update(float dt) override;
+    bool is_running() const override;
+
+    float get_light_ratio() const;
+    float get_charge() const;
+    unsigned get_index() const;
+
+private:
+    float m_glow = 1.0f;
+    float m_charge = 1.0f;
+    unsigned m_index;
+};
+
+} // namespace ZYR
