@@ -1244,6 +1244,11 @@ bool Host::save_screen_png(const std::string& path) const
     return GLContext::instance().save_png(path, 0, state().screen_height, state().screen_width, 0);
 }
 
+bool Host::save_area_png(const std::string& path, int left, int top, int right, int bottom) const
+{
+    return GLContext::instance().save_png(path, left, top, right, bottom);
+}
+
 std::vector<unsigned char> Host::screen_pixel(int x, int y) const
 {
     return GLContext::instance().pixel(x, y);

@@ -211,6 +211,8 @@ public:
     bool has_gl_context() const;
     bool save_window_png(XPLMWindowID id, const std::string& path) const;
     bool save_screen_png(const std::string& path) const;
+    // A part of the screen (left, top, right, bottom, y up), for a window with its decoration.
+    bool save_area_png(const std::string& path, int left, int top, int right, int bottom) const;
     std::vector<unsigned char> screen_pixel(int x, int y) const;
 
     // --- zyr-host's dump of the state: published datarefs, created commands, menus, windows ---

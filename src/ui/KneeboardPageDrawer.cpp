@@ -98,12 +98,17 @@ const std::vector<std::string>& KneeboardPageDrawer::lines_of(const void* entry,
         if (!lines.back().empty()) {
             lines.emplace_back();
         }
-        // A word wider than a whole line is cut where the line ends.
+        // A word wider than a whole line breaks after its last slash or hyphen that
+        // fits, else where the line ends.
         std::string rest = word;
         while (measured(rest) > limit && UI::TextCharacters::count(rest) > 1) {
             int n = UI::TextCharacters::count(rest) - 1;
             while (n > 1 && measured(UI::TextCharacters::part(rest, 0, n)) > limit) {
                 --n;
+            }
+            const std::size_t mark = UI::TextCharacters::part(rest, 0, n).find_last_of("/-");
+            if (mark != std::string::npos && mark > 0) {
+                n = UI::TextCharacters::count(rest.substr(0, mark + 1));
             }
             lines.back() = UI::TextCharacters::part(rest, 0, n);
             lines.emplace_back();
