@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "HostFont.h"
 #include "TempDir.h"
 #include "XPLMDisplay.h"
 #include "XPLMGraphics.h"
@@ -6,6 +7,7 @@
 #include <GL/gl.h>
 #include <lodepng.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,76 @@ TEST_F(GraphicsTest, AContextShowsWhatWindowsDrawAndSavesItAsPng)
     XPLMSetWindowIsVisible(id, 0);
     host().run_frame();
     EXPECT_EQ(host().screen_pixel(105, 105)[0], 0) << "hidden windows are not drawn";
+}
+
+TEST_F(GraphicsTest, TextIsMeasuredAndWrappedByCharactersNotBytes)
+{
+    const float glyph = XPLMMeasureString(xplmFont_Basic, "A", 1);
+    struct Case {
+        const char* text;
+        int characters;
+    };
+    // A degree sign takes two bytes, a superscript zero and a curly quote three each.
+    for (const Case c : {Case{"20 \xC2\xB0" "C", 5}, Case{"10\xE2\x81\xB0", 3}, Case{"pilot\xE2\x80\x99s", 7},
+             Case{"bad \xFF byte", 10}, Case{"cut \xC2", 5}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, c.text, static_cast<int>(std::strlen(c.text))), c.characters * glyph);
+    }
+    using zyr_standin::HostFont;
+    auto lines = [](const char* text, int wrap) {
+        std::vector<std::string> out;
+        for (const auto& line : HostFont::lines(HostFont::decode(text, std::strlen(text)), wrap)) {
+            std::string ascii;
+            for (char32_t c : line)
+                ascii += c < 128 ? static_cast<char>(c) : '#';
+            out.push_back(ascii);
+        }
+        return out;
+    };
+    // Ten characters a line at 70 pixels: breaks before the word that would pass it.
+    EXPECT_EQ(lines("Fuel selector both tanks", 70), (std::vector<std::string>{"Fuel", "selector", "both tanks"}));
+    EXPECT_EQ(lines("Mixture  rich", 0), (std::vector<std::string>{"Mixture  rich"}));
+    EXPECT_EQ(lines("one\ntwo", 0), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(lines("Overspeedwarning", 70), (std::vector<std::string>{"Overspeedw", "arning"}));
+    EXPECT_EQ(lines("  20\xC2\xB0", 70), (std::vector<std::string>{"  20#"}));
+}
+
+void draw_twice_with_depth_test(XPLMWindowID id, void*)
+{
+    int l, t, r, b;
+    XPLMGetWindowGeometry(id, &l, &t, &r, &b);
+    auto square = [&](float red, float green) {
+        glColor4f(red, green, 0.0f, 1.0f);
+        glBegin(GL_QUADS);
+        glVertex2i(l, b);
+        glVertex2i(l + 10, b);
+        glVertex2i(l + 10, b + 10);
+        glVertex2i(l, b + 10);
+        glEnd();
+    };
+    // The host's own state comes first: depth testing off, so a square drawn now shows.
+    EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), GL_FALSE);
+    XPLMSetGraphicsState(0, 0, 0, 0, 1, 1, 1);
+    square(1.0f, 0.0f);
+    // At the same depth the strict test hides the second one.
+    square(0.0f, 1.0f);
+}
+
+TEST_F(GraphicsTest, WindowsStartWithoutDepthTestingAndASecondDrawAtTheSameDepthIsHidden)
+{
+    host().set_screen(320, 240);
+    ASSERT_TRUE(host().create_gl_context());
+    XPLMCreateWindow_t params{};
+    params.structSize = 88;
+    params.visible = 1;
+    params.drawWindowFunc = draw_twice_with_depth_test;
+    params.left = 10, params.top = 60, params.right = 60, params.bottom = 10;
+    XPLMCreateWindowEx(&params);
+    params.left = 100, params.top = 60, params.right = 160, params.bottom = 10;
+    XPLMCreateWindowEx(&params);
+    host().run_frame();
+    EXPECT_EQ(host().screen_pixel(15, 15), (std::vector<unsigned char>{255, 0, 0, 255}));
+    EXPECT_EQ(host().screen_pixel(105, 15), (std::vector<unsigned char>{255, 0, 0, 255}));
 }
 
 }  // namespace
