@@ -2,25 +2,19 @@
 
 #include <cmath>
 
-#include "core/Point.h"
 #include "host/IGraphicsLibrary.h"
 
 namespace ZYR {
 
 void FilledDisc::draw(IGraphicsLibrary& graphics, int x, int y, int radius, Color const& colour)
 {
-    if (radius <= 0)
-        return;
-    constexpr int STEPS = 24;
-    Points outline;
-    outline.reserve(STEPS);
-    for (int i = 0; i < STEPS; ++i) {
-        const double a = 2.0 * M_PI * i / STEPS;
-        // Whole pixels: the library truncates, which would pull the left and bottom in.
-        outline.push_back({static_cast<float>(std::lround(x + radius * std::cos(a))),
-            static_cast<float>(std::lround(y + radius * std::sin(a)))});
+    // One row of whole pixels at a time: no outline, and nothing to allocate each frame.
+    for (int row = -radius; row < radius; ++row) {
+        const double from_centre = row + 0.5;
+        const int half = static_cast<int>(std::lround(std::sqrt(radius * radius - from_centre * from_centre)));
+        if (half > 0)
+            graphics.draw_abs_rect(x - half, y + row, x + half, y + row + 1, colour);
     }
-    graphics.draw_abs_poly(outline, colour);
 }
 
 } // namespace ZYR

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -86,31 +87,61 @@ protected:
         Y = window->get_y();
     }
     static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-    // The filled discs drawn, as "disc X Y RADIUS COLOUR", from their polygons' bounds.
+    struct Rect {
+        int x1, y1, x2, y2;
+        std::string colour;
+        std::string line;
+    };
+    std::vector<Rect> rects_drawn() const
+    {
+        std::vector<Rect> out;
+        for (const std::string& line : graphics->starting("rect ")) {
+            Rect r{0, 0, 0, 0, "", line};
+            std::istringstream in(line.substr(5));
+            in >> r.x1 >> r.y1 >> r.x2 >> r.y2 >> r.colour;
+            out.push_back(r);
+        }
+        return out;
+    }
+    // The rectangles drawn other than the one-pixel rows that fill discs.
+    Lines shapes() const
+    {
+        Lines out;
+        for (const Rect& r : rects_drawn())
+            if (std::abs(r.y2 - r.y1) != 1)
+                out.push_back(r.line);
+        return out;
+    }
+    // The filled discs drawn, as "disc X Y RADIUS COLOUR", from the bounds of their rows.
     Lines discs() const
     {
         Lines out;
-        for (const std::string& line : graphics->starting("poly ")) {
-            std::istringstream in(line.substr(5));
-            std::string word;
-            float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-            std::string colour;
-            while (in >> word) {
-                const auto comma = word.find(',');
-                if (std::count(word.begin(), word.end(), ',') != 1) {
-                    colour = word;
-                    continue;
-                }
-                const float px = std::stof(word.substr(0, comma));
-                const float py = std::stof(word.substr(comma + 1));
-                left = std::min(left, px);
-                right = std::max(right, px);
-                bottom = std::min(bottom, py);
-                top = std::max(top, py);
+        std::vector<Rect> rows;
+        auto flush = [&] {
+            if (rows.empty())
+                return;
+            int left = rows[0].x1, right = rows[0].x2, bottom = rows[0].y1, top = rows[0].y2;
+            for (const Rect& r : rows) {
+                left = std::min(left, r.x1);
+                right = std::max(right, r.x2);
+                bottom = std::min(bottom, r.y1);
+                top = std::max(top, r.y2);
             }
-            out.push_back("disc " + at(static_cast<int>(left + right) / 2, static_cast<int>(bottom + top) / 2) + " "
-                + std::to_string(static_cast<int>(right - left) / 2) + " " + colour);
+            out.push_back("disc " + at((left + right) / 2, (bottom + top) / 2) + " "
+                + std::to_string((right - left) / 2) + " " + rows[0].colour);
+            rows.clear();
+        };
+        for (const Rect& r : rects_drawn()) {
+            if (std::abs(r.y2 - r.y1) != 1) {
+                flush();
+                continue;
+            }
+            // A disc's rows run upwards one pixel at a time.
+            if (!rows.empty() && r.y1 != rows.back().y2)
+                flush();
+            rows.push_back(r);
         }
+        flush();
         return out;
     }
     // Leaves a wide line width set before the windows draw, as an earlier drawing might.
@@ -135,7 +166,7 @@ TEST_F(WidgetsTest, ButtonIsARoundedRectangleWithItsCaptionCentred)
     const int bx = X + 20;
     const int by = Y - 30;
     const std::string fill = " 75,80,89,255";
-    EXPECT_EQ(graphics->starting("rect"), (Lines{
+    EXPECT_EQ(shapes(), (Lines{
         "rect " + at(bx, by - 9) + " " + at(bx + 100, by - 17) + fill,
         "rect " + at(bx + 6, by - 3) + " " + at(bx + 94, by - 23) + fill,
     }));
@@ -202,7 +233,7 @@ TEST_F(WidgetsTest, ButtonKeepsACopyOfItsBackground)
         button->set_bg_color(passing);
     }
     draw();
-    const Lines rects = graphics->starting("rect");
+    const Lines rects = shapes();
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_EQ(rects[0].substr(rects[0].rfind(' ') + 1), "10,200,30,255");
     EXPECT_EQ(rgb(X + 10, Y - 12), (std::vector<int>{10, 200, 30}));
