@@ -1,7 +1,7 @@
 # The plug-in as it ships: ZYR/64/lin.xpl beside ZYR/data.
 set(ZYR_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugin/ZYR CACHE INTERNAL "")
 add_library(zyr_plugin MODULE ${CMAKE_SOURCE_DIR}/cmake/plugin_module.cpp)
-target_link_libraries(zyr_plugin PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zyr>")
+target_link_libraries(zyr_plugin PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zyr_top>")
 if(APPLE)
   set_target_properties(zyr_plugin PROPERTIES PREFIX "" OUTPUT_NAME mac SUFFIX ".xpl"
     LIBRARY_OUTPUT_DIRECTORY ${ZYR_PLUGIN_DIR}/64)

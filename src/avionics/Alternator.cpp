@@ -1,6 +1,6 @@
 #include "avionics/Alternator.h"
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/IRatioProvider.h"

@@ -5,7 +5,7 @@
 
 #include "avionics/PartSounds.h"
 #include "avionics/RunningEngines.h"
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"

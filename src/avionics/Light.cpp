@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "host/ISimAdapter.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/CLocaleScope.h"
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

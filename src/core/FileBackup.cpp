@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/FileDataContainer.h"
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "core/CLocaleScope.h"
-#include "core/Helpers.h"
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

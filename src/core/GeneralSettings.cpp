@@ -1,8 +1,8 @@
 #include "core/GeneralSettings.h"
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

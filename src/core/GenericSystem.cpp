@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Helpers.h"
 #include "core/ISystemVisitor.h"
 #include "core/Log.h"
 #include "core/LowStatusFailure.h"
 #include "core/MaintenanceAction.h"
 #include "core/TimeDamage.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "core/Helpers.h"
 #include "core/ILogger.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

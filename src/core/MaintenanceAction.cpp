@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/SimulationState.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

@@ -1,6 +1,6 @@
 #include "core/Polynomial.h"
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

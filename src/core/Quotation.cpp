@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/IMaintenanceAction.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

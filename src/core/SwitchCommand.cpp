@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "core/Helpers.h"
 #include "core/IDamage.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
@@ -13,6 +12,7 @@
 #include "core/Log.h"
 #include "core/MaintenanceAction.h"
 #include "core/SimulationState.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

@@ -1,7 +1,7 @@
 #include "economy/Menu.h"
 
-#include "core/AircraftConfiguration.h"
-#include "core/SystemManager.h"
+#include "aircraft/AircraftConfiguration.h"
+#include "economy/IMenuOwner.h"
 #include "economy/MenuAction.h"
 #include "core/IStateful.h"
 #include "host/IMenuAdapter.h"
@@ -10,7 +10,7 @@
 #include "installer/ISetupAdapter.h"
 #include "ui/Image.h"
 #include "ui/Kneeboard.h"
-#include "ui/KneeboardMenuAction.h"
+#include "economy/KneeboardMenuAction.h"
 #include "ui/SidebarWindow.h"
 
 namespace ZYR {
@@ -21,7 +21,7 @@ namespace {
 class SetupMenuAction : public MenuAction
 {
 public:
-    SetupMenuAction(SystemManager& manager, bool install)
+    SetupMenuAction(IMenuOwner& manager, bool install)
         : mManager(manager)
         , mInstall(install)
     {
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    SystemManager& mManager;
+    IMenuOwner& mManager;
     bool mInstall;
 };
 
@@ -66,7 +66,7 @@ Menu::~Menu()
     mEntries.clear();
 }
 
-void Menu::create(SystemManager& manager)
+void Menu::create(IMenuOwner& manager)
 {
     mHostEntries = manager.get_menu_entries();
     mHostEntries->current = this;

@@ -11,7 +11,7 @@ namespace ZYR {
 
 class ISimAdapter;
 class MenuAction;
-class SystemManager;
+class IMenuOwner;
 
 namespace UI {
 class SidebarWindow;
@@ -43,7 +43,7 @@ public:
     Menu& operator=(const Menu&) = delete;
 
     // Only the install entry while the package is not installed.
-    void create(SystemManager& manager);
+    void create(IMenuOwner& manager);
     // An entry running the action; with an icon (an image name of the package)
     // also a side-menu icon, once create has allowed the side menu.
     void add_action(const char* label, std::unique_ptr<MenuAction> action, const char* icon = nullptr,

@@ -1,8 +1,8 @@
 #include "engine/CHTCooler.h"
 
-#include "core/Helpers.h"
 #include "engine/Cylinders.h"
 #include "engine/FiniteValues.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
 #include "engine/Cylinders.h"
 #include "engine/FiniteValues.h"
 #include "engine/IThrottleDataProvider.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -1,8 +1,8 @@
 #include "engine/CombustionStartBehavior.h"
 
-#include "core/Helpers.h"
 #include "engine/Cylinders.h"
 #include "engine/FiniteValues.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

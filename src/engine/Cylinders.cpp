@@ -5,7 +5,6 @@
 #include <random>
 #include <utility>
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
@@ -15,6 +14,7 @@
 #include "core/MaintenanceAction.h"
 #include "engine/CHTAlgorithm.h"
 #include "engine/FiniteValues.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -1,10 +1,10 @@
 #include "engine/ManifoldPressure.h"
 
-#include "core/Helpers.h"
 #include "core/ISystemVisitor.h"
 #include "core/IValueProvider.h"
 #include "engine/FiniteValues.h"
 #include "engine/IRpmProvider.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "core/Helpers.h"
 #include "core/Log.h"
 #include "core/System.h"
 #include "engine/FiniteValues.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimCamera.h"
 #include "host/ISimFilesAdapter.h"

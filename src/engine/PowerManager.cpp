@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Helpers.h"
 #include "core/IRatioProvider.h"
 #include "core/IStatusProvider.h"
 #include "core/ISystemVisitor.h"
 #include "core/IValueProvider.h"
 #include "engine/FiniteValues.h"
 #include "engine/IRpmProvider.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

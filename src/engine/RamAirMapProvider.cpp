@@ -1,7 +1,7 @@
 #include "engine/RamAirMapProvider.h"
 
-#include "core/Helpers.h"
 #include "engine/FiniteValues.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Helpers.h"
 #include "core/IRatioProvider.h"
 #include "core/ISystemVisitor.h"
 #include "core/IValueUpdater.h"
@@ -11,6 +10,7 @@
 #include "core/MaintenanceAction.h"
 #include "engine/FiniteValues.h"
 #include "engine/PartSound.h"
+#include "helpers/Helpers.h"
 #include "host/ISound.h"
 
 namespace ZYR {

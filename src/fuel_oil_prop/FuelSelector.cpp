@@ -1,8 +1,8 @@
 #include "fuel_oil_prop/FuelSelector.h"
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

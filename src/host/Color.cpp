@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 

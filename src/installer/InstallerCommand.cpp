@@ -1,8 +1,8 @@
 #include "installer/InstallerCommand.h"
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 #include "installer/InstallerCommandAcf.h"
 #include "installer/InstallerCommandCopy.h"
 #include "installer/InstallerCommandDiff.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/Helpers.h"
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 #include "installer/DiffMatchPatch.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerPath.h"

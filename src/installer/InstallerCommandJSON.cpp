@@ -1,8 +1,8 @@
 #include "installer/InstallerCommandJSON.h"
 
-#include "core/Helpers.h"
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 #include "installer/InstallerFile.h"
 
 namespace ZYR {

@@ -1,10 +1,10 @@
 #include "installer/InstallerCommandLineReplace.h"
 
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerPath.h"
 #include "installer/InstallerText.h"

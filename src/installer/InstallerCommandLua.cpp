@@ -1,8 +1,8 @@
 #include "installer/InstallerCommandLua.h"
 
-#include "core/Helpers.h"
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerText.h"
 

@@ -4,10 +4,10 @@
 #include <iostream>
 #include <set>
 
-#include "core/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerPath.h"
 #include "installer/InstallerText.h"

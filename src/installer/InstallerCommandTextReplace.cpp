@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "core/Helpers.h"
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 #include "installer/InstallerFile.h"
 #include "installer/InstallerText.h"
 

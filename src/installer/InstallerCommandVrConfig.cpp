@@ -1,9 +1,9 @@
 #include "installer/InstallerCommandVrConfig.h"
 
-#include "core/Helpers.h"
 #include "core/IHotSpotsProvider.h"
 #include "core/Log.h"
 #include "core/Position3D.h"
+#include "helpers/Helpers.h"
 #include "installer/InstallerFile.h"
 
 namespace ZYR {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "installer/InstallerFile.h"
 
 namespace ZYR {

@@ -2,10 +2,10 @@
 
 #include "core/CyphredFileDataContainer.h"
 #include "core/FileDataContainer.h"
-#include "core/Helpers.h"
 #include "core/IPluginDisabler.h"
 #include "core/Log.h"
 #include "core/ScrambleKeys.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
 #include "installer/BoxInstallerNotices.h"

@@ -7,7 +7,7 @@
 #include "ui/TextBox.h"
 
 #if defined(__linux__)
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "platform/linux/Clipboard.h"
 #endif
 

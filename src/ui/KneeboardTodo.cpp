@@ -1,6 +1,6 @@
 #include "ui/KneeboardTodo.h"
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "ui/IKneeboardEntryVisitor.h"
 
 namespace ZYR {

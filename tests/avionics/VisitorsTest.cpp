@@ -8,8 +8,8 @@
 #include "avionics/Phosphorus.h"
 #include "avionics/PulseLights.h"
 #include "core/ISystemVisitable.h"
-#include "core/SystemsRepairVisitor.h"
-#include "core/WearOutVisitor.h"
+#include "aircraft/SystemsRepairVisitor.h"
+#include "aircraft/WearOutVisitor.h"
 #include "publisher/InternalDataPublisher.h"
 
 namespace ZYR::AvionicsTest {

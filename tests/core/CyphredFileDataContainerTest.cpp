@@ -8,8 +8,8 @@
 #include "FileTestSupport.h"
 #include "LogCapture.h"
 #include "TempDir.h"
-#include "core/Helpers.h"
 #include "core/ScrambleKeys.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 namespace {

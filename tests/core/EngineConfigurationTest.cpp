@@ -7,8 +7,8 @@
 #include "StateKeys.h"
 #include "VirtualSlot.h"
 #include "core/DataContainer.h"
-#include "core/EngineConfiguration.h"
 #include "core/ISystemVisitor.h"
+#include "engine/EngineConfiguration.h"
 #include "engine/EngineDescription.h"
 #include "fuel_oil_prop/FuelSelector.h"
 

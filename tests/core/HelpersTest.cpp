@@ -12,7 +12,7 @@
 #include <string>
 
 #include "FakeSimAdapter.h"
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "core/ILogger.h"
 #include "core/Log.h"
 #include "TempDir.h"

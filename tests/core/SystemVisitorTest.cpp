@@ -7,8 +7,8 @@
 #include "core/MaintenanceAction.h"
 #include "core/RandomFailure.h"
 #include "core/SystemExtractor.h"
-#include "core/SystemsRepairVisitor.h"
-#include "core/WearOutVisitor.h"
+#include "aircraft/SystemsRepairVisitor.h"
+#include "aircraft/WearOutVisitor.h"
 #include "TestAircraft.h"
 
 using namespace ZYR;

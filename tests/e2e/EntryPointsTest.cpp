@@ -10,7 +10,7 @@
 #include "TestAircraft.h"
 #include "XPLMPlugin.h"
 #include "core/FileBackup.h"
-#include "core/SystemManager.h"
+#include "core/plugin/SystemManager.h"
 #include "host/ISimAdapter.h"
 
 extern "C" {

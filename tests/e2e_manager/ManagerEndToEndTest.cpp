@@ -14,11 +14,11 @@
 #include "TempDir.h"
 #include "TestAircraft.h"
 #include "core/Log.h"
-#include "core/SystemManager.h"
+#include "core/plugin/SystemManager.h"
 #include "economy/EconomySystem.h"
 #include "economy/IBank.h"
 #include "economy/XCPLPBank.h"
-#include "host/XPlaneAdapter.h"
+#include "host/xplane/XPlaneAdapter.h"
 
 PLUGIN_API int XPluginStart(char* name, char* signature, char* description);
 PLUGIN_API void XPluginStop(void);

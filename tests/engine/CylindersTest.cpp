@@ -4,9 +4,9 @@
 
 #include "EngineFixture.h"
 #include "StateKeys.h"
-#include "core/Helpers.h"
+#include "aircraft/SystemsRepairVisitor.h"
 #include "core/MaintenanceAction.h"
-#include "core/SystemsRepairVisitor.h"
+#include "helpers/Helpers.h"
 
 using namespace ZYR;
 using namespace ZYR::EngineTest;

@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "../core/CoreFixture.h"
+#include "aircraft/SystemsRepairVisitor.h"
+#include "aircraft/WearOutVisitor.h"
 #include "core/DataContainer.h"
 #include "core/ISystemVisitor.h"
 #include "core/MaintenanceAction.h"
-#include "core/SystemsRepairVisitor.h"
-#include "core/WearOutVisitor.h"
 #include "engine/EngineDescription.h"
 
 using namespace ZYR;

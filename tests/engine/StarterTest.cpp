@@ -3,12 +3,12 @@
 #include <string>
 
 #include "EngineFixture.h"
-#include "core/Helpers.h"
+#include "aircraft/SystemsRepairVisitor.h"
 #include "core/MaintenanceAction.h"
 #include "core/RatioProvider.h"
-#include "core/SystemsRepairVisitor.h"
 #include "engine/Starter.h"
 #include "engine/StarterLinearSpeedUpdater.h"
+#include "helpers/Helpers.h"
 
 using namespace ZYR;
 using namespace ZYR::EngineTest;

@@ -169,8 +169,8 @@ TEST_F(BitmapFontTest, BrokenFilesAreLoggedAndDrawNothing)
 
 #include "ReferenceImage.h"
 #include "StandinGL.h"
-#include "host/OpenGL.h"
-#include "host/XPlaneGraphicsAdapter.h"
+#include "host/xplane/OpenGL.h"
+#include "host/xplane/XPlaneGraphicsAdapter.h"
 
 namespace {
 

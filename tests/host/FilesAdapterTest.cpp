@@ -1,4 +1,4 @@
-#include "host/XPlaneFilesAdapter.h"
+#include "host/xplane/XPlaneFilesAdapter.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

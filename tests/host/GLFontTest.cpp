@@ -180,8 +180,8 @@ TEST(GLFontAtlas, MissingAtlasDrawsNothingButStillMeasures)
 #include "StandinGL.h"
 #include "host/BitmapFont.h"
 #include "host/Color.h"
-#include "host/OpenGL.h"
-#include "host/XPlaneGraphicsAdapter.h"
+#include "host/xplane/OpenGL.h"
+#include "host/xplane/XPlaneGraphicsAdapter.h"
 
 namespace {
 

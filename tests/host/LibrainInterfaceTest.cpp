@@ -1,4 +1,4 @@
-#include "host/LibrainInterface.h"
+#include "host/xplane/LibrainInterface.h"
 
 #include <StandinHost.h>
 #include <XPLMDataAccess.h>

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "SoundTestSupport.h"
-#include "host/OpenALAdapter.h"
-#include "host/OpenALEqualizer.h"
-#include "host/OpenALSound.h"
+#include "host/xplane/OpenALAdapter.h"
+#include "host/xplane/OpenALEqualizer.h"
+#include "host/xplane/OpenALSound.h"
 
 using namespace SoundTest;
 using ZYR::EqualizerType;

@@ -8,8 +8,8 @@
 
 #include "SoundTestSupport.h"
 #include "core/LambdaValueProvider.h"
-#include "host/OpenALEqualizer.h"
-#include "host/OpenALSound.h"
+#include "host/xplane/OpenALEqualizer.h"
+#include "host/xplane/OpenALSound.h"
 
 using namespace SoundTest;
 using ZYR::LambdaValueProvider;

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "SoundTestSupport.h"
-#include "host/OpenALSound.h"
+#include "host/xplane/OpenALSound.h"
 
 using namespace SoundTest;
 using namespace WavFixtures;

@@ -6,7 +6,7 @@
 #include "GraphicsFakes.h"
 #include "LogCapture.h"
 #include "StandinGL.h"
-#include "host/OpenGLImage.h"
+#include "host/xplane/OpenGLImage.h"
 
 using namespace ZYR;
 using ::testing::_;

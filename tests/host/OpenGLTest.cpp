@@ -5,7 +5,7 @@
 #include "StandinGL.h"
 #include "host/Color.h"
 #include "host/IGraphicsImage.h"
-#include "host/OpenGL.h"
+#include "host/xplane/OpenGL.h"
 
 using namespace ZYR;
 using ZYRTest::StandinGLTest;

@@ -1,4 +1,4 @@
-#include "host/RXPInterface.h"
+#include "host/xplane/RXPInterface.h"
 
 #include <StandinHost.h>
 #include <XPLMPlugin.h>

@@ -10,7 +10,7 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "WavFixtures.h"
-#include "host/OpenALSound.h"
+#include "host/xplane/OpenALSound.h"
 
 namespace SoundTest {
 

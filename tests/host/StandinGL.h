@@ -13,8 +13,8 @@
 #include "GLStateServices.h"
 #include "StandinHost.h"
 #include "TempDir.h"
-#include "host/OpenGL.h"
-#include "host/XPlaneGraphicsAdapter.h"
+#include "host/xplane/OpenGL.h"
+#include "host/xplane/XPlaneGraphicsAdapter.h"
 
 namespace ZYRTest {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "WavFixtures.h"
-#include "host/WavReader.h"
+#include "host/xplane/WavReader.h"
 
 using namespace WavFixtures;
 using ZYR::find_chunk;

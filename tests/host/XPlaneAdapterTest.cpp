@@ -17,7 +17,7 @@
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
 #include "core/ScrambleKeys.h"
-#include "host/XPlaneAdapter.h"
+#include "host/xplane/XPlaneAdapter.h"
 #include "installer/ISetupAdapter.h"
 
 namespace ZYR {

@@ -12,7 +12,7 @@
 #include "StandinHost.h"
 #include "TempDir.h"
 #include "core/Position3D.h"
-#include "host/XPlaneCamera.h"
+#include "host/xplane/XPlaneCamera.h"
 
 using namespace ZYR;
 using zyr_standin::Host;

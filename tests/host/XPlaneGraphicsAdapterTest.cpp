@@ -10,8 +10,8 @@
 #include "StandinGL.h"
 #include "core/GeneralSettings.h"
 #include "host/Color.h"
-#include "host/OpenGL.h"
-#include "host/XPlaneGraphicsAdapter.h"
+#include "host/xplane/OpenGL.h"
+#include "host/xplane/XPlaneGraphicsAdapter.h"
 
 using namespace ZYR;
 using zyr_standin::Host;
@@ -239,7 +239,7 @@ TEST_F(XPlaneGraphicsAdapterTest, EachNewerScreenFunctionIsUsedOnlyWhenPresent)
 #include <lodepng.h>
 
 #include "host/IGraphicsImage.h"
-#include "host/XPlaneAdapter.h"
+#include "host/xplane/XPlaneAdapter.h"
 
 TEST_F(XPlaneGraphicsAdapterTest, HostAdapterWiresTheDrawingServices)
 {

@@ -1,10 +1,10 @@
-#include "host/XPlaneKelvorthAdapter.h"
+#include "host/xplane/XPlaneKelvorthAdapter.h"
 
 #include <StandinHost.h>
 #include <gtest/gtest.h>
 
 #include "FakeSimAdapter.h"
-#include "host/XPlaneAdapter.h"
+#include "host/xplane/XPlaneAdapter.h"
 
 using namespace ZYR;
 using zyr_standin::Host;

@@ -7,7 +7,7 @@
 #include "GraphicsFakes.h"
 #include "LogCapture.h"
 #include "StandinHost.h"
-#include "host/XPlaneMenuAdapter.h"
+#include "host/xplane/XPlaneMenuAdapter.h"
 
 #include <XPLMMenus.h>
 

@@ -4,7 +4,7 @@
 
 #include "FakeSimAdapter.h"
 #include "StandinHost.h"
-#include "host/XPlaneNavDataAdapter.h"
+#include "host/xplane/XPlaneNavDataAdapter.h"
 
 using namespace ZYR;
 using zyr_standin::Host;

@@ -1,4 +1,4 @@
-#include "host/XPlanePluginsAdapter.h"
+#include "host/xplane/XPlanePluginsAdapter.h"
 
 #include <StandinHost.h>
 #include <XPLMPlugin.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/IPluginRef.h"
-#include "host/XPlaneAdapter.h"
+#include "host/xplane/XPlaneAdapter.h"
 
 using namespace ZYR;
 using zyr_standin::Host;

@@ -8,9 +8,9 @@
 
 #include "StandinGL.h"
 #include "host/Color.h"
-#include "host/OpenGL.h"
-#include "host/XPlaneGraphicsAdapter.h"
-#include "host/XPlaneWindow.h"
+#include "host/xplane/OpenGL.h"
+#include "host/xplane/XPlaneGraphicsAdapter.h"
+#include "host/xplane/XPlaneWindow.h"
 
 using namespace ZYR;
 using zyr_standin::WindowInfo;

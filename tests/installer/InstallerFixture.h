@@ -15,7 +15,7 @@
 #include "core/IDataProvider.h"
 #include "core/IHotSpotsProvider.h"
 #include "core/Position3D.h"
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "core/Log.h"
 #include "installer/XPlaneInstaller.h"
 #include "FakeSimAdapter.h"

@@ -31,7 +31,7 @@
 #include "kneeboard/TurboArrowKneeboardBuilder.h"
 #include "kneeboard/TurboPorterKneeboardBuilder.h"
 #include "ui/Kneeboard.h"
-#include "ui/KneeboardMenuAction.h"
+#include "economy/KneeboardMenuAction.h"
 #include "ui/KneeboardPage.h"
 #include "ui/KneeboardSection.h"
 #include "ui/KneeboardTable.h"

@@ -4,7 +4,7 @@
 #include "TestAircraft.h"
 #include "../core/CoreFixture.h"
 #include "core/DataContainer.h"
-#include "core/WearOutVisitor.h"
+#include "aircraft/WearOutVisitor.h"
 #include "ui/MessageQueue.h"
 
 namespace ZYR {

@@ -18,10 +18,10 @@
 #include "core/GeneralSettings.h"
 #include "core/IStateful.h"
 #include "core/Log.h"
-#include "core/SystemManager.h"
+#include "core/plugin/SystemManager.h"
 #include "economy/Menu.h"
 #include "economy/MenuAction.h"
-#include "host/XPlaneAdapter.h"
+#include "host/xplane/XPlaneAdapter.h"
 #include "ui/Kneeboard.h"
 #include "ui/SidebarWindow.h"
 

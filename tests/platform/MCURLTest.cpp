@@ -1,4 +1,4 @@
-#include "core/MCURL.h"
+#include "platform/MCURL.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "core/DataContainer.h"
 #include "core/GeneralSettings.h"
 #include "host/DataPublisherArray.h"
-#include "host/XPlaneDataPublisher.h"
+#include "host/xplane/XPlaneDataPublisher.h"
 
 namespace ZYR {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "../host/WavFixtures.h"
 #include "FakeSimAdapter.h"
-#include "host/OpenALSound.h"
-#include "host/WavReader.h"
+#include "host/xplane/OpenALSound.h"
+#include "host/xplane/WavReader.h"
 
 // OpenAL's wave writer mixes in real time into a file: what a listener would hear.
 // Its configuration must be in place before the library's first use.

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AircraftConfiguration.h"
+#include "aircraft/AircraftConfiguration.h"
 #include "core/GenericSystem.h"
 #include "core/ISystemVisitor.h"
 #include "host/Color.h"

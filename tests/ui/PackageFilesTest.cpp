@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/WavReader.h"
+#include "host/xplane/WavReader.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "host/Color.h"
 #include "host/IGraphicsAdapter.h"
 #include "host/IWindow.h"
-#include "host/OpenGL.h"
-#include "host/XPlaneGraphicsAdapter.h"
-#include "host/XPlaneWindow.h"
+#include "host/xplane/OpenGL.h"
+#include "host/xplane/XPlaneGraphicsAdapter.h"
+#include "host/xplane/XPlaneWindow.h"
 #include "ui/Window.h"
 
 namespace ZYRTest {

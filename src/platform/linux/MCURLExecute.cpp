@@ -1,6 +1,6 @@
 // The Linux body of the HTTP request: libcurl's easy interface, the response
 // kept in memory.
-#include "core/MCURL.h"
+#include "platform/MCURL.h"
 
 #include <curl/curl.h>
 

@@ -1,0 +1,59 @@
+#include "aircraft/SystemsRepairVisitor.h"
+
+#include "avionics/Battery.h"
+#include "avionics/CircuitBreaker.h"
+#include "avionics/Lamp.h"
+#include "avionics/Phosphorus.h"
+#include "core/GenericSystem.h"
+#include "core/MaintenanceAction.h"
+#include "engine/Cylinders.h"
+#include "engine/Starter.h"
+
+namespace ZYR {
+
+SystemsRepairVisitor::SystemsRepairVisitor() = default;
+SystemsRepairVisitor::~SystemsRepairVisitor() = default;
+
+void SystemsRepairVisitor::repair_system(System& system)
+{
+    system.get_overhaul_action()->execute();
+}
+
+void SystemsRepairVisitor::visit(GenericSystem& system)
+{
+    repair_system(system);
+}
+
+void SystemsRepairVisitor::visit(Cylinders& cylinders)
+{
+    const float tbo_h = static_cast<float>(cylinders.get_tbo_h());
+    repair_system(cylinders);
+    cylinders.set_tbo_h(tbo_h);
+}
+
+void SystemsRepairVisitor::visit(Starter& starter)
+{
+    repair_system(starter);
+}
+
+void SystemsRepairVisitor::visit(Battery& battery)
+{
+    repair_system(battery);
+}
+
+void SystemsRepairVisitor::visit(CircuitBreaker& breaker)
+{
+    breaker.set_switch(true);
+}
+
+void SystemsRepairVisitor::visit(Lamp& lamp)
+{
+    repair_system(lamp);
+}
+
+void SystemsRepairVisitor::visit(Phosphorus& phosphorus)
+{
+    repair_system(phosphorus);
+}
+
+} // namespace ZYR

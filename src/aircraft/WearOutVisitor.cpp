@@ -1,0 +1,111 @@
+#include "aircraft/WearOutVisitor.h"
+
+#include "aircraft/AircraftConfiguration.h"
+#include "avionics/Battery.h"
+#include "avionics/Lamp.h"
+#include "core/GenericSystem.h"
+#include "core/Random.h"
+#include "engine/Cylinders.h"
+#include "engine/Starter.h"
+
+namespace ZYR {
+
+WearOutVisitor::WearOutVisitor(WornoutLevel level)
+    : m_level(level)
+{
+    switch (level) {
+    case WORNOUT_PRIVATE_NEW:
+        m_status = (90 + Random::draw() % 10) / 100.0f;
+        m_used_share = (Random::draw() % 400) / 1000.0f;
+        m_gauge_min = 0.75f;
+        m_gauge_max = 0.9f;
+        break;
+    case WORNOUT_PRIVATE_OLD:
+        m_status = (80 + Random::draw() % 20) / 100.0f;
+        m_used_share = (300 + Random::draw() % 300) / 1000.0f;
+        m_gauge_min = 0.5f;
+        m_gauge_max = 0.75f;
+        break;
+    case WORNOUT_FLYING_CLUB:
+        m_status = (70 + Random::draw() % 30) / 100.0f;
+        m_used_share = (500 + Random::draw() % 450) / 1000.0f;
+        m_gauge_min = 0.5f;
+        m_gauge_max = 0.75f;
+        break;
+    default:
+        break;
+    }
+}
+
+WearOutVisitor::~WearOutVisitor() = default;
+
+void WearOutVisitor::wear_system(System& system) const
+{
+    system.set_tbo_h(system.get_maximum_tbo_h() * (1.0f - m_used_share));
+    system.set_status(m_status);
+}
+
+float WearOutVisitor::draw_gauge_status() const
+{
+    return m_gauge_min + (m_gauge_max - m_gauge_min) * (Random::draw() % 100) / 100.0f;
+}
+
+float WearOutVisitor::draw_lamp_status() const
+{
+    switch (m_level) {
+    case WORNOUT_PRIVATE_NEW:
+        return 0.5f + (Random::draw() % 5) / 10.0f;
+    case WORNOUT_PRIVATE_OLD:
+        if (Random::draw() % 100 > 94) {
+            return 0.04f;
+        }
+        return 0.2f + (Random::draw() % 8) / 10.0f;
+    case WORNOUT_FLYING_CLUB:
+        if (Random::draw() % 10 > 7) {
+            return 0.02f;
+        }
+        return 0.1f + (Random::draw() % 4) / 10.0f;
+    default:
+        return 1.0f;
+    }
+}
+
+void WearOutVisitor::visit(GenericSystem& system)
+{
+    wear_system(system);
+}
+
+void WearOutVisitor::visit(Cylinders& cylinders)
+{
+    wear_system(cylinders);
+}
+
+void WearOutVisitor::visit(Starter& starter)
+{
+    wear_system(starter);
+}
+
+void WearOutVisitor::visit(Battery& battery)
+{
+    wear_system(battery);
+}
+
+void WearOutVisitor::visit(Lamp& lamp)
+{
+    lamp.set_status(draw_lamp_status());
+}
+
+void WearOutVisitor::visit(AircraftConfiguration& configuration)
+{
+    // The hour meter shows the used share of 2000 hours, plus a tenth.
+    const float seconds = m_used_share * 2000.0f * 3600.0f;
+    configuration.set_hobbs_seconds(static_cast<double>(seconds) * 1.1);
+}
+
+WornoutLevel WearOutVisitor::get_level() const { return m_level; }
+float WearOutVisitor::get_worn_status() const { return m_status; }
+float WearOutVisitor::get_used_share() const { return m_used_share; }
+float WearOutVisitor::get_gauge_minimum() const { return m_gauge_min; }
+float WearOutVisitor::get_gauge_maximum() const { return m_gauge_max; }
+
+} // namespace ZYR

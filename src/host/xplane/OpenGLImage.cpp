@@ -1,0 +1,144 @@
+#include "host/xplane/OpenGLImage.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <lodepng.h>
+
+#include "core/Log.h"
+#include "host/IExtraGraphicsLibrary.h"
+#include "host/IOpenGLTextureHelper.h"
+
+namespace ZYR {
+
+std::map<std::string, OpenGLImage*> OpenGLImage::mCache;
+
+OpenGLImage::OpenGLImage(
+    const char* path, IExtraGraphicsLibrary* extra_graphics_library, IOpenGLTextureHelper& texture_helper)
+    : path(path != nullptr ? path : ""), extra_graphics_library(extra_graphics_library),
+      texture_helper(texture_helper)
+{
+}
+
+void OpenGLImage::load()
+{
+    pixels.clear();
+    unsigned w = 0;
+    unsigned h = 0;
+    error_code = lodepng::decode(pixels, w, h, path, LCT_RGBA, 8);
+    if (error_code != 0) {
+        pixels.clear();
+        pixels.shrink_to_fit();
+        image_width = 0;
+        image_height = 0;
+        is_loaded = false;
+        Log::log(("Error while loading " + path + ": " + lodepng_error_text(error_code) + "\n").c_str());
+        return;
+    }
+    image_width = w;
+    image_height = h;
+    // A second load of the same image reuses its texture number.
+    if (texture_id == 0)
+        texture_helper.gen_textures(&texture_id, 1);
+    texture_helper.bind_texture(texture_id, 0);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 4, static_cast<GLint>(image_width), static_cast<GLint>(image_height), GL_RGBA,
+        GL_UNSIGNED_BYTE, pixels.data());
+    const GLint filter = sharp ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    is_loaded = true;
+}
+
+bool OpenGLImage::prepare() const
+{
+    if (!is_loaded || extra_graphics_library == nullptr)
+        return false;
+    extra_graphics_library->set_graphics_state(0, 1, 0, 0, 1, 0, 0);
+    glPushMatrix();
+    texture_helper.bind_texture(texture_id, 0);
+    return true;
+}
+
+void OpenGLImage::draw(unsigned x1, unsigned y1, unsigned x2, unsigned y2) const
+{
+    if (!prepare())
+        return;
+    // Untinted: a colour left by an earlier primitive would otherwise tint the picture.
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex2i(static_cast<GLint>(x1), static_cast<GLint>(y1));
+    glTexCoord2f(width_perc, 0.0f);
+    glVertex2i(static_cast<GLint>(x2), static_cast<GLint>(y1));
+    glTexCoord2f(width_perc, height_perc);
+    glVertex2i(static_cast<GLint>(x2), static_cast<GLint>(y2));
+    glTexCoord2f(0.0f, height_perc);
+    glVertex2i(static_cast<GLint>(x1), static_cast<GLint>(y2));
+    glEnd();
+    glPopMatrix();
+}
+
+void OpenGLImage::draw(
+    unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2, unsigned dy2) const
+{
+    draw(sx1, sy1, sx2, sy2, dx1, dy1, dx2, dy2, 1.0f);
+}
+
+void OpenGLImage::draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
+    unsigned dy2, float alpha) const
+{
+    if (!prepare())
+        return;
+    const float w = static_cast<float>(image_width);
+    const float h = static_cast<float>(image_height);
+    const float u1 = static_cast<float>(sx1) / w;
+    const float u2 = static_cast<float>(sx2) / w;
+    const float v1 = static_cast<float>(sy1) / h;
+    const float v2 = static_cast<float>(sy2) / h;
+    glColor4f(1.0f, 1.0f, 1.0f, alpha);
+    glBegin(GL_QUADS);
+    glTexCoord2f(u1, v1);
+    glVertex2i(static_cast<GLint>(dx1), static_cast<GLint>(dy1));
+    glTexCoord2f(u2, v1);
+    glVertex2i(static_cast<GLint>(dx2), static_cast<GLint>(dy1));
+    glTexCoord2f(u2, v2);
+    glVertex2i(static_cast<GLint>(dx2), static_cast<GLint>(dy2));
+    glTexCoord2f(u1, v2);
+    glVertex2i(static_cast<GLint>(dx1), static_cast<GLint>(dy2));
+    glEnd();
+    glPopMatrix();
+}
+
+const char* OpenGLImage::error() const { return lodepng_error_text(error_code); }
+
+unsigned OpenGLImage::width() const
+{
+    return static_cast<unsigned>(static_cast<float>(image_width) * width_perc);
+}
+
+unsigned OpenGLImage::height() const
+{
+    return static_cast<unsigned>(static_cast<float>(image_height) * height_perc);
+}
+
+IGraphicsImage* OpenGLImage::load_from_cache(
+    const char* path, IExtraGraphicsLibrary* extra_graphics_library, IOpenGLTextureHelper& texture_helper)
+{
+    const std::string key(path != nullptr ? path : "");
+    auto found = mCache.find(key);
+    if (found != mCache.end())
+        return found->second;
+    // A picture that fails is kept too: it is neither retried nor logged again.
+    OpenGLImage* image = new OpenGLImage(key.c_str(), extra_graphics_library, texture_helper);
+    static_cast<IGraphicsImage*>(image)->load();
+    mCache[key] = image;
+    return image;
+}
+
+void OpenGLImage::clear_cache()
+{
+    for (auto& entry : mCache)
+        delete static_cast<IGraphicsImage*>(entry.second);
+    mCache.clear();
+}
+
+} // namespace ZYR

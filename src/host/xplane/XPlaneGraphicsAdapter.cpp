@@ -1,0 +1,235 @@
+#include "host/xplane/XPlaneGraphicsAdapter.h"
+
+#include <XPLMDisplay.h>
+#include <XPLMGraphics.h>
+#include <XPLMUtilities.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/GeneralSettings.h"
+#include "helpers/Helpers.h"
+#include "host/Color.h"
+#include "host/xplane/XPlaneWindow.h"
+
+namespace ZYR {
+
+namespace {
+
+using GetScreenBoundsGlobal_f = void (*)(int*, int*, int*, int*);
+using GetAllMonitorBoundsGlobal_f = void (*)(XPLMReceiveMonitorBoundsGlobal_f, void*);
+using GetMouseLocationGlobal_f = void (*)(int*, int*);
+
+template <typename F>
+F find(const char* name)
+{
+    return reinterpret_cast<F>(XPLMFindSymbol(name));
+}
+
+struct Monitor {
+    int index, left, right, top, bottom;
+};
+
+void count_monitor(int, int, int, int, int, void* reference) { ++*static_cast<int*>(reference); }
+
+void collect_monitor(int index, int left, int top, int right, int bottom, void* reference)
+{
+    static_cast<std::vector<Monitor>*>(reference)->push_back({index, left, right, top, bottom});
+}
+
+void put(int* out, int value)
+{
+    if (out != nullptr)
+        *out = value;
+}
+
+} // namespace
+
+XPlaneGraphicsAdapter::XPlaneGraphicsAdapter(IGraphicsLibrary& library) : library(library)
+{
+    XPLMRegisterDrawCallback(manage_draw_callbacks, xplm_Phase_Window, 0, this);
+    XPLMRegisterDrawCallback(manage_draw_callbacks, xplm_Phase_Gauges, 0, this);
+}
+
+XPlaneGraphicsAdapter::~XPlaneGraphicsAdapter()
+{
+    XPLMUnregisterDrawCallback(manage_draw_callbacks, xplm_Phase_Window, 0, this);
+    XPLMUnregisterDrawCallback(manage_draw_callbacks, xplm_Phase_Gauges, 0, this);
+}
+
+void XPlaneGraphicsAdapter::draw_abs_line(int x1, int y1, int x2, int y2, Color const& colour, int width)
+{
+    library.draw_abs_line(x1, y1, x2, y2, colour, width);
+}
+
+void XPlaneGraphicsAdapter::draw_abs_line(Points points, Color const& colour, int width)
+{
+    library.draw_abs_line(points, colour, width);
+}
+
+void XPlaneGraphicsAdapter::draw_abs_poly(Points points, Color const& colour) { library.draw_abs_poly(points, colour); }
+
+void XPlaneGraphicsAdapter::draw_abs_rect(int x1, int y1, int x2, int y2, Color const& colour)
+{
+    library.draw_abs_rect(x1, y1, x2, y2, colour);
+}
+
+void XPlaneGraphicsAdapter::draw_circle(int x, int y, int radius, Color const& colour)
+{
+    library.draw_circle(x, y, radius, colour);
+}
+
+void XPlaneGraphicsAdapter::draw_circle(int x, int y, int radius, Color const& centre, Color const& edge)
+{
+    library.draw_circle(x, y, radius, centre, edge);
+}
+
+IGraphicsImage* XPlaneGraphicsAdapter::new_image(const char* path) { return library.new_image(path); }
+
+IGraphicsImage* XPlaneGraphicsAdapter::cache_image(const char* path) { return library.cache_image(path); }
+
+void XPlaneGraphicsAdapter::begin_scissor(int left, int top, int right, int bottom)
+{
+    library.begin_scissor(left, top, right, bottom);
+}
+
+void XPlaneGraphicsAdapter::end_scissor() { library.end_scissor(); }
+
+void XPlaneGraphicsAdapter::set_graphics_state(int fog, int texture_units, int lighting, int alpha_testing,
+    int alpha_blending, int depth_testing, int depth_writing)
+{
+    XPLMSetGraphicsState(fog, texture_units, lighting, alpha_testing, alpha_blending, depth_testing, depth_writing);
+}
+
+void XPlaneGraphicsAdapter::draw_string(const char* text, Color const& colour, int x, int y, int wrap_width)
+{
+    float rgb[3];
+    colour.to_opengl_rgb_array(rgb);
+    // The host takes a modifiable text.
+    std::string copy(text != nullptr ? text : "");
+    int wrap = wrap_width;
+    XPLMDrawString(rgb, x, y, &copy[0], wrap_width >= 1 ? &wrap : nullptr, xplmFont_Basic);
+}
+
+float XPlaneGraphicsAdapter::measure_string(const char* text) const
+{
+    if (text == nullptr)
+        return 0.0f;
+    return XPLMMeasureString(xplmFont_Basic, text, static_cast<int>(std::strlen(text)));
+}
+
+unsigned XPlaneGraphicsAdapter::register_draw_callback(DrawingPhase phase, std::function<void()> callback)
+{
+    auto entry = std::make_unique<DrawCallback_t>();
+    entry->handle = ++last_handle;
+    entry->callback = std::move(callback);
+    entry->phase = phase == GAUGES ? xplm_Phase_Gauges : xplm_Phase_Window;
+    draw_callbacks.push_back(std::move(entry));
+    return last_handle;
+}
+
+void XPlaneGraphicsAdapter::unregister_draw_callback(unsigned handle)
+{
+    auto found = std::find_if(draw_callbacks.begin(), draw_callbacks.end(),
+        [handle](const std::unique_ptr<DrawCallback_t>& entry) { return entry->handle == handle; });
+    if (found != draw_callbacks.end())
+        draw_callbacks.erase(found);
+}
+
+int XPlaneGraphicsAdapter::manage_draw_callbacks(int phase, int, void* reference)
+{
+    if (reference != nullptr)
+        static_cast<XPlaneGraphicsAdapter*>(reference)->run_draw_callbacks(phase);
+    return 1;
+}
+
+void XPlaneGraphicsAdapter::run_draw_callbacks(int phase)
+{
+    // A callback may register or unregister others: walk the handles of this pass
+    // and run a copy of each function that is still registered.
+    std::vector<unsigned> handles;
+    for (const auto& entry : draw_callbacks)
+        if (entry->phase == phase)
+            handles.push_back(entry->handle);
+    for (unsigned handle : handles) {
+        auto found = std::find_if(draw_callbacks.begin(), draw_callbacks.end(),
+            [handle](const std::unique_ptr<DrawCallback_t>& entry) { return entry->handle == handle; });
+        if (found == draw_callbacks.end() || !(*found)->callback)
+            continue;
+        std::function<void()> callback = (*found)->callback;
+        callback();
+    }
+}
+
+IWindow* XPlaneGraphicsAdapter::new_window(const char* title, unsigned width, unsigned height)
+{
+    return new XPlaneWindow(*this, title, width, height);
+}
+
+void XPlaneGraphicsAdapter::get_screen_bounds(int* left, int* top, int* right, int* bottom) const
+{
+    if (auto global = find<GetScreenBoundsGlobal_f>("XPLMGetScreenBoundsGlobal")) {
+        global(left, top, right, bottom);
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    XPLMGetScreenSize(&width, &height);
+    put(left, 0);
+    put(top, height);
+    put(right, width);
+    put(bottom, 0);
+}
+
+int XPlaneGraphicsAdapter::get_screens_count() const
+{
+    auto all = find<GetAllMonitorBoundsGlobal_f>("XPLMGetAllMonitorBoundsGlobal");
+    if (all == nullptr)
+        return 1;
+    int count = 0;
+    all(count_monitor, &count);
+    return count;
+}
+
+void XPlaneGraphicsAdapter::get_main_screen_bounds(int* left, int* top, int* right, int* bottom) const
+{
+    auto all = find<GetAllMonitorBoundsGlobal_f>("XPLMGetAllMonitorBoundsGlobal");
+    if (all == nullptr) {
+        get_screen_bounds(left, top, right, bottom);
+        return;
+    }
+    int version = 0;
+    int xplm = 0;
+    XPLMHostApplicationID host = 0;
+    XPLMGetVersions(&version, &xplm, &host);
+    std::vector<Monitor> monitors;
+    all(collect_monitor, &monitors);
+    int index = 0;
+    if (monitors.size() >= 2) {
+        const float wanted = static_cast<float>(GeneralSettings::get_instance()->get_int_setting(mainmonitorindex));
+        index = static_cast<int>(Helpers::limit_between(wanted, 0.0f, static_cast<float>(monitors.size() - 1)));
+    }
+    for (const Monitor& m : monitors) {
+        if (m.index != index)
+            continue;
+        put(left, m.left);
+        put(right, m.right);
+        // Older hosts report the vertical edges the other way round.
+        put(top, version >= 11300 ? m.top : m.bottom);
+        put(bottom, version >= 11300 ? m.bottom : m.top);
+        return;
+    }
+    get_screen_bounds(left, top, right, bottom);
+}
+
+void XPlaneGraphicsAdapter::get_mouse_location(int* x, int* y) const
+{
+    if (auto global = find<GetMouseLocationGlobal_f>("XPLMGetMouseLocationGlobal")) {
+        global(x, y);
+        return;
+    }
+    XPLMGetMouseLocation(x, y);
+}
+
+} // namespace ZYR
