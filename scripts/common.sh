@@ -20,10 +20,16 @@ zyr_install_packages() {
 }
 
 # zyr_build DIR [cmake options...]
+# Configures afresh whenever the options differ from those the folder was
+# configured with, so a changed or dropped option never goes unnoticed.
 zyr_build() {
   local dir=$1; shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ZYR_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+  local stamp="$dir/zyr-configure-options"
+  if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${options[*]}" ]; then
+    rm -f "$stamp"
+    cmake --fresh -S "$ZYR_ROOT" -B "$dir" "${options[@]}"
+    printf '%s' "${options[*]}" > "$stamp"
   fi
   cmake --build "$dir" -j "${ZYR_JOBS:-$(nproc)}"
 }
