@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeSimAdapter.h"
+#include "aircraft/dastrel/SF260RainGlass.h"
 #include "airframe/ICabinTempProvider.h"
 #include "airframe/IDefrostProvider.h"
 #include "core/GeneralSettings.h"
@@ -165,6 +166,7 @@ protected:
     std::unique_ptr<FakeRain> rain;
     Defrost defrost;
     Cabin cabin;
+    const XPlane::Dastrel::SF260::SF260RainGlass sf260;
 };
 
 } // namespace
@@ -174,6 +176,7 @@ TEST_F(LibrainTest, WithoutTheRainPluginNothingIsEverWritten) {
     Host::get().reset();
     FakeRain published_only(false); // its datarefs are there, the plug-in is not
     LibrainInterface bridge(sim, ProductId::DASTREL_SF260);
+    bridge.set_glass_setup(sf260);
     bridge.set_defrost_provider(defrost);
     bridge.on_enable();
     defrost.ratio = 0.5f;
@@ -184,6 +187,7 @@ TEST_F(LibrainTest, WithoutTheRainPluginNothingIsEverWritten) {
 
 TEST_F(LibrainTest, Sf260FirstTickSetsUpThenOnlyChangesFollow) {
     LibrainInterface bridge(sim, ProductId::DASTREL_SF260);
+    bridge.set_glass_setup(sf260);
     bridge.set_defrost_provider(defrost);
     bridge.set_cabin_temp_provider(cabin);
     bridge.on_enable();
@@ -221,7 +225,7 @@ TEST_F(LibrainTest, Sf260FirstTickSetsUpThenOnlyChangesFollow) {
     }
 }
 
-TEST_F(LibrainTest, OtherProductsOnlySwitchTheRainOn) {
+TEST_F(LibrainTest, WithoutAGlassSetUpItOnlySwitchesTheRainOn) {
     LibrainInterface bridge(sim, ProductId(1));
     bridge.set_defrost_provider(defrost);
     bridge.set_cabin_temp_provider(cabin);
@@ -237,6 +241,7 @@ TEST_F(LibrainTest, OtherProductsOnlySwitchTheRainOn) {
 
 TEST_F(LibrainTest, SettingOffSwitchesOffOnceAndOnAgainRepeatsTheSetUp) {
     LibrainInterface bridge(sim, ProductId::DASTREL_SF260);
+    bridge.set_glass_setup(sf260);
     bridge.on_enable();
     frames(bridge, 5);
     rain->take();
@@ -254,6 +259,7 @@ TEST_F(LibrainTest, SettingOffSwitchesOffOnceAndOnAgainRepeatsTheSetUp) {
 
 TEST_F(LibrainTest, PauseStopsTheTimerAndDisableSwitchesOff) {
     LibrainInterface bridge(sim, ProductId::DASTREL_SF260);
+    bridge.set_glass_setup(sf260);
     bridge.on_enable();
     bridge.on_disable(); // not initialised: nothing to switch off
     frames(bridge, 3);

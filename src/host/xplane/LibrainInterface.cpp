@@ -10,6 +10,7 @@
 #include "airframe/IDefrostProvider.h"
 #include "core/GeneralSettings.h"
 #include "core/SettingsId.h"
+#include "host/IRainGlassSetup.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
@@ -22,33 +23,6 @@ const char* const mGlassNames[] = {
     "wind_point/x",    "wind_point/y",   "wind_factor",     "wind_normal",     "max_tas",
     "therm_inertia",   "hot_air_src",    "hot_air_radius",  "hot_air_temp",    "cabin_temp",
 };
-
-struct GlassSetup {
-    const char* object;
-    // slant_factor to therm_inertia, in the order of the glass items
-    float values[LibrainInterface::mGlassFloats];
-};
-
-const GlassSetup mSf260Glass[LibrainInterface::mGlassCount] = {
-    {"objects/PluvenorWindshield.OBJ",
-     {0.9f, 0.5f, 1.3f, 1.0f, 0.5f, -2.0f, 0.75f, 3700.0f, 0.5f, -2.0f, 1.0f, 0.9f, 100.0f, 20.0f}},
-    {"objects/PluvenorCanopyLeft.OBJ",
-     {0.7f, -2.0f, 0.5f, 1.0f, 1.0f, 2.0f, 0.75f, 3700.0f, 1.0f, 2.0f, 1.0f, 0.1f, 100.0f, 20.0f}},
-    {"objects/PluvenorCanopyRight.OBJ",
-     {0.7f, 2.0f, 0.5f, 1.0f, 2.0f, 0.5f, 0.75f, 3700.0f, 0.0f, 2.0f, 1.0f, 0.1f, 100.0f, 20.0f}},
-    {"objects/PluvenorCanopyCenter.OBJ",
-     {1.0f, 0.5f, 0.9f, 0.2f, 0.5f, 2.0f, 0.75f, 3700.0f, 0.5f, 2.0f, 1.0f, 0.1f, 100.0f, 20.0f}},
-};
-
-const char* const mSf260ZDepth[] = {
-    "objects/SF260_CockpitMain.OBJ",
-    "objects/SF260_Instruments.OBJ",
-    "objects/SF260_Seats.OBJ",
-    "objects/SF260_Chocks.OBJ",
-};
-
-// The rain plug-in takes the cabin side of the glass with this offset.
-constexpr float mCabinOffset = 276.0f;
 
 } // namespace
 
@@ -69,6 +43,8 @@ void LibrainInterface::set_cabin_temp_provider(const ICabinTempProvider& provide
     mCabinTempProvider = &provider;
 }
 
+void LibrainInterface::set_glass_setup(const IRainGlassSetup& setup) { mGlassSetup = &setup; }
+
 void LibrainInterface::switch_off() {
     XPLMSetDatai(mInitialize, 0);
     mInitialised = false;
@@ -86,7 +62,7 @@ void LibrainInterface::update(float dt) {
     }
     if (!mInitialised) {
         find_datarefs();
-        if (mProduct == ProductId::DASTREL_SF260) setup_sf260();
+        if (mGlassSetup) mGlassSetup->setup(*this);
         XPLMSetDatai(mInitialize, 1);
         mInitialised = true;
     }
@@ -94,14 +70,14 @@ void LibrainInterface::update(float dt) {
         const float ratio = mDefrostProvider->get_defrost_ratio();
         if (ratio != mLastDefrostRatio) {
             mLastDefrostRatio = ratio;
-            if (mProduct == ProductId::DASTREL_SF260) update_hot_air_sf260(ratio);
+            if (mGlassSetup) mGlassSetup->update_hot_air(*this, ratio);
         }
     }
     if (mCabinTempProvider) {
         const float temperature = mCabinTempProvider->get_cabin_temp_c();
         if (temperature != mLastCabinTemp) {
             mLastCabinTemp = temperature;
-            if (mProduct == ProductId::DASTREL_SF260) update_cabin_temp_sf260(temperature);
+            if (mGlassSetup) mGlassSetup->update_cabin_temp(*this, temperature);
         }
     }
 }
@@ -128,35 +104,46 @@ void LibrainInterface::write_path(Ref ref, const std::string& relative) const {
     XPLMSetDatab(ref, &path[0], 0, int(path.size()));
 }
 
-void LibrainInterface::setup_sf260() {
-    XPLMSetDatai(mNumGlassUse, mGlassCount);
-    for (int g = 0; g < mGlassCount; ++g) {
-        const auto& glass = mGlass[g];
-        for (int i = 0; i < mGlassFloats; ++i) XPLMSetDataf(glass[SLANT_FACTOR + i], mSf260Glass[g].values[i]);
-        XPLMSetDataf(glass[CABIN_TEMP], 280.0f);
-        float sources[4] = {0.25f, 0.0f, 0.75f, 0.0f};
-        XPLMSetDatavf(glass[HOT_AIR_SRC], sources, 0, 4);
-        write_path(glass[OBJ_FILENAME], mSf260Glass[g].object);
-        XPLMSetDatai(glass[OBJ_LOAD], 1);
-    }
-    for (int z = 0; z < 4; ++z) {
-        write_path(mZDepth[z][0], mSf260ZDepth[z]);
-        XPLMSetDatai(mZDepth[z][1], 1);
-    }
+void LibrainInterface::set_glass_count(int count) { XPLMSetDatai(mNumGlassUse, count); }
+
+void LibrainInterface::set_glass_floats(int glass, const float* values) {
+    if (glass < 0 || glass >= mGlassCount) return;
+    for (int i = 0; i < mGlassFloats; ++i) XPLMSetDataf(mGlass[glass][SLANT_FACTOR + i], values[i]);
 }
 
-void LibrainInterface::update_hot_air_sf260(float defrost_ratio) {
-    float radius[2] = {0.5f * defrost_ratio, 0.5f * defrost_ratio};
-    XPLMSetDatavf(mGlass[0][HOT_AIR_RADIUS], radius, 0, 2);
-    if (defrost_ratio > 0.0f) {
-        float temperature[2] = {80.0f * defrost_ratio + 296.0f, 80.0f * defrost_ratio + 296.0f};
-        XPLMSetDatavf(mGlass[0][HOT_AIR_TEMP], temperature, 0, 2);
-    }
+void LibrainInterface::set_cabin_temp(int glass, float temperature) {
+    if (glass < 0 || glass >= mGlassCount) return;
+    XPLMSetDataf(mGlass[glass][CABIN_TEMP], temperature);
 }
 
-void LibrainInterface::update_cabin_temp_sf260(float temperature_c) {
-    for (int g = 0; g < mGlassCount; ++g)
-        XPLMSetDataf(mGlass[g][CABIN_TEMP], temperature_c + mCabinOffset);
+void LibrainInterface::set_hot_air_sources(int glass, const float (&points)[4]) {
+    if (glass < 0 || glass >= mGlassCount) return;
+    float values[4] = {points[0], points[1], points[2], points[3]};
+    XPLMSetDatavf(mGlass[glass][HOT_AIR_SRC], values, 0, 4);
+}
+
+void LibrainInterface::set_hot_air_radius(int glass, const float (&radius)[2]) {
+    if (glass < 0 || glass >= mGlassCount) return;
+    float values[2] = {radius[0], radius[1]};
+    XPLMSetDatavf(mGlass[glass][HOT_AIR_RADIUS], values, 0, 2);
+}
+
+void LibrainInterface::set_hot_air_temp(int glass, const float (&temperature)[2]) {
+    if (glass < 0 || glass >= mGlassCount) return;
+    float values[2] = {temperature[0], temperature[1]};
+    XPLMSetDatavf(mGlass[glass][HOT_AIR_TEMP], values, 0, 2);
+}
+
+void LibrainInterface::load_glass_object(int glass, const char* relative_path) {
+    if (glass < 0 || glass >= mGlassCount) return;
+    write_path(mGlass[glass][OBJ_FILENAME], relative_path);
+    XPLMSetDatai(mGlass[glass][OBJ_LOAD], 1);
+}
+
+void LibrainInterface::load_z_depth_object(int index, const char* relative_path) {
+    if (index < 0 || index >= mZDepthCount) return;
+    write_path(mZDepth[index][0], relative_path);
+    XPLMSetDatai(mZDepth[index][1], 1);
 }
 
 } // namespace ZYR

@@ -4,6 +4,7 @@
 
 #include "core/IActivated.h"
 #include "core/IUpdate.h"
+#include "host/IRainGlass.h"
 #include "installer/ProductId.h"
 
 namespace ZYR {
@@ -12,10 +13,13 @@ class GeneralSettings;
 class ISimAdapter;
 class IDefrostProvider;
 class ICabinTempProvider;
+class IRainGlassSetup;
 
 // Sets up and feeds the outside rain-on-glass plug-in through its own
-// datarefs, once a second, while the user's advanced-rain setting is on.
-class LibrainInterface : public IActivated, public IUpdate {
+// datarefs, once a second, while the user's advanced-rain setting is on. What
+// glass it wets comes from the aircraft's set-up; without one it only switches
+// the rain on and off.
+class LibrainInterface : public IActivated, public IUpdate, public IRainGlass {
 public:
     LibrainInterface(ISimAdapter& adapter, ProductId product);
 
@@ -26,16 +30,23 @@ public:
 
     void set_defrost_provider(const IDefrostProvider& provider);
     void set_cabin_temp_provider(const ICabinTempProvider& provider);
+    // The aircraft's glass; not owned.
+    void set_glass_setup(const IRainGlassSetup& setup);
 
-    void setup_sf260();
-    void update_hot_air_sf260(float defrost_ratio);
-    void update_cabin_temp_sf260(float temperature_c);
+    void set_glass_count(int count) override;
+    void set_glass_floats(int glass, const float* values) override;
+    void set_cabin_temp(int glass, float temperature) override;
+    void set_hot_air_sources(int glass, const float (&points)[4]) override;
+    void set_hot_air_radius(int glass, const float (&radius)[2]) override;
+    void set_hot_air_temp(int glass, const float (&temperature)[2]) override;
+    void load_glass_object(int glass, const char* relative_path) override;
+    void load_z_depth_object(int index, const char* relative_path) override;
 
     static constexpr const char* mSignature = "librain";
-    static constexpr int mGlassCount = 4;
-    static constexpr int mZDepthCount = 14;
+    static constexpr int mGlassCount = IRainGlass::mGlassCount;
+    static constexpr int mZDepthCount = IRainGlass::mZDepthCount;
     // slant_factor to therm_inertia
-    static constexpr int mGlassFloats = 14;
+    static constexpr int mGlassFloats = IRainGlass::mGlassFloats;
 
 private:
     // Handles are the host's opaque dataref references.
@@ -57,6 +68,7 @@ private:
     ISimAdapter& mAdapter;
     const IDefrostProvider* mDefrostProvider = nullptr;
     const ICabinTempProvider* mCabinTempProvider = nullptr;
+    const IRainGlassSetup* mGlassSetup = nullptr;
     bool mInitialised = false;
     float mTimer = 0.0f;
     float mLastDefrostRatio = 0.0f;
