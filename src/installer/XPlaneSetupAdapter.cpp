@@ -1,5 +1,6 @@
 #include "installer/XPlaneSetupAdapter.h"
 
+#include "aircraft/AircraftRegistry.h"
 #include "core/CyphredFileDataContainer.h"
 #include "core/FileDataContainer.h"
 #include "core/IPluginDisabler.h"
@@ -26,32 +27,6 @@ namespace {
 
 const char* const mTitle = "Quorvane - Tavermond";
 const char* const mInstallationTitle = "Quorvane Installation - Tavermond";
-
-struct ProductName {
-    const char* name;
-    ProductId id;
-};
-
-const ProductName mProducts[] = {
-    { "Carenado TC210Mv3", CARENADO_TC210M_V3 },
-    { "Carenado TC210Mv4", CARENADO_TC210M_V4 },
-    { "Carenado Bonanza F33 v3", CARENADO_BONANZA_F33_V3 },
-    { "Carenado Bonanza F33 v4", CARENADO_BONANZA_F33_V4 },
-    { "Carenado Bonanza V35B v3", CARENADO_BONANZA_V35B_V3 },
-    { "Carenado Baron B58 v3", CARENADO_BARON_B58_V3 },
-    { "Carenado Baron B58 v4", CARENADO_BARON_B58_V4 },
-    { "Carenado Pilatus PC12", CARENADO_PC12 },
-    { "ASDG Piper PA-18 Super Cub", ASDG_SUPER_CUB },
-    { "Laminar C172", LAMINAR_C172 },
-    { "Laminar B58", LAMINAR_B58 },
-    { "Dastrel SF260", DASTREL_SF260 },
-    { "Thranda Kodiak", THRANDA_KODIAK },
-    { "Thranda Turbo Porter", THRANDA_TURBO_PORTER },
-    { "Thranda Beaver", THRANDA_BEAVER },
-    { "JustFlight Arrow", JUSTFLIGHT_ARROW },
-    { "JustFlight Turbo Arrow", JUSTFLIGHT_TURBO_ARROW },
-    { "JustFlight DR400", JUSTFLIGHT_DR400 },
-};
 
 std::vector<std::string> update_failure_lines()
 {
@@ -122,10 +97,8 @@ InstallerNotice XPlaneSetupAdapter::notice(const char* title, int width, int hei
 
 ProductId XPlaneSetupAdapter::productid_from_name(const std::string& name) const
 {
-    for (const ProductName& product : mProducts) {
-        if (name == product.name) {
-            return product.id;
-        }
+    if (const AircraftRegistry::Product* product = AircraftRegistry::find(name)) {
+        return product->id;
     }
     Log::log() << "XPlaneSetupAdapter: unknown configuration \"" << name << "\"\n";
     return PRODUCT_NONE;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "FakeSimAdapter.h"
 #include "TestAircraft.h"
 #include "../core/CoreFixture.h"
-#include "core/DataContainer.h"
+#include "aircraft/AircraftRegistry.h"
 #include "aircraft/WearOutVisitor.h"
+#include "core/DataContainer.h"
 #include "ui/MessageQueue.h"
 
 namespace ZYR {
@@ -160,6 +164,23 @@ TEST_F(AircraftConfigurationTest, FactoryAnswersNullWithItsLineForEveryIdYet)
         EXPECT_EQ(AircraftConfiguration::from_product_id(id, sim), nullptr);
         EXPECT_EQ(logger.count("AircraftConfiguration: unknown configuration\n"), 1);
     }
+}
+
+// The installer recognises packages and the factory makes definitions from the
+// same rows: each package once, under one name.
+TEST_F(AircraftConfigurationTest, TheRegistryHoldsEachPackageOnceUnderOneName)
+{
+    std::set<std::string> names;
+    for (int i = CARENADO_TC210M_V3; i <= JUSTFLIGHT_DR400; ++i) {
+        const ProductId id = static_cast<ProductId>(i);
+        const AircraftRegistry::Product* product = AircraftRegistry::find(id);
+        ASSERT_NE(product, nullptr) << i;
+        EXPECT_TRUE(names.insert(product->name).second) << product->name;
+        EXPECT_EQ(AircraftRegistry::find(product->name), product);
+    }
+    EXPECT_EQ(AircraftRegistry::get_products().size(), names.size());
+    EXPECT_EQ(AircraftRegistry::find(PRODUCT_NONE), nullptr);
+    EXPECT_EQ(AircraftRegistry::find("laminar c172"), nullptr);
 }
 
 TEST_F(AircraftConfigurationTest, WearOutSetsTheHourMeterFromTheUsedShare)

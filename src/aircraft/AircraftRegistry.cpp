@@ -1,0 +1,63 @@
+#include "aircraft/AircraftRegistry.h"
+
+#include "aircraft/AircraftConfiguration.h"
+
+namespace ZYR {
+
+namespace {
+
+template <typename Definition>
+AircraftConfiguration* create(ISimAdapter& adapter)
+{
+    return new Definition(adapter);
+}
+
+} // namespace
+
+const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
+{
+    // One row per package; an aircraft definition puts its create<...> in its row.
+    static const std::vector<Product> mProducts = {
+        { CARENADO_TC210M_V3, "Carenado TC210Mv3", nullptr },
+        { CARENADO_TC210M_V4, "Carenado TC210Mv4", nullptr },
+        { CARENADO_BONANZA_F33_V3, "Carenado Bonanza F33 v3", nullptr },
+        { CARENADO_BONANZA_F33_V4, "Carenado Bonanza F33 v4", nullptr },
+        { CARENADO_BONANZA_V35B_V3, "Carenado Bonanza V35B v3", nullptr },
+        { CARENADO_BARON_B58_V3, "Carenado Baron B58 v3", nullptr },
+        { CARENADO_BARON_B58_V4, "Carenado Baron B58 v4", nullptr },
+        { CARENADO_PC12, "Carenado Pilatus PC12", nullptr },
+        { ASDG_SUPER_CUB, "ASDG Piper PA-18 Super Cub", nullptr },
+        { LAMINAR_C172, "Laminar C172", nullptr },
+        { LAMINAR_B58, "Laminar B58", nullptr },
+        { DASTREL_SF260, "Dastrel SF260", nullptr },
+        { THRANDA_KODIAK, "Thranda Kodiak", nullptr },
+        { THRANDA_TURBO_PORTER, "Thranda Turbo Porter", nullptr },
+        { THRANDA_BEAVER, "Thranda Beaver", nullptr },
+        { JUSTFLIGHT_ARROW, "JustFlight Arrow", nullptr },
+        { JUSTFLIGHT_TURBO_ARROW, "JustFlight Turbo Arrow", nullptr },
+        { JUSTFLIGHT_DR400, "JustFlight DR400", nullptr },
+    };
+    return mProducts;
+}
+
+const AircraftRegistry::Product* AircraftRegistry::find(ProductId id)
+{
+    for (const Product& product : get_products()) {
+        if (product.id == id) {
+            return &product;
+        }
+    }
+    return nullptr;
+}
+
+const AircraftRegistry::Product* AircraftRegistry::find(const std::string& name)
+{
+    for (const Product& product : get_products()) {
+        if (name == product.name) {
+            return &product;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ZYR
