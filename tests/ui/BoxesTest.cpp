@@ -352,7 +352,7 @@ TEST_F(BoxesTest, BoxesGrowDownToHoldTheirLinesAndButtonsKeepingTheirWidth)
         input->add_line("input line");
     input->show(500, 60);
     frame();
-    EXPECT_EQ(shown_height("Key"), std::make_pair(500, 116));
+    EXPECT_EQ(shown_height("Key"), std::make_pair(500, 121));
 }
 
 TEST_F(BoxesTest, ConfirmBoxLaysOutPanelButtonsAndLines)
@@ -406,10 +406,11 @@ TEST_F(BoxesTest, InputBoxLaysOutFieldPasteOkAndCancel)
     EXPECT_EQ(graphics->starting("rect " + std::to_string(g.left + 15) + " ").at(0),
         "rect " + std::to_string(g.left + 15) + " " + std::to_string(g.top - 46) + " " + std::to_string(g.left + 375)
             + " " + std::to_string(g.top - 61) + " 255,255,255,255");
-    EXPECT_EQ(drawn("OK"), "string 'OK' " + std::to_string(g.left + 140 + 43) + " " + std::to_string(g.top - 130 - 16)
+    // OK at (140, 125) and Cancel at (260, 125): inside the box's bottom edge.
+    EXPECT_EQ(drawn("OK"), "string 'OK' " + std::to_string(g.left + 140 + 43) + " " + std::to_string(g.top - 125 - 16)
             + " 0 255,255,255,255");
     EXPECT_EQ(drawn("Cancel"), "string 'Cancel' " + std::to_string(g.left + 260 + 29) + " "
-            + std::to_string(g.top - 130 - 16) + " 0 255,255,255,255");
+            + std::to_string(g.top - 125 - 16) + " 0 255,255,255,255");
     // Paste right of the field, at (390, 40).
     EXPECT_EQ(drawn("Paste"), "string 'Paste' " + std::to_string(g.left + 390 + 32) + " "
             + std::to_string(g.top - 40 - 16) + " 0 255,255,255,255");
