@@ -355,6 +355,40 @@ TEST_F(BoxesTest, BoxesGrowDownToHoldTheirLinesAndButtonsKeepingTheirWidth)
     EXPECT_EQ(shown_height("Key"), std::make_pair(500, 121));
 }
 
+TEST_F(BoxesTest, OnAnOlderHostBoxesKeepTheirButtonsBelowTheirOwnTitleBar)
+{
+    host().hide_newer_window_functions(true);
+    // The front-most box: its height, and every rectangle drawn inside it.
+    auto check = [this](int height) {
+        zyr_standin::WindowInfo box;
+        for (const auto& w : host().windows())
+            if (w.visible)
+                box = w;
+        // The window draws its own 30-pixel title bar above the height it has.
+        EXPECT_EQ(box.top - box.bottom, 30 + height);
+        for (const std::string& rect : graphics->starting("rect ")) {
+            int x1, y1, x2, y2;
+            ASSERT_EQ(std::sscanf(rect.c_str(), "rect %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+            EXPECT_GE(std::min(y1, y2), box.bottom) << rect;
+        }
+    };
+    confirm = std::make_unique<ConfirmBox>(*graphics);
+    confirm->set_title("Question");
+    confirm->add_line("one");
+    confirm->show(300, 100);
+    frame();
+    check(100);
+    confirm.reset();
+    ZYR::XPlaneWindow::destroy_pending_windows();
+    message = std::make_unique<MessageBox>(*graphics);
+    message->set_title("Notice");
+    for (int i = 0; i < 7; ++i)
+        message->add_line("line");
+    message->show(600, 130, false);
+    frame();
+    check(148);
+}
+
 TEST_F(BoxesTest, ConfirmBoxLaysOutPanelButtonsAndLines)
 {
     confirm = std::make_unique<ConfirmBox>(*graphics);
