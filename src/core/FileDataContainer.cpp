@@ -1,8 +1,6 @@
 #include "core/FileDataContainer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,38 +16,14 @@ namespace ZYR {
 
 namespace {
 
-std::string folder_of(const std::string& path)
-{
-    const std::string::size_type slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool write_all(int fd, const std::string& content)
-{
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 void log_save_failure(const char* path, const char* step, int error)
 {
     Log::log() << "Cannot save " << path << ": " << step << " failed (" << std::strerror(error) << ")\n";
 }
+
+// The log's words for each step of Helpers::WriteFailure, in its order.
+const char* const mSaveSteps[] = { "saving", "removing a left-over temporary file", "creating a temporary file",
+    "writing", "setting its permissions", "flushing to disk", "closing", "replacing the old file" };
 
 } // namespace
 
@@ -99,63 +73,23 @@ bool FileDataContainer::write_file(const char* path, const std::string& content)
         Log::log() << "Cannot save a file without a path\n";
         return false;
     }
-    std::string temp_name = std::string(path) + ".tmpXXXXXX";
-    const int fd = ::mkstemp(&temp_name[0]);
-    if (fd < 0) {
-        log_save_failure(path, "creating a temporary file", errno);
-        return false;
+    // One temporary name per file, so an interrupted save leaves at most one
+    // file behind, which the next save removes.
+    Helpers::WriteFailure failure;
+    if (Helpers::write_file_atomic(path, std::string(path) + ".tmp", content, S_IRUSR | S_IWUSR, failure)) {
+        return true;
     }
-    const char* step = nullptr;
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
-        step = "setting its permissions";
-    } else if (!write_all(fd, content)) {
-        step = "writing";
-    } else if (::fsync(fd) != 0) {
-        step = "flushing to disk";
-    }
-    int error = errno;
-    if (::close(fd) != 0 && step == nullptr) {
-        step = "closing";
-        error = errno;
-    }
-    if (step == nullptr && std::rename(temp_name.c_str(), path) != 0) {
-        step = "replacing the old file";
-        error = errno;
-    }
-    if (step != nullptr) {
-        ::unlink(temp_name.c_str());
-        log_save_failure(path, step, error);
-        return false;
-    }
-    // Make the rename itself durable; a failure here leaves a complete file either way.
-    const int folder = ::open(folder_of(path).c_str(), O_RDONLY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
+    log_save_failure(path, mSaveSteps[failure.step], failure.error);
+    return false;
 }
 
 bool FileDataContainer::read_file(const char* path, std::string& content)
 {
-    content.clear();
-    if (path == nullptr) {
-        return false;
-    }
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        content.append(buffer, n);
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        Log::log() << "Cannot read " << path << "\n";
-        content.clear();
+    bool broken = false;
+    if (!Helpers::read_file(path, content, &broken)) {
+        if (broken) {
+            Log::log() << "Cannot read " << path << "\n";
+        }
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 
 #include "core/FileDataContainer.h"
 #include "core/Log.h"
+#include "helpers/Files.h"
 
 namespace ZYR {
 
@@ -19,38 +20,9 @@ void log_failure(const char* what, const std::string& path)
     Log::log() << "Installation: " << what << " \"" << path << "\": " << std::strerror(errno) << "\n";
 }
 
-bool write_all(int fd, const std::string& content)
-{
-    const char* data = content.data();
-    std::size_t left = content.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (written == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-void sync_folder_of(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
+// The log's words for each step of Helpers::WriteFailure, in its order.
+const char* const mWriteSteps[] = { "cannot write", "cannot remove", "cannot create", "cannot write",
+    "cannot set the mode of", "cannot flush", "cannot close", "cannot rename over" };
 
 } // namespace
 
@@ -95,47 +67,18 @@ std::string InstallerFile::temporary_path(const std::string& path)
 bool InstallerFile::write_atomic(const std::string& path, const std::string& content)
 {
     const std::string temporary = temporary_path(path);
-    // A left-over from an interrupted run; unlink removes a link, never its target.
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        log_failure("cannot remove", temporary);
-        return false;
-    }
-    mode_t mode = 0644;
+    unsigned int mode = 0644;
     struct stat st;
     if (::stat(path.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     }
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        log_failure("cannot create", temporary);
-        return false;
+    Helpers::WriteFailure failure;
+    if (Helpers::write_file_atomic(path, temporary, content, mode, failure)) {
+        return true;
     }
-    bool ok = write_all(fd, content);
-    if (!ok) {
-        log_failure("cannot write", temporary);
-    }
-    if (ok && ::fchmod(fd, mode) != 0) {
-        log_failure("cannot set the mode of", temporary);
-        ok = false;
-    }
-    if (ok && ::fsync(fd) != 0) {
-        log_failure("cannot flush", temporary);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        log_failure("cannot close", temporary);
-        ok = false;
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        log_failure("cannot rename over", path);
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    sync_folder_of(path);
-    return true;
+    errno = failure.error;
+    log_failure(mWriteSteps[failure.step], failure.step == Helpers::WriteFailure::RENAME ? path : temporary);
+    return false;
 }
 
 bool InstallerFile::copy(const std::string& source, const std::string& target)

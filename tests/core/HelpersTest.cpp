@@ -229,6 +229,57 @@ TEST_F(HelpersFiles, CopyFile)
     EXPECT_FALSE(Helpers::copy_file(source.c_str(), path("adir").c_str()));
 }
 
+// The one reader of whole files: the key/value files, the installer and the sounds.
+TEST_F(HelpersFiles, ReadFileTakesOnlyAPlainFileWhole)
+{
+    const std::string content("k=v\0\nrest", 10);
+    write(path("a.txt"), content);
+    ::mkdir(path("adir").c_str(), 0755);
+    std::string read = "stale";
+    bool broken = true;
+    EXPECT_TRUE(Helpers::read_file(path("a.txt").c_str(), read, &broken));
+    EXPECT_EQ(read, content);
+    EXPECT_FALSE(broken);
+    for (const std::string& other : { path("missing"), path("adir") }) {
+        read = "stale";
+        EXPECT_FALSE(Helpers::read_file(other.c_str(), read, &broken)) << other;
+        EXPECT_EQ(read, "");
+        EXPECT_FALSE(broken);
+    }
+    EXPECT_FALSE(Helpers::read_file(nullptr, read));
+}
+
+// The one atomic writer: a left-over temporary goes, the mode is the one asked
+// for, and a failed write leaves the old content and no temporary behind.
+TEST_F(HelpersFiles, WriteFileAtomicReplacesWholeOrNotAtAll)
+{
+    const std::string target = path("state.prf");
+    const std::string temporary = target + ".tmp";
+    write(target, "old");
+    write(temporary, "left over by a killed save");
+    Helpers::WriteFailure failure;
+    ASSERT_TRUE(Helpers::write_file_atomic(target, temporary, "new", 0640, failure));
+    EXPECT_EQ(failure.step, Helpers::WriteFailure::NONE);
+    std::string read;
+    ASSERT_TRUE(Helpers::read_file(target.c_str(), read));
+    EXPECT_EQ(read, "new");
+    EXPECT_FALSE(Helpers::file_exists(temporary.c_str()));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A folder in the target's place cannot be renamed over.
+    ::mkdir(path("adir").c_str(), 0755);
+    EXPECT_FALSE(Helpers::write_file_atomic(path("adir"), path("adir.tmp"), "x", 0600, failure));
+    EXPECT_EQ(failure.step, Helpers::WriteFailure::RENAME);
+    EXPECT_NE(failure.error, 0);
+    EXPECT_FALSE(Helpers::file_exists(path("adir.tmp").c_str()));
+    EXPECT_TRUE(Helpers::directory_exists(path("adir").c_str()));
+
+    EXPECT_FALSE(Helpers::write_file_atomic(path("nofolder/f"), path("nofolder/f.tmp"), "x", 0600, failure));
+    EXPECT_EQ(failure.step, Helpers::WriteFailure::CREATE);
+}
+
 TEST_F(HelpersFiles, CopyFileReportsAFullDisk)
 {
     if (!Helpers::file_exists("/dev/full")) {

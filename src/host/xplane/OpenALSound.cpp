@@ -30,31 +30,6 @@ constexpr int VIEW_TYPE_CIRCLE = 1020;
 // Without a current context alGetError answers an error for ever.
 constexpr int MAX_ERRORS_READ = 16;
 
-bool read_file(const char* path, std::vector<unsigned char>& bytes, bool& short_read)
-{
-    short_read = false;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return false;
-    }
-    // Only a plain file has a size to read: a folder opens too.
-    struct stat status;
-    bool ok = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-    if (ok) {
-        try {
-            bytes.resize(static_cast<std::size_t>(status.st_size));
-        } catch (const std::exception&) { // no memory for it
-            ok = false;
-        }
-    }
-    if (ok && !bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-        short_read = true;
-        ok = false;
-    }
-    std::fclose(file);
-    return ok;
-}
-
 } // namespace
 
 OpenALSound::OpenALSound(const ISimAdapter& adapter, const char* path)
@@ -155,9 +130,9 @@ ALuint OpenALSound::load(const char* path)
     if (m_failed || path == nullptr) {
         return 0;
     }
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     bool short_read = false;
-    if (!read_file(path, bytes, short_read)) {
+    if (!Helpers::read_file(path, bytes, &short_read)) {
         if (short_read) {
             Log::log("WAVE file load failed - could not read file.\n");
         }
@@ -165,8 +140,8 @@ ALuint OpenALSound::load(const char* path)
         return 0;
     }
     WavReader reader;
-    const bool read = reader.read(bytes.data(), bytes.size());
-    bytes = std::vector<unsigned char>();
+    const bool read = reader.read(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    bytes = std::string();
     if (!read) {
         Log::log(reader.get_error().c_str());
         m_failed = true;
