@@ -8,6 +8,8 @@
 #include "core/MaintenanceAction.h"
 #include "engine/Cylinders.h"
 #include "engine/Starter.h"
+#include "fuel_oil_prop/FuelPump.h"
+#include "fuel_oil_prop/FuelSystem.h"
 
 namespace ZYR {
 
@@ -54,6 +56,16 @@ void SystemsRepairVisitor::visit(Lamp& lamp)
 void SystemsRepairVisitor::visit(Phosphorus& phosphorus)
 {
     repair_system(phosphorus);
+}
+
+void SystemsRepairVisitor::visit(FuelPump& part)
+{
+    repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(FuelSystem& part)
+{
+    repair_system(part);
 }
 
 } // namespace ZYR

@@ -23,6 +23,8 @@ public:
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;
     void visit(Phosphorus& phosphorus) override;
+    void visit(FuelPump& part) override;
+    void visit(FuelSystem& part) override;
 
 protected:
     // Runs the part's overhaul job now, which runs its own overhaul.

@@ -7,6 +7,8 @@
 #include "core/Random.h"
 #include "engine/Cylinders.h"
 #include "engine/Starter.h"
+#include "fuel_oil_prop/FuelPump.h"
+#include "fuel_oil_prop/FuelSystem.h"
 
 namespace ZYR {
 
@@ -93,6 +95,16 @@ void WearOutVisitor::visit(Battery& battery)
 void WearOutVisitor::visit(Lamp& lamp)
 {
     lamp.set_status(draw_lamp_status());
+}
+
+void WearOutVisitor::visit(FuelPump& part)
+{
+    wear_system(part);
+}
+
+void WearOutVisitor::visit(FuelSystem& part)
+{
+    wear_system(part);
 }
 
 void WearOutVisitor::visit(AircraftConfiguration& configuration)

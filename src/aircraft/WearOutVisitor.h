@@ -20,6 +20,8 @@ public:
     void visit(Starter& starter) override;
     void visit(Battery& battery) override;
     void visit(Lamp& lamp) override;
+    void visit(FuelPump& part) override;
+    void visit(FuelSystem& part) override;
     void visit(AircraftConfiguration& configuration) override;
 
     WornoutLevel get_level() const;
