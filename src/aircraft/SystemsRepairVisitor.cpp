@@ -7,6 +7,7 @@
 #include "core/GenericSystem.h"
 #include "core/MaintenanceAction.h"
 #include "engine/Cylinders.h"
+#include "engine/MixtureHandle.h"
 #include "engine/Starter.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
@@ -64,6 +65,11 @@ void SystemsRepairVisitor::visit(FuelPump& part)
 }
 
 void SystemsRepairVisitor::visit(FuelSystem& part)
+{
+    repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(MixtureHandle& part)
 {
     repair_system(part);
 }

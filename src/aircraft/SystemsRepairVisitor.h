@@ -25,6 +25,7 @@ public:
     void visit(Phosphorus& phosphorus) override;
     void visit(FuelPump& part) override;
     void visit(FuelSystem& part) override;
+    void visit(MixtureHandle& part) override;
 
 protected:
     // Runs the part's overhaul job now, which runs its own overhaul.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/IMaxRatioRequest.h"
+#include "core/IUpdate.h"
+
+namespace ZYR {
+
+class Cylinders;
+class IMixtureDataProvider;
+class Starter;
+
+// Forbids combustion once a stopped engine has been cranked too long with a rich
+// mixture: such an engine must be started lean.
+class MixtureStopBehavior : public IUpdate, public IMaxRatioRequest
+{
+public:
+    MixtureStopBehavior(const IMixtureDataProvider& mixture, const Starter& starter, const Cylinders& cylinders,
+                        float mixture_limit, float crank_time_limit_s);
+    ~MixtureStopBehavior() override;
+
+    void update(float dt) override;
+    float get_max_allowed_ratio() const override;
+
+private:
+    const IMixtureDataProvider& m_mixture;
+    const Starter& m_starter;
+    const Cylinders& m_cylinders;
+    float m_crank_time_s = 0.0f;
+    float m_mixture_limit;
+    float m_crank_time_limit_s;
+};
+
+} // namespace ZYR

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/IMaxRatioRequest.h"
+#include "core/IMessenger.h"
+#include "core/ISystemVisitable.h"
+#include "core/IUpdate.h"
+#include "core/LinearInterpolation.h"
+#include "engine/ICombustionDataProvider.h"
+#include "engine/IMinRatioRequest.h"
+
+namespace ZYR {
+
+class Cylinders;
+class FuelSystem;
+class ISimAdapter;
+class IValueProvider;
+class PrimingBehavior;
+class Starter;
+class XYFunction;
+
+// Judges the primed fuel in the cylinder heads against the minimum and maximum priming
+// curves of the engine temperature: inside the window the engine may fire (with
+// backfires), above it the engine is flooded, below it it will not fire. Adds a start
+// delay that grows when the engine is cold.
+class StartingBehavior : public IUpdate,
+                         public IMaxRatioRequest,
+                         public IMinRatioRequest,
+                         public ICombustionDataProvider,
+                         public IMessenger,
+                         public ISystemVisitable
+{
+public:
+    StartingBehavior(ISimAdapter& adapter, const Cylinders& cylinders, const PrimingBehavior& priming,
+                     const FuelSystem& fuel_system, Starter& starter);
+    StartingBehavior(ISimAdapter& adapter, const IValueProvider& engine_temperature, const PrimingBehavior& priming,
+                     const FuelSystem& fuel_system, Starter& starter);
+    ~StartingBehavior() override;
+
+    void update(float dt) override;
+    float get_max_allowed_ratio() const override;
+    float get_min_allowed_ratio() const override;
+    float get_sparkling_ratio() const override;
+    float get_backfire_ratio() const override;
+    float get_sparkling_zone_ratio() const override;
+    int get_message(char* buffer) const override;
+    int get_message_type() const override;
+    void accept(ISystemVisitor& visitor) override;
+
+    void set_minimum_priming_values(float t1, float kg1, float t2, float kg2);
+    void set_minimum_priming_values(Points points);
+    void set_optimum_priming_values(float t1, float kg1, float t2, float kg2);
+    void set_optimum_priming_values(Points points);
+    void set_maximum_priming_values(float t1, float kg1, float t2, float kg2);
+    void set_maximum_priming_values(Points points);
+    void set_flooded_startup_mixture_ratio(float ratio);
+    void set_behavioral_rpm_limit(float rpm);
+    void set_startup_delays(float min_s, float cold_extra_s);
+    void set_unflooding_message(const char* message);
+
+    // -1 .. 1 around the middle of the window, for primer gauges.
+    float get_primed_ratio() const;
+    float get_optimal_fuel_in_head_kg() const;
+    float getPrimingValue(const XYFunction& curve) const;
+    bool is_flooded() const;
+    unsigned get_engine_number() const;
+
+private:
+    StartingBehavior(ISimAdapter& adapter, const IValueProvider* engine_temperature, const PrimingBehavior& priming,
+                     const FuelSystem& fuel_system, Starter& starter);
+    float temperature() const;
+    // The curves that must be set before any judgement; logged once when missing.
+    bool ready() const;
+    void no_restriction();
+
+    ISimAdapter& m_sim;
+    std::unique_ptr<IValueProvider> m_owned_temperature;
+    const IValueProvider* m_engine_temperature;
+    const FuelSystem& m_fuel_system;
+    const PrimingBehavior& m_priming;
+    Starter& m_starter;
+    std::string m_flooded_message;
+    std::unique_ptr<XYFunction> m_minimum_priming;
+    std::unique_ptr<XYFunction> m_optimum_priming;
+    std::unique_ptr<XYFunction> m_maximum_priming;
+    mutable std::unique_ptr<LinearInterpolation> m_primed_ratio_curve;
+    float m_max_ratio = 0.0f;
+    float m_backfire_ratio = 0.0f;
+    float m_min_delay_s = 0.2f;
+    float m_cold_extra_delay_s = 1.0f;
+    bool m_flooded = false;
+    float m_behavioral_rpm_limit_rads = -1.0f;
+    float m_crank_start_time = 0.0f;
+    float m_start_delay_s = 0.0f;
+    float m_first_update_time = -1.0f;
+    bool m_starter_was_running = false;
+    float m_flooded_startup_mixture_ratio = 0.6f;
+    mutable bool m_unset_logged = false;
+};
+
+} // namespace ZYR
