@@ -1,6 +1,7 @@
 #include "StandinHost.h"
 
 #include "GLContext.h"
+#include "RotationModel.h"
 #include "State.h"
 #include "XPLMPlugin.h"
 
@@ -693,6 +694,7 @@ void Host::run_frame(float dt)
     }
 
     run_flight_loops(dt);
+    run_engine_rotation(dt);
 
     // held commands
     std::vector<std::string> held;
@@ -725,6 +727,30 @@ void Host::run_frame(float dt)
     run_draw_phase(xplm_Phase_Window);
     draw_windows();
     run_camera();
+}
+
+void Host::run_engine_rotation(float dt)
+{
+    // Only while a plug-in drives the engines and the host is running.
+    if (get_int("sim/operation/override/override_engines") == 0 || get_int("sim/time/paused") != 0) {
+        return;
+    }
+    const int engines = std::min(get_int("sim/aircraft/engine/acf_num_engines"), 8);
+    if (engines <= 0) {
+        return;
+    }
+    std::vector<float> speeds = get_float_array("sim/flightmodel/engine/ENGN_tacrad");
+    const std::vector<float> torques = get_float_array("sim/flightmodel/engine/ENGN_TRQ");
+    const std::vector<int> starters = get_int_array("sim/flightmodel2/engines/starter_making_torque");
+    const std::vector<float> pitches = get_float_array("sim/flightmodel/engine/POINT_pitch_deg_use");
+    const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
+    speeds.resize(static_cast<std::size_t>(engines), 0.0f);
+    for (int n = 0; n < engines; ++n) {
+        const RotationModel::Engine engine { speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n) };
+        speeds[n] = RotationModel::step(engine, dt);
+    }
+    set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
+    set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
 }
 
 void Host::run_frames(int count, float dt)

@@ -130,6 +130,9 @@ public:
     // --- frames, in the host's order: clocks, host messages, flight loops, held
     // commands, phase 45 and 50 (before, after), window draws, camera ---
     void run_frame(float dt = 1.0f / 60.0f);
+    // The engines' speed from the torque a plug-in writes while it holds the engine override
+    // (RotationModel); part of every frame, after the flight loops.
+    void run_engine_rotation(float dt);
     void run_frames(int count, float dt = 1.0f / 60.0f);
     void run_seconds(double seconds, float dt = 1.0f / 60.0f);
     double elapsed_time() const;
