@@ -6,6 +6,7 @@
 #include "engine/IMinMixtureRatioRequest.h"
 #include "engine/IMinThrottleRatioRequest.h"
 #include "engine/MixtureHandle.h"
+#include "engine/TurbineMixtureSystem.h"
 #include "engine/Throttle.h"
 #include "engine/ThrottleSystem.h"
 
@@ -150,4 +151,30 @@ TEST_F(ControlsTest, RealThrottleIsTheLargestRequestOneFrameBehindTheLever)
     Throttle copy(sim, 0);
     copy.load_state(state);
     EXPECT_FLOAT_EQ(copy.get_max_allowed_error_ratio(), 0.03f);
+}
+
+TEST_F(ControlsTest, TurbineConditionLeverAndItsIdleToggle)
+{
+    TurbineMixtureSystem condition(sim, 0, 0.6f);
+    struct Case {
+        float lever;
+        TurbineMixtureSystem::Conditioning conditioning;
+        float after_toggle;
+    } cases[] = { { 0.0f, TurbineMixtureSystem::CUT_OFF, 0.5f },
+                  { 0.1f, TurbineMixtureSystem::CUT_OFF, 0.5f },
+                  { 0.6f, TurbineMixtureSystem::LOW_IDLE, 1.0f },
+                  { 0.61f, TurbineMixtureSystem::HIGH_IDLE, 0.5f } };
+    for (const Case& c : cases) {
+        sim.set_value(DataId::cockpit2_engine_actuators_mixture_ratio, 0, c.lever);
+        EXPECT_EQ(condition.get_conditioning(), c.conditioning) << c.lever;
+        EXPECT_EQ(sim.fire(CommandId::engines_idle_hi_lo_toggle, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_HANDLED);
+        EXPECT_FLOAT_EQ(lever(), c.after_toggle) << c.lever;
+    }
+    condition.set_conditioning(TurbineMixtureSystem::HIGH_IDLE);
+    DataContainer state;
+    condition.save_state(state);
+    EXPECT_FLOAT_EQ(state.get_float("system.engine[0].mixture.handle"), 1.0f);
+    sim.set_value(DataId::cockpit2_engine_actuators_mixture_ratio, 0, 0.0);
+    condition.load_state(state);
+    EXPECT_FLOAT_EQ(lever(), 1.0f);
 }

@@ -1,0 +1,93 @@
+#include "engine/TurbineMixtureSystem.h"
+
+#include <string>
+
+#include "core/IDataReceiver.h"
+#include "engine/FiniteValues.h"
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+namespace {
+
+std::string handle_key(unsigned engine)
+{
+    return "system.engine[" + std::to_string(engine) + "].mixture.handle";
+}
+
+} // namespace
+
+TurbineMixtureSystem::TurbineMixtureSystem(ISimAdapter& adapter, unsigned engine_number, float low_idle_max)
+    : m_adapter(adapter)
+    , m_engine_number(engine_number)
+    , m_low_idle_max(low_idle_max)
+{
+    m_toggle_handle = adapter.on_command(CommandId::engines_idle_hi_lo_toggle, [this](ISimAdapter::CommandPhase phase) {
+        if (phase == ISimAdapter::COMMAND_BEGIN) {
+            set_conditioning(get_conditioning() == LOW_IDLE ? HIGH_IDLE : LOW_IDLE);
+        }
+        return ISimAdapter::COMMAND_HANDLED;
+    });
+}
+
+TurbineMixtureSystem::~TurbineMixtureSystem()
+{
+    if (m_toggle_handle != 0) {
+        m_adapter.unregister_command(m_toggle_handle);
+    }
+}
+
+float TurbineMixtureSystem::lever() const
+{
+    return FiniteValues::host_float(m_adapter, DataId::cockpit2_engine_actuators_mixture_ratio,
+                                    static_cast<int>(m_engine_number));
+}
+
+void TurbineMixtureSystem::set_lever(float value)
+{
+    m_adapter.set_float(DataId::cockpit2_engine_actuators_mixture_ratio, static_cast<int>(m_engine_number), value);
+}
+
+TurbineMixtureSystem::Conditioning TurbineMixtureSystem::get_conditioning() const
+{
+    const float value = lever();
+    if (value <= 0.1f) {
+        return CUT_OFF;
+    }
+    return value <= m_low_idle_max ? LOW_IDLE : HIGH_IDLE;
+}
+
+void TurbineMixtureSystem::set_conditioning(Conditioning conditioning)
+{
+    switch (conditioning) {
+    case LOW_IDLE:
+        set_lever(0.5f);
+        break;
+    case HIGH_IDLE:
+        set_lever(1.0f);
+        break;
+    default:
+        set_lever(0.0f);
+        break;
+    }
+}
+
+void TurbineMixtureSystem::save_state(IDataReceiver& receiver) const
+{
+    receiver.set_float(handle_key(m_engine_number).c_str(), lever());
+}
+
+void TurbineMixtureSystem::load_state(const IDataProvider& provider)
+{
+    float value = 0.0f;
+    if (FiniteValues::load_float(provider, handle_key(m_engine_number), value)) {
+        set_lever(value);
+    }
+}
+
+unsigned TurbineMixtureSystem::get_engine_number() const
+{
+    return m_engine_number;
+}
+
+} // namespace ZYR
