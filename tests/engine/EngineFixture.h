@@ -8,6 +8,8 @@
 #include "core/RatioProvider.h"
 #include "engine/CHTAlgorithm.h"
 #include "engine/Cylinders.h"
+#include "core/IManifoldPressureProvider.h"
+#include "engine/IMixtureDataProvider.h"
 #include "engine/IRpmProvider.h"
 #include "engine/IThrottleDataProvider.h"
 
@@ -26,6 +28,16 @@ struct FixedRpm : IRpmProvider {
     float max_rpm = 2700;
     float get_rpm() const override { return rpm; }
     float get_max_rpm() const override { return max_rpm; }
+};
+
+struct FixedMixture : IMixtureDataProvider {
+    float ratio = 1;
+    float get_commanded_mixture_ratio() const override { return ratio; }
+};
+
+struct FixedMap : IManifoldPressureProvider {
+    float map = 25;
+    float get_map() const override { return map; }
 };
 
 struct FixedThrottle : IThrottleDataProvider {

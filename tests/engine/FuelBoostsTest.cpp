@@ -17,22 +17,12 @@ using namespace ZYR::EngineTest;
 
 namespace {
 
-struct FixedMixture : IMixtureDataProvider {
-    float ratio = 1;
-    float get_commanded_mixture_ratio() const override { return ratio; }
-};
-
 struct FixedStart : ICombustionDataProvider {
     float backfire = 0;
     float zone = 0;
     float get_sparkling_ratio() const override { return 1; }
     float get_backfire_ratio() const override { return backfire; }
     float get_sparkling_zone_ratio() const override { return zone; }
-};
-
-struct FixedMap : IManifoldPressureProvider {
-    float map = 20;
-    float get_map() const override { return map; }
 };
 
 class FuelBoostsTest : public EngineFixture
@@ -126,6 +116,7 @@ TEST_F(FuelBoostsTest, PumpBoostRisesSlowlyFallsFastAndCanSpareARunningEngine)
 TEST_F(FuelBoostsTest, RatioBoostsLagTowardsTheirTargets)
 {
     FixedMap map;
+    map.map = 20;
     MapRatioFuelBoost by_map(sim, map, 0, { { 10, 1.5f }, { 30, 1.0f } });
     by_map.update(0.1f);
     EXPECT_FLOAT_EQ(by_map.get_ratioprovider_value(), 1.0f) << "engine not running";

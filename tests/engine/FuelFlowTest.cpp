@@ -20,16 +20,6 @@ using namespace ZYR::EngineTest;
 
 namespace {
 
-struct FixedMixture : IMixtureDataProvider {
-    float ratio = 1;
-    float get_commanded_mixture_ratio() const override { return ratio; }
-};
-
-struct FixedMap : IManifoldPressureProvider {
-    float map = 29;
-    float get_map() const override { return map; }
-};
-
 class FuelFlowTest : public EngineFixture
 {
 protected:

@@ -14,11 +14,6 @@ using namespace ZYR::EngineTest;
 
 namespace {
 
-struct FixedMap : IManifoldPressureProvider {
-    float map = 25;
-    float get_map() const override { return map; }
-};
-
 struct FixedStatus : IStatusProvider {
     float status = 1;
     float get_status() const override { return status; }

@@ -24,11 +24,6 @@ using namespace ZYR::EngineTest;
 
 namespace {
 
-struct FixedMixture : IMixtureDataProvider {
-    float ratio = 1;
-    float get_commanded_mixture_ratio() const override { return ratio; }
-};
-
 struct NoPump : IFuelPump {
     bool on = false;
     bool is_on() const override { return on; }

@@ -14,11 +14,6 @@ using namespace ZYR::EngineTest;
 
 namespace {
 
-struct FixedMixture : IMixtureDataProvider {
-    float ratio = 1;
-    float get_commanded_mixture_ratio() const override { return ratio; }
-};
-
 class FuelPathTest : public EngineFixture
 {
 protected:
