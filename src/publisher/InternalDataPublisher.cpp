@@ -10,6 +10,14 @@
 #include "avionics/PulseLights.h"
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
+#include "engine/Cylinders.h"
+#include "engine/ManifoldPressure.h"
+#include "engine/MixtureHandle.h"
+#include "engine/PowerManager.h"
+#include "engine/PrimingBehavior.h"
+#include "engine/Starter.h"
+#include "fuel_oil_prop/FuelPump.h"
+#include "fuel_oil_prop/FuelSystem.h"
 #include "host/IDataPublisher.h"
 #include "host/ISimCamera.h"
 #include "walkaround/WalkAround.h"
@@ -47,6 +55,86 @@ void InternalDataPublisher::visit(CustomSlider& slider)
 {
     CustomSlider* target = &slider;
     mPublisher.publish_float(slider.get_name(), [target] { return target->get_valueprovider_value(); }, {});
+}
+
+void InternalDataPublisher::visit(Cylinders& cylinders)
+{
+    Cylinders* target = &cylinders;
+    mPublisher.publish_float(item_of(cylinders.id(), "cht_f").c_str(), [target] { return target->get_cht_f(); }, {});
+    mPublisher.publish_float(item_of(cylinders.id(), "rpm").c_str(), [target] { return target->get_rpm(); }, {});
+}
+
+void InternalDataPublisher::visit(Starter& starter)
+{
+    Starter* target = &starter;
+    mPublisher.publish_int(item_of(starter.id(), "engaged").c_str(), [target] { return target->is_engaged() ? 1 : 0; },
+                           {});
+    mPublisher.publish_float(item_of(starter.id(), "rpm_ratio").c_str(), [target] { return target->get_rpm_ratio(); }, {});
+    mPublisher.publish_float(item_of(starter.id(), "overheat_ratio").c_str(),
+                             [target] { return target->get_overheat_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(FuelPump& pump)
+{
+    FuelPump* target = &pump;
+    mPublisher.publish_int(item_of(pump.id(), "switch").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
+                           [target](int on) {
+                               if (on == 0 || on == 1) {
+                                   target->set_switch(on == 1);
+                               }
+                           });
+    mPublisher.publish_int(item_of(pump.id(), "on").c_str(), [target] { return target->is_on() ? 1 : 0; }, {});
+    mPublisher.publish_float(item_of(pump.id(), "rpm_ratio").c_str(), [target] { return target->get_rpm_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(FuelSystem& lines)
+{
+    FuelSystem* target = &lines;
+    mPublisher.publish_float(item_of(lines.id(), "pressure_psi").c_str(),
+                             [target] { return target->get_fuel_pressure_psi(); }, {});
+    mPublisher.publish_float(item_of(lines.id(), "fuel_in_lines_sec").c_str(),
+                             [target] { return target->get_fuel_in_lines_sec(); }, {});
+    mPublisher.publish_float(item_of(lines.id(), "vapor_ratio").c_str(), [target] { return target->get_vapor_ratio(); },
+                             {});
+}
+
+void InternalDataPublisher::visit(MixtureHandle& mixture)
+{
+    MixtureHandle* target = &mixture;
+    mMixtureHandles.push_back(target);
+    mPublisher.publish_float(item_of(mixture.id(), "user_ratio").c_str(),
+                             [target] { return target->get_user_mixture_ratio(); },
+                             [target](float ratio) {
+                                 if (ratio >= 0.0f && ratio <= 1.0f) {
+                                     target->set_user_mixture_ratio(ratio);
+                                 }
+                             });
+}
+
+void InternalDataPublisher::visit(PrimingBehavior& priming)
+{
+    PrimingBehavior* target = &priming;
+    const std::string id = "system.engine[" + std::to_string(priming.get_engine_number()) + "].priming";
+    mPublisher.publish_float(item_of(id.c_str(), "fuel_in_head_kg").c_str(),
+                             [target] { return target->get_fuel_in_head_kg(); }, {});
+}
+
+void InternalDataPublisher::visit(ManifoldPressure& map)
+{
+    ManifoldPressure* target = &map;
+    const std::string id = "system.engine[" + std::to_string(map.get_engine_number()) + "].manifold";
+    mPublisher.publish_float(item_of(id.c_str(), "map_inhg").c_str(), [target] { return target->get_map(); }, {});
+}
+
+void InternalDataPublisher::visit(PowerManager& power)
+{
+    PowerManager* target = &power;
+    const std::string id = "system.engine[" + std::to_string(power.get_engine_number()) + "].power";
+    mPublisher.publish_float(item_of(id.c_str(), "hp").c_str(), [target] { return target->get_current_power_hp(); }, {});
+    mPublisher.publish_float(item_of(id.c_str(), "best_hp").c_str(),
+                             [target] { return target->get_current_best_power_hp(); }, {});
+    mPublisher.publish_float(item_of(id.c_str(), "ratio").c_str(), [target] { return target->get_current_power_ratio(); },
+                             {});
 }
 
 void InternalDataPublisher::visit(Battery& battery)

@@ -24,6 +24,14 @@ class WalkAround;
 //   Phosphorus      phosphorus[<index>]/glow  float
 //   PulseLights     systems.PulseLights/light1_brightness  float[16], light1_animation float[4096],
 //                   light1_spill float; the same for light2 (the taxi light)
+//   Cylinders       <id>/cht_f float, <id>/rpm float
+//   Starter         <id>/engaged int, <id>/rpm_ratio float, <id>/overheat_ratio float
+//   FuelPump        <id>/switch int, writable: 1 on, 0 off; <id>/on int, <id>/rpm_ratio float
+//   FuelSystem      <id>/pressure_psi, <id>/fuel_in_lines_sec, <id>/vapor_ratio  float
+//   MixtureHandle   <id>/user_ratio float, writable 0 to 1 (the handle is also collected)
+//   PrimingBehavior system.engine[n].priming/fuel_in_head_kg  float
+//   ManifoldPressure system.engine[n].manifold/map_inhg  float
+//   PowerManager    system.engine[n].power/hp, best_hp, ratio  float
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -41,6 +49,14 @@ public:
     using ISystemVisitor::visit;
     // Under the slider's own name, read-only.
     void visit(CustomSlider& slider) override;
+    void visit(Cylinders& cylinders) override;
+    void visit(Starter& starter) override;
+    void visit(FuelPump& pump) override;
+    void visit(FuelSystem& lines) override;
+    void visit(MixtureHandle& mixture) override;
+    void visit(PrimingBehavior& priming) override;
+    void visit(ManifoldPressure& map) override;
+    void visit(PowerManager& power) override;
     void visit(Battery& battery) override;
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;
