@@ -1,5 +1,8 @@
 #include "aircraft/SystemsRepairVisitor.h"
 
+#include "airframe/BrakingSystem.h"
+#include "airframe/LandingGear.h"
+#include "airframe/Tire.h"
 #include "avionics/Battery.h"
 #include "avionics/CircuitBreaker.h"
 #include "avionics/Lamp.h"
@@ -72,6 +75,21 @@ void SystemsRepairVisitor::visit(FuelSystem& part)
 void SystemsRepairVisitor::visit(MixtureHandle& part)
 {
     repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(BrakingSystem& system)
+{
+    repair_system(system);
+}
+
+void SystemsRepairVisitor::visit(Tire& system)
+{
+    repair_system(system);
+}
+
+void SystemsRepairVisitor::visit(LandingGear& system)
+{
+    repair_system(system);
 }
 
 } // namespace ZYR

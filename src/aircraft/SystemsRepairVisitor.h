@@ -26,6 +26,9 @@ public:
     void visit(FuelPump& part) override;
     void visit(FuelSystem& part) override;
     void visit(MixtureHandle& part) override;
+    void visit(BrakingSystem& system) override;
+    void visit(Tire& system) override;
+    void visit(LandingGear& system) override;
 
 protected:
     // Runs the part's overhaul job now, which runs its own overhaul.

@@ -1,6 +1,9 @@
 #include "aircraft/WearOutVisitor.h"
 
 #include "aircraft/AircraftConfiguration.h"
+#include "airframe/BrakingSystem.h"
+#include "airframe/LandingGear.h"
+#include "airframe/Tire.h"
 #include "avionics/Battery.h"
 #include "avionics/Lamp.h"
 #include "core/GenericSystem.h"
@@ -119,5 +122,20 @@ float WearOutVisitor::get_worn_status() const { return m_status; }
 float WearOutVisitor::get_used_share() const { return m_used_share; }
 float WearOutVisitor::get_gauge_minimum() const { return m_gauge_min; }
 float WearOutVisitor::get_gauge_maximum() const { return m_gauge_max; }
+
+void WearOutVisitor::visit(BrakingSystem& system)
+{
+    wear_system(system);
+}
+
+void WearOutVisitor::visit(Tire& system)
+{
+    wear_system(system);
+}
+
+void WearOutVisitor::visit(LandingGear& system)
+{
+    wear_system(system);
+}
 
 } // namespace ZYR

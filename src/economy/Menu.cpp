@@ -3,6 +3,7 @@
 #include "aircraft/AircraftConfiguration.h"
 #include "economy/IMenuOwner.h"
 #include "economy/MenuAction.h"
+#include "economy/TowingMenuAction.h"
 #include "core/IStateful.h"
 #include "host/IMenuAdapter.h"
 #include "host/ISimAdapter.h"
@@ -91,6 +92,10 @@ void Menu::create(IMenuOwner& manager)
         add_action(KNEEBOARD_LABEL,
                    std::make_unique<KneeboardMenuAction>(configuration->get_kneeboard(), mSimAdapter),
                    KNEEBOARD_ICON, "Kneeboard");
+    }
+    if (configuration != nullptr && configuration->get_towing() != nullptr) {
+        add_action(TOWING_LABEL, std::make_unique<TowingMenuAction>(mSimAdapter, *configuration->get_towing()),
+                   TOWING_ICON, "Tow mode");
     }
     if (configuration != nullptr && configuration->is_system_uninstallable()) {
         add("Disable package", std::make_unique<SetupMenuAction>(manager, false));

@@ -27,6 +27,8 @@ public:
     static constexpr unsigned ICON_SIZE = 40;
     static constexpr const char* KNEEBOARD_LABEL = "Toggle kneeboard";
     static constexpr const char* KNEEBOARD_ICON = "menu/kneeboard.png";
+    static constexpr const char* TOWING_LABEL = "Toggle tow mode";
+    static constexpr const char* TOWING_ICON = "menu/towing.png";
 
     // The host keeps menu entries until the plug-in stops, while menus come
     // and go with each enable: the entries made so far, and the menu they

@@ -2,6 +2,17 @@
 
 #include <string>
 
+#include "airframe/ArrowEmergencyLGExtension.h"
+#include "airframe/BrakingSystem.h"
+#include "airframe/Canopy.h"
+#include "airframe/ContinuousModeFlaps.h"
+#include "airframe/Flaps.h"
+#include "airframe/GearIndicatorLights.h"
+#include "airframe/GearWarningHorn.h"
+#include "airframe/PitotSystem.h"
+#include "airframe/SF260EmergencyLGExtension.h"
+#include "airframe/TieDown.h"
+#include "airframe/Tire.h"
 #include "airframe/Towing.h"
 #include "avionics/Battery.h"
 #include "avionics/CircuitBreaker.h"
@@ -198,6 +209,115 @@ void InternalDataPublisher::visit(PulseLights& lights)
                              {});
     mPublisher.publish_float(item_of(id, "light2_spill").c_str(), [target] { return target->get_light_2_spill_ratio(); },
                              {});
+}
+
+void InternalDataPublisher::visit(BrakingSystem& brakes)
+{
+    BrakingSystem* target = &brakes;
+    mPublisher.publish_float(name_of("brakes/parking_handle_ratio").c_str(),
+                             [target] { return target->get_parking_brake_handle_ratio(); },
+                             [target](float ratio) { target->set_parking_brake_handle_ratio(ratio); });
+}
+
+void InternalDataPublisher::visit(Tire& tire)
+{
+    Tire* target = &tire;
+    const std::string prefix = name_of("tires/tire[") + std::to_string(tire.get_tire_id()) + "]/";
+    mPublisher.publish_int((prefix + "type").c_str(), [target] { return static_cast<int>(target->get_tire_type()); },
+                           {});
+    mPublisher.publish_int((prefix + "chock").c_str(), [target] { return target->is_chock_visible() ? 1 : 0; },
+                           [target](int shown) { target->set_chock_visible(shown != 0); });
+}
+
+void InternalDataPublisher::visit(TieDown& tiedown)
+{
+    TieDown* target = &tiedown;
+    mPublisher.publish_int((name_of("tiedowns/tiedown[") + std::to_string(tiedown.get_index()) + "]").c_str(),
+                           [target] { return target->is_running() ? 1 : 0; },
+                           [target](int attached) { target->set_enabled(attached != 0); });
+}
+
+void InternalDataPublisher::visit(PitotSystem& pitot)
+{
+    PitotSystem* target = &pitot;
+    const std::string prefix = name_of("pitot[") + std::to_string(pitot.get_index()) + "]/";
+    mPublisher.publish_int((prefix + "cover").c_str(), [target] { return target->is_cover_up() ? 1 : 0; },
+                           [target](int cover) { target->set_cover(cover != 0); });
+    mPublisher.publish_float((prefix + "temperature_ratio").c_str(), [target] { return target->get_temp_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(Canopy& canopy)
+{
+    Canopy* target = &canopy;
+    mPublisher.publish_float(name_of("canopy/total_ratio").c_str(), [target] { return target->get_total_ratio(); },
+                             [target](float ratio) { target->set_total_ratio(ratio); });
+    mPublisher.publish_float(name_of("canopy/open_ratio").c_str(), [target] { return target->get_open_ratio(); }, {});
+    mPublisher.publish_float(name_of("canopy/handle_ratio").c_str(), [target] { return target->get_handle_ratio(); }, {});
+    mPublisher.publish_int(name_of("canopy/cover").c_str(), [target] { return target->is_cover_visible() ? 1 : 0; }, {});
+    mPublisher.publish_float(name_of("canopy/rain_timer").c_str(), [target] { return target->get_rain_timer(); }, {});
+}
+
+void InternalDataPublisher::visit(GearIndicatorLights& lights)
+{
+    GearIndicatorLights* target = &lights;
+    const struct {
+        const char* name;
+        bool (GearIndicatorLights::*on)() const;
+        float (GearIndicatorLights::*press)() const;
+    } entries[] = {
+        {"nose", &GearIndicatorLights::is_nose_green_light_on, &GearIndicatorLights::get_nose_test_press_ratio},
+        {"left", &GearIndicatorLights::is_left_green_light_on, &GearIndicatorLights::get_left_test_press_ratio},
+        {"right", &GearIndicatorLights::is_right_green_light_on, &GearIndicatorLights::get_right_test_press_ratio},
+        {"red", &GearIndicatorLights::is_red_light_on, &GearIndicatorLights::get_red_test_press_ratio},
+        {"green", &GearIndicatorLights::is_green_light_on, &GearIndicatorLights::get_green_test_press_ratio},
+    };
+    for (const auto& entry : entries) {
+        const std::string name = name_of("landinggear/lights/") + entry.name;
+        const auto on = entry.on;
+        const auto press = entry.press;
+        mPublisher.publish_int(name.c_str(), [target, on] { return (target->*on)() ? 1 : 0; }, {});
+        mPublisher.publish_float((name + "_test").c_str(), [target, press] { return (target->*press)(); }, {});
+    }
+}
+
+void InternalDataPublisher::visit(GearWarningHorn& horn)
+{
+    GearWarningHorn* target = &horn;
+    mPublisher.publish_float(name_of("landinggear/mute_horn_press_ratio").c_str(),
+                             [target] { return target->get_mute_press_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(ArrowEmergencyLGExtension& extension)
+{
+    ArrowEmergencyLGExtension* target = &extension;
+    mPublisher.publish_int(name_of("landinggear/emergency_lever").c_str(),
+                           [target] { return target->get_emergency_lever_handle(); },
+                           [target](int lever) { target->set_emergency_lever_handle(lever); });
+}
+
+void InternalDataPublisher::visit(SF260EmergencyLGExtension& extension)
+{
+    SF260EmergencyLGExtension* target = &extension;
+    mPublisher.publish_float(name_of("landinggear/sf260/cover_removed_ratio").c_str(),
+                             [target] { return target->get_handle_cover_removed_ratio(); }, {});
+    mPublisher.publish_float(name_of("landinggear/sf260/stowage_ratio").c_str(),
+                             [target] { return target->get_handle_stowage_ratio(); }, {});
+    mPublisher.publish_float(name_of("landinggear/sf260/rotation_angle").c_str(),
+                             [target] { return target->get_handle_rotation_angle(); }, {});
+}
+
+void InternalDataPublisher::visit(Flaps& flaps)
+{
+    Flaps* target = &flaps;
+    mPublisher.publish_int(name_of("flaps/mute_sounds").c_str(), [target] { return target->ui_should_mute_sounds() ? 1 : 0; },
+                           {});
+}
+
+void InternalDataPublisher::visit(ContinuousModeFlaps& flaps)
+{
+    ContinuousModeFlaps* target = &flaps;
+    mPublisher.publish_float(name_of("flaps/switch_position").c_str(), [target] { return target->get_switch_position(); },
+                             [target](float position) { target->set_switch_position(position); });
 }
 
 void InternalDataPublisher::publish(ISimCamera& camera)

@@ -62,6 +62,28 @@ public:
     void visit(Lamp& lamp) override;
     void visit(Phosphorus& phosphorus) override;
     void visit(PulseLights& lights) override;
+    // "brakes/parking_handle_ratio", writable: the cockpit handle.
+    void visit(BrakingSystem& brakes) override;
+    // "tires/tire[%d]/type" and "tires/tire[%d]/chock" (writable).
+    void visit(Tire& tire) override;
+    // "tiedowns/tiedown[%u]": 1 while attached, writable.
+    void visit(TieDown& tiedown) override;
+    // "pitot[%u]/cover" (writable), "pitot[%u]/temperature_ratio".
+    void visit(PitotSystem& pitot) override;
+    // "canopy/total_ratio" (writable), "canopy/open_ratio", "canopy/handle_ratio", "canopy/cover", "canopy/rain_timer".
+    void visit(Canopy& canopy) override;
+    // "landinggear/lights/{nose,left,right,red}" and their "..._test" press ratios.
+    void visit(GearIndicatorLights& lights) override;
+    // "landinggear/mute_horn_press_ratio".
+    void visit(GearWarningHorn& horn) override;
+    // "landinggear/emergency_lever", writable.
+    void visit(ArrowEmergencyLGExtension& extension) override;
+    // "landinggear/sf260/{cover_removed_ratio,stowage_ratio,rotation_angle}".
+    void visit(SF260EmergencyLGExtension& extension) override;
+    // "flaps/mute_sounds".
+    void visit(Flaps& flaps) override;
+    // "flaps/switch_position".
+    void visit(ContinuousModeFlaps& flaps) override;
 
     void publish(ISimCamera& camera);
     void publish(GeneralSettings& settings);

@@ -516,8 +516,8 @@ TEST_F(SystemManagerTest, DisableThenEnableAgainKeepsTheFlight)
     EXPECT_DOUBLE_EQ(aircraft()->get_hobbs_seconds(), 5000.0);
     EXPECT_EQ(TestAircraft::live, 1);
     // The host shows the menu once, and its entry reaches the new menu.
-    EXPECT_EQ(menus.labels, (std::vector<std::string>{"Tavermond - ZYR", "Disable package"}));
-    menus.actions[1]();
+    EXPECT_EQ(menus.labels, (std::vector<std::string>{"Tavermond - ZYR", "Toggle tow mode", "Disable package"}));
+    menus.actions[2]();
     EXPECT_EQ(setup.uninstalls, 1);
 }
 

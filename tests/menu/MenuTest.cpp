@@ -13,6 +13,7 @@
 #include "InstalledPackage.h"
 #include "TempDir.h"
 #include "TestAircraft.h"
+#include "airframe/Towing.h"
 #include "core/DataContainer.h"
 #include "core/FileDataContainer.h"
 #include "core/GeneralSettings.h"
@@ -78,6 +79,11 @@ public:
     bool with_kneeboard = false;
 
 protected:
+    void setup_towing(Towing& towing) override
+    {
+        TestAircraft::setup_towing(towing);
+        towing.set_towing_camera_position(0, 0.2f, -4, 180, 0, 0);
+    }
     void setup_kneeboard(Kneeboard& kneeboard) override
     {
         if (with_kneeboard) {
@@ -127,6 +133,7 @@ protected:
                 created->hide = hide_ui;
                 created->set_side_menu_offset(side_menu_offset);
                 created->with_kneeboard = with_kneeboard;
+                created->set_support_towing(with_towing);
                 return created;
             });
         }
@@ -172,6 +179,7 @@ protected:
     bool hide_ui = false;
     int side_menu_offset = 0;
     bool with_kneeboard = false;
+    bool with_towing = false;
 };
 
 TEST_F(MenuTest, ActionsThatDriveTheCameraTakeTurns)
@@ -326,6 +334,37 @@ TEST_F(MenuTest, AKneeboardWithSectionsIsToggledFromTheMenuTheSideMenuAndItsComm
     EXPECT_TRUE(after.visible);
     EXPECT_EQ(after.left, before.left + 100);
     EXPECT_EQ(after.top, before.top - 50);
+}
+
+TEST_F(MenuTest, TowModeIsToggledFromTheMenuAndItsCommandOnlyWhenTheAircraftTows)
+{
+    enable();
+    const std::vector<std::string> without = manager->get_menu()->get_labels();
+    EXPECT_EQ(std::count(without.begin(), without.end(), Menu::TOWING_LABEL), 0);
+    manager->on_disable();
+    adapter->on_disable();
+
+    with_towing = true;
+    enable();
+    const std::vector<std::string> with = manager->get_menu()->get_labels();
+    EXPECT_EQ(std::count(with.begin(), with.end(), Menu::TOWING_LABEL), 1);
+    ASSERT_NE(manager->get_menu()->get_side_menu(), nullptr);
+    Towing* towing = manager->get_configuration()->get_towing();
+    ASSERT_NE(towing, nullptr);
+    Host& host = Host::get();
+    host.set_int("sim/flightmodel/failures/onground_any", 1);
+    ASSERT_TRUE(host.click_menu(std::string("Tavermond - ZYR/") + Menu::TOWING_LABEL));
+    EXPECT_TRUE(towing->is_towing());
+    ASSERT_TRUE(host.command_once("tavermond/zyr/towing/toggle"));
+    EXPECT_FALSE(towing->is_towing());
+    // Not on the ground: refused with a box, and tow mode stays off.
+    host.set_int("sim/flightmodel/failures/onground_any", 0);
+    ASSERT_TRUE(host.command_once("tavermond/zyr/towing/toggle"));
+    frames(1);
+    EXPECT_FALSE(towing->is_towing());
+    zyr_standin::WindowInfo box;
+    EXPECT_TRUE(find_window("Towing", box));
+    EXPECT_EQ(Host::get().log().find("Cannot load image"), std::string::npos) << Host::get().log();
 }
 
 TEST_F(MenuTest, ActionsKeepTheirStateInTheMenuFile)

@@ -2,9 +2,19 @@
 
 #include "../manager/ManagerFixture.h"
 #include "FakeCamera.h"
+#include "airframe/ArrowEmergencyLGExtension.h"
+#include "airframe/BrakingSystem.h"
+#include "airframe/Canopy.h"
+#include "airframe/GearIndicatorCompositeRule.h"
+#include "airframe/GearIndicatorLights.h"
+#include "airframe/PitotSystem.h"
+#include "airframe/RetractableLandingGear.h"
+#include "airframe/TieDown.h"
+#include "airframe/Tire.h"
 #include "airframe/Towing.h"
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
+#include "core/RatioProvider.h"
 #include "publisher/InternalDataPublisher.h"
 #include "walkaround/WalkAround.h"
 
@@ -76,6 +86,59 @@ TEST_F(InternalDataPublisherTest, CameraSettingsTowingWalkaroundAndConstants)
     EXPECT_EQ(host.ints["tavermond/zyr/settings/windvolume"](), 7);
     // Hidden settings are not published.
     EXPECT_EQ(host.ints.count("tavermond/zyr/settings/hide_menu"), 0u);
+}
+
+TEST_F(InternalDataPublisherTest, BrakesTyresAndTieDowns)
+{
+    BrakingSystem brakes(sim, 1);
+    Tire tire(sim, TIRE_RIGHT, DataId::operation_failures_rel_tire3, 2, true);
+    TieDown rope(sim, 1, 1, 0);
+    brakes.accept(publisher);
+    tire.accept(publisher);
+    rope.accept(publisher);
+    for (const char* name : {"tavermond/zyr/brakes/parking_handle_ratio"}) {
+        ASSERT_EQ(host.floats.count(name), 1u) << name;
+        EXPECT_EQ(host.writable.count(name), 1u) << name;
+    }
+    EXPECT_EQ(host.ints["tavermond/zyr/tires/tire[2]/type"](), 1);
+    EXPECT_EQ(host.ints["tavermond/zyr/tires/tire[2]/chock"](), 1);
+    EXPECT_EQ(host.ints["tavermond/zyr/tiedowns/tiedown[1]"](), 1);
+    EXPECT_EQ(host.writable.count("tavermond/zyr/tires/tire[2]/chock"), 1u);
+    EXPECT_EQ(host.writable.count("tavermond/zyr/tiedowns/tiedown[1]"), 1u);
+    EXPECT_EQ(host.writable.count("tavermond/zyr/tires/tire[2]/type"), 0u);
+    tire.set_chock_visible(false);
+    rope.set_enabled(false);
+    EXPECT_EQ(host.ints["tavermond/zyr/tires/tire[2]/chock"](), 0);
+    EXPECT_EQ(host.ints["tavermond/zyr/tiedowns/tiedown[1]"](), 0);
+    EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/brakes/parking_handle_ratio"](), 0);
+}
+
+TEST_F(InternalDataPublisherTest, PitotCanopyGearLightsAndLever)
+{
+    RatioProvider power;
+    PitotSystem pitot(sim, power, 1);
+    Canopy canopy(sim);
+    GearIndicatorCompositeRule never;
+    GearIndicatorLights lights(sim, power, never);
+    RetractableLandingGear gear(sim);
+    ArrowEmergencyLGExtension lever(sim, gear, gear);
+    pitot.accept(publisher);
+    canopy.accept(publisher);
+    lights.accept(publisher);
+    lever.accept(publisher);
+    EXPECT_EQ(host.ints["tavermond/zyr/pitot[1]/cover"](), 1);
+    EXPECT_EQ(host.writable.count("tavermond/zyr/pitot[1]/cover"), 1u);
+    EXPECT_EQ(host.floats.count("tavermond/zyr/pitot[1]/temperature_ratio"), 1u);
+    canopy.set_total_ratio(0.4f);
+    EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/canopy/total_ratio"](), 0.4f);
+    EXPECT_EQ(host.writable.count("tavermond/zyr/canopy/total_ratio"), 1u);
+    for (const char* name : {"tavermond/zyr/canopy/open_ratio", "tavermond/zyr/canopy/handle_ratio",
+                             "tavermond/zyr/canopy/rain_timer", "tavermond/zyr/landinggear/lights/red_test"}) {
+        EXPECT_EQ(host.floats.count(name), 1u) << name;
+    }
+    EXPECT_EQ(host.ints["tavermond/zyr/landinggear/lights/nose"](), 0);
+    EXPECT_EQ(host.ints["tavermond/zyr/landinggear/emergency_lever"](), 2);
+    EXPECT_EQ(host.writable.count("tavermond/zyr/landinggear/emergency_lever"), 1u);
 }
 
 } // namespace

@@ -11,6 +11,8 @@ MessageNoticeBox::MessageNoticeBox(IGraphicsAdapter& graphics)
 
 MessageNoticeBox::~MessageNoticeBox() = default;
 
+void MessageNoticeBox::set_title(const std::string& title) { mBox->set_title(title); }
+
 void MessageNoticeBox::add_line(const std::string& line) { mBox->add_line(line); }
 
 void MessageNoticeBox::ok_button(bool show, const char* caption) { mBox->ok_button(show, caption != nullptr ? caption : ""); }

@@ -15,6 +15,7 @@ public:
     explicit MessageNoticeBox(IGraphicsAdapter& graphics);
     ~MessageNoticeBox() override;
 
+    void set_title(const std::string& title) override;
     void add_line(const std::string& line) override;
     void ok_button(bool show, const char* caption) override;
     void show(unsigned width, unsigned height, bool vr) override;

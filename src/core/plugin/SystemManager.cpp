@@ -2,6 +2,7 @@
 
 #include "aircraft/AircraftConfiguration.h"
 #include "aircraft/SystemsRepairVisitor.h"
+#include "airframe/Towing.h"
 #include "core/CyphredFileDataContainer.h"
 #include "core/DataContainer.h"
 #include "core/FileBackup.h"
@@ -158,6 +159,9 @@ void SystemManager::on_enable()
             log("Assigning the new configuration...\n");
             mCurrentConfiguration = std::move(mCreatedConfiguration);
             log("New configuration has been loaded\n");
+            if (Towing* towing = mCurrentConfiguration->get_towing()) {
+                towing->set_notice_box_factory([this] { return mNoticeBoxFactory(mSimAdapter); });
+            }
             mConfigurationAssigned = true;
 
             load_settings();
