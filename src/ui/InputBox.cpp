@@ -39,7 +39,7 @@ void InputBox::show(unsigned width, unsigned height)
     const int w = static_cast<int>(width);
     const int count = static_cast<int>(lines.size());
     // At least tall enough for the buttons to sit below the field and the Paste button.
-    const int h = std::max(static_cast<int>(height), top + 16 * count + 52);
+    const int h = std::max(static_cast<int>(height), top + 16 * count + 57);
     if (h > static_cast<int>(height))
         window->height(static_cast<unsigned>(h));
     for (int i = 0; i < count; ++i) {
@@ -56,11 +56,14 @@ void InputBox::show(unsigned width, unsigned height)
     paste_button->on_click(on_paste_clicked, reinterpret_cast<long>(this), 0, 0);
     window->add_control(paste_button);
 #endif
-    auto* ok = new UI::Button(graphics_adapter, "OK", static_cast<unsigned>(w / 2 - 110), static_cast<unsigned>(h - 20), 100);
+    // 25 above the bottom edge, not 20: a button is drawn 3 to 23 pixels below its place,
+    // and at 20 its lower edge would be cut off by the window's.
+    const unsigned buttons_y = static_cast<unsigned>(h - 25);
+    auto* ok = new UI::Button(graphics_adapter, "OK", static_cast<unsigned>(w / 2 - 110), buttons_y, 100);
     ok->on_click(on_ok_clicked, reinterpret_cast<long>(this), 0, 0);
     window->add_control(ok);
     auto* cancel
-        = new UI::Button(graphics_adapter, "Cancel", static_cast<unsigned>(w / 2 + 10), static_cast<unsigned>(h - 20), 100);
+        = new UI::Button(graphics_adapter, "Cancel", static_cast<unsigned>(w / 2 + 10), buttons_y, 100);
     cancel->on_click(on_cancel_clicked, reinterpret_cast<long>(this), 0, 0);
     window->add_control(cancel);
     window->show();

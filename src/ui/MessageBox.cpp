@@ -45,8 +45,9 @@ void MessageBox::show(unsigned width, unsigned height, bool vr)
     const int top = static_cast<int>(window->get_top_margin());
     const int count = static_cast<int>(lines.size());
     // The size asked for is the least: the box grows downwards to hold every line and
-    // the whole button (drawn 3 to 23 pixels below its place), keeping its width.
-    const int needed = top + 14 * count + (ok_shown ? 20 + 23 + 7 : 6);
+    // the whole button (drawn 3 to 23 pixels below its place), keeping its width. A
+    // title bar the window draws itself comes on top of its height.
+    const int needed = 14 * count + (ok_shown ? 20 + 23 + 7 : 6);
     if (needed > static_cast<int>(height))
         window->height(static_cast<unsigned>(needed));
     for (int i = 0; i < count; ++i) {

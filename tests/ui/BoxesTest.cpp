@@ -352,7 +352,41 @@ TEST_F(BoxesTest, BoxesGrowDownToHoldTheirLinesAndButtonsKeepingTheirWidth)
         input->add_line("input line");
     input->show(500, 60);
     frame();
-    EXPECT_EQ(shown_height("Key"), std::make_pair(500, 116));
+    EXPECT_EQ(shown_height("Key"), std::make_pair(500, 121));
+}
+
+TEST_F(BoxesTest, OnAnOlderHostBoxesKeepTheirButtonsBelowTheirOwnTitleBar)
+{
+    host().hide_newer_window_functions(true);
+    // The front-most box: its height, and every rectangle drawn inside it.
+    auto check = [this](int height) {
+        zyr_standin::WindowInfo box;
+        for (const auto& w : host().windows())
+            if (w.visible)
+                box = w;
+        // The window draws its own 30-pixel title bar above the height it has.
+        EXPECT_EQ(box.top - box.bottom, 30 + height);
+        for (const std::string& rect : graphics->starting("rect ")) {
+            int x1, y1, x2, y2;
+            ASSERT_EQ(std::sscanf(rect.c_str(), "rect %d %d %d %d", &x1, &y1, &x2, &y2), 4);
+            EXPECT_GE(std::min(y1, y2), box.bottom) << rect;
+        }
+    };
+    confirm = std::make_unique<ConfirmBox>(*graphics);
+    confirm->set_title("Question");
+    confirm->add_line("one");
+    confirm->show(300, 100);
+    frame();
+    check(100);
+    confirm.reset();
+    ZYR::XPlaneWindow::destroy_pending_windows();
+    message = std::make_unique<MessageBox>(*graphics);
+    message->set_title("Notice");
+    for (int i = 0; i < 7; ++i)
+        message->add_line("line");
+    message->show(600, 130, false);
+    frame();
+    check(148);
 }
 
 TEST_F(BoxesTest, ConfirmBoxLaysOutPanelButtonsAndLines)
@@ -406,10 +440,11 @@ TEST_F(BoxesTest, InputBoxLaysOutFieldPasteOkAndCancel)
     EXPECT_EQ(graphics->starting("rect " + std::to_string(g.left + 15) + " ").at(0),
         "rect " + std::to_string(g.left + 15) + " " + std::to_string(g.top - 46) + " " + std::to_string(g.left + 375)
             + " " + std::to_string(g.top - 61) + " 255,255,255,255");
-    EXPECT_EQ(drawn("OK"), "string 'OK' " + std::to_string(g.left + 140 + 43) + " " + std::to_string(g.top - 130 - 16)
+    // OK at (140, 125) and Cancel at (260, 125): inside the box's bottom edge.
+    EXPECT_EQ(drawn("OK"), "string 'OK' " + std::to_string(g.left + 140 + 43) + " " + std::to_string(g.top - 125 - 16)
             + " 0 255,255,255,255");
     EXPECT_EQ(drawn("Cancel"), "string 'Cancel' " + std::to_string(g.left + 260 + 29) + " "
-            + std::to_string(g.top - 130 - 16) + " 0 255,255,255,255");
+            + std::to_string(g.top - 125 - 16) + " 0 255,255,255,255");
     // Paste right of the field, at (390, 40).
     EXPECT_EQ(drawn("Paste"), "string 'Paste' " + std::to_string(g.left + 390 + 32) + " "
             + std::to_string(g.top - 40 - 16) + " 0 255,255,255,255");

@@ -1,6 +1,8 @@
 // The message strip and a window of every widget, as a pilot sees them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "ui/Checkbox.h"
 #include "ui/ColorBox.h"
 #include "ui/Image.h"
+#include "ui/InputBox.h"
 #include "ui/Label.h"
 #include "ui/MessageQueue.h"
 #include "ui/Panel.h"
@@ -119,6 +122,26 @@ TEST_F(UiReferenceTest, AWindowOfEveryWidget)
     frame();
     frame();
     check("widgets", window->get_x(), window->get_y() + 20, window->get_x() + 420, window->get_y() - 260);
+}
+
+TEST_F(UiReferenceTest, TheInputBoxShowsItsFieldAndButtonsInside)
+{
+    InputBox box(*graphics);
+    box.set_title("Economy key");
+    box.add_line("Enter the key of your account.");
+    box.add_line("It is kept on this computer only.");
+    box.set_text("ABCD-1234");
+    box.show(500, 100);
+    frame();
+    zyr_standin::WindowInfo info;
+    ASSERT_TRUE(host().window_info(host().find_window("Economy key"), info));
+    for (const std::string& rect : graphics->starting("rect ")) {
+        int x1, y1, x2, y2;
+        if (std::sscanf(rect.c_str(), "rect %d %d %d %d", &x1, &y1, &x2, &y2) == 4) {
+            EXPECT_GE(std::min(y1, y2), info.bottom) << rect;
+        }
+    }
+    check("input_box", info.left, info.top + 20, info.right, info.bottom - 10);
 }
 
 } // namespace
