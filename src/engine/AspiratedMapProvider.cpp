@@ -6,7 +6,7 @@
 namespace ZYR {
 
 AspiratedMapProvider::AspiratedMapProvider(ISimAdapter& adapter)
-    : m_adapter(adapter)
+    : mAdapter(adapter)
 {
 }
 
@@ -14,7 +14,7 @@ AspiratedMapProvider::~AspiratedMapProvider() = default;
 
 float AspiratedMapProvider::get_valueprovider_value() const
 {
-    return FiniteValues::host_float(m_adapter, DataId::weather_barometer_current_inhg, 29.92f);
+    return FiniteValues::host_float(mAdapter, DataId::weather_barometer_current_inhg, 29.92f);
 }
 
 } // namespace ZYR

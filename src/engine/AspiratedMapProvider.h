@@ -16,7 +16,7 @@ public:
     float get_valueprovider_value() const override;
 
 private:
-    ISimAdapter& m_adapter;
+    ISimAdapter& mAdapter;
 };
 
 } // namespace ZYR

@@ -31,20 +31,20 @@ public:
     float get_autorich_position_ratio() const;
 
 private:
-    const ISimAdapter& m_sim;
-    const IValueProvider& m_manual_flow;
-    const IMixtureDataProvider& m_mixture;
-    const SfcManager& m_sfc;
-    const PowerManager& m_power;
-    const IRatioProvider* m_rpm_vs_ff_ratio = nullptr;
-    mutable float m_autolean_message_until = 0.0f;
-    mutable float m_autorich_message_until = 0.0f;
-    mutable float m_manual_message_until = 0.0f;
-    float m_manual_limit = 0.65f;
-    float m_manual_scale_limit = 0.5f;
-    float m_autorich_position = 0.9f;
-    const IRatioProvider* m_autolean_enrichment = nullptr;
-    const IRatioProvider* m_autorich_enrichment = nullptr;
+    const ISimAdapter& mSim;
+    const IValueProvider& mManualFlow;
+    const IMixtureDataProvider& mMixture;
+    const SfcManager& mSfc;
+    const PowerManager& mPower;
+    const IRatioProvider* mRpmVsFfRatio = nullptr;
+    mutable float mAutoleanMessageUntil = 0.0f;
+    mutable float mAutorichMessageUntil = 0.0f;
+    mutable float mManualMessageUntil = 0.0f;
+    float mManualLimit = 0.65f;
+    float mManualScaleLimit = 0.5f;
+    float mAutorichPosition = 0.9f;
+    const IRatioProvider* mAutoleanEnrichment = nullptr;
+    const IRatioProvider* mAutorichEnrichment = nullptr;
 };
 
 } // namespace ZYR

@@ -9,16 +9,16 @@ BasicFuelFlowValueProvider::~BasicFuelFlowValueProvider() = default;
 
 float BasicFuelFlowValueProvider::get_valueprovider_value() const
 {
-    if (m_ratio == nullptr || !m_curve) {
+    if (mRatio == nullptr || !mCurve) {
         return 0.0f;
     }
-    return m_curve->get_y_value(m_ratio->get_ratioprovider_value());
+    return mCurve->get_y_value(mRatio->get_ratioprovider_value());
 }
 
 void BasicFuelFlowValueProvider::set_ff_function_kgs(const IRatioProvider& ratio, Points kgs)
 {
-    m_ratio = &ratio;
-    m_curve.reset(new LinearInterpolation(std::move(kgs)));
+    mRatio = &ratio;
+    mCurve.reset(new LinearInterpolation(std::move(kgs)));
 }
 
 void BasicFuelFlowValueProvider::set_ff_function_pph(const IRatioProvider& ratio, Points pph)

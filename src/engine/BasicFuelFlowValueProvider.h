@@ -23,8 +23,8 @@ public:
     void set_ff_function_gph(const IRatioProvider& ratio, Points gph);
 
 private:
-    const IRatioProvider* m_ratio = nullptr;
-    std::unique_ptr<LinearInterpolation> m_curve;
+    const IRatioProvider* mRatio = nullptr;
+    std::unique_ptr<LinearInterpolation> mCurve;
 };
 
 } // namespace ZYR

@@ -19,10 +19,10 @@ public:
 
     ~CHTAlgorithm() override = default;
 
-    const std::vector<ChtData>& get_target_chts() const { return m_target_chts; }
+    const std::vector<ChtData>& get_target_chts() const { return mTargetChts; }
 
 protected:
-    std::vector<ChtData> m_target_chts;
+    std::vector<ChtData> mTargetChts;
 };
 
 } // namespace ZYR

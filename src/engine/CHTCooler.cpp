@@ -7,8 +7,8 @@
 namespace ZYR {
 
 CHTCooler::CHTCooler(const ISimAdapter& adapter, const Cylinders& cylinders)
-    : m_adapter(adapter)
-    , m_cylinders(cylinders)
+    : mAdapter(adapter)
+    , mCylinders(cylinders)
 {
 }
 
@@ -16,8 +16,8 @@ CHTCooler::~CHTCooler() = default;
 
 double CHTCooler::get_value_diff(float dt) const
 {
-    const float oat_f = Cylinders::outside_air_f(m_adapter);
-    const float cht = m_cylinders.get_cht_f();
+    const float oat_f = Cylinders::outside_air_f(mAdapter);
+    const float cht = mCylinders.get_cht_f();
     float next = cht + dt * (oat_f - cht) / 18000.0f;
     // Never below the outside air; heads colder than it warm to it at once.
     next = Helpers::limit_between(next, oat_f, cht);

@@ -17,8 +17,8 @@ public:
     double get_value_diff(float dt) const override;
 
 private:
-    const ISimAdapter& m_adapter;
-    const Cylinders& m_cylinders;
+    const ISimAdapter& mAdapter;
+    const Cylinders& mCylinders;
 };
 
 } // namespace ZYR

@@ -27,13 +27,13 @@ std::string heat_key(unsigned engine)
 } // namespace
 
 Carburettor::Carburettor(ISimAdapter& adapter, const Cylinders& cylinders, const IThrottleDataProvider& throttle)
-    : m_sim(adapter)
-    , m_cylinders(cylinders)
-    , m_throttle(throttle)
-    , m_heat_rise_curve({ { 0.0f, 5.0f }, { 200.0f, 50.0f } })
-    , m_throttle_drop_curve({ { 0.0f, -1.0f }, { 0.5f, -30.0f }, { 1.0f, -1.0f } })
-    , m_icing_temp_factor_curve({ { -21.0f, 0.0f }, { -10.0f, 0.8f }, { 0.0f, 1.0f }, { 5.0f, 0.0f } })
-    , m_icing_throttle_factor_curve({ { 0.0f, 1.0f }, { 0.5f, 1.0f }, { 0.9f, 0.0f } })
+    : mSim(adapter)
+    , mCylinders(cylinders)
+    , mThrottle(throttle)
+    , mHeatRiseCurve({ { 0.0f, 5.0f }, { 200.0f, 50.0f } })
+    , mThrottleDropCurve({ { 0.0f, -1.0f }, { 0.5f, -30.0f }, { 1.0f, -1.0f } })
+    , mIcingTempFactorCurve({ { -21.0f, 0.0f }, { -10.0f, 0.8f }, { 0.0f, 1.0f }, { 5.0f, 0.0f } })
+    , mIcingThrottleFactorCurve({ { 0.0f, 1.0f }, { 0.5f, 1.0f }, { 0.9f, 0.0f } })
 {
     const unsigned n = cylinders.get_engine_number();
     const bool first = n == 0;
@@ -44,13 +44,13 @@ Carburettor::Carburettor(ISimAdapter& adapter, const Cylinders& cylinders, const
                             ("Increase carburettor heat #" + number).c_str(), up);
     adapter.publish_command(("tavermond/zyr/engine/carburettor/decrease_heat_" + number).c_str(),
                             ("Decrease carburettor heat #" + number).c_str(), down);
-    m_increase_heat_handle = adapter.on_command(up, [this](ISimAdapter::CommandPhase phase) {
+    mIncreaseHeatHandle = adapter.on_command(up, [this](ISimAdapter::CommandPhase phase) {
         if (phase != ISimAdapter::COMMAND_END) {
             move_heat(HEAT_STEP, true);
         }
         return ISimAdapter::COMMAND_HANDLED;
     });
-    m_decrease_heat_handle = adapter.on_command(down, [this](ISimAdapter::CommandPhase phase) {
+    mDecreaseHeatHandle = adapter.on_command(down, [this](ISimAdapter::CommandPhase phase) {
         if (phase != ISimAdapter::COMMAND_END) {
             move_heat(-HEAT_STEP, false);
         }
@@ -60,17 +60,17 @@ Carburettor::Carburettor(ISimAdapter& adapter, const Cylinders& cylinders, const
 
 Carburettor::~Carburettor()
 {
-    m_sim.unregister_command(m_increase_heat_handle);
-    m_sim.unregister_command(m_decrease_heat_handle);
+    mSim.unregister_command(mIncreaseHeatHandle);
+    mSim.unregister_command(mDecreaseHeatHandle);
 }
 
 void Carburettor::move_heat(float step, bool up)
 {
     const int n = static_cast<int>(get_engine_number());
-    const float heat = FiniteValues::host_float(m_sim, DataId::flightmodel_engine_engn_heat, n);
+    const float heat = FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_heat, n);
     // Only the side the lever moves to is tested, so a held command may end just past the stop.
     if ((up && heat < 1.0f) || (!up && heat > 0.0f)) {
-        m_sim.set_float(DataId::flightmodel_engine_engn_heat, n, heat + step);
+        mSim.set_float(DataId::flightmodel_engine_engn_heat, n, heat + step);
     }
 }
 
@@ -81,60 +81,60 @@ void Carburettor::accept(ISystemVisitor& visitor)
 
 void Carburettor::update(float dt)
 {
-    if (m_sim.is_sim_paused()) {
+    if (mSim.is_sim_paused()) {
         return;
     }
-    const double t = Helpers::limit_between(FiniteValues::host_float(m_sim, DataId::weather_temperature_ambient_c, 15.0f),
+    const double t = Helpers::limit_between(FiniteValues::host_float(mSim, DataId::weather_temperature_ambient_c, 15.0f),
                                             -150.0f, 150.0f);
-    const double td = Helpers::limit_between(FiniteValues::host_float(m_sim, DataId::weather_dewpoi_sealevel_c, -30.0f),
+    const double td = Helpers::limit_between(FiniteValues::host_float(mSim, DataId::weather_dewpoi_sealevel_c, -30.0f),
                                              -150.0f, 150.0f);
     const double humidity = std::exp(17.625 * td / (td + 243.04)) / std::exp(17.625 * t / (t + 243.04));
-    m_relative_humidity = static_cast<float>(FiniteValues::or_fallback(humidity, 0.0));
+    mRelativeHumidity = static_cast<float>(FiniteValues::or_fallback(humidity, 0.0));
 
     float target = static_cast<float>(t);
-    m_temp_rise_c = 0.0f;
-    if (m_cylinders.get_rpm() < 10.0f) {
-        if (m_icing_ratio > 0.0f) {
-            m_icing_ratio = std::max(0.0f, m_icing_ratio - dt / 120.0f);
+    mTempRiseC = 0.0f;
+    if (mCylinders.get_rpm() < 10.0f) {
+        if (mIcingRatio > 0.0f) {
+            mIcingRatio = std::max(0.0f, mIcingRatio - dt / 120.0f);
         }
-        m_icing_prob = 0.0f;
+        mIcingProb = 0.0f;
     } else {
-        const float thr = FiniteValues::or_fallback(m_throttle.get_commanded_throttle_ratio(), 0.0f);
-        const float drop = m_throttle_drop_curve.get_y_value(thr);
-        const float heat = FiniteValues::host_float(m_sim, DataId::flightmodel_engine_engn_heat,
+        const float thr = FiniteValues::or_fallback(mThrottle.get_commanded_throttle_ratio(), 0.0f);
+        const float drop = mThrottleDropCurve.get_y_value(thr);
+        const float heat = FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_heat,
                                                     static_cast<int>(get_engine_number()));
-        const float cht_c = m_cylinders.get_cht_c();
+        const float cht_c = mCylinders.get_cht_c();
         if (heat > 0.0f && cht_c > t) {
-            m_temp_rise_c = heat * m_heat_rise_curve.get_y_value(cht_c - static_cast<float>(t));
+            mTempRiseC = heat * mHeatRiseCurve.get_y_value(cht_c - static_cast<float>(t));
         }
-        target = static_cast<float>(t) + drop + m_temp_rise_c;
-        m_icing_prob = Helpers::limit_between((m_relative_humidity - 0.8f) * m_icing_throttle_factor_curve.get_y_value(thr) *
-                                                  m_icing_temp_factor_curve.get_y_value(target) / 0.2f,
+        target = static_cast<float>(t) + drop + mTempRiseC;
+        mIcingProb = Helpers::limit_between((mRelativeHumidity - 0.8f) * mIcingThrottleFactorCurve.get_y_value(thr) *
+                                                  mIcingTempFactorCurve.get_y_value(target) / 0.2f,
                                               0.0f, 1.0f);
-        if (m_icing_prob > 0.0f && m_icing_ratio < 1.0f) {
-            m_icing_ratio += m_icing_prob * dt / 900.0f;
-        } else if (m_icing_prob <= 0.0f && m_icing_ratio > 0.0f) {
-            m_icing_ratio = std::max(0.0f, m_icing_ratio - dt / 30.0f);
+        if (mIcingProb > 0.0f && mIcingRatio < 1.0f) {
+            mIcingRatio += mIcingProb * dt / 900.0f;
+        } else if (mIcingProb <= 0.0f && mIcingRatio > 0.0f) {
+            mIcingRatio = std::max(0.0f, mIcingRatio - dt / 30.0f);
         }
     }
-    if (m_carburettor_temp_c <= -1000.0f) {
-        m_carburettor_temp_c = target;
+    if (mCarburettorTempC <= -1000.0f) {
+        mCarburettorTempC = target;
     } else {
-        m_carburettor_temp_c += (target - m_carburettor_temp_c) * dt;
+        mCarburettorTempC += (target - mCarburettorTempC) * dt;
     }
-    m_carburettor_temp_c = FiniteValues::or_fallback(m_carburettor_temp_c, target);
+    mCarburettorTempC = FiniteValues::or_fallback(mCarburettorTempC, target);
 }
 
 int Carburettor::get_message(char* buffer) const
 {
-    if (!(m_cylinders.get_rpm() > 100.0f)) {
+    if (!(mCylinders.get_rpm() > 100.0f)) {
         return 0;
     }
-    if (m_icing_ratio > 0.1f && m_icing_prob > 0.0f) {
+    if (mIcingRatio > 0.1f && mIcingProb > 0.0f) {
         return std::sprintf(buffer, "Engine %u is picking up carburettor ice. Turn on the carburettor heat.",
                             get_engine_number() + 1);
     }
-    if (m_icing_prob > 0.9f) {
+    if (mIcingProb > 0.9f) {
         return std::sprintf(buffer, "The current weather and engine settings are making carburettor icing probable. "
                                     "Turn on the carburettor heat.");
     }
@@ -155,20 +155,20 @@ void Carburettor::load_state(const IDataProvider& provider)
 {
     float heat = get_heat_ratio();
     if (FiniteValues::load_float(provider, heat_key(get_engine_number()), heat)) {
-        m_sim.set_float(DataId::flightmodel_engine_engn_heat, static_cast<int>(get_engine_number()), heat);
+        mSim.set_float(DataId::flightmodel_engine_engn_heat, static_cast<int>(get_engine_number()), heat);
     }
 }
 
-float Carburettor::get_carburettor_temp_c() const { return m_carburettor_temp_c; }
-float Carburettor::get_icing_prob() const { return m_icing_prob; }
-float Carburettor::get_icing_ratio() const { return m_icing_ratio; }
-float Carburettor::get_relative_humidity() const { return m_relative_humidity; }
-float Carburettor::get_temp_rise_c() const { return m_temp_rise_c; }
-unsigned Carburettor::get_engine_number() const { return m_cylinders.get_engine_number(); }
+float Carburettor::get_carburettor_temp_c() const { return mCarburettorTempC; }
+float Carburettor::get_icing_prob() const { return mIcingProb; }
+float Carburettor::get_icing_ratio() const { return mIcingRatio; }
+float Carburettor::get_relative_humidity() const { return mRelativeHumidity; }
+float Carburettor::get_temp_rise_c() const { return mTempRiseC; }
+unsigned Carburettor::get_engine_number() const { return mCylinders.get_engine_number(); }
 
 float Carburettor::get_heat_ratio() const
 {
-    return FiniteValues::host_float(m_sim, DataId::flightmodel_engine_engn_heat, static_cast<int>(get_engine_number()));
+    return FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_heat, static_cast<int>(get_engine_number()));
 }
 
 } // namespace ZYR

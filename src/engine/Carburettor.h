@@ -43,20 +43,20 @@ public:
 private:
     void move_heat(float step, bool up);
 
-    ISimAdapter& m_sim;
-    const Cylinders& m_cylinders;
-    const IThrottleDataProvider& m_throttle;
-    LinearInterpolation m_heat_rise_curve;
-    LinearInterpolation m_throttle_drop_curve;
-    LinearInterpolation m_icing_temp_factor_curve;
-    LinearInterpolation m_icing_throttle_factor_curve;
-    float m_relative_humidity = 0.0f;
-    float m_icing_ratio = 0.0f;
-    float m_icing_prob = 0.0f;
-    float m_carburettor_temp_c = -1000.0f;
-    float m_temp_rise_c = 0.0f;
-    unsigned m_increase_heat_handle = 0;
-    unsigned m_decrease_heat_handle = 0;
+    ISimAdapter& mSim;
+    const Cylinders& mCylinders;
+    const IThrottleDataProvider& mThrottle;
+    LinearInterpolation mHeatRiseCurve;
+    LinearInterpolation mThrottleDropCurve;
+    LinearInterpolation mIcingTempFactorCurve;
+    LinearInterpolation mIcingThrottleFactorCurve;
+    float mRelativeHumidity = 0.0f;
+    float mIcingRatio = 0.0f;
+    float mIcingProb = 0.0f;
+    float mCarburettorTempC = -1000.0f;
+    float mTempRiseC = 0.0f;
+    unsigned mIncreaseHeatHandle = 0;
+    unsigned mDecreaseHeatHandle = 0;
 };
 
 } // namespace ZYR

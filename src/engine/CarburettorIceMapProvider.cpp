@@ -7,8 +7,8 @@
 namespace ZYR {
 
 CarburettorIceMapProvider::CarburettorIceMapProvider(const Carburettor& carburettor, const IValueProvider& upstream)
-    : m_carburettor(carburettor)
-    , m_upstream(upstream)
+    : mCarburettor(carburettor)
+    , mUpstream(upstream)
 {
 }
 
@@ -16,20 +16,20 @@ CarburettorIceMapProvider::~CarburettorIceMapProvider() = default;
 
 float CarburettorIceMapProvider::get_valueprovider_value() const
 {
-    return m_map;
+    return mMap;
 }
 
 void CarburettorIceMapProvider::update(float dt)
 {
-    const float ice = m_carburettor.get_icing_ratio();
+    const float ice = mCarburettor.get_icing_ratio();
     if (ice <= 0.0f) {
-        m_map = m_upstream.get_valueprovider_value();
+        mMap = mUpstream.get_valueprovider_value();
     } else if (ice >= 0.9f) {
-        m_map = 0.0f;
+        mMap = 0.0f;
     } else {
         const float k = std::min(dt, 1.0f);
-        m_ice_free_ratio += (1.0f - ice - m_ice_free_ratio) * k;
-        m_map = m_upstream.get_valueprovider_value() * (0.5f + 0.5f * m_ice_free_ratio);
+        mIceFreeRatio += (1.0f - ice - mIceFreeRatio) * k;
+        mMap = mUpstream.get_valueprovider_value() * (0.5f + 0.5f * mIceFreeRatio);
     }
 }
 

@@ -18,10 +18,10 @@ public:
     void update(float dt) override;
 
 private:
-    const Carburettor& m_carburettor;
-    const IValueProvider& m_upstream;
-    float m_map = 0.0f;
-    float m_ice_free_ratio = 1.0f;
+    const Carburettor& mCarburettor;
+    const IValueProvider& mUpstream;
+    float mMap = 0.0f;
+    float mIceFreeRatio = 1.0f;
 };
 
 } // namespace ZYR

@@ -20,12 +20,12 @@ public:
     void update(float dt) override;
 
 private:
-    const ISimAdapter& m_sim;
-    const Carburettor& m_carburettor;
-    float m_next_stumble_time = -1.0f;
-    float m_stumble_remaining_s = -1.0f;
-    float m_pending_delay_s = 0.0f;
-    float m_ratio = 1.0f;
+    const ISimAdapter& mSim;
+    const Carburettor& mCarburettor;
+    float mNextStumbleTime = -1.0f;
+    float mStumbleRemainingS = -1.0f;
+    float mPendingDelayS = 0.0f;
+    float mRatio = 1.0f;
 };
 
 } // namespace ZYR

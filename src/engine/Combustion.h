@@ -41,22 +41,22 @@ private:
     void set_override(int value);
     void clear_generator_failure();
 
-    ISimAdapter& m_sim;
-    const Cylinders& m_cylinders;
-    const Starter& m_starter;
-    const IValueProvider& m_fuel_flow;
-    std::vector<const IMinRatioRequest*> m_min_requests;
-    std::vector<const IMaxRatioRequest*> m_max_requests;
-    DataId m_generator_failure_id;
-    LowPassFilter m_running_filter;
-    bool m_running = false;
-    bool m_generator_failed = false;
-    float m_stopped_time_s = 0.0f;
-    float m_release_timer_s = 0.0f;
-    float m_crank_release_timer_s = 0.0f;
-    float m_forced_running_time_s = 0.0f;
-    int m_release_count = 0;
-    int m_engine_count = 0;
+    ISimAdapter& mSim;
+    const Cylinders& mCylinders;
+    const Starter& mStarter;
+    const IValueProvider& mFuelFlow;
+    std::vector<const IMinRatioRequest*> mMinRequests;
+    std::vector<const IMaxRatioRequest*> mMaxRequests;
+    DataId mGeneratorFailureId;
+    LowPassFilter mRunningFilter;
+    bool mRunning = false;
+    bool mGeneratorFailed = false;
+    float mStoppedTimeS = 0.0f;
+    float mReleaseTimerS = 0.0f;
+    float mCrankReleaseTimerS = 0.0f;
+    float mForcedRunningTimeS = 0.0f;
+    int mReleaseCount = 0;
+    int mEngineCount = 0;
 };
 
 } // namespace ZYR

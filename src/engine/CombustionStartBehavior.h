@@ -28,21 +28,21 @@ public:
     float get_pop_ratio() const;
 
 private:
-    ISimAdapter& m_sim;
-    const Cylinders& m_cylinders;
-    LambdaValueProvider m_default_startup_length;
-    const IValueProvider* m_startup_length;
-    float m_start_time = -1.0f;
-    float m_next_pop_time = -1.0f;
-    float m_pop_remaining_s = -1.0f;
-    float m_hysteresis_low_rpm = 100.0f;
-    float m_hysteresis_high_rpm = 400.0f;
-    float m_window_length_s = 0.0f;
-    float m_min_pop_length_s = 0.05f;
-    float m_max_pop_length_s = 0.6f;
-    float m_pop_ratio = 0.0f;
-    bool m_started = false;
-    bool m_popping = false;
+    ISimAdapter& mSim;
+    const Cylinders& mCylinders;
+    LambdaValueProvider mDefaultStartupLength;
+    const IValueProvider* mStartupLength;
+    float mStartTime = -1.0f;
+    float mNextPopTime = -1.0f;
+    float mPopRemainingS = -1.0f;
+    float mHysteresisLowRpm = 100.0f;
+    float mHysteresisHighRpm = 400.0f;
+    float mWindowLengthS = 0.0f;
+    float mMinPopLengthS = 0.05f;
+    float mMaxPopLengthS = 0.6f;
+    float mPopRatio = 0.0f;
+    bool mStarted = false;
+    bool mPopping = false;
 };
 
 } // namespace ZYR

@@ -36,23 +36,23 @@ DataId engine_item(DataId first, unsigned engine)
 Cylinders::Cylinders(unsigned engine_number, ISimAdapter& adapter, float max_rpm, float overhaul_price,
                      bool host_failures)
     : System(adapter)
-    , m_engine_number(engine_number)
-    , m_max_rpm(max_rpm)
-    , m_overhaul_price(overhaul_price)
-    , m_cht_cooler(adapter, *this)
+    , mEngineNumber(engine_number)
+    , mMaxRpm(max_rpm)
+    , mOverhaulPrice(overhaul_price)
+    , mChtCooler(adapter, *this)
 {
-    m_cht_state_updaters.push_back(&m_cht_cooler);
-    m_cht_engineoff_updaters.push_back(&m_cht_cooler);
-    m_engine_failure.reset(new IntDatarefBasedFailure(
+    mChtStateUpdaters.push_back(&mChtCooler);
+    mChtEngineoffUpdaters.push_back(&mChtCooler);
+    mEngineFailure.reset(new IntDatarefBasedFailure(
         adapter, get_engine_failure_id(), 6,
         "The cylinders are damaged because a default failure is set (Flight -> Edit Failures)",
         "Cylinders failing because of a default X-Plane failure"));
-    m_engine_fire_damage.reset(new IntDatarefBasedDamage(
+    mEngineFireDamage.reset(new IntDatarefBasedDamage(
         adapter, get_engine_fire_id(), 6, 60.0f,
         "The engine is on fire because a default failure is set (Flight -> Edit Failures)"));
     if (host_failures) {
-        add_failure(*m_engine_failure);
-        add_damage(*m_engine_fire_damage);
+        add_failure(*mEngineFailure);
+        add_damage(*mEngineFireDamage);
     }
     set_id("system.engine[" + std::to_string(engine_number) + "]");
     set_name("Cylinders " + std::to_string(engine_number + 1));
@@ -75,9 +75,9 @@ Cylinders::Cylinders(unsigned engine_number, ISimAdapter& adapter, float max_rpm
     action.set_price_callback([this] {
         const float status = get_status();
         if (is_failing() || status <= 0.6f) {
-            return m_overhaul_price;
+            return mOverhaulPrice;
         }
-        return status > 0.75f ? m_overhaul_price / 10.0f : m_overhaul_price / 7.0f;
+        return status > 0.75f ? mOverhaulPrice / 10.0f : mOverhaulPrice / 7.0f;
     });
     action.set_status_string_callback([this](std::string& text) {
         const float status = get_status();
@@ -132,8 +132,8 @@ void Cylinders::set_cylinders_count(unsigned count)
         Log::log() << name() << ": " << count << " cylinders asked, " << MAX_CYLINDERS << " kept" << std::endl;
         count = MAX_CYLINDERS;
     }
-    m_cylinders_count = count;
-    m_compressions.assign(count, 1.0);
+    mCylindersCount = count;
+    mCompressions.assign(count, 1.0);
     draw_compression_floors();
 }
 
@@ -161,36 +161,36 @@ void Cylinders::draw_compression_floors()
             std::swap(floors[p], floors[p + i]);
         }
     }
-    m_compression_floors.resize(m_cylinders_count);
-    for (unsigned i = 0; i < m_cylinders_count; ++i) {
-        m_compression_floors[i] = floors[i] / 100.0;
+    mCompressionFloors.resize(mCylindersCount);
+    for (unsigned i = 0; i < mCylindersCount; ++i) {
+        mCompressionFloors[i] = floors[i] / 100.0;
     }
 }
 
 void Cylinders::set_cht_algorithm(const CHTAlgorithm& algorithm)
 {
-    m_cht_algorithm = &algorithm;
+    mChtAlgorithm = &algorithm;
 }
 
 void Cylinders::set_cht_t_constant(float k)
 {
-    m_cht_t_constant = k;
+    mChtTConstant = k;
 }
 
 void Cylinders::add_cht_engineoff_updater(const IValueUpdater& updater)
 {
-    m_cht_engineoff_updaters.push_back(&updater);
+    mChtEngineoffUpdaters.push_back(&updater);
 }
 
 void Cylinders::add_cht_state_updater(const IValueUpdater& updater)
 {
-    m_cht_state_updaters.push_back(&updater);
+    mChtStateUpdaters.push_back(&updater);
 }
 
 void Cylinders::write_cht(float cht_f)
 {
-    get_adapter().set_float(DataId::flightmodel_engine_engn_cht_c, static_cast<int>(m_engine_number),
-                            FiniteValues::or_fallback(cht_f, m_default_cht_f));
+    get_adapter().set_float(DataId::flightmodel_engine_engn_cht_c, static_cast<int>(mEngineNumber),
+                            FiniteValues::or_fallback(cht_f, mDefaultChtF));
 }
 
 void Cylinders::update(float dt)
@@ -200,43 +200,43 @@ void Cylinders::update(float dt)
     if (sim.is_sim_paused()) {
         return;
     }
-    if (m_update_count < m_warmup_updates) {
-        ++m_update_count;
+    if (mUpdateCount < mWarmupUpdates) {
+        ++mUpdateCount;
         return;
     }
-    if (m_update_count == m_warmup_updates) {
-        m_started_hot = sim.get_int(DataId::operation_prefs_startup_running) != 0 ||
+    if (mUpdateCount == mWarmupUpdates) {
+        mStartedHot = sim.get_int(DataId::operation_prefs_startup_running) != 0 ||
                         sim.get_float(DataId::flightmodel_position_y_agl) > 10.0f;
-        m_update_count = m_warmup_updates + 1;
+        mUpdateCount = mWarmupUpdates + 1;
     } else {
-        m_started_hot = false;
+        mStartedHot = false;
     }
 
     const double status = get_status();
-    for (unsigned i = 0; i < m_cylinders_count; ++i) {
-        const double floor = m_compression_floors[i];
-        m_compressions[i] = floor + (1.0 - floor) * status;
+    for (unsigned i = 0; i < mCylindersCount; ++i) {
+        const double floor = mCompressionFloors[i];
+        mCompressions[i] = floor + (1.0 - floor) * status;
     }
 
-    if (is_failing() && !m_engine_failure->is_failing()) {
+    if (is_failing() && !mEngineFailure->is_failing()) {
         sim.set_int(get_engine_failure_id(), 6);
     }
 
-    if (m_cht_algorithm == nullptr) {
+    if (mChtAlgorithm == nullptr) {
         return;
     }
-    const std::vector<CHTAlgorithm::ChtData> targets = m_cht_algorithm->get_target_chts();
+    const std::vector<CHTAlgorithm::ChtData> targets = mChtAlgorithm->get_target_chts();
     const float oat_f = outside_air_f(sim);
-    if (m_chts.size() != targets.size()) {
-        m_chts.clear();
+    if (mChts.size() != targets.size()) {
+        mChts.clear();
         for (const CHTAlgorithm::ChtData& target : targets) {
-            m_chts.push_back({ target.cylinder_number, m_default_cht_f, m_default_cht_f });
+            mChts.push_back({ target.cylinder_number, mDefaultChtF, mDefaultChtF });
         }
     }
     const bool running = is_running();
     for (const CHTAlgorithm::ChtData& target : targets) {
         ChtData* record = nullptr;
-        for (ChtData& candidate : m_chts) {
+        for (ChtData& candidate : mChts) {
             if (candidate.cylinder_number == target.cylinder_number) {
                 record = &candidate;
                 break;
@@ -246,15 +246,15 @@ void Cylinders::update(float dt)
             continue;
         }
         record->target_cht_f = FiniteValues::or_fallback(target.target_cht_f, oat_f);
-        if (running && m_started_hot && record->cht_f < HOT_START_CHT_F) {
+        if (running && mStartedHot && record->cht_f < HOT_START_CHT_F) {
             record->cht_f = HOT_START_CHT_F;
         } else if (running) {
             if (record->cht_f < oat_f) {
                 record->cht_f = oat_f;
             }
-            record->cht_f += (record->target_cht_f - record->cht_f) * m_cht_t_constant * dt;
+            record->cht_f += (record->target_cht_f - record->cht_f) * mChtTConstant * dt;
         } else {
-            for (const IValueUpdater* updater : m_cht_engineoff_updaters) {
+            for (const IValueUpdater* updater : mChtEngineoffUpdaters) {
                 const double diff = updater->get_value_diff(dt);
                 if (!Helpers::double_eq(diff, 0.0)) {
                     record->cht_f += static_cast<float>(diff);
@@ -269,46 +269,46 @@ void Cylinders::update(float dt)
 void Cylinders::save_state(IDataReceiver& receiver) const
 {
     System::save_state(receiver);
-    for (unsigned i = 0; i < m_cylinders_count; ++i) {
-        receiver.set_double(cylinder_key(i, ".compression").c_str(), m_compressions[i]);
-        receiver.set_double(cylinder_key(i, ".seed").c_str(), m_compression_floors[i]);
+    for (unsigned i = 0; i < mCylindersCount; ++i) {
+        receiver.set_double(cylinder_key(i, ".compression").c_str(), mCompressions[i]);
+        receiver.set_double(cylinder_key(i, ".seed").c_str(), mCompressionFloors[i]);
     }
-    receiver.set_float(key(".CHT").c_str(), FiniteValues::or_fallback(get_cht_f(), m_default_cht_f));
+    receiver.set_float(key(".CHT").c_str(), FiniteValues::or_fallback(get_cht_f(), mDefaultChtF));
     receiver.set_bool(key(".running").c_str(), is_running());
 }
 
 void Cylinders::load_state(const IDataProvider& provider)
 {
     System::load_state(provider);
-    for (unsigned i = 0; i < m_cylinders_count; ++i) {
-        FiniteValues::load_double(provider, cylinder_key(i, ".compression"), m_compressions[i]);
-        FiniteValues::load_double(provider, cylinder_key(i, ".seed"), m_compression_floors[i]);
+    for (unsigned i = 0; i < mCylindersCount; ++i) {
+        FiniteValues::load_double(provider, cylinder_key(i, ".compression"), mCompressions[i]);
+        FiniteValues::load_double(provider, cylinder_key(i, ".seed"), mCompressionFloors[i]);
     }
     const std::string running_key = key(".running");
     const bool was_running = provider.has_key(running_key.c_str()) && provider.get_bool(running_key.c_str());
     ISimAdapter& sim = get_adapter();
-    m_default_cht_f = outside_air_f(sim);
-    if (FiniteValues::load_float(provider, key(".CHT"), m_default_cht_f)) {
-        write_cht(m_default_cht_f);
+    mDefaultChtF = outside_air_f(sim);
+    if (FiniteValues::load_float(provider, key(".CHT"), mDefaultChtF)) {
+        write_cht(mDefaultChtF);
         const double end_time = get_last_session_end_time();
         if (!was_running && end_time > 0.0) {
             const float elapsed = static_cast<float>(now() - end_time);
-            for (const IValueUpdater* updater : m_cht_state_updaters) {
+            for (const IValueUpdater* updater : mChtStateUpdaters) {
                 const double diff = updater->get_value_diff(elapsed);
                 if (!Helpers::double_eq(diff, 0.0)) {
-                    m_default_cht_f = FiniteValues::or_fallback(m_default_cht_f + static_cast<float>(diff),
-                                                                m_default_cht_f);
-                    write_cht(m_default_cht_f);
+                    mDefaultChtF = FiniteValues::or_fallback(mDefaultChtF + static_cast<float>(diff),
+                                                                mDefaultChtF);
+                    write_cht(mDefaultChtF);
                 }
             }
         }
     }
-    m_update_count = 0;
+    mUpdateCount = 0;
 }
 
 bool Cylinders::is_running() const
 {
-    return get_rpm() >= 100.0f && m_update_count > m_warmup_updates;
+    return get_rpm() >= 100.0f && mUpdateCount > mWarmupUpdates;
 }
 
 void Cylinders::overhaul()
@@ -325,30 +325,30 @@ void Cylinders::overhaul()
     ISimAdapter& sim = get_adapter();
     sim.set_int(get_engine_failure_id(), 0);
     sim.set_int(get_engine_fire_id(), 0);
-    for (double& compression : m_compressions) {
+    for (double& compression : mCompressions) {
         compression = 1.0;
     }
     const float oat_f = outside_air_f(sim);
     write_cht(oat_f);
-    for (ChtData& record : m_chts) {
+    for (ChtData& record : mChts) {
         record.cht_f = oat_f;
     }
 }
 
 float Cylinders::get_rpm() const
 {
-    const float rads = get_adapter().get_float(DataId::flightmodel_engine_engn_tacrad, static_cast<int>(m_engine_number));
+    const float rads = get_adapter().get_float(DataId::flightmodel_engine_engn_tacrad, static_cast<int>(mEngineNumber));
     return FiniteValues::or_fallback(Helpers::rads_to_rpm(rads), 0.0f);
 }
 
 float Cylinders::get_max_rpm() const
 {
-    return m_max_rpm;
+    return mMaxRpm;
 }
 
 float Cylinders::get_cht_f() const
 {
-    return m_chts.empty() ? m_default_cht_f : m_chts.back().cht_f;
+    return mChts.empty() ? mDefaultChtF : mChts.back().cht_f;
 }
 
 float Cylinders::get_cht_c() const
@@ -358,41 +358,41 @@ float Cylinders::get_cht_c() const
 
 const std::vector<Cylinders::ChtData>& Cylinders::get_chts_f() const
 {
-    return m_chts;
+    return mChts;
 }
 
 double Cylinders::get_cylinder_compression_ratio(unsigned cylinder) const
 {
-    return cylinder < m_cylinders_count ? m_compressions[cylinder] : 1.0;
+    return cylinder < mCylindersCount ? mCompressions[cylinder] : 1.0;
 }
 
 float Cylinders::get_cylinders_average_compression_ratio() const
 {
-    if (m_compressions.empty()) {
+    if (mCompressions.empty()) {
         return 1.0f;
     }
-    const double sum = std::accumulate(m_compressions.begin(), m_compressions.end(), 0.0);
-    return static_cast<float>(sum / m_compressions.size());
+    const double sum = std::accumulate(mCompressions.begin(), mCompressions.end(), 0.0);
+    return static_cast<float>(sum / mCompressions.size());
 }
 
 unsigned Cylinders::get_cylinders_count() const
 {
-    return m_cylinders_count;
+    return mCylindersCount;
 }
 
 unsigned Cylinders::get_engine_number() const
 {
-    return m_engine_number;
+    return mEngineNumber;
 }
 
 DataId Cylinders::get_engine_failure_id() const
 {
-    return engine_item(DataId::operation_failures_rel_engfai0, m_engine_number);
+    return engine_item(DataId::operation_failures_rel_engfai0, mEngineNumber);
 }
 
 DataId Cylinders::get_engine_fire_id() const
 {
-    return engine_item(DataId::operation_failures_rel_engfir0, m_engine_number);
+    return engine_item(DataId::operation_failures_rel_engfir0, mEngineNumber);
 }
 
 } // namespace ZYR

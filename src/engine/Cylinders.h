@@ -75,24 +75,24 @@ private:
 
     static std::function<std::uint32_t()> mSeedSource;
 
-    unsigned m_engine_number;
-    float m_max_rpm;
-    float m_overhaul_price;
-    const CHTAlgorithm* m_cht_algorithm = nullptr;
-    std::unique_ptr<IntDatarefBasedFailure> m_engine_failure;
-    std::unique_ptr<IntDatarefBasedDamage> m_engine_fire_damage;
-    CHTCooler m_cht_cooler;
-    std::vector<const IValueUpdater*> m_cht_engineoff_updaters;
-    std::vector<const IValueUpdater*> m_cht_state_updaters;
-    std::vector<ChtData> m_chts;
-    unsigned m_cylinders_count = 0;
-    std::vector<double> m_compressions;
-    std::vector<double> m_compression_floors;
-    float m_cht_t_constant = 0.00556f;
-    float m_default_cht_f = 59.0f;
-    unsigned m_update_count = 0;
-    unsigned m_warmup_updates = 1;
-    bool m_started_hot = false;
+    unsigned mEngineNumber;
+    float mMaxRpm;
+    float mOverhaulPrice;
+    const CHTAlgorithm* mChtAlgorithm = nullptr;
+    std::unique_ptr<IntDatarefBasedFailure> mEngineFailure;
+    std::unique_ptr<IntDatarefBasedDamage> mEngineFireDamage;
+    CHTCooler mChtCooler;
+    std::vector<const IValueUpdater*> mChtEngineoffUpdaters;
+    std::vector<const IValueUpdater*> mChtStateUpdaters;
+    std::vector<ChtData> mChts;
+    unsigned mCylindersCount = 0;
+    std::vector<double> mCompressions;
+    std::vector<double> mCompressionFloors;
+    float mChtTConstant = 0.00556f;
+    float mDefaultChtF = 59.0f;
+    unsigned mUpdateCount = 0;
+    unsigned mWarmupUpdates = 1;
+    bool mStartedHot = false;
 };
 
 } // namespace ZYR

@@ -27,14 +27,14 @@ public:
     float get_target_ff() const;
 
 private:
-    const Starter& m_starter;
-    const IMixtureDataProvider& m_mixture;
-    const FuelSystem& m_fuel_system;
-    const ICombustionDataProvider& m_combustion;
-    float m_min_kgs;
-    float m_max_kgs;
-    bool m_allow_flooding = false;
-    float m_value = 0.0f;
+    const Starter& mStarter;
+    const IMixtureDataProvider& mMixture;
+    const FuelSystem& mFuelSystem;
+    const ICombustionDataProvider& mCombustion;
+    float mMinKgs;
+    float mMaxKgs;
+    bool mAllowFlooding = false;
+    float mValue = 0.0f;
 };
 
 } // namespace ZYR

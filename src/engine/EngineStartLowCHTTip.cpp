@@ -8,9 +8,9 @@
 namespace ZYR {
 
 EngineStartLowCHTTip::EngineStartLowCHTTip(const Cylinders& cylinders, float cht_limit_f, bool preheater_advice)
-    : m_cylinders(cylinders)
-    , m_cht_limit_f(cht_limit_f)
-    , m_preheater_advice(preheater_advice)
+    : mCylinders(cylinders)
+    , mChtLimitF(cht_limit_f)
+    , mPreheaterAdvice(preheater_advice)
 {
 }
 
@@ -18,11 +18,11 @@ EngineStartLowCHTTip::~EngineStartLowCHTTip() = default;
 
 int EngineStartLowCHTTip::get_message(char* buffer) const
 {
-    const float cht_f = m_cylinders.get_cht_f();
-    if (!(cht_f < m_cht_limit_f)) {
+    const float cht_f = mCylinders.get_cht_f();
+    if (!(cht_f < mChtLimitF)) {
         return 0;
     }
-    if (!m_preheater_advice) {
+    if (!mPreheaterAdvice) {
         return std::sprintf(buffer, "Engine temperature is cold, start with caution and monitor oil pressure. Do not "
                                     "apply rapid or large throttle inputs until oil pressure is stable and under limits.");
     }
@@ -30,7 +30,7 @@ int EngineStartLowCHTTip::get_message(char* buffer) const
     return std::sprintf(buffer,
                         "Engine %u CHT is %.0f degrees %s that is too low for a correct startup. Open the hangar and "
                         "turn on the engine pre-heater.",
-                        m_cylinders.get_engine_number() + 1, imperial ? cht_f : m_cylinders.get_cht_c(),
+                        mCylinders.get_engine_number() + 1, imperial ? cht_f : mCylinders.get_cht_c(),
                         imperial ? "F" : "C");
 }
 

@@ -17,9 +17,9 @@ public:
     int get_message_type() const override;
 
 private:
-    const Cylinders& m_cylinders;
-    float m_cht_limit_f;
-    bool m_preheater_advice;
+    const Cylinders& mCylinders;
+    float mChtLimitF;
+    bool mPreheaterAdvice;
 };
 
 } // namespace ZYR

@@ -36,14 +36,14 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    ISimAdapter& m_sim;
-    std::vector<const IRatioProvider*> m_ratio_boosts;
-    std::vector<const IValueProvider*> m_value_boosts;
-    const IValueProvider& m_base_flow;
-    const IRatioProvider& m_gate;
-    ValueProvider m_ff_value;
-    float m_ff_kg_s = 0.0f;
-    unsigned m_engine_number;
+    ISimAdapter& mSim;
+    std::vector<const IRatioProvider*> mRatioBoosts;
+    std::vector<const IValueProvider*> mValueBoosts;
+    const IValueProvider& mBaseFlow;
+    const IRatioProvider& mGate;
+    ValueProvider mFfValue;
+    float mFfKgS = 0.0f;
+    unsigned mEngineNumber;
 };
 
 } // namespace ZYR

@@ -7,10 +7,10 @@ namespace ZYR {
 
 IgnitionMaxRatioRequest::IgnitionMaxRatioRequest(const ISimAdapter& adapter, const IRpmProvider& rpm,
                                                  unsigned engine_index, int run_position)
-    : m_sim(adapter)
-    , m_rpm(rpm)
-    , m_engine_index(engine_index)
-    , m_run_position(run_position)
+    : mSim(adapter)
+    , mRpm(rpm)
+    , mEngineIndex(engine_index)
+    , mRunPosition(run_position)
 {
 }
 
@@ -18,11 +18,11 @@ IgnitionMaxRatioRequest::~IgnitionMaxRatioRequest() = default;
 
 float IgnitionMaxRatioRequest::get_max_allowed_ratio() const
 {
-    if (m_sim.get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(m_engine_index)) ==
-        m_run_position) {
+    if (mSim.get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(mEngineIndex)) ==
+        mRunPosition) {
         return 1.0f;
     }
-    return m_rpm.get_rpm() > 500.0f ? 1.0f : 0.0f;
+    return mRpm.get_rpm() > 500.0f ? 1.0f : 0.0f;
 }
 
 } // namespace ZYR

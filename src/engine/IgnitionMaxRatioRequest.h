@@ -18,10 +18,10 @@ public:
     float get_max_allowed_ratio() const override;
 
 private:
-    const ISimAdapter& m_sim;
-    const IRpmProvider& m_rpm;
-    unsigned m_engine_index;
-    int m_run_position;
+    const ISimAdapter& mSim;
+    const IRpmProvider& mRpm;
+    unsigned mEngineIndex;
+    int mRunPosition;
 };
 
 } // namespace ZYR

@@ -34,13 +34,13 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    ISimAdapter& m_adapter;
-    const IValueProvider* m_map_provider;
-    const IRpmProvider& m_rpm_provider;
-    float m_reference_map;
-    float m_map = 0.0f;
-    unsigned m_engine_number;
-    std::unique_ptr<LinearInterpolation> m_external_press_vs_rpm;
+    ISimAdapter& mAdapter;
+    const IValueProvider* mMapProvider;
+    const IRpmProvider& mRpmProvider;
+    float mReferenceMap;
+    float mMap = 0.0f;
+    unsigned mEngineNumber;
+    std::unique_ptr<LinearInterpolation> mExternalPressVsRpm;
 };
 
 } // namespace ZYR

@@ -8,10 +8,10 @@ namespace ZYR {
 
 MapRatioFuelBoost::MapRatioFuelBoost(const ISimAdapter& adapter, const IManifoldPressureProvider& map, unsigned engine,
                                      Points curve)
-    : m_sim(adapter)
-    , m_map(map)
-    , m_engine(engine)
-    , m_curve(std::move(curve))
+    : mSim(adapter)
+    , mMap(map)
+    , mEngine(engine)
+    , mCurve(std::move(curve))
 {
 }
 
@@ -19,11 +19,11 @@ MapRatioFuelBoost::~MapRatioFuelBoost() = default;
 
 void MapRatioFuelBoost::update(float dt)
 {
-    const bool running = m_sim.get_int(DataId::flightmodel_engine_engn_running, static_cast<int>(m_engine)) != 0;
-    const float target = running ? m_curve.get_y_value(m_map.get_map()) : 1.0f;
-    m_ratio = FirstOrderLag::step(m_ratio, target, dt, 0.1f, target > m_ratio ? 1.0f : 10.0f);
+    const bool running = mSim.get_int(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngine)) != 0;
+    const float target = running ? mCurve.get_y_value(mMap.get_map()) : 1.0f;
+    mRatio = FirstOrderLag::step(mRatio, target, dt, 0.1f, target > mRatio ? 1.0f : 10.0f);
 }
 
-float MapRatioFuelBoost::get_ratioprovider_value() const { return m_ratio; }
+float MapRatioFuelBoost::get_ratioprovider_value() const { return mRatio; }
 
 } // namespace ZYR

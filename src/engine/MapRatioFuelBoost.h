@@ -20,11 +20,11 @@ public:
     float get_ratioprovider_value() const override;
 
 private:
-    const ISimAdapter& m_sim;
-    const IManifoldPressureProvider& m_map;
-    unsigned m_engine;
-    LinearInterpolation m_curve;
-    float m_ratio = 1.0f;
+    const ISimAdapter& mSim;
+    const IManifoldPressureProvider& mMap;
+    unsigned mEngine;
+    LinearInterpolation mCurve;
+    float mRatio = 1.0f;
 };
 
 } // namespace ZYR

@@ -43,12 +43,12 @@ private:
     void step_lever(float step);
     std::string key(const char* suffix) const;
 
-    unsigned m_engine_number;
-    std::unique_ptr<LinearInterpolation> m_handle_to_mixture;
-    std::vector<const IMaxMixtureRatioRequest*> m_max_requests;
-    std::vector<const IMinMixtureRatioRequest*> m_min_requests;
-    float m_mixture_ratio_diff = 0.0f;
-    std::vector<unsigned> m_command_handles;
+    unsigned mEngineNumber;
+    std::unique_ptr<LinearInterpolation> mHandleToMixture;
+    std::vector<const IMaxMixtureRatioRequest*> mMaxRequests;
+    std::vector<const IMinMixtureRatioRequest*> mMinRequests;
+    float mMixtureRatioDiff = 0.0f;
+    std::vector<unsigned> mCommandHandles;
 };
 
 } // namespace ZYR

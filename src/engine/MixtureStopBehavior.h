@@ -22,12 +22,12 @@ public:
     float get_max_allowed_ratio() const override;
 
 private:
-    const IMixtureDataProvider& m_mixture;
-    const Starter& m_starter;
-    const Cylinders& m_cylinders;
-    float m_crank_time_s = 0.0f;
-    float m_mixture_limit;
-    float m_crank_time_limit_s;
+    const IMixtureDataProvider& mMixture;
+    const Starter& mStarter;
+    const Cylinders& mCylinders;
+    float mCrankTimeS = 0.0f;
+    float mMixtureLimit;
+    float mCrankTimeLimitS;
 };
 
 } // namespace ZYR

@@ -23,10 +23,10 @@ public:
                                                            const IRpmProvider& rpm, unsigned engine_number);
 
 private:
-    std::vector<float> m_altitude_keys;
-    std::vector<std::unique_ptr<PolynomialPowerProvider>> m_providers;
-    std::vector<std::unique_ptr<PolynomialPowerProvider>> m_unfiled;
-    float m_value = 0.0f;
+    std::vector<float> mAltitudeKeys;
+    std::vector<std::unique_ptr<PolynomialPowerProvider>> mProviders;
+    std::vector<std::unique_ptr<PolynomialPowerProvider>> mUnfiled;
+    float mValue = 0.0f;
 };
 
 } // namespace ZYR

@@ -10,8 +10,8 @@ namespace ZYR {
 NegativeAlphaPowerProvider::NegativeAlphaPowerProvider(ISimAdapter& adapter, const Cylinders& cylinders,
                                                        const Combustion& combustion)
     : PowerProvider(adapter)
-    , m_cylinders(cylinders)
-    , m_combustion(combustion)
+    , mCylinders(cylinders)
+    , mCombustion(combustion)
 {
 }
 
@@ -19,25 +19,25 @@ NegativeAlphaPowerProvider::~NegativeAlphaPowerProvider() = default;
 
 void NegativeAlphaPowerProvider::interpolate_alpha_linear(Points power_vs_alpha)
 {
-    m_power_vs_alpha.reset(new LinearInterpolation(std::move(power_vs_alpha)));
+    mPowerVsAlpha.reset(new LinearInterpolation(std::move(power_vs_alpha)));
 }
 
 void NegativeAlphaPowerProvider::interpolate_rpm_linear(Points factor_vs_rpm)
 {
-    m_factor_vs_rpm.reset(new LinearInterpolation(std::move(factor_vs_rpm)));
+    mFactorVsRpm.reset(new LinearInterpolation(std::move(factor_vs_rpm)));
 }
 
 float NegativeAlphaPowerProvider::get_valueprovider_value() const
 {
-    if (!m_power_vs_alpha || !m_factor_vs_rpm || !m_combustion.is_running()) {
+    if (!mPowerVsAlpha || !mFactorVsRpm || !mCombustion.is_running()) {
         return 0.0f;
     }
-    const int e = static_cast<int>(m_cylinders.get_engine_number());
+    const int e = static_cast<int>(mCylinders.get_engine_number());
     const ISimAdapter& sim = get_adapter();
     const float alpha = (FiniteValues::host_float(sim, DataId::flightmodel_parts_alpha_el, e * 40 + 31) +
                          FiniteValues::host_float(sim, DataId::flightmodel_parts_alpha_el, e * 40 + 32)) /
                         2.0f;
-    return m_power_vs_alpha->get_y_value(alpha) * m_factor_vs_rpm->get_y_value(m_cylinders.get_rpm());
+    return mPowerVsAlpha->get_y_value(alpha) * mFactorVsRpm->get_y_value(mCylinders.get_rpm());
 }
 
 } // namespace ZYR

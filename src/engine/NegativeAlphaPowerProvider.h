@@ -23,10 +23,10 @@ public:
     void interpolate_rpm_linear(Points factor_vs_rpm);
 
 private:
-    const Cylinders& m_cylinders;
-    const Combustion& m_combustion;
-    std::unique_ptr<LinearInterpolation> m_power_vs_alpha;
-    std::unique_ptr<LinearInterpolation> m_factor_vs_rpm;
+    const Cylinders& mCylinders;
+    const Combustion& mCombustion;
+    std::unique_ptr<LinearInterpolation> mPowerVsAlpha;
+    std::unique_ptr<LinearInterpolation> mFactorVsRpm;
 };
 
 } // namespace ZYR

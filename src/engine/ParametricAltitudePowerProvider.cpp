@@ -10,7 +10,7 @@ ParametricAltitudePowerProvider::ParametricAltitudePowerProvider(ISimAdapter& ad
                                                                  const IManifoldPressureProvider& map,
                                                                  const IRpmProvider& rpm, unsigned engine_number)
     : PowerProvider(adapter)
-    , m_polynomial(adapter, map, rpm, engine_number)
+    , mPolynomial(adapter, map, rpm, engine_number)
 {
 }
 
@@ -18,39 +18,39 @@ ParametricAltitudePowerProvider::~ParametricAltitudePowerProvider() = default;
 
 void ParametricAltitudePowerProvider::update(float dt)
 {
-    m_polynomial.update(dt);
-    float value = m_polynomial.get_valueprovider_value();
-    for (const IRatioProvider* multiplier : m_multipliers) {
+    mPolynomial.update(dt);
+    float value = mPolynomial.get_valueprovider_value();
+    for (const IRatioProvider* multiplier : mMultipliers) {
         value *= multiplier->get_ratioprovider_value();
     }
-    m_value = FiniteValues::or_fallback(value, 0.0f);
+    mValue = FiniteValues::or_fallback(value, 0.0f);
 }
 
 float ParametricAltitudePowerProvider::get_valueprovider_value() const
 {
-    return m_value;
+    return mValue;
 }
 
 PolynomialPowerProvider& ParametricAltitudePowerProvider::get_polynomial_power_provider()
 {
-    return m_polynomial;
+    return mPolynomial;
 }
 
 void ParametricAltitudePowerProvider::add_power_multiplier_ratioprovider(const IRatioProvider& multiplier)
 {
-    m_multipliers.push_back(&multiplier);
+    mMultipliers.push_back(&multiplier);
 }
 
 void ParametricAltitudePowerProvider::set_pressure_altitude_power_coefficient(float k)
 {
     const ISimAdapter& sim = get_adapter();
-    m_altitude_coefficient_ratio.reset(
+    mAltitudeCoefficientRatio.reset(
         new LambdaRatioProvider([&sim, k] { return 1.0f + PressureAltitude::feet(sim) * k / 1000.0f; }));
 }
 
 const IRatioProvider* ParametricAltitudePowerProvider::get_pressure_altitude_power_coefficient() const
 {
-    return m_altitude_coefficient_ratio.get();
+    return mAltitudeCoefficientRatio.get();
 }
 
 } // namespace ZYR

@@ -27,10 +27,10 @@ public:
     const IRatioProvider* get_pressure_altitude_power_coefficient() const;
 
 private:
-    PolynomialPowerProvider m_polynomial;
-    std::vector<const IRatioProvider*> m_multipliers;
-    std::unique_ptr<IRatioProvider> m_altitude_coefficient_ratio;
-    float m_value = 0.0f;
+    PolynomialPowerProvider mPolynomial;
+    std::vector<const IRatioProvider*> mMultipliers;
+    std::unique_ptr<IRatioProvider> mAltitudeCoefficientRatio;
+    float mValue = 0.0f;
 };
 
 } // namespace ZYR

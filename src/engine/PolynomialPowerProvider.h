@@ -26,12 +26,12 @@ public:
     void interpolate_polynomial_hp(float rpm, Points hp_vs_map);
 
 private:
-    const IManifoldPressureProvider& m_map_provider;
-    const IRpmProvider& m_rpm_provider;
-    unsigned m_engine_number;
-    float m_value = 0.0f;
-    std::vector<float> m_rpm_keys;
-    std::vector<std::unique_ptr<LinearInterpolation>> m_hp_vs_map;
+    const IManifoldPressureProvider& mMapProvider;
+    const IRpmProvider& mRpmProvider;
+    unsigned mEngineNumber;
+    float mValue = 0.0f;
+    std::vector<float> mRpmKeys;
+    std::vector<std::unique_ptr<LinearInterpolation>> mHpVsMap;
 };
 
 } // namespace ZYR

@@ -50,26 +50,26 @@ public:
 private:
     float spin_down_hold(float rpm, float dt) const;
 
-    ISimAdapter& m_adapter;
-    const IRpmProvider& m_rpm_provider;
-    unsigned m_engine_number;
-    std::vector<const IValueProvider*> m_best_power_values;
-    std::vector<const IRatioProvider*> m_best_power_ratios;
-    std::vector<const IValueProvider*> m_real_power_values;
-    std::vector<const IRatioProvider*> m_real_power_ratios;
-    std::vector<const IRatioProvider*> m_torque_ratios;
-    std::vector<const IStatusProvider*> m_status_providers;
-    std::unique_ptr<LinearInterpolation> m_stop_torque;
-    LinearInterpolation m_stop_torque_ias_factor;
-    float m_rated_power_w;
-    float m_best_power_ratio = 0.0f;
-    float m_best_power_w = 0.0f;
-    float m_power_w = 0.0f;
-    float m_torque = 0.0f;
-    double m_reference_torque;
-    float m_settle_timer = 0.0f;
-    float m_last_rpm = 0.0f;
-    bool m_limit_low_rpm_power = true;
+    ISimAdapter& mAdapter;
+    const IRpmProvider& mRpmProvider;
+    unsigned mEngineNumber;
+    std::vector<const IValueProvider*> mBestPowerValues;
+    std::vector<const IRatioProvider*> mBestPowerRatios;
+    std::vector<const IValueProvider*> mRealPowerValues;
+    std::vector<const IRatioProvider*> mRealPowerRatios;
+    std::vector<const IRatioProvider*> mTorqueRatios;
+    std::vector<const IStatusProvider*> mStatusProviders;
+    std::unique_ptr<LinearInterpolation> mStopTorque;
+    LinearInterpolation mStopTorqueIasFactor;
+    float mRatedPowerW;
+    float mBestPowerRatio = 0.0f;
+    float mBestPowerW = 0.0f;
+    float mPowerW = 0.0f;
+    float mTorque = 0.0f;
+    double mReferenceTorque;
+    float mSettleTimer = 0.0f;
+    float mLastRpm = 0.0f;
+    bool mLimitLowRpmPower = true;
 };
 
 } // namespace ZYR

@@ -3,7 +3,7 @@
 namespace ZYR {
 
 PowerProvider::PowerProvider(ISimAdapter& adapter)
-    : m_adapter(adapter)
+    : mAdapter(adapter)
 {
 }
 
@@ -15,7 +15,7 @@ void PowerProvider::update(float)
 
 ISimAdapter& PowerProvider::get_adapter() const
 {
-    return m_adapter;
+    return mAdapter;
 }
 
 } // namespace ZYR

@@ -20,7 +20,7 @@ protected:
     ISimAdapter& get_adapter() const;
 
 private:
-    ISimAdapter& m_adapter;
+    ISimAdapter& mAdapter;
 };
 
 } // namespace ZYR

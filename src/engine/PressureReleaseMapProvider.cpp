@@ -6,9 +6,9 @@ namespace ZYR {
 
 PressureReleaseMapProvider::PressureReleaseMapProvider(const IValueProvider& upstream, float threshold,
                                                        float time_constant)
-    : m_upstream(upstream)
-    , m_threshold(threshold)
-    , m_time_constant(time_constant)
+    : mUpstream(upstream)
+    , mThreshold(threshold)
+    , mTimeConstant(time_constant)
 {
 }
 
@@ -16,17 +16,17 @@ PressureReleaseMapProvider::~PressureReleaseMapProvider() = default;
 
 float PressureReleaseMapProvider::get_valueprovider_value() const
 {
-    return m_upstream.get_valueprovider_value() - m_release;
+    return mUpstream.get_valueprovider_value() - mRelease;
 }
 
 void PressureReleaseMapProvider::update(float dt)
 {
-    const float u = m_upstream.get_valueprovider_value();
-    if (u > m_threshold) {
-        m_release += (u - m_threshold - m_release) * dt / m_time_constant;
-        m_release = FiniteValues::or_fallback(m_release, 0.0f);
+    const float u = mUpstream.get_valueprovider_value();
+    if (u > mThreshold) {
+        mRelease += (u - mThreshold - mRelease) * dt / mTimeConstant;
+        mRelease = FiniteValues::or_fallback(mRelease, 0.0f);
     } else {
-        m_release = 0.0f;
+        mRelease = 0.0f;
     }
 }
 

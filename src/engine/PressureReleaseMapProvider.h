@@ -16,10 +16,10 @@ public:
     void update(float dt) override;
 
 private:
-    const IValueProvider& m_upstream;
-    float m_threshold;
-    float m_time_constant;
-    float m_release = 0.0f;
+    const IValueProvider& mUpstream;
+    float mThreshold;
+    float mTimeConstant;
+    float mRelease = 0.0f;
 };
 
 } // namespace ZYR

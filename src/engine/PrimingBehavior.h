@@ -33,14 +33,14 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    std::vector<const IValueProvider*> m_inflow_providers;
-    const ISimAdapter& m_sim;
-    const Cylinders& m_cylinders;
-    const IRatioProvider& m_fuel_available;
-    float m_fuel_in_head_kg = 0.0f;
-    float m_running_min_rpm = 500.0f;
-    float m_unflooding_constant = 0.0025f;
-    float m_fuel_burn_kgsec = 0.01f;
+    std::vector<const IValueProvider*> mInflowProviders;
+    const ISimAdapter& mSim;
+    const Cylinders& mCylinders;
+    const IRatioProvider& mFuelAvailable;
+    float mFuelInHeadKg = 0.0f;
+    float mRunningMinRpm = 500.0f;
+    float mUnfloodingConstant = 0.0025f;
+    float mFuelBurnKgsec = 0.01f;
 };
 
 } // namespace ZYR

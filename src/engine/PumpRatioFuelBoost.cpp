@@ -6,8 +6,8 @@
 namespace ZYR {
 
 PumpRatioFuelBoost::PumpRatioFuelBoost(const FuelPump& pump, float max_ratio)
-    : m_pump(pump)
-    , m_max_ratio(max_ratio)
+    : mPump(pump)
+    , mMaxRatio(max_ratio)
 {
 }
 
@@ -15,10 +15,10 @@ PumpRatioFuelBoost::~PumpRatioFuelBoost() = default;
 
 void PumpRatioFuelBoost::update(float dt)
 {
-    const float target = 1.0f + m_pump.get_flow_ratio() * (m_max_ratio - 1.0f);
-    m_ratio = FirstOrderLag::step(m_ratio, target, dt, 1.0f, 1.0f);
+    const float target = 1.0f + mPump.get_flow_ratio() * (mMaxRatio - 1.0f);
+    mRatio = FirstOrderLag::step(mRatio, target, dt, 1.0f, 1.0f);
 }
 
-float PumpRatioFuelBoost::get_ratioprovider_value() const { return m_ratio; }
+float PumpRatioFuelBoost::get_ratioprovider_value() const { return mRatio; }
 
 } // namespace ZYR

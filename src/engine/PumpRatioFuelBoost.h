@@ -18,9 +18,9 @@ public:
     float get_ratioprovider_value() const override;
 
 private:
-    const FuelPump& m_pump;
-    float m_max_ratio;
-    float m_ratio = 1.0f;
+    const FuelPump& mPump;
+    float mMaxRatio;
+    float mRatio = 1.0f;
 };
 
 } // namespace ZYR

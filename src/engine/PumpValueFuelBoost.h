@@ -24,14 +24,14 @@ public:
     float get_target_ff() const;
 
 private:
-    const ISimAdapter& m_sim;
-    const FuelPump& m_pump;
+    const ISimAdapter& mSim;
+    const FuelPump& mPump;
     // Held for the engine models; the pump's flow already carries the mixture.
-    const IMixtureDataProvider& m_mixture;
-    float m_a = 0.5f;
-    float m_b = 0.5f;
-    bool m_engine_off_only = false;
-    float m_value = 0.0f;
+    const IMixtureDataProvider& mMixture;
+    float mA = 0.5f;
+    float mB = 0.5f;
+    bool mEngineOffOnly = false;
+    float mValue = 0.0f;
 };
 
 } // namespace ZYR

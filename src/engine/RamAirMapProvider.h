@@ -17,9 +17,9 @@ public:
     float get_valueprovider_value() const override;
 
 private:
-    const ISimAdapter& m_adapter;
-    const IValueProvider& m_upstream;
-    LinearInterpolation m_ram_rise_vs_speed;
+    const ISimAdapter& mAdapter;
+    const IValueProvider& mUpstream;
+    LinearInterpolation mRamRiseVsSpeed;
 };
 
 } // namespace ZYR

@@ -22,12 +22,12 @@ public:
     float get_valueprovider_value() const override;
 
 private:
-    const IValueProvider& m_flow;
-    const IManifoldPressureProvider& m_map;
-    float m_sample_rate_hz = 10.0f;
-    std::vector<float> m_history;
-    float m_since_sample_s = 0.0f;
-    LinearInterpolation m_delay_curve;
+    const IValueProvider& mFlow;
+    const IManifoldPressureProvider& mMap;
+    float mSampleRateHz = 10.0f;
+    std::vector<float> mHistory;
+    float mSinceSampleS = 0.0f;
+    LinearInterpolation mDelayCurve;
 };
 
 } // namespace ZYR

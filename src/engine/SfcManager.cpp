@@ -9,7 +9,7 @@
 namespace ZYR {
 
 SfcManager::SfcManager(ISimAdapter& adapter)
-    : m_adapter(adapter)
+    : mAdapter(adapter)
 {
 }
 
@@ -27,44 +27,44 @@ void SfcManager::set_high_altitude_sfc(float altitude_ft, float sfc_half, float 
 
 void SfcManager::set_low_altitude_sfc(float altitude_ft, Points points)
 {
-    m_low_altitude_sfc.reset(new LinearInterpolation(std::move(points)));
-    m_low_altitude_ft = altitude_ft;
+    mLowAltitudeSfc.reset(new LinearInterpolation(std::move(points)));
+    mLowAltitudeFt = altitude_ft;
 }
 
 void SfcManager::set_high_altitude_sfc(float altitude_ft, Points points)
 {
-    m_high_altitude_sfc.reset(new LinearInterpolation(std::move(points)));
-    m_high_altitude_ft = altitude_ft;
+    mHighAltitudeSfc.reset(new LinearInterpolation(std::move(points)));
+    mHighAltitudeFt = altitude_ft;
 }
 
 void SfcManager::add_sfc_multiplier(const IValueProvider& multiplier)
 {
-    m_sfc_multipliers.push_back(&multiplier);
+    mSfcMultipliers.push_back(&multiplier);
 }
 
 float SfcManager::get_real_sfc(float power_ratio, float altitude_ft) const
 {
-    if (!m_low_altitude_sfc || !m_high_altitude_sfc) {
-        const double now = m_adapter.get_elapsed_time();
-        if (m_last_missing_log < 0.0 || now - m_last_missing_log >= 60.0 || now < m_last_missing_log) {
-            m_last_missing_log = now;
+    if (!mLowAltitudeSfc || !mHighAltitudeSfc) {
+        const double now = mAdapter.get_elapsed_time();
+        if (mLastMissingLog < 0.0 || now - mLastMissingLog >= 60.0 || now < mLastMissingLog) {
+            mLastMissingLog = now;
             Log::log("Null high altitude or low altitude functions\n");
         }
         return 0.0f;
     }
-    float low = m_low_altitude_sfc->get_y_value(power_ratio);
-    float high = m_high_altitude_sfc->get_y_value(power_ratio);
-    for (const IValueProvider* multiplier : m_sfc_multipliers) {
+    float low = mLowAltitudeSfc->get_y_value(power_ratio);
+    float high = mHighAltitudeSfc->get_y_value(power_ratio);
+    for (const IValueProvider* multiplier : mSfcMultipliers) {
         low *= multiplier->get_valueprovider_value();
         high *= multiplier->get_valueprovider_value();
     }
     float sfc;
-    if (altitude_ft < m_low_altitude_ft) {
+    if (altitude_ft < mLowAltitudeFt) {
         sfc = low;
-    } else if (altitude_ft > m_high_altitude_ft || !(m_high_altitude_ft > m_low_altitude_ft)) {
-        sfc = altitude_ft > m_high_altitude_ft ? high : low;
+    } else if (altitude_ft > mHighAltitudeFt || !(mHighAltitudeFt > mLowAltitudeFt)) {
+        sfc = altitude_ft > mHighAltitudeFt ? high : low;
     } else {
-        sfc = low + (altitude_ft - m_low_altitude_ft) * (high - low) / (m_high_altitude_ft - m_low_altitude_ft);
+        sfc = low + (altitude_ft - mLowAltitudeFt) * (high - low) / (mHighAltitudeFt - mLowAltitudeFt);
     }
     return FiniteValues::or_fallback(sfc, 0.0f);
 }

@@ -31,13 +31,13 @@ public:
     float get_real_sfc(float power_ratio, float altitude_ft) const;
 
 private:
-    ISimAdapter& m_adapter;
-    std::vector<const IValueProvider*> m_sfc_multipliers;
-    std::unique_ptr<XYFunction> m_low_altitude_sfc;
-    std::unique_ptr<XYFunction> m_high_altitude_sfc;
-    float m_low_altitude_ft = 0.0f;
-    float m_high_altitude_ft = 0.0f;
-    mutable double m_last_missing_log = -1.0;
+    ISimAdapter& mAdapter;
+    std::vector<const IValueProvider*> mSfcMultipliers;
+    std::unique_ptr<XYFunction> mLowAltitudeSfc;
+    std::unique_ptr<XYFunction> mHighAltitudeSfc;
+    float mLowAltitudeFt = 0.0f;
+    float mHighAltitudeFt = 0.0f;
+    mutable double mLastMissingLog = -1.0;
 };
 
 } // namespace ZYR

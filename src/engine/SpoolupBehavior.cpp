@@ -9,10 +9,10 @@ namespace ZYR {
 
 SpoolupBehavior::SpoolupBehavior(const ISimAdapter& adapter, const Cylinders& cylinders, float duration_s,
                                  float amplitude)
-    : m_sim(adapter)
-    , m_cylinders(cylinders)
-    , m_duration_s(duration_s)
-    , m_amplitude(amplitude)
+    : mSim(adapter)
+    , mCylinders(cylinders)
+    , mDurationS(duration_s)
+    , mAmplitude(amplitude)
 {
 }
 
@@ -20,30 +20,30 @@ SpoolupBehavior::~SpoolupBehavior() = default;
 
 void SpoolupBehavior::update(float)
 {
-    const float t = static_cast<float>(m_sim.get_elapsed_time());
-    const float rpm = m_cylinders.get_rpm();
-    const bool running = m_cylinders.is_running();
+    const float t = static_cast<float>(mSim.get_elapsed_time());
+    const float rpm = mCylinders.get_rpm();
+    const bool running = mCylinders.is_running();
     const bool started_now = running && rpm > 400.0f;
     const bool stopped = !running && rpm < 100.0f;
-    if (m_started) {
+    if (mStarted) {
         if (stopped) {
-            m_start_time = -1.0f;
-            m_started = false;
+            mStartTime = -1.0f;
+            mStarted = false;
         }
     } else if (started_now) {
-        m_started = true;
-        m_start_time = t;
+        mStarted = true;
+        mStartTime = t;
     }
-    if (m_start_time <= -1.0f || t - m_start_time > m_duration_s || !(m_duration_s > 0.0f)) {
-        m_min_throttle = 0.0f;
+    if (mStartTime <= -1.0f || t - mStartTime > mDurationS || !(mDurationS > 0.0f)) {
+        mMinThrottle = 0.0f;
     } else {
-        m_min_throttle = m_amplitude * std::sin(3.14159265358979f * (t - m_start_time) / m_duration_s);
+        mMinThrottle = mAmplitude * std::sin(3.14159265358979f * (t - mStartTime) / mDurationS);
     }
 }
 
 float SpoolupBehavior::get_min_allowed_throttle_ratio() const
 {
-    return m_min_throttle;
+    return mMinThrottle;
 }
 
 } // namespace ZYR

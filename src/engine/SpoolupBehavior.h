@@ -19,13 +19,13 @@ public:
     float get_min_allowed_throttle_ratio() const override;
 
 private:
-    const ISimAdapter& m_sim;
-    const Cylinders& m_cylinders;
-    float m_start_time = -1.0f;
-    float m_min_throttle = 0.0f;
-    float m_duration_s;
-    float m_amplitude;
-    bool m_started = false;
+    const ISimAdapter& mSim;
+    const Cylinders& mCylinders;
+    float mStartTime = -1.0f;
+    float mMinThrottle = 0.0f;
+    float mDurationS;
+    float mAmplitude;
+    bool mStarted = false;
 };
 
 } // namespace ZYR

@@ -54,26 +54,26 @@ private:
     float max_power() const;
     void update_sounds(float dt, float factor);
 
-    unsigned m_engine_number;
-    std::vector<const IRatioProvider*> m_power_sources;
-    const IValueUpdater* m_speed_updater = nullptr;
-    float m_cool_ratio = 1.0f;
-    float m_max_rads;
-    std::unique_ptr<LinearInterpolation> m_cranking_curve;
-    float m_cranking_power = 0.0f;
-    bool m_engaged = false;
-    bool m_force_ignition = true;
-    float m_sound_pitch_correction = 1.0f;
-    float m_sound_gain_correction = 1.0f;
-    float m_rpm_ratio = 0.0f;
-    std::unique_ptr<ISound> m_start_sound;
-    std::unique_ptr<ISound> m_running_sound;
-    std::unique_ptr<ISound> m_stop_sound;
-    bool m_sounds_loaded = false;
-    bool m_sounds_stopped = false;
-    int m_sound_state = 0;
-    unsigned m_engage_command_handle = 0;
-    unsigned m_all_starters_command_handle = 0;
+    unsigned mEngineNumber;
+    std::vector<const IRatioProvider*> mPowerSources;
+    const IValueUpdater* mSpeedUpdater = nullptr;
+    float mCoolRatio = 1.0f;
+    float mMaxRads;
+    std::unique_ptr<LinearInterpolation> mCrankingCurve;
+    float mCrankingPower = 0.0f;
+    bool mEngaged = false;
+    bool mForceIgnition = true;
+    float mSoundPitchCorrection = 1.0f;
+    float mSoundGainCorrection = 1.0f;
+    float mRpmRatio = 0.0f;
+    std::unique_ptr<ISound> mStartSound;
+    std::unique_ptr<ISound> mRunningSound;
+    std::unique_ptr<ISound> mStopSound;
+    bool mSoundsLoaded = false;
+    bool mSoundsStopped = false;
+    int mSoundState = 0;
+    unsigned mEngageCommandHandle = 0;
+    unsigned mAllStartersCommandHandle = 0;
 };
 
 } // namespace ZYR

@@ -6,10 +6,10 @@ namespace ZYR {
 
 StarterLinearSpeedUpdater::StarterLinearSpeedUpdater(const Starter& starter, float heat_time_s, float fade_time_s,
                                                      float recover_time_s)
-    : m_starter(starter)
-    , m_heat_time_s(heat_time_s)
-    , m_fade_time_s(fade_time_s)
-    , m_recover_time_s(recover_time_s)
+    : mStarter(starter)
+    , mHeatTimeS(heat_time_s)
+    , mFadeTimeS(fade_time_s)
+    , mRecoverTimeS(recover_time_s)
 {
 }
 
@@ -17,21 +17,21 @@ StarterLinearSpeedUpdater::~StarterLinearSpeedUpdater() = default;
 
 void StarterLinearSpeedUpdater::update(float dt)
 {
-    if (m_starter.is_running()) {
-        m_heat += dt / m_heat_time_s;
-    } else if (m_heat > 0.0f) {
-        m_heat -= dt / m_recover_time_s;
+    if (mStarter.is_running()) {
+        mHeat += dt / mHeatTimeS;
+    } else if (mHeat > 0.0f) {
+        mHeat -= dt / mRecoverTimeS;
     } else {
-        m_heat = 0.0f;
+        mHeat = 0.0f;
     }
 }
 
 double StarterLinearSpeedUpdater::get_value_diff(float dt) const
 {
-    if (m_starter.is_running() && m_heat > 1.0f) {
-        return -dt / m_fade_time_s;
+    if (mStarter.is_running() && mHeat > 1.0f) {
+        return -dt / mFadeTimeS;
     }
-    return dt / m_recover_time_s;
+    return dt / mRecoverTimeS;
 }
 
 } // namespace ZYR

@@ -19,11 +19,11 @@ public:
     double get_value_diff(float dt) const override;
 
 private:
-    const Starter& m_starter;
-    float m_heat_time_s;
-    float m_fade_time_s;
-    float m_recover_time_s;
-    float m_heat = 0.0f;
+    const Starter& mStarter;
+    float mHeatTimeS;
+    float mFadeTimeS;
+    float mRecoverTimeS;
+    float mHeat = 0.0f;
 };
 
 } // namespace ZYR

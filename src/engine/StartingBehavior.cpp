@@ -31,12 +31,12 @@ XYFunction* line(float t1, float kg1, float t2, float kg2)
 
 StartingBehavior::StartingBehavior(ISimAdapter& adapter, const IValueProvider* engine_temperature,
                                    const PrimingBehavior& priming, const FuelSystem& fuel_system, Starter& starter)
-    : m_sim(adapter)
-    , m_engine_temperature(engine_temperature)
-    , m_fuel_system(fuel_system)
-    , m_priming(priming)
-    , m_starter(starter)
-    , m_flooded_message("Engine #" + std::to_string(starter.get_engine_number() + 1) +
+    : mSim(adapter)
+    , mEngineTemperature(engine_temperature)
+    , mFuelSystem(fuel_system)
+    , mPriming(priming)
+    , mStarter(starter)
+    , mFloodedMessage("Engine #" + std::to_string(starter.get_engine_number() + 1) +
                         " is flooded by fuel. Set mixture full lean, max throttle and crank the engine. As soon as it "
                         "starts, set mixture full rich again and reduce the RPMs.")
 {
@@ -47,12 +47,12 @@ StartingBehavior::StartingBehavior(ISimAdapter& adapter, const Cylinders& cylind
     : StartingBehavior(adapter, static_cast<const IValueProvider*>(nullptr), priming, fuel_system, starter)
 {
     const ISimAdapter& sim = adapter;
-    m_owned_temperature.reset(new LambdaValueProvider([&sim, &cylinders, &fuel_system] {
+    mOwnedTemperature.reset(new LambdaValueProvider([&sim, &cylinders, &fuel_system] {
         // The fuel temperature is in F and compared as it is: the priming curves are tuned to this.
         const float oat_c = FiniteValues::host_float(sim, DataId::weather_temperature_ambient_c, 15.0f);
         return std::max({ oat_c, fuel_system.get_fuel_temp(), cylinders.get_cht_c() });
     }));
-    m_engine_temperature = m_owned_temperature.get();
+    mEngineTemperature = mOwnedTemperature.get();
 }
 
 StartingBehavior::StartingBehavior(ISimAdapter& adapter, const IValueProvider& engine_temperature,
@@ -65,16 +65,16 @@ StartingBehavior::~StartingBehavior() = default;
 
 float StartingBehavior::temperature() const
 {
-    return FiniteValues::or_fallback(m_engine_temperature->get_valueprovider_value(), 15.0f);
+    return FiniteValues::or_fallback(mEngineTemperature->get_valueprovider_value(), 15.0f);
 }
 
 bool StartingBehavior::ready() const
 {
-    if (m_minimum_priming && m_maximum_priming && m_behavioral_rpm_limit_rads >= 0.0f) {
+    if (mMinimumPriming && mMaximumPriming && mBehavioralRpmLimitRads >= 0.0f) {
         return true;
     }
-    if (!m_unset_logged) {
-        m_unset_logged = true;
+    if (!mUnsetLogged) {
+        mUnsetLogged = true;
         Log::log() << "StartingBehavior of engine #" << get_engine_number() + 1
                    << ": priming curves or rpm limit not set; the start is not restricted" << std::endl;
     }
@@ -83,24 +83,24 @@ bool StartingBehavior::ready() const
 
 void StartingBehavior::no_restriction()
 {
-    m_max_ratio = 1.0f;
-    m_backfire_ratio = 0.0f;
-    m_flooded = false;
+    mMaxRatio = 1.0f;
+    mBackfireRatio = 0.0f;
+    mFlooded = false;
 }
 
 void StartingBehavior::update(float)
 {
     const int e = static_cast<int>(get_engine_number());
-    const bool host_running = m_sim.get_int(DataId::flightmodel_engine_engn_running, e) != 0;
-    const float omega = std::fabs(FiniteValues::host_float(m_sim, DataId::flightmodel_engine_engn_tacrad, e));
-    if (m_sim.is_sim_paused()) {
+    const bool host_running = mSim.get_int(DataId::flightmodel_engine_engn_running, e) != 0;
+    const float omega = std::fabs(FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_tacrad, e));
+    if (mSim.is_sim_paused()) {
         return;
     }
-    const float t = static_cast<float>(m_sim.get_elapsed_time());
-    if (m_first_update_time < 0.0f) {
-        m_first_update_time = t;
+    const float t = static_cast<float>(mSim.get_elapsed_time());
+    if (mFirstUpdateTime < 0.0f) {
+        mFirstUpdateTime = t;
     }
-    if (host_running && t < m_first_update_time + 10.0f) {
+    if (host_running && t < mFirstUpdateTime + 10.0f) {
         no_restriction();
         return;
     }
@@ -109,65 +109,65 @@ void StartingBehavior::update(float)
         return;
     }
     const float temp = temperature();
-    const bool cranking = m_starter.is_running();
-    if (cranking && !m_starter_was_running) {
-        m_crank_start_time = t;
-        m_start_delay_s = (1.0f - Helpers::limit_between(temp, 0.0f, 200.0f) / 200.0f) * m_cold_extra_delay_s + m_min_delay_s;
+    const bool cranking = mStarter.is_running();
+    if (cranking && !mStarterWasRunning) {
+        mCrankStartTime = t;
+        mStartDelayS = (1.0f - Helpers::limit_between(temp, 0.0f, 200.0f) / 200.0f) * mColdExtraDelayS + mMinDelayS;
     }
-    m_starter_was_running = cranking;
-    if (cranking && m_crank_start_time > t - m_start_delay_s) {
-        m_max_ratio = 0.0f;
+    mStarterWasRunning = cranking;
+    if (cranking && mCrankStartTime > t - mStartDelayS) {
+        mMaxRatio = 0.0f;
         return;
     }
-    if (omega > m_behavioral_rpm_limit_rads) {
+    if (omega > mBehavioralRpmLimitRads) {
         no_restriction();
         return;
     }
-    const float min = m_minimum_priming->get_y_value(temp);
-    const float max = m_maximum_priming->get_y_value(temp);
-    const float fuel = m_priming.get_fuel_in_head_kg();
+    const float min = mMinimumPriming->get_y_value(temp);
+    const float max = mMaximumPriming->get_y_value(temp);
+    const float fuel = mPriming.get_fuel_in_head_kg();
     if (min <= fuel && fuel <= max) {
         no_restriction();
         if (cranking && Random::draw() % 100 >= 96) {
-            m_backfire_ratio = static_cast<float>(Random::draw() % 2 + 1);
+            mBackfireRatio = static_cast<float>(Random::draw() % 2 + 1);
         }
         return;
     }
-    m_max_ratio = 0.0f;
+    mMaxRatio = 0.0f;
     if (fuel > max && max > 0.0f) {
-        m_backfire_ratio = 0.0f;
+        mBackfireRatio = 0.0f;
         if (cranking && Random::draw() % 100 >= 91) {
-            m_backfire_ratio = static_cast<float>(Random::draw() % 2 + 1);
+            mBackfireRatio = static_cast<float>(Random::draw() % 2 + 1);
         }
-        m_flooded = true;
+        mFlooded = true;
     }
 }
 
-float StartingBehavior::get_max_allowed_ratio() const { return m_max_ratio; }
-float StartingBehavior::get_sparkling_ratio() const { return m_max_ratio; }
-float StartingBehavior::get_backfire_ratio() const { return m_backfire_ratio; }
+float StartingBehavior::get_max_allowed_ratio() const { return mMaxRatio; }
+float StartingBehavior::get_sparkling_ratio() const { return mMaxRatio; }
+float StartingBehavior::get_backfire_ratio() const { return mBackfireRatio; }
 
 float StartingBehavior::get_min_allowed_ratio() const
 {
-    if (!m_minimum_priming || !m_maximum_priming) {
+    if (!mMinimumPriming || !mMaximumPriming) {
         return 0.0f;
     }
     const float temp = temperature();
-    const float fuel = m_priming.get_fuel_in_head_kg();
-    const float min = m_minimum_priming->get_y_value(temp);
-    const float max = m_maximum_priming->get_y_value(temp);
-    return fuel > 0.0f && min <= fuel && fuel <= max ? m_flooded_startup_mixture_ratio : 0.0f;
+    const float fuel = mPriming.get_fuel_in_head_kg();
+    const float min = mMinimumPriming->get_y_value(temp);
+    const float max = mMaximumPriming->get_y_value(temp);
+    return fuel > 0.0f && min <= fuel && fuel <= max ? mFloodedStartupMixtureRatio : 0.0f;
 }
 
 float StartingBehavior::get_sparkling_zone_ratio() const
 {
-    if (!m_minimum_priming || !m_maximum_priming) {
+    if (!mMinimumPriming || !mMaximumPriming) {
         return 0.0f;
     }
     const float temp = temperature();
-    const float fuel = m_priming.get_fuel_in_head_kg();
-    const float min = m_minimum_priming->get_y_value(temp);
-    const float max = m_maximum_priming->get_y_value(temp);
+    const float fuel = mPriming.get_fuel_in_head_kg();
+    const float min = mMinimumPriming->get_y_value(temp);
+    const float max = mMaximumPriming->get_y_value(temp);
     if (!(max - min > 0.0f)) {
         // A window without width: at or below it nothing, above it flooded.
         return fuel > min ? 2.0f : 0.0f;
@@ -177,28 +177,28 @@ float StartingBehavior::get_sparkling_zone_ratio() const
 
 float StartingBehavior::get_primed_ratio() const
 {
-    if (!m_minimum_priming || !m_maximum_priming) {
+    if (!mMinimumPriming || !mMaximumPriming) {
         return 0.0f;
     }
-    if (!m_primed_ratio_curve) {
-        m_primed_ratio_curve.reset(new LinearInterpolation({ { 0.0f, 0.0f }, { 1.0f, 0.2f }, { 2.0f, 1.0f } }));
+    if (!mPrimedRatioCurve) {
+        mPrimedRatioCurve.reset(new LinearInterpolation({ { 0.0f, 0.0f }, { 1.0f, 0.2f }, { 2.0f, 1.0f } }));
     }
     const float temp = temperature();
-    const float fuel = m_priming.get_fuel_in_head_kg();
-    const float min = m_minimum_priming->get_y_value(temp);
-    const float max = m_maximum_priming->get_y_value(temp);
+    const float fuel = mPriming.get_fuel_in_head_kg();
+    const float min = mMinimumPriming->get_y_value(temp);
+    const float max = mMaximumPriming->get_y_value(temp);
     const float mid = (min + max) / 2.0f;
     if (fuel < mid) {
         const float d = mid - min;
-        return d == 0.0f ? 0.0f : -m_primed_ratio_curve->get_y_value((mid - fuel) / d);
+        return d == 0.0f ? 0.0f : -mPrimedRatioCurve->get_y_value((mid - fuel) / d);
     }
     const float d = max - mid;
-    return d == 0.0f ? 0.0f : m_primed_ratio_curve->get_y_value((fuel - mid) / d);
+    return d == 0.0f ? 0.0f : mPrimedRatioCurve->get_y_value((fuel - mid) / d);
 }
 
 float StartingBehavior::get_optimal_fuel_in_head_kg() const
 {
-    return m_optimum_priming ? m_optimum_priming->get_y_value(temperature()) : 0.0f;
+    return mOptimumPriming ? mOptimumPriming->get_y_value(temperature()) : 0.0f;
 }
 
 float StartingBehavior::getPrimingValue(const XYFunction& curve) const
@@ -208,11 +208,11 @@ float StartingBehavior::getPrimingValue(const XYFunction& curve) const
 
 int StartingBehavior::get_message(char* buffer) const
 {
-    if (!m_flooded) {
+    if (!mFlooded) {
         return 0;
     }
-    std::strcpy(buffer, m_flooded_message.c_str());
-    return static_cast<int>(m_flooded_message.size());
+    std::strcpy(buffer, mFloodedMessage.c_str());
+    return static_cast<int>(mFloodedMessage.size());
 }
 
 int StartingBehavior::get_message_type() const { return 3; }
@@ -224,49 +224,49 @@ void StartingBehavior::accept(ISystemVisitor& visitor)
 
 void StartingBehavior::set_minimum_priming_values(float t1, float kg1, float t2, float kg2)
 {
-    m_minimum_priming.reset(line(t1, kg1, t2, kg2));
+    mMinimumPriming.reset(line(t1, kg1, t2, kg2));
 }
 
 void StartingBehavior::set_minimum_priming_values(Points points)
 {
-    m_minimum_priming.reset(new LinearInterpolation(std::move(points)));
+    mMinimumPriming.reset(new LinearInterpolation(std::move(points)));
 }
 
 void StartingBehavior::set_optimum_priming_values(float t1, float kg1, float t2, float kg2)
 {
-    m_optimum_priming.reset(line(t1, kg1, t2, kg2));
+    mOptimumPriming.reset(line(t1, kg1, t2, kg2));
 }
 
 void StartingBehavior::set_optimum_priming_values(Points points)
 {
-    m_optimum_priming.reset(new LinearInterpolation(std::move(points)));
+    mOptimumPriming.reset(new LinearInterpolation(std::move(points)));
 }
 
 void StartingBehavior::set_maximum_priming_values(float t1, float kg1, float t2, float kg2)
 {
-    m_maximum_priming.reset(line(t1, kg1, t2, kg2));
+    mMaximumPriming.reset(line(t1, kg1, t2, kg2));
 }
 
 void StartingBehavior::set_maximum_priming_values(Points points)
 {
-    m_maximum_priming.reset(new LinearInterpolation(std::move(points)));
+    mMaximumPriming.reset(new LinearInterpolation(std::move(points)));
 }
 
-void StartingBehavior::set_flooded_startup_mixture_ratio(float ratio) { m_flooded_startup_mixture_ratio = ratio; }
-void StartingBehavior::set_behavioral_rpm_limit(float rpm) { m_behavioral_rpm_limit_rads = Helpers::rpm_to_rads(rpm); }
+void StartingBehavior::set_flooded_startup_mixture_ratio(float ratio) { mFloodedStartupMixtureRatio = ratio; }
+void StartingBehavior::set_behavioral_rpm_limit(float rpm) { mBehavioralRpmLimitRads = Helpers::rpm_to_rads(rpm); }
 
 void StartingBehavior::set_startup_delays(float min_s, float cold_extra_s)
 {
-    m_min_delay_s = min_s;
-    m_cold_extra_delay_s = cold_extra_s;
+    mMinDelayS = min_s;
+    mColdExtraDelayS = cold_extra_s;
 }
 
 void StartingBehavior::set_unflooding_message(const char* message)
 {
-    m_flooded_message = message != nullptr ? message : "";
+    mFloodedMessage = message != nullptr ? message : "";
 }
 
-bool StartingBehavior::is_flooded() const { return m_flooded; }
-unsigned StartingBehavior::get_engine_number() const { return m_starter.get_engine_number(); }
+bool StartingBehavior::is_flooded() const { return mFlooded; }
+unsigned StartingBehavior::get_engine_number() const { return mStarter.get_engine_number(); }
 
 } // namespace ZYR

@@ -27,10 +27,10 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    const ISimAdapter& m_adapter;
-    unsigned m_engine_number;
-    float m_throttle_request = 0.0f;
-    float m_max_allowed_error_ratio = 0.0f;
+    const ISimAdapter& mAdapter;
+    unsigned mEngineNumber;
+    float mThrottleRequest = 0.0f;
+    float mMaxAllowedErrorRatio = 0.0f;
 };
 
 } // namespace ZYR

@@ -8,10 +8,10 @@ namespace ZYR {
 
 ThrottleCrankValueFuelBoost::ThrottleCrankValueFuelBoost(const IThrottleDataProvider& throttle,
                                                          const IMixtureDataProvider& mixture, float min, float max)
-    : m_throttle(throttle)
-    , m_mixture(mixture)
-    , m_min(min)
-    , m_max(max)
+    : mThrottle(throttle)
+    , mMixture(mixture)
+    , mMin(min)
+    , mMax(max)
 {
 }
 
@@ -19,16 +19,16 @@ ThrottleCrankValueFuelBoost::~ThrottleCrankValueFuelBoost() = default;
 
 void ThrottleCrankValueFuelBoost::update(float)
 {
-    const float thr = FiniteValues::or_fallback(m_throttle.get_commanded_throttle_ratio(), m_last_throttle);
-    const float m = m_mixture.get_commanded_mixture_ratio();
-    if (thr > m_last_throttle && thr > 0.3f) {
-        m_value = FiniteValues::or_fallback((m_min + (m_max - m_min) * m) * (thr - m_last_throttle), 0.0f);
+    const float thr = FiniteValues::or_fallback(mThrottle.get_commanded_throttle_ratio(), mLastThrottle);
+    const float m = mMixture.get_commanded_mixture_ratio();
+    if (thr > mLastThrottle && thr > 0.3f) {
+        mValue = FiniteValues::or_fallback((mMin + (mMax - mMin) * m) * (thr - mLastThrottle), 0.0f);
     } else {
-        m_value = 0.0f;
+        mValue = 0.0f;
     }
-    m_last_throttle = thr;
+    mLastThrottle = thr;
 }
 
-float ThrottleCrankValueFuelBoost::get_valueprovider_value() const { return m_value; }
+float ThrottleCrankValueFuelBoost::get_valueprovider_value() const { return mValue; }
 
 } // namespace ZYR

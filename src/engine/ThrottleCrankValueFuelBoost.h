@@ -20,12 +20,12 @@ public:
     float get_valueprovider_value() const override;
 
 private:
-    const IThrottleDataProvider& m_throttle;
-    const IMixtureDataProvider& m_mixture;
-    float m_min;
-    float m_max;
-    float m_last_throttle = 0.0f;
-    float m_value = 0.0f;
+    const IThrottleDataProvider& mThrottle;
+    const IMixtureDataProvider& mMixture;
+    float mMin;
+    float mMax;
+    float mLastThrottle = 0.0f;
+    float mValue = 0.0f;
 };
 
 } // namespace ZYR

@@ -22,11 +22,11 @@ public:
     void set_min_map(float map);
 
 private:
-    const IValueProvider& m_upstream;
-    const IThrottleDataProvider& m_throttle;
-    const IRpmProvider& m_rpm_provider;
-    float m_min_map = 2.0f;
-    LinearInterpolation m_rpm_map_term;
+    const IValueProvider& mUpstream;
+    const IThrottleDataProvider& mThrottle;
+    const IRpmProvider& mRpmProvider;
+    float mMinMap = 2.0f;
+    LinearInterpolation mRpmMapTerm;
 };
 
 } // namespace ZYR

@@ -9,7 +9,7 @@ namespace ZYR {
 
 ThrottleSystem::ThrottleSystem(ISimAdapter& adapter, unsigned engine_number)
     : System(adapter)
-    , m_engine_number(engine_number)
+    , mEngineNumber(engine_number)
 {
 }
 
@@ -29,14 +29,14 @@ void ThrottleSystem::on_enable()
 void ThrottleSystem::update(float dt)
 {
     System::update(dt);
-    m_real_throttle_ratio = 0.0f;
-    for (const IMinThrottleRatioRequest* request : m_min_requests) {
+    mRealThrottleRatio = 0.0f;
+    for (const IMinThrottleRatioRequest* request : mMinRequests) {
         const float ratio = request->get_min_allowed_throttle_ratio();
-        if (ratio > m_real_throttle_ratio) {
-            m_real_throttle_ratio = ratio;
+        if (ratio > mRealThrottleRatio) {
+            mRealThrottleRatio = ratio;
         }
     }
-    m_real_throttle_ratio = FiniteValues::or_fallback(m_real_throttle_ratio, 0.0f);
+    mRealThrottleRatio = FiniteValues::or_fallback(mRealThrottleRatio, 0.0f);
 }
 
 bool ThrottleSystem::is_running() const
@@ -46,12 +46,12 @@ bool ThrottleSystem::is_running() const
 
 float ThrottleSystem::get_real_throttle_ratio() const
 {
-    return m_real_throttle_ratio;
+    return mRealThrottleRatio;
 }
 
 float ThrottleSystem::get_commanded_throttle_ratio() const
 {
-    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_thro, static_cast<int>(m_engine_number));
+    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_thro, static_cast<int>(mEngineNumber));
 }
 
 float ThrottleSystem::get_ratioprovider_value() const
@@ -61,12 +61,12 @@ float ThrottleSystem::get_ratioprovider_value() const
 
 void ThrottleSystem::add_throttle_min_ratio_request(const IMinThrottleRatioRequest& request)
 {
-    m_min_requests.push_back(&request);
+    mMinRequests.push_back(&request);
 }
 
 unsigned ThrottleSystem::get_engine_number() const
 {
-    return m_engine_number;
+    return mEngineNumber;
 }
 
 } // namespace ZYR

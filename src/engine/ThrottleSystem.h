@@ -30,9 +30,9 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    unsigned m_engine_number;
-    std::vector<const IMinThrottleRatioRequest*> m_min_requests;
-    float m_real_throttle_ratio = 0.0f;
+    unsigned mEngineNumber;
+    std::vector<const IMinThrottleRatioRequest*> mMinRequests;
+    float mRealThrottleRatio = 0.0f;
 };
 
 } // namespace ZYR

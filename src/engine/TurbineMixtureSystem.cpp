@@ -18,11 +18,11 @@ std::string handle_key(unsigned engine)
 } // namespace
 
 TurbineMixtureSystem::TurbineMixtureSystem(ISimAdapter& adapter, unsigned engine_number, float low_idle_max)
-    : m_adapter(adapter)
-    , m_engine_number(engine_number)
-    , m_low_idle_max(low_idle_max)
+    : mAdapter(adapter)
+    , mEngineNumber(engine_number)
+    , mLowIdleMax(low_idle_max)
 {
-    m_toggle_handle = adapter.on_command(CommandId::engines_idle_hi_lo_toggle, [this](ISimAdapter::CommandPhase phase) {
+    mToggleHandle = adapter.on_command(CommandId::engines_idle_hi_lo_toggle, [this](ISimAdapter::CommandPhase phase) {
         if (phase == ISimAdapter::COMMAND_BEGIN) {
             set_conditioning(get_conditioning() == LOW_IDLE ? HIGH_IDLE : LOW_IDLE);
         }
@@ -32,20 +32,20 @@ TurbineMixtureSystem::TurbineMixtureSystem(ISimAdapter& adapter, unsigned engine
 
 TurbineMixtureSystem::~TurbineMixtureSystem()
 {
-    if (m_toggle_handle != 0) {
-        m_adapter.unregister_command(m_toggle_handle);
+    if (mToggleHandle != 0) {
+        mAdapter.unregister_command(mToggleHandle);
     }
 }
 
 float TurbineMixtureSystem::lever() const
 {
-    return FiniteValues::host_float(m_adapter, DataId::cockpit2_engine_actuators_mixture_ratio,
-                                    static_cast<int>(m_engine_number));
+    return FiniteValues::host_float(mAdapter, DataId::cockpit2_engine_actuators_mixture_ratio,
+                                    static_cast<int>(mEngineNumber));
 }
 
 void TurbineMixtureSystem::set_lever(float value)
 {
-    m_adapter.set_float(DataId::cockpit2_engine_actuators_mixture_ratio, static_cast<int>(m_engine_number), value);
+    mAdapter.set_float(DataId::cockpit2_engine_actuators_mixture_ratio, static_cast<int>(mEngineNumber), value);
 }
 
 TurbineMixtureSystem::Conditioning TurbineMixtureSystem::get_conditioning() const
@@ -54,7 +54,7 @@ TurbineMixtureSystem::Conditioning TurbineMixtureSystem::get_conditioning() cons
     if (value <= 0.1f) {
         return CUT_OFF;
     }
-    return value <= m_low_idle_max ? LOW_IDLE : HIGH_IDLE;
+    return value <= mLowIdleMax ? LOW_IDLE : HIGH_IDLE;
 }
 
 void TurbineMixtureSystem::set_conditioning(Conditioning conditioning)
@@ -74,20 +74,20 @@ void TurbineMixtureSystem::set_conditioning(Conditioning conditioning)
 
 void TurbineMixtureSystem::save_state(IDataReceiver& receiver) const
 {
-    receiver.set_float(handle_key(m_engine_number).c_str(), lever());
+    receiver.set_float(handle_key(mEngineNumber).c_str(), lever());
 }
 
 void TurbineMixtureSystem::load_state(const IDataProvider& provider)
 {
     float value = 0.0f;
-    if (FiniteValues::load_float(provider, handle_key(m_engine_number), value)) {
+    if (FiniteValues::load_float(provider, handle_key(mEngineNumber), value)) {
         set_lever(value);
     }
 }
 
 unsigned TurbineMixtureSystem::get_engine_number() const
 {
-    return m_engine_number;
+    return mEngineNumber;
 }
 
 } // namespace ZYR

@@ -30,10 +30,10 @@ private:
     float lever() const;
     void set_lever(float value);
 
-    ISimAdapter& m_adapter;
-    unsigned m_engine_number;
-    float m_low_idle_max;
-    unsigned m_toggle_handle = 0;
+    ISimAdapter& mAdapter;
+    unsigned mEngineNumber;
+    float mLowIdleMax;
+    unsigned mToggleHandle = 0;
 };
 
 } // namespace ZYR

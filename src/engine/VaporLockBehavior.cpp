@@ -13,9 +13,9 @@ namespace ZYR {
 
 VaporLockBehavior::VaporLockBehavior(const ISimAdapter& adapter, const Cylinders& cylinders,
                                      const FuelSystem& fuel_system)
-    : m_sim(adapter)
-    , m_cylinders(cylinders)
-    , m_fuel_system(fuel_system)
+    : mSim(adapter)
+    , mCylinders(cylinders)
+    , mFuelSystem(fuel_system)
 {
 }
 
@@ -23,43 +23,43 @@ VaporLockBehavior::~VaporLockBehavior() = default;
 
 void VaporLockBehavior::update(float)
 {
-    const float t = static_cast<float>(m_sim.get_elapsed_time());
-    const float omega = FiniteValues::host_float(m_sim, DataId::flightmodel_engine_engn_tacrad,
-                                                 static_cast<int>(m_cylinders.get_engine_number()));
+    const float t = static_cast<float>(mSim.get_elapsed_time());
+    const float omega = FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_tacrad,
+                                                 static_cast<int>(mCylinders.get_engine_number()));
     const float limit = Helpers::rpm_to_rads(150.0f);
-    if (m_first_update_time < 0.0f) {
-        m_first_update_time = t;
+    if (mFirstUpdateTime < 0.0f) {
+        mFirstUpdateTime = t;
     }
-    if (omega > limit && t < m_first_update_time + 10.0f) {
-        m_max_ratio = 1.0f;
+    if (omega > limit && t < mFirstUpdateTime + 10.0f) {
+        mMaxRatio = 1.0f;
         return;
     }
     if (omega < limit) {
-        m_max_ratio = 1.0f;
+        mMaxRatio = 1.0f;
         return;
     }
-    if (m_hold && m_last_draw_time > t - 0.5f) {
+    if (mHold && mLastDrawTime > t - 0.5f) {
         return;
     }
-    m_last_draw_time = t;
-    const float r = m_fuel_system.get_fuel_ratio();
+    mLastDrawTime = t;
+    const float r = mFuelSystem.get_fuel_ratio();
     if (r > 0.99f) {
-        m_hold = true;
+        mHold = true;
         return;
     }
     const float p = static_cast<float>(Random::draw() % 100) / 100.0f;
-    m_max_ratio = p < r ? r : 0.0f;
-    m_hold = m_max_ratio > 0.4f;
+    mMaxRatio = p < r ? r : 0.0f;
+    mHold = mMaxRatio > 0.4f;
 }
 
 float VaporLockBehavior::get_max_allowed_ratio() const
 {
-    return m_max_ratio;
+    return mMaxRatio;
 }
 
 bool VaporLockBehavior::is_vapor_locked() const
 {
-    return m_fuel_system.get_fuel_ratio() < 0.8f;
+    return mFuelSystem.get_fuel_ratio() < 0.8f;
 }
 
 int VaporLockBehavior::get_message(char* buffer) const
@@ -70,7 +70,7 @@ int VaporLockBehavior::get_message(char* buffer) const
     return std::sprintf(buffer,
                         "Engine %u is experiencing a vapor lock. Set mixture cut off and run the electrical fuel pump "
                         "for at least 30 seconds.",
-                        m_cylinders.get_engine_number() + 1);
+                        mCylinders.get_engine_number() + 1);
 }
 
 int VaporLockBehavior::get_message_type() const

@@ -26,13 +26,13 @@ public:
     bool is_vapor_locked() const;
 
 private:
-    const ISimAdapter& m_sim;
-    const Cylinders& m_cylinders;
-    const FuelSystem& m_fuel_system;
-    bool m_hold = false;
-    float m_max_ratio = 0.0f;
-    float m_last_draw_time = 0.0f;
-    float m_first_update_time = -1.0f;
+    const ISimAdapter& mSim;
+    const Cylinders& mCylinders;
+    const FuelSystem& mFuelSystem;
+    bool mHold = false;
+    float mMaxRatio = 0.0f;
+    float mLastDrawTime = 0.0f;
+    float mFirstUpdateTime = -1.0f;
 };
 
 } // namespace ZYR

@@ -58,26 +58,26 @@ public:
 private:
     void register_commands();
 
-    unsigned m_number;
-    const IMixtureDataProvider& m_mixture_provider;
-    const IRatioProvider& m_power_provider;
-    Type m_type;
-    int m_engine_count;
-    bool m_host_failure = false;
-    bool m_powered = false;
-    bool m_switch_on = false;
-    float m_max_fuel_flow = 0.0f;
-    float m_requested_fuelflow = 0.0f;
-    float m_rpm_ratio = 0.0f;
-    RatioProvider m_rpm_ratioprovider;
-    float m_sounds_gain = 1.0f;
-    unsigned m_sound_state = 0;
-    bool m_sounds_loaded = false;
-    std::unique_ptr<ISound> m_start_sound;
-    std::unique_ptr<ISound> m_running_sound;
-    std::unique_ptr<ISound> m_stop_sound;
-    LinearInterpolation m_gain_curve;
-    std::vector<unsigned> m_command_handles;
+    unsigned mNumber;
+    const IMixtureDataProvider& mMixtureProvider;
+    const IRatioProvider& mPowerProvider;
+    Type mType;
+    int mEngineCount;
+    bool mHostFailure = false;
+    bool mPowered = false;
+    bool mSwitchOn = false;
+    float mMaxFuelFlow = 0.0f;
+    float mRequestedFuelflow = 0.0f;
+    float mRpmRatio = 0.0f;
+    RatioProvider mRpmRatioprovider;
+    float mSoundsGain = 1.0f;
+    unsigned mSoundState = 0;
+    bool mSoundsLoaded = false;
+    std::unique_ptr<ISound> mStartSound;
+    std::unique_ptr<ISound> mRunningSound;
+    std::unique_ptr<ISound> mStopSound;
+    LinearInterpolation mGainCurve;
+    std::vector<unsigned> mCommandHandles;
 };
 
 } // namespace ZYR

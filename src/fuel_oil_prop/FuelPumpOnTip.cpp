@@ -8,8 +8,8 @@
 namespace ZYR {
 
 FuelPumpOnTip::FuelPumpOnTip(const Cylinders& cylinders, const FuelPump& pump)
-    : m_cylinders(cylinders)
-    , m_pump(pump)
+    : mCylinders(cylinders)
+    , mPump(pump)
 {
 }
 
@@ -17,12 +17,12 @@ FuelPumpOnTip::~FuelPumpOnTip() = default;
 
 void FuelPumpOnTip::update(float)
 {
-    m_active = m_cylinders.is_running() && m_pump.is_running();
+    mActive = mCylinders.is_running() && mPump.is_running();
 }
 
 int FuelPumpOnTip::get_message(char* buffer) const
 {
-    if (!m_active) {
+    if (!mActive) {
         return 0;
     }
     return std::sprintf(buffer, "Do not turn on the electric fuel pump when the engine is running or the fuel will "

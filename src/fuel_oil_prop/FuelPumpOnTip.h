@@ -20,9 +20,9 @@ public:
     int get_message_type() const override;
 
 private:
-    const Cylinders& m_cylinders;
-    const FuelPump& m_pump;
-    bool m_active = false;
+    const Cylinders& mCylinders;
+    const FuelPump& mPump;
+    bool mActive = false;
 };
 
 } // namespace ZYR

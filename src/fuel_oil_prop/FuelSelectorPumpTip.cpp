@@ -13,8 +13,8 @@ namespace ZYR {
 
 FuelSelectorPumpTip::FuelSelectorPumpTip(const ISimAdapter& adapter, EngineConfiguration& engine,
                                          const FuelSelector& selector)
-    : m_sim(adapter)
-    , m_selector(selector)
+    : mSim(adapter)
+    , mSelector(selector)
 {
     engine.accept(*this);
 }
@@ -23,34 +23,34 @@ FuelSelectorPumpTip::~FuelSelectorPumpTip() = default;
 
 void FuelSelectorPumpTip::visit(Cylinders& cylinders)
 {
-    m_cylinders = &cylinders;
+    mCylinders = &cylinders;
 }
 
 void FuelSelectorPumpTip::visit(FuelPump& pump)
 {
-    m_fuel_pump = &pump;
+    mFuelPump = &pump;
 }
 
 void FuelSelectorPumpTip::update(float dt)
 {
-    const float p = m_selector.get_selector_position();
-    if (m_last_position <= -100.0f) {
-        m_last_position = p;
+    const float p = mSelector.get_selector_position();
+    if (mLastPosition <= -100.0f) {
+        mLastPosition = p;
         return;
     }
-    if (m_sim.get_int(DataId::flightmodel_failures_onground_any) == 0 && m_cylinders != nullptr &&
-        m_cylinders->get_rpm() > 500.0f && !Helpers::float_eq(p, m_last_position) && m_fuel_pump != nullptr &&
-        !m_fuel_pump->is_running()) {
-        m_tip_time_left = 20.0f;
-    } else if (m_tip_time_left > 0.0f) {
-        m_tip_time_left -= dt;
+    if (mSim.get_int(DataId::flightmodel_failures_onground_any) == 0 && mCylinders != nullptr &&
+        mCylinders->get_rpm() > 500.0f && !Helpers::float_eq(p, mLastPosition) && mFuelPump != nullptr &&
+        !mFuelPump->is_running()) {
+        mTipTimeLeft = 20.0f;
+    } else if (mTipTimeLeft > 0.0f) {
+        mTipTimeLeft -= dt;
     }
-    m_last_position = p;
+    mLastPosition = p;
 }
 
 int FuelSelectorPumpTip::get_message(char* buffer) const
 {
-    if (!(m_tip_time_left > 0.0f)) {
+    if (!(mTipTimeLeft > 0.0f)) {
         return 0;
     }
     return std::sprintf(buffer, "Turn on the fuel pump before you switch tank. Then, monitor the fuel pressure before "

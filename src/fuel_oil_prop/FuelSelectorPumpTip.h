@@ -25,12 +25,12 @@ public:
     void visit(FuelPump& pump) override;
 
 private:
-    const ISimAdapter& m_sim;
-    const FuelSelector& m_selector;
-    const Cylinders* m_cylinders = nullptr;
-    const FuelPump* m_fuel_pump = nullptr;
-    float m_last_position = -100.0f;
-    float m_tip_time_left = 0.0f;
+    const ISimAdapter& mSim;
+    const FuelSelector& mSelector;
+    const Cylinders* mCylinders = nullptr;
+    const FuelPump* mFuelPump = nullptr;
+    float mLastPosition = -100.0f;
+    float mTipTimeLeft = 0.0f;
 };
 
 } // namespace ZYR

@@ -30,11 +30,11 @@ float heat(float target, float current, float dt)
 FuelSystem::FuelSystem(ISimAdapter& adapter, const IRpmProvider& rpm, const IFuelPump& pump,
                        const IRatioProvider& fuel_available)
     : System(adapter)
-    , m_fuel_pump(pump)
-    , m_rpm_provider(rpm)
-    , m_fuel_available(fuel_available)
-    , m_owned_target_provider(new ValueProvider(24.0f))
-    , m_target_pressure_provider(m_owned_target_provider.get())
+    , mFuelPump(pump)
+    , mRpmProvider(rpm)
+    , mFuelAvailable(fuel_available)
+    , mOwnedTargetProvider(new ValueProvider(24.0f))
+    , mTargetPressureProvider(mOwnedTargetProvider.get())
 {
     const std::string n = std::to_string(pump.number());
     set_name("Engine " + n + " Fuel System");
@@ -51,8 +51,8 @@ void FuelSystem::accept(ISystemVisitor& visitor)
 void FuelSystem::on_enable()
 {
     System::on_enable();
-    m_pipelines_temp = Cylinders::outside_air_f(get_adapter());
-    m_fuel_temp = 0.95f * m_pipelines_temp;
+    mPipelinesTemp = Cylinders::outside_air_f(get_adapter());
+    mFuelTemp = 0.95f * mPipelinesTemp;
 }
 
 float FuelSystem::fuel_flow() const
@@ -63,22 +63,22 @@ float FuelSystem::fuel_flow() const
 float FuelSystem::get_pipes_target_temp() const
 {
     const float ff = fuel_flow();
-    if (m_engine_running == 0 && m_fuel_pump.is_on() && ff < 0.005f) {
-        return m_oat_f - 10.0f;
+    if (mEngineRunning == 0 && mFuelPump.is_on() && ff < 0.005f) {
+        return mOatF - 10.0f;
     }
-    if (m_engine_running != 0 || ff >= 0.0005f) {
-        return m_oat_f + (m_cht_f - m_oat_f) / 3.0f;
+    if (mEngineRunning != 0 || ff >= 0.0005f) {
+        return mOatF + (mChtF - mOatF) / 3.0f;
     }
-    return std::max(m_oat_f, m_cht_f * m_cht_pipestemp_factor);
+    return std::max(mOatF, mChtF * mChtPipestempFactor);
 }
 
 float FuelSystem::get_updated_pipes_temp(float dt) const
 {
     const float target = get_pipes_target_temp();
-    if (m_engine_running != 0 || fuel_flow() > 0.0005f) {
+    if (mEngineRunning != 0 || fuel_flow() > 0.0005f) {
         return target;
     }
-    float t = m_pipelines_temp + heat(target, m_pipelines_temp, dt) * 100000.0f;
+    float t = mPipelinesTemp + heat(target, mPipelinesTemp, dt) * 100000.0f;
     if (t > target + 0.0001f) {
         t -= 0.72f * dt;
     } else if (t < target - 0.0001f) {
@@ -93,14 +93,14 @@ float FuelSystem::fuel_temp_after(float dt, float pipes_temp) const
 {
     const float ff = fuel_flow();
     if (ff > 0.0005f) {
-        return m_fuel_temp + heat(m_oat_f - 10.0f, m_fuel_temp, dt) * std::min(1.0f, ff / 0.010312f) * 2000000.0f;
+        return mFuelTemp + heat(mOatF - 10.0f, mFuelTemp, dt) * std::min(1.0f, ff / 0.010312f) * 2000000.0f;
     }
-    return m_fuel_temp + heat(0.95f * pipes_temp, m_fuel_temp, dt) * 400000.0f;
+    return mFuelTemp + heat(0.95f * pipes_temp, mFuelTemp, dt) * 400000.0f;
 }
 
 float FuelSystem::get_updated_fuel_temp(float dt) const
 {
-    return fuel_temp_after(dt, m_pipelines_temp);
+    return fuel_temp_after(dt, mPipelinesTemp);
 }
 
 float FuelSystem::get_updated_fuel_density(float dt) const
@@ -116,57 +116,57 @@ void FuelSystem::update(float dt)
         return;
     }
     const int n = static_cast<int>(get_engine_number());
-    m_engine_running = sim.get_int(DataId::flightmodel_engine_engn_running, n);
-    m_cht_f = Helpers::limit_between(FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_cht_c, n, 59.0f),
+    mEngineRunning = sim.get_int(DataId::flightmodel_engine_engn_running, n);
+    mChtF = Helpers::limit_between(FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_cht_c, n, 59.0f),
                                      -1000.0f, 5000.0f);
-    m_oat_f = Cylinders::outside_air_f(sim);
+    mOatF = Cylinders::outside_air_f(sim);
 
-    m_pipelines_temp = FiniteValues::or_fallback(get_updated_pipes_temp(dt), m_oat_f);
-    m_fuel_temp = FiniteValues::or_fallback(fuel_temp_after(dt, m_pipelines_temp), m_oat_f);
-    m_fuel_density = 0.73403275f - 0.000872727f * m_fuel_temp;
+    mPipelinesTemp = FiniteValues::or_fallback(get_updated_pipes_temp(dt), mOatF);
+    mFuelTemp = FiniteValues::or_fallback(fuel_temp_after(dt, mPipelinesTemp), mOatF);
+    mFuelDensity = 0.73403275f - 0.000872727f * mFuelTemp;
 
-    const bool pump_on = m_fuel_pump.is_on();
+    const bool pump_on = mFuelPump.is_on();
     float target = 0.0f;
     bool emptied = false;
-    if (m_fuel_available.get_ratioprovider_value() > 0.0f) {
-        if (m_fuel_in_lines_sec < m_fuel_burnout_time_s) {
-            m_fuel_in_lines_sec += dt;
+    if (mFuelAvailable.get_ratioprovider_value() > 0.0f) {
+        if (mFuelInLinesSec < mFuelBurnoutTimeS) {
+            mFuelInLinesSec += dt;
         }
-    } else if (m_fuel_in_lines_sec > 0.0f && m_engine_running != 0) {
+    } else if (mFuelInLinesSec > 0.0f && mEngineRunning != 0) {
         const float throttle =
             Helpers::limit_between(FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_thro, n), 0.0f, 1.0f);
-        m_fuel_in_lines_sec -= (0.4f + 0.6f * throttle) * dt;
-    } else if (m_fuel_in_lines_sec >= -0.1f && m_fuel_in_lines_sec < 0.0f) {
+        mFuelInLinesSec -= (0.4f + 0.6f * throttle) * dt;
+    } else if (mFuelInLinesSec >= -0.1f && mFuelInLinesSec < 0.0f) {
         // Just emptied: the lines must refill before the fuel reaches the engine again.
-        m_fuel_in_lines_sec = -2.0f;
-        m_holds_fuel = false;
+        mFuelInLinesSec = -2.0f;
+        mHoldsFuel = false;
         emptied = true;
     }
     if (!emptied) {
-        m_holds_fuel = m_fuel_in_lines_sec > 0.0f;
-        target = m_holds_fuel
-                     ? FiniteValues::or_fallback(m_target_pressure_provider->get_valueprovider_value(), 0.0f)
+        mHoldsFuel = mFuelInLinesSec > 0.0f;
+        target = mHoldsFuel
+                     ? FiniteValues::or_fallback(mTargetPressureProvider->get_valueprovider_value(), 0.0f)
                      : 0.0f;
     }
-    if (pump_on || m_engine_running != 0) {
-        m_fuel_pressure_psi += Helpers::limit_between(dt, 0.0f, 0.5f) * (target - m_fuel_pressure_psi);
+    if (pump_on || mEngineRunning != 0) {
+        mFuelPressurePsi += Helpers::limit_between(dt, 0.0f, 0.5f) * (target - mFuelPressurePsi);
     } else {
-        m_fuel_pressure_psi += (target - m_fuel_pressure_psi) / m_engineoff_fuelpress_tc;
+        mFuelPressurePsi += (target - mFuelPressurePsi) / mEngineoffFuelpressTc;
     }
-    m_fuel_pressure_psi = FiniteValues::or_fallback(m_fuel_pressure_psi, 0.0f);
+    mFuelPressurePsi = FiniteValues::or_fallback(mFuelPressurePsi, 0.0f);
 
-    if (pump_on && m_engine_running != 0) {
-        m_vapor_ratio = 0.0f;
+    if (pump_on && mEngineRunning != 0) {
+        mVaporRatio = 0.0f;
     } else if (pump_on) {
-        m_vapor_ratio -= 0.034f * dt;
-    } else if (m_fuel_temp < VAPOUR_LOW_F) {
-        m_vapor_ratio = 0.0f;
-    } else if (m_fuel_temp > VAPOUR_HIGH_F) {
-        m_vapor_ratio = 1.0f;
+        mVaporRatio -= 0.034f * dt;
+    } else if (mFuelTemp < VAPOUR_LOW_F) {
+        mVaporRatio = 0.0f;
+    } else if (mFuelTemp > VAPOUR_HIGH_F) {
+        mVaporRatio = 1.0f;
     } else {
-        m_vapor_ratio += (m_fuel_temp - VAPOUR_LOW_F) / (VAPOUR_HIGH_F - VAPOUR_LOW_F) * 0.008f * dt;
+        mVaporRatio += (mFuelTemp - VAPOUR_LOW_F) / (VAPOUR_HIGH_F - VAPOUR_LOW_F) * 0.008f * dt;
     }
-    m_vapor_ratio = Helpers::limit_between(FiniteValues::or_fallback(m_vapor_ratio, 0.0f), 0.0f, 1.0f);
+    mVaporRatio = Helpers::limit_between(FiniteValues::or_fallback(mVaporRatio, 0.0f), 0.0f, 1.0f);
 }
 
 bool FuelSystem::is_running() const
@@ -176,44 +176,44 @@ bool FuelSystem::is_running() const
 
 float FuelSystem::get_ratioprovider_value() const
 {
-    return m_holds_fuel ? 1.0f : 0.0f;
+    return mHoldsFuel ? 1.0f : 0.0f;
 }
 
 void FuelSystem::set_target_fuel_pressure_psi(float engine_psi, float pump_psi, float rpm_ref)
 {
-    m_owned_target_provider.reset(new LambdaValueProvider([this, engine_psi, pump_psi, rpm_ref] {
-        if (m_fuel_pump.is_on()) {
+    mOwnedTargetProvider.reset(new LambdaValueProvider([this, engine_psi, pump_psi, rpm_ref] {
+        if (mFuelPump.is_on()) {
             return pump_psi;
         }
-        if (m_engine_running != 0) {
+        if (mEngineRunning != 0) {
             return engine_psi;
         }
-        const float rpm = m_rpm_provider.get_rpm();
+        const float rpm = mRpmProvider.get_rpm();
         if (rpm > rpm_ref) {
             return engine_psi;
         }
         return rpm_ref != 0.0f ? engine_psi * rpm / rpm_ref : 0.0f;
     }));
-    m_target_pressure_provider = m_owned_target_provider.get();
+    mTargetPressureProvider = mOwnedTargetProvider.get();
 }
 
 void FuelSystem::set_target_fuel_pressure_psi(const IValueProvider& provider)
 {
-    m_owned_target_provider.reset();
-    m_target_pressure_provider = &provider;
+    mOwnedTargetProvider.reset();
+    mTargetPressureProvider = &provider;
 }
 
-float FuelSystem::get_fuel_in_lines_sec() const { return m_fuel_in_lines_sec; }
-float FuelSystem::get_pipelines_temp() const { return m_pipelines_temp; }
-float FuelSystem::get_fuel_temp() const { return m_fuel_temp; }
-float FuelSystem::get_fuel_density() const { return m_fuel_density; }
-float FuelSystem::get_fuel_pressure_psi() const { return m_fuel_pressure_psi; }
-float FuelSystem::get_fuel_density_ratio() const { return m_fuel_density / 0.721f; }
-float FuelSystem::get_fuel_ratio() const { return 1.0f - m_vapor_ratio; }
-float FuelSystem::get_vapor_ratio() const { return m_vapor_ratio; }
-unsigned FuelSystem::get_engine_number() const { return m_fuel_pump.number(); }
-void FuelSystem::set_fuel_burnout_time_s(float seconds) { m_fuel_burnout_time_s = seconds; }
-void FuelSystem::set_cht_pipestemp_factor(float factor) { m_cht_pipestemp_factor = factor; }
-void FuelSystem::set_engineoff_fuelpress_tc(float tc) { m_engineoff_fuelpress_tc = tc; }
+float FuelSystem::get_fuel_in_lines_sec() const { return mFuelInLinesSec; }
+float FuelSystem::get_pipelines_temp() const { return mPipelinesTemp; }
+float FuelSystem::get_fuel_temp() const { return mFuelTemp; }
+float FuelSystem::get_fuel_density() const { return mFuelDensity; }
+float FuelSystem::get_fuel_pressure_psi() const { return mFuelPressurePsi; }
+float FuelSystem::get_fuel_density_ratio() const { return mFuelDensity / 0.721f; }
+float FuelSystem::get_fuel_ratio() const { return 1.0f - mVaporRatio; }
+float FuelSystem::get_vapor_ratio() const { return mVaporRatio; }
+unsigned FuelSystem::get_engine_number() const { return mFuelPump.number(); }
+void FuelSystem::set_fuel_burnout_time_s(float seconds) { mFuelBurnoutTimeS = seconds; }
+void FuelSystem::set_cht_pipestemp_factor(float factor) { mChtPipestempFactor = factor; }
+void FuelSystem::set_engineoff_fuelpress_tc(float tc) { mEngineoffFuelpressTc = tc; }
 
 } // namespace ZYR

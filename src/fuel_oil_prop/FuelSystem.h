@@ -50,24 +50,24 @@ private:
     float fuel_flow() const;
     float fuel_temp_after(float dt, float pipes_temp) const;
 
-    const IFuelPump& m_fuel_pump;
-    const IRpmProvider& m_rpm_provider;
-    const IRatioProvider& m_fuel_available;
-    std::unique_ptr<IValueProvider> m_owned_target_provider;
-    const IValueProvider* m_target_pressure_provider;
-    float m_fuel_pressure_psi = 0.0f;
-    int m_engine_running = 0;
-    float m_cht_f = 0.0f;
-    float m_oat_f = 0.0f;
-    float m_fuel_burnout_time_s = 2.0f;
-    float m_fuel_in_lines_sec = 0.0f;
-    float m_fuel_density = 0.721f;
-    float m_pipelines_temp = 0.0f;
-    float m_fuel_temp = 0.0f;
-    float m_cht_pipestemp_factor = 0.5f;
-    float m_engineoff_fuelpress_tc = 150.0f;
-    float m_vapor_ratio = 0.0f;
-    bool m_holds_fuel = false;
+    const IFuelPump& mFuelPump;
+    const IRpmProvider& mRpmProvider;
+    const IRatioProvider& mFuelAvailable;
+    std::unique_ptr<IValueProvider> mOwnedTargetProvider;
+    const IValueProvider* mTargetPressureProvider;
+    float mFuelPressurePsi = 0.0f;
+    int mEngineRunning = 0;
+    float mChtF = 0.0f;
+    float mOatF = 0.0f;
+    float mFuelBurnoutTimeS = 2.0f;
+    float mFuelInLinesSec = 0.0f;
+    float mFuelDensity = 0.721f;
+    float mPipelinesTemp = 0.0f;
+    float mFuelTemp = 0.0f;
+    float mChtPipestempFactor = 0.5f;
+    float mEngineoffFuelpressTc = 150.0f;
+    float mVaporRatio = 0.0f;
+    bool mHoldsFuel = false;
 };
 
 } // namespace ZYR

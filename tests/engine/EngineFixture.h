@@ -20,7 +20,7 @@ class FixedChtTargets : public CHTAlgorithm
 {
 public:
     void update(float) override {}
-    void set(const std::vector<ChtData>& targets) { m_target_chts = targets; }
+    void set(const std::vector<ChtData>& targets) { mTargetChts = targets; }
 };
 
 struct FixedRpm : IRpmProvider {
