@@ -2,6 +2,7 @@
 
 #include "airframe/BrakingSystem.h"
 #include "airframe/LandingGear.h"
+#include "airframe/OxygenSystem.h"
 #include "airframe/Tire.h"
 #include "avionics/Battery.h"
 #include "avionics/CircuitBreaker.h"
@@ -88,6 +89,11 @@ void SystemsRepairVisitor::visit(Tire& system)
 }
 
 void SystemsRepairVisitor::visit(LandingGear& system)
+{
+    repair_system(system);
+}
+
+void SystemsRepairVisitor::visit(OxygenSystem& system)
 {
     repair_system(system);
 }

@@ -29,6 +29,8 @@ public:
     void visit(BrakingSystem& system) override;
     void visit(Tire& system) override;
     void visit(LandingGear& system) override;
+    // Refills the bottle on the ground.
+    void visit(OxygenSystem& system) override;
 
 protected:
     // Runs the part's overhaul job now, which runs its own overhaul.

@@ -3,7 +3,18 @@
 #include <string>
 
 #include "airframe/ArrowEmergencyLGExtension.h"
+#include "airframe/Belts.h"
 #include "airframe/BrakingSystem.h"
+#include "airframe/CabinVentilation.h"
+#include "airframe/CessnaPneumaticStallWarning.h"
+#include "airframe/Dirt.h"
+#include "airframe/DragKnob.h"
+#include "airframe/ElectricStallWarning.h"
+#include "airframe/HypoxiaEffect.h"
+#include "airframe/ManualIntDatarefSwitch.h"
+#include "airframe/OxygenSystem.h"
+#include "airframe/PilotHeadMovement.h"
+#include "airframe/PressKnob.h"
 #include "airframe/Canopy.h"
 #include "airframe/ContinuousModeFlaps.h"
 #include "airframe/Flaps.h"
@@ -318,6 +329,97 @@ void InternalDataPublisher::visit(ContinuousModeFlaps& flaps)
     ContinuousModeFlaps* target = &flaps;
     mPublisher.publish_float(name_of("flaps/switch_position").c_str(), [target] { return target->get_switch_position(); },
                              [target](float position) { target->set_switch_position(position); });
+}
+
+void InternalDataPublisher::visit(OxygenSystem& oxygen)
+{
+    OxygenSystem* target = &oxygen;
+    mPublisher.publish_float(name_of("oxygen/pressure_psi").c_str(), [target] { return target->get_oxygen_pressure_psi(); },
+                             {});
+    mPublisher.publish_float(name_of("oxygen/quantity_ratio").c_str(),
+                             [target] { return target->get_oxygen_quantity_ratio(); }, {});
+    mPublisher.publish_float(name_of("oxygen/lever_ratio").c_str(), [target] { return target->get_valve_position_ratio(); },
+                             [target](float ratio) { target->set_valve_position_ratio(ratio); });
+}
+
+void InternalDataPublisher::visit(HypoxiaEffect& hypoxia)
+{
+    HypoxiaEffect* target = &hypoxia;
+    mPublisher.publish_float(name_of("hypoxia/level").c_str(), [target] { return target->get_current_hypoxia_level(); },
+                             {});
+}
+
+void InternalDataPublisher::visit(CabinVentilation& cabin)
+{
+    CabinVentilation* target = &cabin;
+    mPublisher.publish_float(name_of("cabin/vent_handle_ratio").c_str(), [target] { return target->get_vent_handle_ratio(); },
+                             [target](float ratio) { target->set_vent_handle_ratio(ratio); });
+    mPublisher.publish_float(name_of("cabin/heat_handle_ratio").c_str(), [target] { return target->get_heat_handle_ratio(); },
+                             [target](float ratio) { target->set_heat_handle_ratio(ratio); });
+    mPublisher.publish_float(name_of("cabin/defrost_handle_ratio").c_str(),
+                             [target] { return target->get_defrost_handle_ratio(); },
+                             [target](float ratio) { target->set_defrost_handle_ratio(ratio); });
+    mPublisher.publish_float(name_of("cabin/defrost_ratio").c_str(), [target] { return target->get_defrost_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(Belts& belts)
+{
+    Belts* target = &belts;
+    mPublisher.publish_float(name_of("cabin/belts_ratio").c_str(), [target] { return target->get_belt_strength_ratio(); },
+                             [target](float ratio) { target->set_belt_strength_ratio(ratio); });
+}
+
+void InternalDataPublisher::visit(PilotHeadMovement& head)
+{
+    PilotHeadMovement* target = &head;
+    const std::string prefix = name_of("pilot[") + std::to_string(head.get_number()) + "]/";
+    mPublisher.publish_float((prefix + "head_heading").c_str(), [target] { return target->get_heading(); }, {});
+    mPublisher.publish_float((prefix + "head_pitch").c_str(), [target] { return target->get_pitch(); }, {});
+}
+
+void InternalDataPublisher::visit(Dirt& dirt)
+{
+    Dirt* target = &dirt;
+    const std::string prefix = name_of("dirt/") + dirt.get_tag() + "/";
+    mPublisher.publish_float((prefix + "bugs").c_str(), [target] { return target->get_bugs_ratio(); }, {});
+    mPublisher.publish_float((prefix + "dust").c_str(), [target] { return target->get_dust_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(ManualIntDatarefSwitch& manual)
+{
+    if (!manual.get_visible_in_datarefs()) {
+        return;
+    }
+    ManualIntDatarefSwitch* target = &manual;
+    mPublisher.publish_int(manual.get_custom_dataref(), [target] { return target->get_current_value(); }, {});
+}
+
+void InternalDataPublisher::visit(PressKnob& knob)
+{
+    PressKnob* target = &knob;
+    mPublisher.publish_float((name_of(knob.get_id()) + "/press_ratio").c_str(), [target] { return target->get_press_ratio(); },
+                             {});
+}
+
+void InternalDataPublisher::visit(DragKnob& knob)
+{
+    DragKnob* target = &knob;
+    mPublisher.publish_float((name_of(knob.get_id()) + "/value").c_str(), [target] { return target->get_knob_value(); },
+                             [target](float value) { target->set_knob_value(value); });
+}
+
+void InternalDataPublisher::visit(ElectricStallWarning& warning)
+{
+    ElectricStallWarning* target = &warning;
+    mPublisher.publish_int(name_of("stallwarning/light").c_str(), [target] { return target->is_light_on() ? 1 : 0; }, {});
+    mPublisher.publish_float(name_of("stallwarning/test_press_ratio").c_str(),
+                             [target] { return target->get_test_press_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(CessnaPneumaticStallWarning& horn)
+{
+    CessnaPneumaticStallWarning* target = &horn;
+    mPublisher.publish_int(name_of("stallwarning/horn_level").c_str(), [target] { return target->get_level(); }, {});
 }
 
 void InternalDataPublisher::publish(ISimCamera& camera)

@@ -84,6 +84,28 @@ public:
     void visit(Flaps& flaps) override;
     // "flaps/switch_position".
     void visit(ContinuousModeFlaps& flaps) override;
+    // "oxygen/pressure_psi", "oxygen/quantity_ratio", "oxygen/lever_ratio" (writable).
+    void visit(OxygenSystem& oxygen) override;
+    // "hypoxia/level".
+    void visit(HypoxiaEffect& hypoxia) override;
+    // "cabin/{vent,heat,defrost}_handle_ratio" (writable), "cabin/defrost_ratio".
+    void visit(CabinVentilation& cabin) override;
+    // "cabin/belts_ratio", writable.
+    void visit(Belts& belts) override;
+    // "pilot[%u]/head_heading" and "pilot[%u]/head_pitch".
+    void visit(PilotHeadMovement& head) override;
+    // "dirt/%s/bugs" and "dirt/%s/dust" by tag.
+    void visit(Dirt& dirt) override;
+    // The switch's own dataref name, writable as its index's value.
+    void visit(ManualIntDatarefSwitch& manual) override;
+    // "%s/press_ratio" under the knob's id.
+    void visit(PressKnob& knob) override;
+    // "%s/value" under the knob's id, writable.
+    void visit(DragKnob& knob) override;
+    // "stallwarning/light" and "stallwarning/test_press_ratio".
+    void visit(ElectricStallWarning& warning) override;
+    // "stallwarning/horn_level".
+    void visit(CessnaPneumaticStallWarning& horn) override;
 
     void publish(ISimCamera& camera);
     void publish(GeneralSettings& settings);

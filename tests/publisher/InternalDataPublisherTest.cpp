@@ -3,6 +3,10 @@
 #include "../manager/ManagerFixture.h"
 #include "FakeCamera.h"
 #include "airframe/ArrowEmergencyLGExtension.h"
+#include "airframe/Dirt.h"
+#include "airframe/DragKnob.h"
+#include "airframe/ElectricStallWarning.h"
+#include "airframe/ManualIntDatarefSwitch.h"
 #include "airframe/BrakingSystem.h"
 #include "airframe/Canopy.h"
 #include "airframe/GearIndicatorCompositeRule.h"
@@ -139,6 +143,24 @@ TEST_F(InternalDataPublisherTest, PitotCanopyGearLightsAndLever)
     EXPECT_EQ(host.ints["tavermond/zyr/landinggear/lights/nose"](), 0);
     EXPECT_EQ(host.ints["tavermond/zyr/landinggear/emergency_lever"](), 2);
     EXPECT_EQ(host.writable.count("tavermond/zyr/landinggear/emergency_lever"), 1u);
+}
+
+TEST_F(InternalDataPublisherTest, CabinKnobsSwitchesAndWarnings)
+{
+    Dirt dirt(sim, "wings");
+    DragKnob knob(sim, CommandId::egt_ref_needle_up, CommandId::egt_ref_needle_down, "knobs/egt");
+    ManualIntDatarefSwitch seat(sim, "Seat", "switch.seat", "tavermond/zyr/seat");
+    ManualIntDatarefSwitch hidden(sim, "Hidden", "switch.hidden", "tavermond/zyr/hidden");
+    hidden.set_visible_in_datarefs(false);
+    ElectricStallWarning warning(sim, 15);
+    for (ISystemVisitable* part : std::initializer_list<ISystemVisitable*>{&dirt, &knob, &seat, &hidden, &warning}) {
+        part->accept(publisher);
+    }
+    EXPECT_EQ(host.floats.count("tavermond/zyr/dirt/wings/bugs"), 1u);
+    EXPECT_EQ(host.writable.count("tavermond/zyr/knobs/egt/value"), 1u);
+    EXPECT_EQ(host.ints.count("tavermond/zyr/seat"), 1u);
+    EXPECT_EQ(host.ints.count("tavermond/zyr/hidden"), 0u);
+    EXPECT_EQ(host.ints["tavermond/zyr/stallwarning/light"](), 0);
 }
 
 } // namespace
