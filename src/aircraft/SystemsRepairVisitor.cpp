@@ -4,10 +4,25 @@
 #include "airframe/LandingGear.h"
 #include "airframe/OxygenSystem.h"
 #include "airframe/Tire.h"
+#include "avionics/AirspeedIndicator.h"
+#include "avionics/AltimeterIndicator.h"
+#include "avionics/Amperometer.h"
+#include "avionics/AttitudeIndicator.h"
 #include "avionics/Battery.h"
+#include "avionics/CHTIndicator.h"
+#include "avionics/ChronoCrown.h"
 #include "avionics/CircuitBreaker.h"
+#include "avionics/EGTIndicator.h"
+#include "avionics/FlapsIndicator.h"
+#include "avionics/FuelFlowIndicator.h"
+#include "avionics/FuelQuantityIndicator.h"
+#include "avionics/GMeter.h"
 #include "avionics/Lamp.h"
+#include "avionics/MaxValueIndicator.h"
 #include "avionics/Phosphorus.h"
+#include "avionics/RMI.h"
+#include "avionics/RPMIndicator.h"
+#include "avionics/VerticalSpeedIndicator.h"
 #include "core/GenericSystem.h"
 #include "core/MaintenanceAction.h"
 #include "engine/Cylinders.h"
@@ -24,6 +39,86 @@ SystemsRepairVisitor::~SystemsRepairVisitor() = default;
 void SystemsRepairVisitor::repair_system(System& system)
 {
     system.get_overhaul_action()->execute();
+}
+
+void SystemsRepairVisitor::calibrate(Indicator& gauge)
+{
+    gauge.get_overhaul_action()->execute();
+}
+
+void SystemsRepairVisitor::visit(AirspeedIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(AltimeterIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(Amperometer& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(AttitudeIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(CHTIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(ChronoCrown& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(EGTIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(FlapsIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(FuelFlowIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(FuelQuantityIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(GMeter& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(MaxValueIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(RMI& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(RPMIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(VerticalSpeedIndicator& gauge)
+{
+    calibrate(gauge);
 }
 
 void SystemsRepairVisitor::visit(GenericSystem& system)

@@ -4,6 +4,7 @@
 
 namespace ZYR {
 
+class Indicator;
 class System;
 
 // Puts every repairable part back to new.
@@ -31,10 +32,27 @@ public:
     void visit(LandingGear& system) override;
     // Refills the bottle on the ground.
     void visit(OxygenSystem& system) override;
+    // The gauges are calibrated.
+    void visit(AirspeedIndicator& gauge) override;
+    void visit(AltimeterIndicator& gauge) override;
+    void visit(Amperometer& gauge) override;
+    void visit(AttitudeIndicator& gauge) override;
+    void visit(CHTIndicator& gauge) override;
+    void visit(ChronoCrown& gauge) override;
+    void visit(EGTIndicator& gauge) override;
+    void visit(FlapsIndicator& gauge) override;
+    void visit(FuelFlowIndicator& gauge) override;
+    void visit(FuelQuantityIndicator& gauge) override;
+    void visit(GMeter& gauge) override;
+    void visit(MaxValueIndicator& gauge) override;
+    void visit(RMI& gauge) override;
+    void visit(RPMIndicator& gauge) override;
+    void visit(VerticalSpeedIndicator& gauge) override;
 
 protected:
     // Runs the part's overhaul job now, which runs its own overhaul.
     static void repair_system(System& system);
+    static void calibrate(Indicator& gauge);
 };
 
 } // namespace ZYR

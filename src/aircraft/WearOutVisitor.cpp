@@ -4,8 +4,21 @@
 #include "airframe/BrakingSystem.h"
 #include "airframe/LandingGear.h"
 #include "airframe/Tire.h"
+#include "avionics/AirspeedIndicator.h"
+#include "avionics/AltimeterIndicator.h"
+#include "avionics/AttitudeIndicator.h"
 #include "avionics/Battery.h"
+#include "avionics/CHTIndicator.h"
+#include "avionics/EGTIndicator.h"
+#include "avionics/FlapsIndicator.h"
+#include "avionics/FuelFlowIndicator.h"
+#include "avionics/FuelQuantityIndicator.h"
+#include "avionics/GMeter.h"
 #include "avionics/Lamp.h"
+#include "avionics/MaxValueIndicator.h"
+#include "avionics/RMI.h"
+#include "avionics/RPMIndicator.h"
+#include "avionics/VerticalSpeedIndicator.h"
 #include "core/GenericSystem.h"
 #include "core/Random.h"
 #include "engine/Cylinders.h"
@@ -108,6 +121,71 @@ void WearOutVisitor::visit(FuelPump& part)
 void WearOutVisitor::visit(FuelSystem& part)
 {
     wear_system(part);
+}
+
+void WearOutVisitor::visit(AirspeedIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(AltimeterIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(AttitudeIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(CHTIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(EGTIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(FlapsIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(FuelFlowIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(FuelQuantityIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(GMeter& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(MaxValueIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(RMI& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(RPMIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(VerticalSpeedIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
 }
 
 void WearOutVisitor::visit(AircraftConfiguration& configuration)

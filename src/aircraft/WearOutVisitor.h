@@ -25,6 +25,19 @@ public:
     void visit(BrakingSystem& system) override;
     void visit(Tire& system) override;
     void visit(LandingGear& system) override;
+    void visit(AirspeedIndicator& gauge) override;
+    void visit(AltimeterIndicator& gauge) override;
+    void visit(AttitudeIndicator& gauge) override;
+    void visit(CHTIndicator& gauge) override;
+    void visit(EGTIndicator& gauge) override;
+    void visit(FlapsIndicator& gauge) override;
+    void visit(FuelFlowIndicator& gauge) override;
+    void visit(FuelQuantityIndicator& gauge) override;
+    void visit(GMeter& gauge) override;
+    void visit(MaxValueIndicator& gauge) override;
+    void visit(RMI& gauge) override;
+    void visit(RPMIndicator& gauge) override;
+    void visit(VerticalSpeedIndicator& gauge) override;
     void visit(AircraftConfiguration& configuration) override;
 
     WornoutLevel get_level() const;

@@ -361,6 +361,12 @@ enum CommandId : int {
     custom_fuel_selector_2_shutoff_toggle = 352,
     custom_fuel_selector_2_shutoff_on = 353,
     custom_fuel_selector_2_shutoff_off = 354,
+    egt_ref_needle_up_2 = 355,
+    egt_ref_needle_down_2 = 356,
+    egt_ref_needle_up_3 = 357,
+    egt_ref_needle_down_3 = 358,
+    egt_ref_needle_up_4 = 359,
+    egt_ref_needle_down_4 = 360,
 };
 
 } // namespace ZYR

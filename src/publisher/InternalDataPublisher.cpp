@@ -1,6 +1,8 @@
 #include "publisher/InternalDataPublisher.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "airframe/ArrowEmergencyLGExtension.h"
 #include "airframe/Belts.h"
@@ -25,11 +27,26 @@
 #include "airframe/TieDown.h"
 #include "airframe/Tire.h"
 #include "airframe/Towing.h"
+#include "avionics/AirspeedIndicator.h"
+#include "avionics/AltimeterIndicator.h"
+#include "avionics/Amperometer.h"
+#include "avionics/AttitudeIndicator.h"
 #include "avionics/Battery.h"
+#include "avionics/CHTIndicator.h"
+#include "avionics/ChronoCrown.h"
 #include "avionics/CircuitBreaker.h"
+#include "avionics/EGTIndicator.h"
+#include "avionics/FlapsIndicator.h"
+#include "avionics/FuelFlowIndicator.h"
+#include "avionics/FuelQuantityIndicator.h"
+#include "avionics/GMeter.h"
 #include "avionics/Lamp.h"
+#include "avionics/MaxValueIndicator.h"
 #include "avionics/Phosphorus.h"
 #include "avionics/PulseLights.h"
+#include "avionics/RMI.h"
+#include "avionics/RPMIndicator.h"
+#include "avionics/VerticalSpeedIndicator.h"
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
 #include "engine/Cylinders.h"
@@ -420,6 +437,141 @@ void InternalDataPublisher::visit(CessnaPneumaticStallWarning& horn)
 {
     CessnaPneumaticStallWarning* target = &horn;
     mPublisher.publish_int(name_of("stallwarning/horn_level").c_str(), [target] { return target->get_level(); }, {});
+}
+
+void InternalDataPublisher::publish_tap(Indicator& gauge)
+{
+    if (gauge.get_id()[0] == '\0') {
+        return;
+    }
+    Indicator* target = &gauge;
+    mPublisher.publish_int(item_of(gauge.get_id(), "tap").c_str(), [target] { return target->get_tap() ? 1 : 0; },
+                           [target](int tap) { target->set_tap(tap > 0); });
+}
+
+void InternalDataPublisher::publish_reading(const std::string& id, const char* item, std::function<float()> reading)
+{
+    mPublisher.publish_float(item_of(id.c_str(), item).c_str(), std::move(reading), {});
+}
+
+void InternalDataPublisher::visit(EGTIndicator& gauge)
+{
+    EGTIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value_f", [target] { return target->get_value_f(); });
+    publish_reading(gauge.get_id(), "value_c", [target] { return target->get_value_c(); });
+    mPublisher.publish_float(item_of(gauge.get_id(), "reference").c_str(),
+                             [target] { return target->get_reference_needle_ratio(); }, [target](float ratio) {
+                                 if (std::isfinite(ratio) && ratio >= 0.0f && ratio <= 1.0f) {
+                                     target->set_reference_needle_ratio(ratio);
+                                 }
+                             });
+}
+
+void InternalDataPublisher::visit(CHTIndicator& gauge)
+{
+    CHTIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value_c", [target] { return target->get_value_c(); });
+    publish_reading(gauge.get_id(), "value_f", [target] { return target->get_value_f(); });
+}
+
+void InternalDataPublisher::visit(FuelFlowIndicator& gauge)
+{
+    FuelFlowIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+}
+
+void InternalDataPublisher::visit(RPMIndicator& gauge)
+{
+    RPMIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+}
+
+void InternalDataPublisher::visit(Amperometer& gauge)
+{
+    Amperometer* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+}
+
+void InternalDataPublisher::visit(FlapsIndicator& gauge)
+{
+    FlapsIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+}
+
+void InternalDataPublisher::visit(AltimeterIndicator& gauge)
+{
+    AltimeterIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+}
+
+void InternalDataPublisher::visit(FuelQuantityIndicator& gauge)
+{
+    FuelQuantityIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+    publish_reading(gauge.get_id(), "ratio", [target] { return target->get_ratio(); });
+}
+
+void InternalDataPublisher::visit(AirspeedIndicator& gauge)
+{
+    AirspeedIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+    publish_reading(gauge.get_id(), "copilot_value", [target] { return target->get_copilot_value(); });
+}
+
+void InternalDataPublisher::visit(VerticalSpeedIndicator& gauge)
+{
+    VerticalSpeedIndicator* target = &gauge;
+    publish_reading("indicator.vsi", "value", [target] { return target->get_value(); });
+    publish_reading("indicator.vsi", "copilot_value", [target] { return target->get_copilot_value(); });
+}
+
+void InternalDataPublisher::visit(GMeter& gauge)
+{
+    GMeter* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+    publish_reading(gauge.get_id(), "min", [target] { return target->get_min_value(); });
+    publish_reading(gauge.get_id(), "max", [target] { return target->get_max_value(); });
+}
+
+void InternalDataPublisher::visit(MaxValueIndicator& gauge)
+{
+    MaxValueIndicator* target = &gauge;
+    mPublisher.publish_float(name_of(gauge.get_id()).c_str(), [target] { return target->get_value(); }, {});
+}
+
+void InternalDataPublisher::visit(ChronoCrown& gauge)
+{
+    ChronoCrown* target = &gauge;
+    mPublisher.publish_int(name_of("chrono.crown").c_str(), [target] { return target->get_value(); },
+                           [target](int position) { target->set_value(position); });
+}
+
+void InternalDataPublisher::visit(AttitudeIndicator& gauge)
+{
+    AttitudeIndicator* target = &gauge;
+    const std::string id = "instruments.attitude." + std::to_string(gauge.get_adi_number());
+    publish_reading(id, "pitch", [target] { return target->get_pitch(); });
+    publish_reading(id, "roll", [target] { return target->get_roll(); });
+}
+
+void InternalDataPublisher::visit(RMI& gauge)
+{
+    RMI* target = &gauge;
+    publish_reading("rmi", "heading", [target] { return target->get_magnetic_heading(); });
+    publish_reading("rmi", "adf1", [target] { return target->get_adf1_relative_bearing(); });
+    publish_reading("rmi", "adf2", [target] { return target->get_adf2_relative_bearing(); });
+    publish_reading("rmi", "nav1", [target] { return target->get_nav1_relative_bearing(); });
+    publish_reading("rmi", "nav2", [target] { return target->get_nav2_relative_bearing(); });
 }
 
 void InternalDataPublisher::publish(ISimCamera& camera)

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/ISystemVisitor.h"
@@ -6,6 +8,7 @@
 namespace ZYR {
 
 class GeneralSettings;
+class Indicator;
 class IDataPublisher;
 class ISimCamera;
 class Towing;
@@ -32,6 +35,18 @@ class WalkAround;
 //   PrimingBehavior system.engine[n].priming/fuel_in_head_kg  float
 //   ManifoldPressure system.engine[n].manifold/map_inhg  float
 //   PowerManager    system.engine[n].power/hp, best_hp, ratio  float
+//   every gauge with an id  <id>/tap  int, writable: above 0 a press
+//   EGTIndicator    <id>/value_f, <id>/value_c float; <id>/reference float, writable 0..1
+//   CHTIndicator    <id>/value_c, <id>/value_f float
+//   FuelFlowIndicator, RPMIndicator, Amperometer, FlapsIndicator, AltimeterIndicator  <id>/value float
+//   FuelQuantityIndicator  <id>/value, <id>/ratio float
+//   AirspeedIndicator  <id>/value, <id>/copilot_value float
+//   VerticalSpeedIndicator  indicator.vsi/value, indicator.vsi/copilot_value float
+//   GMeter          <id>/value, <id>/min, <id>/max float
+//   MaxValueIndicator  PREFIX + its text, float
+//   ChronoCrown     chrono.crown  int, writable
+//   AttitudeIndicator  instruments.attitude.<n>/pitch, /roll float
+//   RMI             rmi/heading, rmi/adf1, rmi/adf2, rmi/nav1, rmi/nav2 float
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -106,6 +121,21 @@ public:
     void visit(ElectricStallWarning& warning) override;
     // "stallwarning/horn_level".
     void visit(CessnaPneumaticStallWarning& horn) override;
+    void visit(AirspeedIndicator& gauge) override;
+    void visit(AltimeterIndicator& gauge) override;
+    void visit(Amperometer& gauge) override;
+    void visit(AttitudeIndicator& gauge) override;
+    void visit(CHTIndicator& gauge) override;
+    void visit(ChronoCrown& gauge) override;
+    void visit(EGTIndicator& gauge) override;
+    void visit(FlapsIndicator& gauge) override;
+    void visit(FuelFlowIndicator& gauge) override;
+    void visit(FuelQuantityIndicator& gauge) override;
+    void visit(GMeter& gauge) override;
+    void visit(MaxValueIndicator& gauge) override;
+    void visit(RMI& gauge) override;
+    void visit(RPMIndicator& gauge) override;
+    void visit(VerticalSpeedIndicator& gauge) override;
 
     void publish(ISimCamera& camera);
     void publish(GeneralSettings& settings);
@@ -117,6 +147,9 @@ public:
     std::size_t get_mixture_handle_count() const;
 
 private:
+    void publish_tap(Indicator& gauge);
+    void publish_reading(const std::string& id, const char* item, std::function<float()> reading);
+
     IDataPublisher& mPublisher;
     std::vector<MixtureHandle*> mMixtureHandles;
 };

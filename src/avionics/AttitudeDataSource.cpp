@@ -1,0 +1,17 @@
+#include "avionics/AttitudeDataSource.h"
+
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+AttitudeDataSource::AttitudeDataSource(const ISimAdapter& adapter)
+    : m_adapter(adapter)
+{
+}
+
+AttitudeDataSource::~AttitudeDataSource() = default;
+
+float AttitudeDataSource::get_pitch() const { return m_adapter.get_float(DataId::flightmodel_position_true_theta); }
+float AttitudeDataSource::get_roll() const { return m_adapter.get_float(DataId::flightmodel_position_true_phi); }
+
+} // namespace ZYR

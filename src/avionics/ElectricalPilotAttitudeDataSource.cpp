@@ -1,0 +1,17 @@
+#include "avionics/ElectricalPilotAttitudeDataSource.h"
+
+#include "host/ISimAdapter.h"
+
+namespace ZYR {
+
+ElectricalPilotAttitudeDataSource::ElectricalPilotAttitudeDataSource(const ISimAdapter& adapter)
+    : m_adapter(adapter)
+{
+}
+
+ElectricalPilotAttitudeDataSource::~ElectricalPilotAttitudeDataSource() = default;
+
+float ElectricalPilotAttitudeDataSource::get_pitch() const { return m_adapter.get_float(DataId::cockpit2_gauges_indicators_pitch_electric_deg_pilot); }
+float ElectricalPilotAttitudeDataSource::get_roll() const { return m_adapter.get_float(DataId::cockpit2_gauges_indicators_roll_electric_deg_pilot); }
+
+} // namespace ZYR

@@ -1,0 +1,33 @@
+#include "avionics/MaxValueIndicator.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/IValueProvider.h"
+
+namespace ZYR {
+
+MaxValueIndicator::MaxValueIndicator(ISimAdapter& adapter, const char* text,
+                                     std::vector<const IValueProvider*> providers)
+    : Indicator(adapter)
+    , m_text(text)
+    , m_providers(std::move(providers))
+{
+}
+
+MaxValueIndicator::~MaxValueIndicator() = default;
+
+void MaxValueIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+
+float MaxValueIndicator::get_value() const
+{
+    float largest = -1000000.0f;
+    for (const IValueProvider* provider : m_providers) {
+        largest = std::max(largest, provider->get_valueprovider_value());
+    }
+    return largest;
+}
+
+const char* MaxValueIndicator::get_id() const { return m_text.c_str(); }
+
+} // namespace ZYR
