@@ -8,7 +8,7 @@ namespace ZYR {
 
 AirspeedIndicator::AirspeedIndicator(ISimAdapter& adapter)
     : Indicator(adapter)
-    , m_sideslip_error({{-15.0f, -15.0f}, {-4.5f, 0.0f}, {4.5f, 0.0f}, {15.0f, -12.0f}})
+    , mSideslipError({{-15.0f, -15.0f}, {-4.5f, 0.0f}, {4.5f, 0.0f}, {15.0f, -12.0f}})
 {
     set_id("indicator.asi");
     set_max_error(10.0f);
@@ -24,9 +24,9 @@ float AirspeedIndicator::calculate_value(float ias) const
 {
     const ISimAdapter& adapter = get_adapter();
     const float ratio = adapter.get_float(DataId::cockpit2_switches_alternate_static_air_ratio);
-    float value = ias + m_sideslip_error.get_y_value(adapter.get_float(DataId::flightmodel2_misc_yaw_string_angle));
+    float value = ias + mSideslipError.get_y_value(adapter.get_float(DataId::flightmodel2_misc_yaw_string_angle));
     if (!(ratio < 0.1f || ias < 50.0f)) {
-        value += std::min(50.0f, ias) * ratio * m_alternate_static_gain / 50.0f;
+        value += std::min(50.0f, ias) * ratio * mAlternateStaticGain / 50.0f;
     }
     return get_value_with_error(value);
 }

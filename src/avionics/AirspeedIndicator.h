@@ -19,8 +19,8 @@ public:
     float calculate_value(float ias) const;
 
 private:
-    float m_alternate_static_gain = 10.0f;
-    LinearInterpolation m_sideslip_error;
+    float mAlternateStaticGain = 10.0f;
+    LinearInterpolation mSideslipError;
 };
 
 } // namespace ZYR

@@ -28,12 +28,12 @@ public:
     unsigned get_number() const;
 
 private:
-    const IRunnable& m_engine;
-    const IRatioProvider* m_field = nullptr;
-    DataId m_failure_id;
-    bool m_force_on = false;
-    int m_held_failure = -1;
-    unsigned m_number;
+    const IRunnable& mEngine;
+    const IRatioProvider* mField = nullptr;
+    DataId mFailureId;
+    bool mForceOn = false;
+    int mHeldFailure = -1;
+    unsigned mNumber;
 };
 
 } // namespace ZYR

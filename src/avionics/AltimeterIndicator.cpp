@@ -8,8 +8,8 @@ namespace ZYR {
 
 AltimeterIndicator::AltimeterIndicator(ISimAdapter& adapter, Type type)
     : Indicator(adapter)
-    , m_type(type)
-    , m_altitude(DataId::cockpit2_gauges_indicators_altitude_ft_pilot)
+    , mType(type)
+    , mAltitude(DataId::cockpit2_gauges_indicators_altitude_ft_pilot)
 {
     switch (type) {
     case PILOT:
@@ -19,12 +19,12 @@ AltimeterIndicator::AltimeterIndicator(ISimAdapter& adapter, Type type)
     case COPILOT:
         set_id("indicator.altimeter2");
         set_name("Altimeter #2");
-        m_altitude = DataId::cockpit2_gauges_indicators_altitude_ft_copilot;
+        mAltitude = DataId::cockpit2_gauges_indicators_altitude_ft_copilot;
         break;
     case STANDBY:
         set_id("indicator.altimeter3");
         set_name("Stby Altimeter");
-        m_altitude = DataId::cockpit2_gauges_indicators_altitude_ft_stby;
+        mAltitude = DataId::cockpit2_gauges_indicators_altitude_ft_stby;
         break;
     default:
         set_id("indicator.altimeter");
@@ -44,13 +44,13 @@ float AltimeterIndicator::calculate_value(float altitude_ft) const
     const float ratio = adapter.get_float(DataId::cockpit2_switches_alternate_static_air_ratio);
     const float ias = adapter.get_float(DataId::cockpit2_gauges_indicators_airspeed_kts_pilot);
     if (ratio >= 0.1f && ias >= 50.0f) {
-        altitude_ft += ratio * m_alternate_static_gain * std::min(1.0f, ias / 100.0f);
+        altitude_ft += ratio * mAlternateStaticGain * std::min(1.0f, ias / 100.0f);
     }
     return get_value_with_error(altitude_ft);
 }
 
-float AltimeterIndicator::get_value() const { return calculate_value(get_adapter().get_float(m_altitude)); }
+float AltimeterIndicator::get_value() const { return calculate_value(get_adapter().get_float(mAltitude)); }
 
-AltimeterIndicator::Type AltimeterIndicator::get_type() const { return m_type; }
+AltimeterIndicator::Type AltimeterIndicator::get_type() const { return mType; }
 
 } // namespace ZYR

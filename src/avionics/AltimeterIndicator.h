@@ -21,9 +21,9 @@ public:
     Type get_type() const;
 
 private:
-    Type m_type;
-    float m_alternate_static_gain = 100.0f;
-    DataId m_altitude;
+    Type mType;
+    float mAlternateStaticGain = 100.0f;
+    DataId mAltitude;
 };
 
 } // namespace ZYR

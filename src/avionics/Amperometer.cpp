@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
 
 Amperometer::Amperometer(ISimAdapter& adapter, unsigned number)
     : PoweredIndicator(adapter)
-    , m_number(number)
-    , m_needle(40)
+    , mNumber(number)
+    , mNeedle(40)
 {
     set_id(Helpers::format("indicator.amps[%u]", number));
     set_max_error(2.0f);
@@ -30,17 +30,17 @@ void Amperometer::update(float dt)
     }
     const bool powered = is_powered();
     const DataId current =
-        m_type == GENERATOR ? DataId::flightmodel_engine_engn_gen_amp : DataId::cockpit2_electrical_battery_amps;
-    m_needle.step(limited_dt(dt), powered, powered ? get_adapter().get_float(current, static_cast<int>(m_number)) : 0.0f);
+        mType == GENERATOR ? DataId::flightmodel_engine_engn_gen_amp : DataId::cockpit2_electrical_battery_amps;
+    mNeedle.step(limited_dt(dt), powered, powered ? get_adapter().get_float(current, static_cast<int>(mNumber)) : 0.0f);
 }
 
 float Amperometer::get_value() const
 {
-    const float value = get_value_with_error(m_needle.get_needle());
-    return m_type == GENERATOR ? std::max(0.0f, value) : value;
+    const float value = get_value_with_error(mNeedle.get_needle());
+    return mType == GENERATOR ? std::max(0.0f, value) : value;
 }
 
-unsigned Amperometer::get_number() const { return m_number; }
-void Amperometer::set_type(Type type) { m_type = type; }
+unsigned Amperometer::get_number() const { return mNumber; }
+void Amperometer::set_type(Type type) { mType = type; }
 
 } // namespace ZYR

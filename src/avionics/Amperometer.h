@@ -23,9 +23,9 @@ public:
     void set_type(Type type);
 
 private:
-    unsigned m_number;
-    Type m_type = GENERATOR;
-    PoweredMeanNeedle m_needle;
+    unsigned mNumber;
+    Type mType = GENERATOR;
+    PoweredMeanNeedle mNeedle;
 };
 
 } // namespace ZYR

@@ -5,13 +5,13 @@
 namespace ZYR {
 
 AttitudeDataSource::AttitudeDataSource(const ISimAdapter& adapter)
-    : m_adapter(adapter)
+    : mAdapter(adapter)
 {
 }
 
 AttitudeDataSource::~AttitudeDataSource() = default;
 
-float AttitudeDataSource::get_pitch() const { return m_adapter.get_float(DataId::flightmodel_position_true_theta); }
-float AttitudeDataSource::get_roll() const { return m_adapter.get_float(DataId::flightmodel_position_true_phi); }
+float AttitudeDataSource::get_pitch() const { return mAdapter.get_float(DataId::flightmodel_position_true_theta); }
+float AttitudeDataSource::get_roll() const { return mAdapter.get_float(DataId::flightmodel_position_true_phi); }
 
 } // namespace ZYR

@@ -39,23 +39,23 @@ private:
     void draw_tumble_targets();
     std::string key(const char* item) const;
 
-    const IAttitudeDataSource& m_source;
-    const IGyroSpinProvider& m_gyro;
-    unsigned m_number;
-    int m_state = RUN_DOWN;
-    float m_roll_offset = 0.0f;
-    float m_pitch_offset = 0.0f;
-    float m_roll_frequency = 1.0f;
-    float m_pitch_frequency = 1.0f;
-    float m_pitch = 0.0f;
-    float m_roll = 0.0f;
-    float m_erection_time = 0.0f;
-    float m_tumble_pitch = 0.0f;
-    float m_tumble_roll = 0.0f;
-    float m_pitch_damping = 0.1f;
-    float m_roll_damping = 0.1f;
-    int m_max_spooldown_pitch = 20;
-    int m_max_spooldown_roll = 30;
+    const IAttitudeDataSource& mSource;
+    const IGyroSpinProvider& mGyro;
+    unsigned mNumber;
+    int mState = RUN_DOWN;
+    float mRollOffset = 0.0f;
+    float mPitchOffset = 0.0f;
+    float mRollFrequency = 1.0f;
+    float mPitchFrequency = 1.0f;
+    float mPitch = 0.0f;
+    float mRoll = 0.0f;
+    float mErectionTime = 0.0f;
+    float mTumblePitch = 0.0f;
+    float mTumbleRoll = 0.0f;
+    float mPitchDamping = 0.1f;
+    float mRollDamping = 0.1f;
+    int mMaxSpooldownPitch = 20;
+    int mMaxSpooldownRoll = 30;
 };
 
 } // namespace ZYR

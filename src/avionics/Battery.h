@@ -63,23 +63,23 @@ private:
     double discharge_sum(float dt) const;
     void add_charge_wh(double wh);
 
-    bool m_connected = true;
-    float m_min_maintenance_voltage = 0.0f;
-    float m_max_charge;
-    float m_previous_charge;
-    float m_discharge_rate = 0.0f;
-    float m_sound_gain = 1.0f;
-    bool m_sound_created = false;
-    bool m_test_position = false;
-    bool m_not_on_toggle_command = false;
-    unsigned m_number;
-    unsigned m_command_handle = 0;
-    std::vector<const IValueUpdater*> m_dischargers;
-    std::string m_on_sound_path;
-    std::string m_off_sound_path;
-    RatioProvider m_switch_ratio;
-    RatioProvider m_testlight_ratio;
-    std::unique_ptr<SwitchClickSound> m_click;
+    bool mConnected = true;
+    float mMinMaintenanceVoltage = 0.0f;
+    float mMaxCharge;
+    float mPreviousCharge;
+    float mDischargeRate = 0.0f;
+    float mSoundGain = 1.0f;
+    bool mSoundCreated = false;
+    bool mTestPosition = false;
+    bool mNotOnToggleCommand = false;
+    unsigned mNumber;
+    unsigned mCommandHandle = 0;
+    std::vector<const IValueUpdater*> mDischargers;
+    std::string mOnSoundPath;
+    std::string mOffSoundPath;
+    RatioProvider mSwitchRatio;
+    RatioProvider mTestlightRatio;
+    std::unique_ptr<SwitchClickSound> mClick;
 };
 
 } // namespace ZYR

@@ -36,7 +36,7 @@ void seek(const std::unique_ptr<ISound>& sound, float ratio)
 
 BeaconLight::BeaconLight(ISimAdapter& adapter, const char* name, DataId switch_id, const IRatioProvider& power)
     : Light(adapter, name, switch_id)
-    , m_power(power)
+    , mPower(power)
 {
 }
 
@@ -45,60 +45,60 @@ BeaconLight::~BeaconLight() = default;
 void BeaconLight::on_disable()
 {
     Light::on_disable();
-    stop(m_stop);
-    stop(m_loop);
-    stop(m_start);
+    stop(mStop);
+    stop(mLoop);
+    stop(mStart);
 }
 
-void BeaconLight::set_sounds_gain(float gain) { m_sounds_gain = gain; }
+void BeaconLight::set_sounds_gain(float gain) { mSoundsGain = gain; }
 
 float BeaconLight::get_current_gain() const
 {
     const ISimAdapter& adapter = get_adapter();
-    if (m_engine_count < 0 || adapter.get_int(DataId::time_paused) != 0) {
+    if (mEngineCount < 0 || adapter.get_int(DataId::time_paused) != 0) {
         return 0.0f;
     }
     float fastest = 0.0f;
-    for (int engine = 0; engine < m_engine_count; ++engine) {
+    for (int engine = 0; engine < mEngineCount; ++engine) {
         fastest = std::max(fastest, adapter.get_float(DataId::flightmodel_engine_engn_tacrad, engine));
     }
-    if (fastest > m_reference_speed) {
+    if (fastest > mReferenceSpeed) {
         return 0.1f;
     }
-    return (1.1f - fastest / 110.0f) * m_gain_factor;
+    return (1.1f - fastest / 110.0f) * mGainFactor;
 }
 
 void BeaconLight::update(float dt)
 {
     Light::update(dt);
     ISimAdapter& adapter = get_adapter();
-    if (!m_sounds_created) {
-        m_sounds_created = true;
-        m_start = PartSounds::create_named(adapter, "beacon_on.wav", EQUALIZER_EXTERNAL);
-        m_loop = PartSounds::create_named(adapter, "beacon_loop.wav", EQUALIZER_EXTERNAL);
-        m_stop = PartSounds::create_named(adapter, "beacon_off.wav", EQUALIZER_EXTERNAL);
-        for (ISound* sound : {m_start.get(), m_loop.get(), m_stop.get()}) {
+    if (!mSoundsCreated) {
+        mSoundsCreated = true;
+        mStart = PartSounds::create_named(adapter, "beacon_on.wav", EQUALIZER_EXTERNAL);
+        mLoop = PartSounds::create_named(adapter, "beacon_loop.wav", EQUALIZER_EXTERNAL);
+        mStop = PartSounds::create_named(adapter, "beacon_off.wav", EQUALIZER_EXTERNAL);
+        for (ISound* sound : {mStart.get(), mLoop.get(), mStop.get()}) {
             if (sound != nullptr) {
                 PartSounds::place(adapter, *sound, get_x(), get_y(), get_z());
-                sound->set_gain(std::min(1.0f, std::max(0.0f, m_sounds_gain)));
+                sound->set_gain(std::min(1.0f, std::max(0.0f, mSoundsGain)));
             }
         }
     }
-    if (m_engine_count < 0) {
-        m_engine_count = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
+    if (mEngineCount < 0) {
+        mEngineCount = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
     }
     if (adapter.is_sim_paused()) {
-        for (ISound* sound : {m_start.get(), m_loop.get(), m_stop.get()}) {
+        for (ISound* sound : {mStart.get(), mLoop.get(), mStop.get()}) {
             if (sound != nullptr) {
                 sound->set_gain(0.0f);
             }
         }
         return;
     }
-    step_sounds(m_power.get_ratioprovider_value() > 0.0f && adapter.get_int(get_switch_id()) > 0);
-    const float gain = get_current_gain() * m_sounds_gain;
+    step_sounds(mPower.get_ratioprovider_value() > 0.0f && adapter.get_int(get_switch_id()) > 0);
+    const float gain = get_current_gain() * mSoundsGain;
     const float limited = std::isfinite(gain) ? std::min(1.0f, std::max(0.0f, gain)) : 0.0f;
-    for (ISound* sound : {m_start.get(), m_loop.get(), m_stop.get()}) {
+    for (ISound* sound : {mStart.get(), mLoop.get(), mStop.get()}) {
         if (sound != nullptr) {
             sound->set_gain(limited);
             sound->update(dt);
@@ -108,36 +108,36 @@ void BeaconLight::update(float dt)
 
 void BeaconLight::step_sounds(bool on)
 {
-    switch (m_state) {
+    switch (mState) {
     case TURNING:
-        if (!on && !playing(m_stop)) {
-            play(m_stop, false);
-            stop(m_loop);
-            m_state = IDLE;
+        if (!on && !playing(mStop)) {
+            play(mStop, false);
+            stop(mLoop);
+            mState = IDLE;
         }
         break;
     case STARTING:
-        if (!on && playing(m_start)) {
+        if (!on && playing(mStart)) {
             // Run down from where the spin-up had got to.
-            seek(m_stop, 1.0f - offset(m_start));
-            stop(m_start);
-            m_state = TURNING;
+            seek(mStop, 1.0f - offset(mStart));
+            stop(mStart);
+            mState = TURNING;
         }
-        if (!playing(m_start) || offset(m_start) > 0.999f) {
-            play(m_loop, true);
-            stop(m_start);
-            m_state = TURNING;
+        if (!playing(mStart) || offset(mStart) > 0.999f) {
+            play(mLoop, true);
+            stop(mStart);
+            mState = TURNING;
         }
         break;
     default:
         if (on) {
-            if (playing(m_stop)) {
-                seek(m_start, 1.0f - offset(m_stop));
-                stop(m_stop);
+            if (playing(mStop)) {
+                seek(mStart, 1.0f - offset(mStop));
+                stop(mStop);
             }
-            if (!playing(m_start)) {
-                play(m_start, false);
-                m_state = STARTING;
+            if (!playing(mStart)) {
+                play(mStart, false);
+                mState = STARTING;
             }
         }
         break;

@@ -29,16 +29,16 @@ private:
 
     void step_sounds(bool on);
 
-    const IRatioProvider& m_power;
-    float m_sounds_gain = 1.0f;
-    float m_reference_speed = 110.0f;
-    float m_gain_factor = 1.0f;
-    bool m_sounds_created = false;
-    int m_state = IDLE;
-    int m_engine_count = -1;
-    std::unique_ptr<ISound> m_start;
-    std::unique_ptr<ISound> m_stop;
-    std::unique_ptr<ISound> m_loop;
+    const IRatioProvider& mPower;
+    float mSoundsGain = 1.0f;
+    float mReferenceSpeed = 110.0f;
+    float mGainFactor = 1.0f;
+    bool mSoundsCreated = false;
+    int mState = IDLE;
+    int mEngineCount = -1;
+    std::unique_ptr<ISound> mStart;
+    std::unique_ptr<ISound> mStop;
+    std::unique_ptr<ISound> mLoop;
 };
 
 } // namespace ZYR

@@ -9,9 +9,9 @@
 namespace ZYR {
 
 BusLoad::BusLoad(ISimAdapter& adapter, const IRatioProvider& consumer, float amperes)
-    : m_adapter(adapter)
-    , m_consumer(consumer)
-    , m_amperes(amperes)
+    : mAdapter(adapter)
+    , mConsumer(consumer)
+    , mAmperes(amperes)
 {
 }
 
@@ -19,26 +19,26 @@ BusLoad::~BusLoad() = default;
 
 void BusLoad::update(float)
 {
-    if (m_adapter.is_sim_paused()) {
+    if (mAdapter.is_sim_paused()) {
         return;
     }
     // A host reset of the load would otherwise leave a negative base.
-    const float base = std::max(0.0f, m_adapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0)
-                                          - m_contribution);
-    const float contribution = m_consumer.get_ratioprovider_value() * m_amperes;
-    m_contribution = std::isfinite(contribution) ? contribution : 0.0f;
-    m_adapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, base + m_contribution);
+    const float base = std::max(0.0f, mAdapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0)
+                                          - mContribution);
+    const float contribution = mConsumer.get_ratioprovider_value() * mAmperes;
+    mContribution = std::isfinite(contribution) ? contribution : 0.0f;
+    mAdapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, base + mContribution);
 }
 
 void BusLoad::on_enable() { }
 
 void BusLoad::on_disable()
 {
-    const float load = m_adapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0);
-    m_adapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, load - m_contribution);
-    m_contribution = 0.0f;
+    const float load = mAdapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0);
+    mAdapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, load - mContribution);
+    mContribution = 0.0f;
 }
 
-float BusLoad::get_contribution() const { return m_contribution; }
+float BusLoad::get_contribution() const { return mContribution; }
 
 } // namespace ZYR

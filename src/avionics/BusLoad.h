@@ -23,10 +23,10 @@ public:
     float get_contribution() const;
 
 private:
-    ISimAdapter& m_adapter;
-    const IRatioProvider& m_consumer;
-    float m_amperes;
-    float m_contribution = 0.0f;
+    ISimAdapter& mAdapter;
+    const IRatioProvider& mConsumer;
+    float mAmperes;
+    float mContribution = 0.0f;
 };
 
 } // namespace ZYR

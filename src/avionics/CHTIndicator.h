@@ -24,8 +24,8 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    const Cylinders* m_cylinders;
-    float m_needle = 0.0f;
+    const Cylinders* mCylinders;
+    float mNeedle = 0.0f;
 };
 
 } // namespace ZYR

@@ -17,10 +17,10 @@ const char* const mCrownKey = "chrono.crown";
 
 ChronoCrown::ChronoCrown(ISimAdapter& adapter, const ISimCamera& camera, float x, float y, float z)
     : Indicator(adapter)
-    , m_camera(camera)
-    , m_x(x)
-    , m_y(y)
-    , m_z(z)
+    , mCamera(camera)
+    , mX(x)
+    , mY(y)
+    , mZ(z)
 {
 }
 
@@ -32,47 +32,47 @@ void ChronoCrown::update(float dt)
 {
     Indicator::update(dt);
     ISimAdapter& adapter = get_adapter();
-    if (!m_click_made) {
-        m_click_made = true;
-        m_click = PartSounds::create_named(adapter, "magneto_key.wav", EQUALIZER_INTERNAL);
-        if (m_click) {
-            m_click->set_base_gain(0.025f);
-            m_click->set_position(m_camera, m_x, m_y, m_z);
-            m_click->set_rolloff_start_distance(0.5f);
-            m_click->set_rolloff_factor(2.0f);
+    if (!mClickMade) {
+        mClickMade = true;
+        mClick = PartSounds::create_named(adapter, "magneto_key.wav", EQUALIZER_INTERNAL);
+        if (mClick) {
+            mClick->set_base_gain(0.025f);
+            mClick->set_position(mCamera, mX, mY, mZ);
+            mClick->set_rolloff_start_distance(0.5f);
+            mClick->set_rolloff_factor(2.0f);
         }
     }
-    if (m_engine_count < 0) {
-        m_engine_count = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
+    if (mEngineCount < 0) {
+        mEngineCount = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
     }
-    if (m_click) {
-        m_click->set_gain(RunningEngines::any(adapter, m_engine_count) ? 0.0f : 1.0f);
-        if (m_position != m_previous && !m_click->is_playing()) {
-            m_click->play(false);
+    if (mClick) {
+        mClick->set_gain(RunningEngines::any(adapter, mEngineCount) ? 0.0f : 1.0f);
+        if (mPosition != mPrevious && !mClick->is_playing()) {
+            mClick->play(false);
         }
     }
-    m_previous = m_position;
-    if (m_click) {
-        m_click->update(dt);
+    mPrevious = mPosition;
+    if (mClick) {
+        mClick->update(dt);
     }
 }
 
 void ChronoCrown::save_state(IDataReceiver& receiver) const
 {
     Indicator::save_state(receiver);
-    receiver.set_int(mCrownKey, m_position);
+    receiver.set_int(mCrownKey, mPosition);
 }
 
 void ChronoCrown::load_state(const IDataProvider& provider)
 {
     Indicator::load_state(provider);
     if (provider.has_key(mCrownKey)) {
-        m_position = provider.get_int(mCrownKey);
-        m_previous = m_position;
+        mPosition = provider.get_int(mCrownKey);
+        mPrevious = mPosition;
     }
 }
 
-int ChronoCrown::get_value() const { return m_position % 60; }
-void ChronoCrown::set_value(int position) { m_position = position; }
+int ChronoCrown::get_value() const { return mPosition % 60; }
+void ChronoCrown::set_value(int position) { mPosition = position; }
 
 } // namespace ZYR

@@ -26,15 +26,15 @@ public:
     void set_value(int position);
 
 private:
-    const ISimCamera& m_camera;
-    float m_x;
-    float m_y;
-    float m_z;
-    int m_position = 0;
-    int m_previous = 0;
-    int m_engine_count = -1;
-    std::unique_ptr<ISound> m_click;
-    bool m_click_made = false;
+    const ISimCamera& mCamera;
+    float mX;
+    float mY;
+    float mZ;
+    int mPosition = 0;
+    int mPrevious = 0;
+    int mEngineCount = -1;
+    std::unique_ptr<ISound> mClick;
+    bool mClickMade = false;
 };
 
 } // namespace ZYR

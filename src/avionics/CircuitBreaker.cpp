@@ -13,10 +13,10 @@ namespace ZYR {
 
 CircuitBreaker::CircuitBreaker(ISimAdapter& adapter, const IRatioProvider& upstream, const char* name)
     : System(adapter)
-    , m_name(name)
-    , m_upstream(upstream)
+    , mName(name)
+    , mUpstream(upstream)
 {
-    set_id("system.electrical.cb." + m_name);
+    set_id("system.electrical.cb." + mName);
     set_name("Circuit Breaker");
 }
 
@@ -26,37 +26,37 @@ void CircuitBreaker::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
 
 float CircuitBreaker::get_ratioprovider_value() const
 {
-    return m_in ? m_upstream.get_ratioprovider_value() : 0.0f;
+    return mIn ? mUpstream.get_ratioprovider_value() : 0.0f;
 }
 
-bool CircuitBreaker::is_running() const { return m_in && m_upstream.get_ratioprovider_value() > 0.0f; }
+bool CircuitBreaker::is_running() const { return mIn && mUpstream.get_ratioprovider_value() > 0.0f; }
 
-bool CircuitBreaker::is_switch_on() const { return m_in; }
+bool CircuitBreaker::is_switch_on() const { return mIn; }
 
 void CircuitBreaker::set_switch(bool in)
 {
-    if (in != m_in && get_adapter().get_int(DataId::graphics_view_view_is_external) == 0) {
-        if (!m_sound_created) {
-            m_sound_created = true;
-            m_click = PartSounds::create_named(get_adapter(), "circuit_breaker.wav", EQUALIZER_INTERNAL);
-            if (m_click) {
+    if (in != mIn && get_adapter().get_int(DataId::graphics_view_view_is_external) == 0) {
+        if (!mSoundCreated) {
+            mSoundCreated = true;
+            mClick = PartSounds::create_named(get_adapter(), "circuit_breaker.wav", EQUALIZER_INTERNAL);
+            if (mClick) {
                 // One pitch for the breaker's whole life.
-                m_click->set_pitch(static_cast<float>(Random::draw() % 10 + 95) / 100.0f);
+                mClick->set_pitch(static_cast<float>(Random::draw() % 10 + 95) / 100.0f);
             }
         }
-        if (m_click && !RunningEngines::any(get_adapter())) {
-            m_click->play(false);
+        if (mClick && !RunningEngines::any(get_adapter())) {
+            mClick->play(false);
         }
     }
-    m_in = in;
+    mIn = in;
 }
 
-const char* CircuitBreaker::get_dataref_id() const { return m_name.c_str(); }
+const char* CircuitBreaker::get_dataref_id() const { return mName.c_str(); }
 
 void CircuitBreaker::save_state(IDataReceiver& receiver) const
 {
     System::save_state(receiver);
-    receiver.set_bool((std::string(id()) + ".in").c_str(), m_in);
+    receiver.set_bool((std::string(id()) + ".in").c_str(), mIn);
 }
 
 void CircuitBreaker::load_state(const IDataProvider& provider)
@@ -64,7 +64,7 @@ void CircuitBreaker::load_state(const IDataProvider& provider)
     System::load_state(provider);
     const std::string key = std::string(id()) + ".in";
     if (provider.has_key(key.c_str())) {
-        m_in = provider.get_bool(key.c_str());
+        mIn = provider.get_bool(key.c_str());
     }
 }
 

@@ -29,11 +29,11 @@ public:
     const char* get_dataref_id() const;
 
 private:
-    std::string m_name;
-    const IRatioProvider& m_upstream;
-    std::unique_ptr<ISound> m_click;
-    bool m_sound_created = false;
-    bool m_in = true;
+    std::string mName;
+    const IRatioProvider& mUpstream;
+    std::unique_ptr<ISound> mClick;
+    bool mSoundCreated = false;
+    bool mIn = true;
 };
 
 } // namespace ZYR

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
@@ -23,7 +23,7 @@ const CommandId mDown[] = {CommandId::egt_ref_needle_down, CommandId::egt_ref_ne
 
 EGTIndicator::EGTIndicator(ISimAdapter& adapter, unsigned engine)
     : PoweredIndicator(adapter)
-    , m_engine(engine)
+    , mEngine(engine)
 {
     set_id(Helpers::format("indicator.egt[%u]", engine));
     set_max_error(25.0f);
@@ -36,7 +36,7 @@ EGTIndicator::EGTIndicator(ISimAdapter& adapter, unsigned engine)
     const auto step = [this](float change) {
         return [this, change](ISimAdapter::CommandPhase phase) {
             if (phase == ISimAdapter::COMMAND_BEGIN) {
-                set_reference_needle_ratio(m_reference + change);
+                set_reference_needle_ratio(mReference + change);
             }
             return ISimAdapter::COMMAND_HANDLED;
         };
@@ -45,14 +45,14 @@ EGTIndicator::EGTIndicator(ISimAdapter& adapter, unsigned engine)
                             "Increase the EGT reference needle value", mUp[engine]);
     adapter.publish_command(Helpers::format("tavermond/zyr/egt/ref_needle_%u_down", engine + 1).c_str(),
                             "Decrease the EGT reference needle value", mDown[engine]);
-    m_up_handle = adapter.on_command(mUp[engine], step(0.025f));
-    m_down_handle = adapter.on_command(mDown[engine], step(-0.025f));
+    mUpHandle = adapter.on_command(mUp[engine], step(0.025f));
+    mDownHandle = adapter.on_command(mDown[engine], step(-0.025f));
 }
 
 EGTIndicator::~EGTIndicator()
 {
-    get_adapter().unregister_command(m_up_handle);
-    get_adapter().unregister_command(m_down_handle);
+    get_adapter().unregister_command(mUpHandle);
+    get_adapter().unregister_command(mDownHandle);
 }
 
 void EGTIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
@@ -62,37 +62,37 @@ void EGTIndicator::update(float dt)
     Indicator::update(dt);
     dt = limited_dt(dt);
     const float target = is_powered()
-        ? get_adapter().get_float(DataId::cockpit2_engine_indicators_egt_deg_c, static_cast<int>(m_engine))
+        ? get_adapter().get_float(DataId::cockpit2_engine_indicators_egt_deg_c, static_cast<int>(mEngine))
         : 0.0f;
-    m_needle = approach(m_needle, target, dt, 3.0f);
+    mNeedle = approach(mNeedle, target, dt, 3.0f);
 }
 
 void EGTIndicator::save_state(IDataReceiver& receiver) const
 {
     Indicator::save_state(receiver);
-    receiver.set_float(Helpers::format("egtindicator[%u].reference", m_engine).c_str(), m_reference);
+    receiver.set_float(Helpers::format("egtindicator[%u].reference", mEngine).c_str(), mReference);
 }
 
 void EGTIndicator::load_state(const IDataProvider& provider)
 {
     Indicator::load_state(provider);
-    const std::string key = Helpers::format("egtindicator[%u].reference", m_engine);
+    const std::string key = Helpers::format("egtindicator[%u].reference", mEngine);
     if (provider.has_key(key.c_str())) {
         set_reference_needle_ratio(provider.get_float(key.c_str()));
     }
 }
 
-float EGTIndicator::get_value_f() const { return get_value_with_error(m_needle); }
+float EGTIndicator::get_value_f() const { return get_value_with_error(mNeedle); }
 float EGTIndicator::get_value_c() const { return Helpers::degf_to_degc(get_value_f()); }
 
 void EGTIndicator::set_reference_needle_ratio(float ratio)
 {
     if (std::isfinite(ratio)) {
-        m_reference = std::min(1.0f, std::max(0.0f, ratio));
+        mReference = std::min(1.0f, std::max(0.0f, ratio));
     }
 }
 
-float EGTIndicator::get_reference_needle_ratio() const { return m_reference; }
-unsigned EGTIndicator::get_engine_number() const { return m_engine; }
+float EGTIndicator::get_reference_needle_ratio() const { return mReference; }
+unsigned EGTIndicator::get_engine_number() const { return mEngine; }
 
 } // namespace ZYR

@@ -24,11 +24,11 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    unsigned m_engine;
-    float m_needle = 0.0f;
-    float m_reference = 0.0f;
-    unsigned m_up_handle = 0;
-    unsigned m_down_handle = 0;
+    unsigned mEngine;
+    float mNeedle = 0.0f;
+    float mReference = 0.0f;
+    unsigned mUpHandle = 0;
+    unsigned mDownHandle = 0;
 };
 
 } // namespace ZYR

@@ -17,7 +17,7 @@ public:
     float get_roll() const override;
 
 private:
-    const ISimAdapter& m_adapter;
+    const ISimAdapter& mAdapter;
 };
 
 } // namespace ZYR

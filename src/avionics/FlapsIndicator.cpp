@@ -8,7 +8,7 @@ namespace ZYR {
 
 FlapsIndicator::FlapsIndicator(ISimAdapter& adapter, float scale)
     : PoweredIndicator(adapter)
-    , m_scale(scale)
+    , mScale(scale)
 {
     set_id("indicator.flaps");
     set_max_error(0.0f);
@@ -26,20 +26,20 @@ void FlapsIndicator::update(float dt)
     if (get_adapter().is_sim_paused()) {
         return;
     }
-    float target = m_off ? m_off_value : 0.0f;
+    float target = mOff ? mOffValue : 0.0f;
     if (is_powered()) {
-        target = get_adapter().get_float(DataId::flightmodel2_controls_flap_handle_deploy_ratio) * m_scale;
+        target = get_adapter().get_float(DataId::flightmodel2_controls_flap_handle_deploy_ratio) * mScale;
     }
     // A long frame closes the gap at most, never overshoots it.
-    m_needle = approach(m_needle, target, std::max(0.0f, std::min(dt, 0.1f)), 10.0f);
+    mNeedle = approach(mNeedle, target, std::max(0.0f, std::min(dt, 0.1f)), 10.0f);
 }
 
-float FlapsIndicator::get_value() const { return get_value_with_error(m_needle); }
+float FlapsIndicator::get_value() const { return get_value_with_error(mNeedle); }
 
 void FlapsIndicator::set_value_when_off(float value)
 {
-    m_off = true;
-    m_off_value = value;
+    mOff = true;
+    mOffValue = value;
 }
 
 } // namespace ZYR

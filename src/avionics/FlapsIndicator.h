@@ -19,10 +19,10 @@ public:
     void set_value_when_off(float value);
 
 private:
-    float m_scale;
-    bool m_off = false;
-    float m_off_value = 0.0f;
-    float m_needle = 0.0f;
+    float mScale;
+    bool mOff = false;
+    float mOffValue = 0.0f;
+    float mNeedle = 0.0f;
 };
 
 } // namespace ZYR

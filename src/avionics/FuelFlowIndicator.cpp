@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
 
 FuelFlowIndicator::FuelFlowIndicator(ISimAdapter& adapter, unsigned engine)
     : PoweredIndicator(adapter)
-    , m_engine(engine)
-    , m_needle(20)
+    , mEngine(engine)
+    , mNeedle(20)
 {
     set_id(Helpers::format("indicator.ff[%u]", engine));
     set_max_error(0.0005256945f);
@@ -29,12 +29,12 @@ void FuelFlowIndicator::update(float dt)
         return;
     }
     const bool powered = is_powered();
-    m_needle.step(limited_dt(dt), powered,
-                  powered ? get_adapter().get_float(DataId::flightmodel_engine_engn_ff, static_cast<int>(m_engine))
+    mNeedle.step(limited_dt(dt), powered,
+                  powered ? get_adapter().get_float(DataId::flightmodel_engine_engn_ff, static_cast<int>(mEngine))
                           : 0.0f);
 }
 
-float FuelFlowIndicator::get_value() const { return std::max(0.0f, get_value_with_error(m_needle.get_needle())); }
-unsigned FuelFlowIndicator::get_engine_number() const { return m_engine; }
+float FuelFlowIndicator::get_value() const { return std::max(0.0f, get_value_with_error(mNeedle.get_needle())); }
+unsigned FuelFlowIndicator::get_engine_number() const { return mEngine; }
 
 } // namespace ZYR

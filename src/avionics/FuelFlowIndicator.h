@@ -19,8 +19,8 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    unsigned m_engine;
-    PoweredMeanNeedle m_needle;
+    unsigned mEngine;
+    PoweredMeanNeedle mNeedle;
 };
 
 } // namespace ZYR

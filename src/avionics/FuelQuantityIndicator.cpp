@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "core/IRatioProvider.h"
 #include "host/ISimAdapter.h"
 
@@ -12,10 +12,10 @@ namespace ZYR {
 FuelQuantityIndicator::FuelQuantityIndicator(ISimAdapter& adapter, unsigned tank, unsigned dataref_number,
                                              float capacity_kg)
     : Indicator(adapter)
-    , m_slosh(adapter)
-    , m_tank(tank)
-    , m_dataref_number(dataref_number)
-    , m_capacity(capacity_kg)
+    , mSlosh(adapter)
+    , mTank(tank)
+    , mDatarefNumber(dataref_number)
+    , mCapacity(capacity_kg)
 {
     set_id(Helpers::format("indicator.fuelquantity[%u]", tank));
     set_max_error(5.0f);
@@ -29,10 +29,10 @@ void FuelQuantityIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*thi
 
 bool FuelQuantityIndicator::is_powered() const
 {
-    return m_power == nullptr || m_power->get_ratioprovider_value() > 0.0f;
+    return mPower == nullptr || mPower->get_ratioprovider_value() > 0.0f;
 }
 
-float FuelQuantityIndicator::usable_kg() const { return std::max(0.0f, m_capacity - m_unusable); }
+float FuelQuantityIndicator::usable_kg() const { return std::max(0.0f, mCapacity - mUnusable); }
 
 void FuelQuantityIndicator::update(float dt)
 {
@@ -42,30 +42,30 @@ void FuelQuantityIndicator::update(float dt)
     if (adapter.is_sim_paused()) {
         return;
     }
-    float quantity = is_powered() ? adapter.get_float(DataId::cockpit2_fuel_fuel_quantity, static_cast<int>(m_tank))
+    float quantity = is_powered() ? adapter.get_float(DataId::cockpit2_fuel_fuel_quantity, static_cast<int>(mTank))
                                   : 0.0f;
     quantity = std::isfinite(quantity) ? quantity : 0.0f;
-    m_slosh.set_liquid_quantity_ratio(m_capacity > 0.0f ? quantity / m_capacity : 0.0f);
-    double value = quantity - m_unusable;
-    if (m_slosh_on) {
-        m_slosh.set_g_factors(1.0f, 0.1f,
+    mSlosh.set_liquid_quantity_ratio(mCapacity > 0.0f ? quantity / mCapacity : 0.0f);
+    double value = quantity - mUnusable;
+    if (mSloshOn) {
+        mSlosh.set_g_factors(1.0f, 0.1f,
                               adapter.get_float(DataId::aircraft_overflow_acf_tank_x,
-                                                static_cast<int>(m_dataref_number)));
-        m_slosh.update(dt);
-        value += 0.2 * value * m_slosh.get_ratioprovider_value();
+                                                static_cast<int>(mDatarefNumber)));
+        mSlosh.update(dt);
+        value += 0.2 * value * mSlosh.get_ratioprovider_value();
     }
     const float target = static_cast<float>(value);
-    if (std::fabs(target - m_needle) < 0.001f) {
-        m_needle = target;
+    if (std::fabs(target - mNeedle) < 0.001f) {
+        mNeedle = target;
     } else {
-        m_needle += static_cast<float>(m_tank + 1) * (dt * (target - m_needle)) * 0.5f;
+        mNeedle += static_cast<float>(mTank + 1) * (dt * (target - mNeedle)) * 0.5f;
     }
-    m_needle = std::min(usable_kg(), std::max(0.0f, m_needle));
+    mNeedle = std::min(usable_kg(), std::max(0.0f, mNeedle));
 }
 
 float FuelQuantityIndicator::get_value() const
 {
-    return std::min(usable_kg(), std::max(0.0f, get_value_with_error(m_needle)));
+    return std::min(usable_kg(), std::max(0.0f, get_value_with_error(mNeedle)));
 }
 
 float FuelQuantityIndicator::ratio_of(float kg) const
@@ -78,16 +78,16 @@ float FuelQuantityIndicator::get_ratio() const { return ratio_of(get_value()); }
 
 float FuelQuantityIndicator::get_real_value() const
 {
-    return is_powered() ? get_adapter().get_float(DataId::cockpit2_fuel_fuel_quantity, static_cast<int>(m_tank))
+    return is_powered() ? get_adapter().get_float(DataId::cockpit2_fuel_fuel_quantity, static_cast<int>(mTank))
                         : 0.0f;
 }
 
 float FuelQuantityIndicator::get_real_ratio() const { return ratio_of(get_real_value()); }
 
-void FuelQuantityIndicator::set_unusable_fuel_kg(float kg) { m_unusable = kg; }
-void FuelQuantityIndicator::set_powersource(const IRatioProvider& power) { m_power = &power; }
-unsigned FuelQuantityIndicator::get_tank_number() const { return m_tank; }
-unsigned FuelQuantityIndicator::get_dataref_number() const { return m_dataref_number; }
-const LiquidWave& FuelQuantityIndicator::get_slosh() const { return m_slosh; }
+void FuelQuantityIndicator::set_unusable_fuel_kg(float kg) { mUnusable = kg; }
+void FuelQuantityIndicator::set_powersource(const IRatioProvider& power) { mPower = &power; }
+unsigned FuelQuantityIndicator::get_tank_number() const { return mTank; }
+unsigned FuelQuantityIndicator::get_dataref_number() const { return mDatarefNumber; }
+const LiquidWave& FuelQuantityIndicator::get_slosh() const { return mSlosh; }
 
 } // namespace ZYR

@@ -35,14 +35,14 @@ private:
     float ratio_of(float kg) const;
     bool is_powered() const;
 
-    const IRatioProvider* m_power = nullptr;
-    LiquidWave m_slosh;
-    unsigned m_tank;
-    unsigned m_dataref_number;
-    float m_unusable = 0.0f;
-    float m_needle = 0.0f;
-    float m_capacity;
-    bool m_slosh_on = true;
+    const IRatioProvider* mPower = nullptr;
+    LiquidWave mSlosh;
+    unsigned mTank;
+    unsigned mDatarefNumber;
+    float mUnusable = 0.0f;
+    float mNeedle = 0.0f;
+    float mCapacity;
+    bool mSloshOn = true;
 };
 
 } // namespace ZYR

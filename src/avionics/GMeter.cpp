@@ -17,14 +17,14 @@ const char* const mMaxKey = "indicator.gmeter.max";
 
 GMeter::GMeter(ISimAdapter& adapter)
     : Indicator(adapter)
-    , m_mean(10)
+    , mMean(10)
 {
     set_id("indicator.gmeter");
     set_max_error(0.0f);
     set_max_oscillation_amplitude(1.0f);
     set_name("GMeter");
     adapter.publish_command("tavermond/zyr/indicators/gmeter_reset", "Reset the GMeter", CommandId::g_meter_reset);
-    m_handle = adapter.on_command(CommandId::g_meter_reset, [this](ISimAdapter::CommandPhase phase) {
+    mHandle = adapter.on_command(CommandId::g_meter_reset, [this](ISimAdapter::CommandPhase phase) {
         if (phase == ISimAdapter::COMMAND_BEGIN) {
             reset();
         }
@@ -32,7 +32,7 @@ GMeter::GMeter(ISimAdapter& adapter)
     });
 }
 
-GMeter::~GMeter() { get_adapter().unregister_command(m_handle); }
+GMeter::~GMeter() { get_adapter().unregister_command(mHandle); }
 
 void GMeter::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
 
@@ -44,48 +44,48 @@ void GMeter::update(float dt)
     const float g = adapter.get_int(DataId::flightmodel_failures_onground_all) != 0
         ? 1.0f
         : adapter.get_float(DataId::flightmodel_forces_g_nrml);
-    m_mean.push_value(std::isfinite(g) ? g : 1.0f);
-    m_current = m_mean.get_value();
-    if (m_reset_timer <= 0.0f) {
-        if (m_current < m_min) {
-            m_min = m_current;
+    mMean.push_value(std::isfinite(g) ? g : 1.0f);
+    mCurrent = mMean.get_value();
+    if (mResetTimer <= 0.0f) {
+        if (mCurrent < mMin) {
+            mMin = mCurrent;
         }
-        if (m_current > m_max) {
-            m_max = m_current;
+        if (mCurrent > mMax) {
+            mMax = mCurrent;
         }
         return;
     }
     // Back toward 1 g within the second, but not past the current value.
-    if (m_current - 0.01f > m_min) {
-        m_min += (1.0f - m_min) * dt * 20.0f;
+    if (mCurrent - 0.01f > mMin) {
+        mMin += (1.0f - mMin) * dt * 20.0f;
     }
-    if (m_max > m_current + 0.01f) {
-        m_max += (1.0f - m_max) * dt * 20.0f;
+    if (mMax > mCurrent + 0.01f) {
+        mMax += (1.0f - mMax) * dt * 20.0f;
     }
-    m_reset_timer -= dt;
+    mResetTimer -= dt;
 }
 
 void GMeter::save_state(IDataReceiver& receiver) const
 {
     Indicator::save_state(receiver);
-    receiver.set_float(mMinKey, m_min);
-    receiver.set_float(mMaxKey, m_max);
+    receiver.set_float(mMinKey, mMin);
+    receiver.set_float(mMaxKey, mMax);
 }
 
 void GMeter::load_state(const IDataProvider& provider)
 {
     Indicator::load_state(provider);
     if (provider.has_key(mMinKey) && std::isfinite(provider.get_float(mMinKey))) {
-        m_min = provider.get_float(mMinKey);
+        mMin = provider.get_float(mMinKey);
     }
     if (provider.has_key(mMaxKey) && std::isfinite(provider.get_float(mMaxKey))) {
-        m_max = provider.get_float(mMaxKey);
+        mMax = provider.get_float(mMaxKey);
     }
 }
 
-float GMeter::get_value() const { return get_value_with_error(m_current); }
-float GMeter::get_min_value() const { return m_min; }
-float GMeter::get_max_value() const { return m_max; }
-void GMeter::reset() { m_reset_timer = 1.0f; }
+float GMeter::get_value() const { return get_value_with_error(mCurrent); }
+float GMeter::get_min_value() const { return mMin; }
+float GMeter::get_max_value() const { return mMax; }
+void GMeter::reset() { mResetTimer = 1.0f; }
 
 } // namespace ZYR

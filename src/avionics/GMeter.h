@@ -24,12 +24,12 @@ public:
     void reset();
 
 private:
-    LowPassFilter m_mean;
-    float m_current = 1.0f;
-    float m_min = 1.0f;
-    float m_max = 1.0f;
-    float m_reset_timer = 0.0f;
-    unsigned m_handle = 0;
+    LowPassFilter mMean;
+    float mCurrent = 1.0f;
+    float mMin = 1.0f;
+    float mMax = 1.0f;
+    float mResetTimer = 0.0f;
+    unsigned mHandle = 0;
 };
 
 } // namespace ZYR

@@ -17,22 +17,22 @@
 namespace ZYR {
 
 Indicator::Indicator(ISimAdapter& adapter)
-    : m_adapter(adapter)
-    , m_overhaul_action(new MaintenanceAction(adapter, [this] {
-        m_running_time = 0.0f;
+    : mAdapter(adapter)
+    , mOverhaulAction(new MaintenanceAction(adapter, [this] {
+        mRunningTime = 0.0f;
         return true;
     }))
-    , m_phase_offset(static_cast<float>(Random::draw() % 10))
-    , m_sign(Random::draw() % 2 == 1)
+    , mPhaseOffset(static_cast<float>(Random::draw() % 10))
+    , mSign(Random::draw() % 2 == 1)
 {
-    MaintenanceAction& job = *m_overhaul_action;
+    MaintenanceAction& job = *mOverhaulAction;
     job.set_time_callback([] { return System::wall_time(); });
     job.set_availability_callback([this] { return get_error_ratio() > 0.1f; });
     job.set_urgent_callback([this] { return get_error_ratio() > 0.4f; });
     job.set_required_minutes(15);
     job.set_price(50.0f);
     job.set_action_label_callback([](std::string& text) { text = "Calibrate"; });
-    job.set_description_callback([this](std::string& text) { text = "Calibrate " + m_name; });
+    job.set_description_callback([this](std::string& text) { text = "Calibrate " + mName; });
     job.set_status_string_callback([this](std::string& text) {
         const float r = get_error_ratio();
         if (r >= 0.8f) {
@@ -54,72 +54,72 @@ float Indicator::limited_dt(float dt) { return std::min(1.0f / 30.0f, std::max(0
 void Indicator::update(float dt)
 {
     dt = limited_dt(dt);
-    const bool engine_running = m_engine_count >= 1 && RunningEngines::any(m_adapter, m_engine_count);
+    const bool engine_running = mEngineCount >= 1 && RunningEngines::any(mAdapter, mEngineCount);
     if (engine_running) {
-        m_running_time += dt;
+        mRunningTime += dt;
     }
-    if (m_tapable) {
-        if (!m_tap_sound) {
-            m_tap_sound = PartSounds::create_named(m_adapter, "finger_tap.wav", EQUALIZER_INTERNAL);
+    if (mTapable) {
+        if (!mTapSound) {
+            mTapSound = PartSounds::create_named(mAdapter, "finger_tap.wav", EQUALIZER_INTERNAL);
         }
-        if (m_engine_count == -1) {
-            m_engine_count = m_adapter.get_int(DataId::aircraft_engine_acf_num_engines);
+        if (mEngineCount == -1) {
+            mEngineCount = mAdapter.get_int(DataId::aircraft_engine_acf_num_engines);
         }
-        if (m_tap_sound) {
-            m_tap_sound->set_gain(engine_running ? 0.4f : 0.6f);
+        if (mTapSound) {
+            mTapSound->set_gain(engine_running ? 0.4f : 0.6f);
         }
     }
     float amplitude = 0.0f;
     float frequency = 0.0f;
-    const bool paused = m_adapter.is_sim_paused();
+    const bool paused = mAdapter.is_sim_paused();
     if (!paused) {
-        for (const IHarmonicsProvider* source : m_vibration_sources) {
+        for (const IHarmonicsProvider* source : mVibrationSources) {
             amplitude = std::max(amplitude, source->get_harmonics_amplitude());
             frequency = std::max(frequency, source->get_harmonics_frequency());
         }
-        m_overhaul_action->update(dt);
+        mOverhaulAction->update(dt);
     }
-    m_harmonics_amplitude = std::isfinite(amplitude) ? amplitude : 0.0f;
+    mHarmonicsAmplitude = std::isfinite(amplitude) ? amplitude : 0.0f;
     if (std::isfinite(frequency)) {
-        m_phase += frequency * dt;
+        mPhase += frequency * dt;
     }
-    if (m_phase > 3600.0) {
-        m_phase = std::fmod(m_phase, 3600.0);
+    if (mPhase > 3600.0) {
+        mPhase = std::fmod(mPhase, 3600.0);
     }
-    if (m_tapable) {
+    if (mTapable) {
         const float target = get_max_tap_error_ratio();
-        if (target > m_stuck_target) {
+        if (target > mStuckTarget) {
             // Creeps back over about half an hour of running.
-            m_stuck_target += (target - m_stuck_target) * dt / 1800.0f;
+            mStuckTarget += (target - mStuckTarget) * dt / 1800.0f;
         } else {
-            m_stuck_target = target;
+            mStuckTarget = target;
         }
     }
-    m_stuck_factor += (m_stuck_target - m_stuck_factor) * dt * 4.0f;
+    mStuckFactor += (mStuckTarget - mStuckFactor) * dt * 4.0f;
 }
 
-void Indicator::visit(IHarmonicsProvider& source) { m_vibration_sources.push_back(&source); }
+void Indicator::visit(IHarmonicsProvider& source) { mVibrationSources.push_back(&source); }
 
 void Indicator::add_vibration_source(ISystemVisitable& source) { source.accept(*this); }
 
 float Indicator::get_value_with_error(float value) const
 {
     double shown = value;
-    if (m_phase > 0.0) {
-        const double stuck = m_tapable ? m_stuck_factor : 1.0;
-        shown += std::sin(m_phase_offset + m_phase) * get_error_ratio() * stuck * m_max_oscillation_amplitude
-                 * m_harmonics_amplitude;
+    if (mPhase > 0.0) {
+        const double stuck = mTapable ? mStuckFactor : 1.0;
+        shown += std::sin(mPhaseOffset + mPhase) * get_error_ratio() * stuck * mMaxOscillationAmplitude
+                 * mHarmonicsAmplitude;
     }
     return static_cast<float>(shown + get_error());
 }
 
-float Indicator::get_error() const { return get_nominal_error() * m_stuck_factor; }
+float Indicator::get_error() const { return get_nominal_error() * mStuckFactor; }
 
-float Indicator::get_nominal_error() const { return get_error_ratio() * m_max_error * (m_sign ? 1.0f : -1.0f); }
+float Indicator::get_nominal_error() const { return get_error_ratio() * mMaxError * (mSign ? 1.0f : -1.0f); }
 
 float Indicator::get_error_ratio() const
 {
-    return std::min(1.0f, std::max(0.0f, m_running_time / m_wear_life));
+    return std::min(1.0f, std::max(0.0f, mRunningTime / mWearLife));
 }
 
 float Indicator::get_max_tap_error_ratio() const
@@ -130,87 +130,87 @@ float Indicator::get_max_tap_error_ratio() const
 
 void Indicator::set_tap(bool tap)
 {
-    if (tap != m_tap) {
-        m_stuck_target *= 0.5f;
-        if (m_tap_sound) {
-            if (m_tap_sound->is_playing()) {
-                m_tap_sound->stop();
+    if (tap != mTap) {
+        mStuckTarget *= 0.5f;
+        if (mTapSound) {
+            if (mTapSound->is_playing()) {
+                mTapSound->stop();
             }
-            m_tap_sound->play(false);
+            mTapSound->play(false);
         }
     }
-    m_tap = tap;
+    mTap = tap;
 }
 
-bool Indicator::get_tap() const { return m_tap; }
+bool Indicator::get_tap() const { return mTap; }
 
 void Indicator::set_status(float status)
 {
-    m_running_time = (1.0f - std::min(1.0f, std::max(0.0f, status))) * m_wear_life;
+    mRunningTime = (1.0f - std::min(1.0f, std::max(0.0f, status))) * mWearLife;
 }
 
-void Indicator::overhaul() { m_running_time = 0.0f; }
+void Indicator::overhaul() { mRunningTime = 0.0f; }
 
 void Indicator::save_state(IDataReceiver& receiver) const
 {
-    if (!m_id.empty() && m_max_error > 0.0f) {
-        receiver.set_double((m_id + ".runing_time").c_str(), m_running_time);
-        receiver.set_bool((m_id + ".sign").c_str(), m_sign);
+    if (!mId.empty() && mMaxError > 0.0f) {
+        receiver.set_double((mId + ".runing_time").c_str(), mRunningTime);
+        receiver.set_bool((mId + ".sign").c_str(), mSign);
     }
-    m_overhaul_action->save_state(receiver);
+    mOverhaulAction->save_state(receiver);
 }
 
 void Indicator::load_state(const IDataProvider& provider)
 {
-    if (!m_id.empty() && m_max_error > 0.0f) {
-        const std::string running = m_id + ".runing_time";
-        const std::string reset = m_id + ".reset_time";
-        const std::string sign = m_id + ".sign";
+    if (!mId.empty() && mMaxError > 0.0f) {
+        const std::string running = mId + ".runing_time";
+        const std::string reset = mId + ".reset_time";
+        const std::string sign = mId + ".sign";
         if (provider.has_key(running.c_str())) {
             const double value = provider.get_double(running.c_str());
             if (std::isfinite(value)) {
-                m_running_time = static_cast<float>(std::max(0.0, value));
+                mRunningTime = static_cast<float>(std::max(0.0, value));
             }
         } else if (provider.has_key(reset.c_str())) {
-            m_running_time = 18000.0f + 3600.0f * static_cast<float>(Random::draw() % 10);
+            mRunningTime = 18000.0f + 3600.0f * static_cast<float>(Random::draw() % 10);
         }
         if (provider.has_key(sign.c_str())) {
-            m_sign = provider.get_bool(sign.c_str());
+            mSign = provider.get_bool(sign.c_str());
         }
     }
-    if (m_tapable) {
+    if (mTapable) {
         // A worn gauge comes back already stuck.
-        m_stuck_target = get_max_tap_error_ratio();
-        m_stuck_factor = m_stuck_target;
+        mStuckTarget = get_max_tap_error_ratio();
+        mStuckFactor = mStuckTarget;
     }
-    m_overhaul_action->load_state(provider);
+    mOverhaulAction->load_state(provider);
 }
 
 void Indicator::set_id(const std::string& id)
 {
-    m_id = id;
-    m_overhaul_action->set_id((id + ".overhaul_action").c_str());
+    mId = id;
+    mOverhaulAction->set_id((id + ".overhaul_action").c_str());
 }
 
-const char* Indicator::get_id() const { return m_id.c_str(); }
+const char* Indicator::get_id() const { return mId.c_str(); }
 
 void Indicator::set_name(const std::string& name)
 {
-    m_name = name;
-    m_overhaul_action->set_item_label(name.c_str());
+    mName = name;
+    mOverhaulAction->set_item_label(name.c_str());
 }
 
-const char* Indicator::get_name() const { return m_name.c_str(); }
-void Indicator::set_max_error(float error) { m_max_error = error; }
-void Indicator::set_max_oscillation_amplitude(float amplitude) { m_max_oscillation_amplitude = amplitude; }
-void Indicator::set_tapable(bool tapable) { m_tapable = tapable; }
-bool Indicator::is_tapable() const { return m_tapable; }
-float Indicator::get_stuck_factor() const { return m_stuck_factor; }
-float Indicator::get_stuck_target() const { return m_stuck_target; }
-double Indicator::get_phase() const { return m_phase; }
-bool Indicator::get_sign() const { return m_sign; }
-float Indicator::get_running_time() const { return m_running_time; }
-MaintenanceAction* Indicator::get_overhaul_action() const { return m_overhaul_action.get(); }
-ISimAdapter& Indicator::get_adapter() const { return m_adapter; }
+const char* Indicator::get_name() const { return mName.c_str(); }
+void Indicator::set_max_error(float error) { mMaxError = error; }
+void Indicator::set_max_oscillation_amplitude(float amplitude) { mMaxOscillationAmplitude = amplitude; }
+void Indicator::set_tapable(bool tapable) { mTapable = tapable; }
+bool Indicator::is_tapable() const { return mTapable; }
+float Indicator::get_stuck_factor() const { return mStuckFactor; }
+float Indicator::get_stuck_target() const { return mStuckTarget; }
+double Indicator::get_phase() const { return mPhase; }
+bool Indicator::get_sign() const { return mSign; }
+float Indicator::get_running_time() const { return mRunningTime; }
+MaintenanceAction* Indicator::get_overhaul_action() const { return mOverhaulAction.get(); }
+ISimAdapter& Indicator::get_adapter() const { return mAdapter; }
 
 } // namespace ZYR

@@ -72,25 +72,25 @@ protected:
     static float limited_dt(float dt);
 
 private:
-    ISimAdapter& m_adapter;
-    std::unique_ptr<ISound> m_tap_sound;
-    std::unique_ptr<MaintenanceAction> m_overhaul_action;
-    std::vector<IHarmonicsProvider*> m_vibration_sources;
-    std::string m_id;
-    std::string m_name;
-    int m_engine_count = -1;
-    float m_max_oscillation_amplitude = 1.0f;
-    float m_running_time = 0.0f;
-    float m_max_error = 0.0f;
-    float m_phase_offset;
-    float m_wear_life = 1440000.0f;
-    double m_phase = 0.0;
-    float m_harmonics_amplitude = 0.0f;
-    float m_stuck_target = 0.0f;
-    float m_stuck_factor = 0.0f;
-    bool m_sign;
-    bool m_tapable = false;
-    bool m_tap = false;
+    ISimAdapter& mAdapter;
+    std::unique_ptr<ISound> mTapSound;
+    std::unique_ptr<MaintenanceAction> mOverhaulAction;
+    std::vector<IHarmonicsProvider*> mVibrationSources;
+    std::string mId;
+    std::string mName;
+    int mEngineCount = -1;
+    float mMaxOscillationAmplitude = 1.0f;
+    float mRunningTime = 0.0f;
+    float mMaxError = 0.0f;
+    float mPhaseOffset;
+    float mWearLife = 1440000.0f;
+    double mPhase = 0.0;
+    float mHarmonicsAmplitude = 0.0f;
+    float mStuckTarget = 0.0f;
+    float mStuckFactor = 0.0f;
+    bool mSign;
+    bool mTapable = false;
+    bool mTap = false;
 };
 
 } // namespace ZYR

@@ -43,21 +43,21 @@ public:
 private:
     static float lag(float value, float target, float k);
 
-    std::unique_ptr<ISound> m_tap_sound;
-    const IRatioProvider& m_on_signal;
-    const IRatioProvider* m_dimmer = nullptr;
-    std::unique_ptr<TimeDamage> m_time_damage;
-    std::unique_ptr<LowStatusFailure> m_low_status_failure;
-    float m_flicker_threshold = 0.05f;
-    float m_light_ratio = 0.0f;
-    float m_glow_ratio = 0.0f;
-    float m_lifetime;
-    float m_next_flicker_time = -1.0f;
-    float m_flicker_remaining = -1.0f;
-    int m_engine_count = -1;
-    unsigned m_index;
-    bool m_tap = false;
-    float m_phase;
+    std::unique_ptr<ISound> mTapSound;
+    const IRatioProvider& mOnSignal;
+    const IRatioProvider* mDimmer = nullptr;
+    std::unique_ptr<TimeDamage> mTimeDamage;
+    std::unique_ptr<LowStatusFailure> mLowStatusFailure;
+    float mFlickerThreshold = 0.05f;
+    float mLightRatio = 0.0f;
+    float mGlowRatio = 0.0f;
+    float mLifetime;
+    float mNextFlickerTime = -1.0f;
+    float mFlickerRemaining = -1.0f;
+    int mEngineCount = -1;
+    unsigned mIndex;
+    bool mTap = false;
+    float mPhase;
 };
 
 } // namespace ZYR

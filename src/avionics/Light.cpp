@@ -36,8 +36,8 @@ Light::Light(ISimAdapter& adapter, const char* name, DataId switch_id)
 
 Light::Light(ISimAdapter& adapter, const char* name, DataId switch_id, int index)
     : System(adapter)
-    , m_index(index < 0 ? -1 : index)
-    , m_switch(switch_id)
+    , mIndex(index < 0 ? -1 : index)
+    , mSwitch(switch_id)
 {
     set_id(Helpers::format("system.electrical.light.%s", name));
     set_name(Helpers::format("%s lights", name));
@@ -47,7 +47,7 @@ Light::~Light() = default;
 
 void Light::on_disable() { System::on_disable(); }
 
-bool Light::is_unpowered() const { return m_power != nullptr && !(m_power->get_ratioprovider_value() > 0.0f); }
+bool Light::is_unpowered() const { return mPower != nullptr && !(mPower->get_ratioprovider_value() > 0.0f); }
 
 void Light::update(float dt)
 {
@@ -56,18 +56,18 @@ void Light::update(float dt)
     if (adapter.is_sim_paused()) {
         return;
     }
-    if (m_index < 0) {
-        if (m_pending_scalar >= 0) {
-            set_switch(m_pending_scalar > 0);
-            m_pending_scalar = -1;
+    if (mIndex < 0) {
+        if (mPendingScalar >= 0) {
+            set_switch(mPendingScalar > 0);
+            mPendingScalar = -1;
         }
-        m_current_scalar = adapter.get_int(m_switch);
+        mCurrentScalar = adapter.get_int(mSwitch);
     } else {
-        if (m_pending_array > -1.0f) {
-            adapter.set_float(m_switch, m_index, m_pending_array);
-            m_pending_array = -1.0f;
+        if (mPendingArray > -1.0f) {
+            adapter.set_float(mSwitch, mIndex, mPendingArray);
+            mPendingArray = -1.0f;
         }
-        m_current_array = adapter.get_float(m_switch, m_index);
+        mCurrentArray = adapter.get_float(mSwitch, mIndex);
     }
 }
 
@@ -76,10 +76,10 @@ float Light::get_ratioprovider_value() const
     if (is_unpowered()) {
         return 0.0f;
     }
-    if (m_index >= 0) {
-        return get_adapter().get_float(m_switch, m_index);
+    if (mIndex >= 0) {
+        return get_adapter().get_float(mSwitch, mIndex);
     }
-    return get_adapter().get_int(m_switch) > 0 ? 1.0f : 0.0f;
+    return get_adapter().get_int(mSwitch) > 0 ? 1.0f : 0.0f;
 }
 
 bool Light::is_running() const
@@ -87,40 +87,40 @@ bool Light::is_running() const
     if (is_unpowered()) {
         return false;
     }
-    if (m_index >= 0) {
-        return get_adapter().get_float(m_switch, m_index) > 0.0f;
+    if (mIndex >= 0) {
+        return get_adapter().get_float(mSwitch, mIndex) > 0.0f;
     }
-    return get_adapter().get_int(m_switch) > 0;
+    return get_adapter().get_int(mSwitch) > 0;
 }
 
-void Light::set_power_source(const IRatioProvider& power) { m_power = &power; }
+void Light::set_power_source(const IRatioProvider& power) { mPower = &power; }
 
 void Light::set_switch(bool on)
 {
     ISimAdapter& adapter = get_adapter();
-    if (m_index >= 0) {
-        adapter.set_float(m_switch, m_index, on ? 1.0f : 0.0f);
+    if (mIndex >= 0) {
+        adapter.set_float(mSwitch, mIndex, on ? 1.0f : 0.0f);
         return;
     }
     for (const LightCommands& light : mStandardLights) {
-        if (light.switch_id == m_switch) {
+        if (light.switch_id == mSwitch) {
             adapter.command_once(on ? light.on : light.off);
             return;
         }
     }
-    adapter.set_int(m_switch, on ? 1 : 0);
+    adapter.set_int(mSwitch, on ? 1 : 0);
 }
 
-DataId Light::get_switch_id() const { return m_switch; }
+DataId Light::get_switch_id() const { return mSwitch; }
 
 void Light::save_state(IDataReceiver& receiver) const
 {
     System::save_state(receiver);
     const std::string key = std::string(id()) + ".switch";
-    if (m_index < 0) {
-        receiver.set_int(key.c_str(), m_current_scalar);
+    if (mIndex < 0) {
+        receiver.set_int(key.c_str(), mCurrentScalar);
     } else {
-        receiver.set_float(key.c_str(), m_current_array);
+        receiver.set_float(key.c_str(), mCurrentArray);
     }
 }
 
@@ -131,11 +131,11 @@ void Light::load_state(const IDataProvider& provider)
     if (!provider.has_key(key.c_str())) {
         return;
     }
-    if (m_index < 0) {
-        m_pending_scalar = provider.get_int(key.c_str());
+    if (mIndex < 0) {
+        mPendingScalar = provider.get_int(key.c_str());
     } else {
         const float value = provider.get_float(key.c_str());
-        m_pending_array = std::isfinite(value) ? value : -1.0f;
+        mPendingArray = std::isfinite(value) ? value : -1.0f;
     }
 }
 

@@ -34,13 +34,13 @@ protected:
 private:
     bool is_unpowered() const;
 
-    const IRatioProvider* m_power = nullptr;
-    int m_index;
-    DataId m_switch;
-    float m_pending_array = -1.0f;
-    float m_current_array = -1.0f;
-    int m_pending_scalar = -1;
-    int m_current_scalar = -1;
+    const IRatioProvider* mPower = nullptr;
+    int mIndex;
+    DataId mSwitch;
+    float mPendingArray = -1.0f;
+    float mCurrentArray = -1.0f;
+    int mPendingScalar = -1;
+    int mCurrentScalar = -1;
 };
 
 } // namespace ZYR

@@ -10,11 +10,11 @@
 namespace ZYR {
 
 LiquidWave::LiquidWave(const ISimAdapter& adapter)
-    : m_fill_curve(new LinearInterpolation({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}}))
-    , m_adapter(adapter)
+    : mFillCurve(new LinearInterpolation({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}}))
+    , mAdapter(adapter)
 {
     for (int i = 0; i < POOL_SIZE; ++i) {
-        m_free[static_cast<std::size_t>(i)] = i;
+        mFree[static_cast<std::size_t>(i)] = i;
     }
 }
 
@@ -22,7 +22,7 @@ LiquidWave::~LiquidWave() = default;
 
 float LiquidWave::get_wave_ratio(float time_left, float amplitude) const
 {
-    return time_left / m_wave_life * amplitude;
+    return time_left / mWaveLife * amplitude;
 }
 
 float LiquidWave::get_wave_ratio(const wave_t& wave) const { return get_wave_ratio(wave.time_left, wave.amplitude); }
@@ -30,91 +30,91 @@ float LiquidWave::get_wave_ratio(const wave_t& wave) const { return get_wave_rat
 void LiquidWave::start_wave(float excitation)
 {
     int record = -1;
-    if (m_free_count > 0) {
-        record = m_free[0];
-        std::copy(m_free.begin() + 1, m_free.begin() + m_free_count, m_free.begin());
-        --m_free_count;
-    } else if (excitation > get_wave_ratio(m_pool[static_cast<std::size_t>(m_active[0])])) {
+    if (mFreeCount > 0) {
+        record = mFree[0];
+        std::copy(mFree.begin() + 1, mFree.begin() + mFreeCount, mFree.begin());
+        --mFreeCount;
+    } else if (excitation > get_wave_ratio(mPool[static_cast<std::size_t>(mActive[0])])) {
         // The pool is in use: the oldest wave starts again if the new one is stronger.
-        record = m_active[0];
-        std::copy(m_active.begin() + 1, m_active.begin() + m_active_count, m_active.begin());
-        --m_active_count;
+        record = mActive[0];
+        std::copy(mActive.begin() + 1, mActive.begin() + mActiveCount, mActive.begin());
+        --mActiveCount;
     }
     if (record < 0) {
         return;
     }
-    wave_t& wave = m_pool[static_cast<std::size_t>(record)];
-    wave.time_left = m_wave_life;
+    wave_t& wave = mPool[static_cast<std::size_t>(record)];
+    wave.time_left = mWaveLife;
     wave.amplitude = excitation;
-    wave.phase = static_cast<float>(Random::draw() % static_cast<unsigned>(m_wave_life));
-    wave.period = m_period_base * 0.5f
-                  + static_cast<float>(Random::draw() % static_cast<unsigned>(m_period_base * 50.0f)) / 100.0f;
-    m_active[static_cast<std::size_t>(m_active_count++)] = record;
+    wave.phase = static_cast<float>(Random::draw() % static_cast<unsigned>(mWaveLife));
+    wave.period = mPeriodBase * 0.5f
+                  + static_cast<float>(Random::draw() % static_cast<unsigned>(mPeriodBase * 50.0f)) / 100.0f;
+    mActive[static_cast<std::size_t>(mActiveCount++)] = record;
 }
 
 void LiquidWave::update(float dt)
 {
-    if (m_adapter.is_sim_paused()) {
+    if (mAdapter.is_sim_paused()) {
         return;
     }
     dt = std::min(1.0f / 30.0f, std::max(0.0f, dt));
-    m_warmup_timer += dt;
-    if (m_warmup_timer > m_wave_life) {
-        m_warmup_timer = 0.0f;
+    mWarmupTimer += dt;
+    if (mWarmupTimer > mWaveLife) {
+        mWarmupTimer = 0.0f;
     }
-    const float normal = m_adapter.get_float(DataId::flightmodel_forces_g_nrml);
-    const float axial = m_adapter.get_float(DataId::flightmodel_forces_g_axil);
-    const float side = m_adapter.get_float(DataId::flightmodel_forces_g_side);
+    const float normal = mAdapter.get_float(DataId::flightmodel_forces_g_nrml);
+    const float axial = mAdapter.get_float(DataId::flightmodel_forces_g_axil);
+    const float side = mAdapter.get_float(DataId::flightmodel_forces_g_side);
     float excitation = 0.0f;
     // No time passed: no wave, rather than a division by zero.
-    if (m_warmup_timer >= 0.0f && dt > 0.0f) {
-        excitation = (std::fabs(normal - m_last_normal) * m_normal_factor + std::fabs(axial - m_last_axial) * m_axial_factor
-                      + std::fabs(side - m_last_side) * m_side_factor)
+    if (mWarmupTimer >= 0.0f && dt > 0.0f) {
+        excitation = (std::fabs(normal - mLastNormal) * mNormalFactor + std::fabs(axial - mLastAxial) * mAxialFactor
+                      + std::fabs(side - mLastSide) * mSideFactor)
                      / 3.0f / dt;
         excitation = std::isfinite(excitation) ? std::min(1.0f, std::max(0.0f, excitation)) : 0.0f;
     }
-    m_last_normal = normal;
-    m_last_axial = axial;
-    m_last_side = side;
+    mLastNormal = normal;
+    mLastAxial = axial;
+    mLastSide = side;
     if (excitation > 0.01f) {
         start_wave(excitation);
     }
-    while (m_active_count > 0 && m_pool[static_cast<std::size_t>(m_active[0])].time_left <= 0.0f) {
-        m_free[static_cast<std::size_t>(m_free_count++)] = m_active[0];
-        std::copy(m_active.begin() + 1, m_active.begin() + m_active_count, m_active.begin());
-        --m_active_count;
+    while (mActiveCount > 0 && mPool[static_cast<std::size_t>(mActive[0])].time_left <= 0.0f) {
+        mFree[static_cast<std::size_t>(mFreeCount++)] = mActive[0];
+        std::copy(mActive.begin() + 1, mActive.begin() + mActiveCount, mActive.begin());
+        --mActiveCount;
     }
-    if (m_active_count == 0) {
-        m_slosh_ratio = 0.0f;
+    if (mActiveCount == 0) {
+        mSloshRatio = 0.0f;
         return;
     }
-    const double fill = m_fill_curve->get_y_value(m_fill_ratio);
+    const double fill = mFillCurve->get_y_value(mFillRatio);
     double sum = 0.0;
-    for (int i = 0; i < m_active_count; ++i) {
-        wave_t& wave = m_pool[static_cast<std::size_t>(m_active[static_cast<std::size_t>(i)])];
+    for (int i = 0; i < mActiveCount; ++i) {
+        wave_t& wave = mPool[static_cast<std::size_t>(mActive[static_cast<std::size_t>(i)])];
         sum += get_wave_ratio(wave)
-               * std::cos((m_wave_life - wave.time_left + wave.phase) / wave.period * 2.0 * 3.14159265359) * fill;
+               * std::cos((mWaveLife - wave.time_left + wave.phase) / wave.period * 2.0 * 3.14159265359) * fill;
         wave.time_left -= dt;
     }
-    m_slosh_ratio = static_cast<float>(std::min(1.0, std::max(0.0, sum)));
+    mSloshRatio = static_cast<float>(std::min(1.0, std::max(0.0, sum)));
 }
 
-float LiquidWave::get_ratioprovider_value() const { return m_slosh_ratio; }
+float LiquidWave::get_ratioprovider_value() const { return mSloshRatio; }
 
 void LiquidWave::set_g_factors(float normal, float axial, float side)
 {
-    m_normal_factor = normal;
-    m_axial_factor = axial;
-    m_side_factor = side;
+    mNormalFactor = normal;
+    mAxialFactor = axial;
+    mSideFactor = side;
 }
 
-void LiquidWave::set_liquid_quantity_ratio(float ratio) { m_fill_ratio = std::isfinite(ratio) ? ratio : 0.0f; }
+void LiquidWave::set_liquid_quantity_ratio(float ratio) { mFillRatio = std::isfinite(ratio) ? ratio : 0.0f; }
 
-int LiquidWave::get_active_count() const { return m_active_count; }
+int LiquidWave::get_active_count() const { return mActiveCount; }
 
 const LiquidWave::wave_t& LiquidWave::get_active(int index) const
 {
-    return m_pool[static_cast<std::size_t>(m_active[static_cast<std::size_t>(index)])];
+    return mPool[static_cast<std::size_t>(mActive[static_cast<std::size_t>(index)])];
 }
 
 } // namespace ZYR

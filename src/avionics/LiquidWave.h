@@ -43,24 +43,24 @@ public:
 private:
     void start_wave(float excitation);
 
-    std::unique_ptr<LinearInterpolation> m_fill_curve;
-    const ISimAdapter& m_adapter;
-    std::array<wave_t, POOL_SIZE> m_pool{};
-    std::array<int, POOL_SIZE> m_active{};
-    std::array<int, POOL_SIZE> m_free{};
-    int m_active_count = 0;
-    int m_free_count = POOL_SIZE;
-    float m_wave_life = 40.0f;
-    float m_period_base = 2.0f;
-    float m_normal_factor = 1.0f;
-    float m_side_factor = 1.0f;
-    float m_axial_factor = 1.0f;
-    float m_warmup_timer = -2.0f;
-    float m_fill_ratio = 0.5f;
-    float m_slosh_ratio = 0.0f;
-    float m_last_normal = -10000000.0f;
-    float m_last_axial = 0.0f;
-    float m_last_side = 0.0f;
+    std::unique_ptr<LinearInterpolation> mFillCurve;
+    const ISimAdapter& mAdapter;
+    std::array<wave_t, POOL_SIZE> mPool{};
+    std::array<int, POOL_SIZE> mActive{};
+    std::array<int, POOL_SIZE> mFree{};
+    int mActiveCount = 0;
+    int mFreeCount = POOL_SIZE;
+    float mWaveLife = 40.0f;
+    float mPeriodBase = 2.0f;
+    float mNormalFactor = 1.0f;
+    float mSideFactor = 1.0f;
+    float mAxialFactor = 1.0f;
+    float mWarmupTimer = -2.0f;
+    float mFillRatio = 0.5f;
+    float mSloshRatio = 0.0f;
+    float mLastNormal = -10000000.0f;
+    float mLastAxial = 0.0f;
+    float mLastSide = 0.0f;
 };
 
 } // namespace ZYR

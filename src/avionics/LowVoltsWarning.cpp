@@ -6,7 +6,7 @@
 namespace ZYR {
 
 LowVoltsWarning::LowVoltsWarning(ISimAdapter& adapter)
-    : m_adapter(adapter)
+    : mAdapter(adapter)
 {
 }
 
@@ -15,15 +15,15 @@ LowVoltsWarning::~LowVoltsWarning() = default;
 void LowVoltsWarning::update(float)
 {
     int warning = 1;
-    for (const Alternator* alternator : m_alternators) {
+    for (const Alternator* alternator : mAlternators) {
         if (alternator->is_running() && !alternator->is_failing()) {
             warning = 0;
         }
     }
-    m_adapter.set_int(DataId::cockpit2_annunciators_low_voltage, warning);
-    m_adapter.set_int(DataId::cockpit_warnings_annunciators_low_voltage, warning);
+    mAdapter.set_int(DataId::cockpit2_annunciators_low_voltage, warning);
+    mAdapter.set_int(DataId::cockpit_warnings_annunciators_low_voltage, warning);
 }
 
-void LowVoltsWarning::add_alternator(const Alternator& alternator) { m_alternators.push_back(&alternator); }
+void LowVoltsWarning::add_alternator(const Alternator& alternator) { mAlternators.push_back(&alternator); }
 
 } // namespace ZYR

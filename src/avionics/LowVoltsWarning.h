@@ -21,8 +21,8 @@ public:
     void add_alternator(const Alternator& alternator);
 
 private:
-    ISimAdapter& m_adapter;
-    std::vector<const Alternator*> m_alternators;
+    ISimAdapter& mAdapter;
+    std::vector<const Alternator*> mAlternators;
 };
 
 } // namespace ZYR

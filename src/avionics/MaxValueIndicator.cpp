@@ -10,8 +10,8 @@ namespace ZYR {
 MaxValueIndicator::MaxValueIndicator(ISimAdapter& adapter, const char* text,
                                      std::vector<const IValueProvider*> providers)
     : Indicator(adapter)
-    , m_text(text)
-    , m_providers(std::move(providers))
+    , mText(text)
+    , mProviders(std::move(providers))
 {
 }
 
@@ -22,12 +22,12 @@ void MaxValueIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); 
 float MaxValueIndicator::get_value() const
 {
     float largest = -1000000.0f;
-    for (const IValueProvider* provider : m_providers) {
+    for (const IValueProvider* provider : mProviders) {
         largest = std::max(largest, provider->get_valueprovider_value());
     }
     return largest;
 }
 
-const char* MaxValueIndicator::get_id() const { return m_text.c_str(); }
+const char* MaxValueIndicator::get_id() const { return mText.c_str(); }
 
 } // namespace ZYR

@@ -24,8 +24,8 @@ public:
     const char* get_id() const;
 
 private:
-    std::string m_text;
-    std::vector<const IValueProvider*> m_providers;
+    std::string mText;
+    std::vector<const IValueProvider*> mProviders;
 };
 
 } // namespace ZYR

@@ -9,7 +9,7 @@ namespace ZYR {
 
 Phosphorus::Phosphorus(ISimAdapter& adapter, unsigned index)
     : System(adapter)
-    , m_index(index)
+    , mIndex(index)
 {
 }
 
@@ -26,18 +26,18 @@ void Phosphorus::update(float dt)
     }
     const float light = adapter.get_float(DataId::graphics_misc_cockpit_light_level_r);
     // Five hours of darkness use a full charge; an hour of light brings it back.
-    if (light < 0.3f && m_charge > 0.0f) {
-        m_charge = std::max(0.0f, m_charge - dt / 18000.0f);
-    } else if (light > 0.3f && m_charge < 1.0f) {
-        m_charge = std::min(1.0f, m_charge + dt / 3600.0f);
+    if (light < 0.3f && mCharge > 0.0f) {
+        mCharge = std::max(0.0f, mCharge - dt / 18000.0f);
+    } else if (light > 0.3f && mCharge < 1.0f) {
+        mCharge = std::min(1.0f, mCharge + dt / 3600.0f);
     }
-    m_glow = (1.0f - light) * m_charge;
+    mGlow = (1.0f - light) * mCharge;
 }
 
 bool Phosphorus::is_running() const { return true; }
 
-float Phosphorus::get_light_ratio() const { return m_glow; }
-float Phosphorus::get_charge() const { return m_charge; }
-unsigned Phosphorus::get_index() const { return m_index; }
+float Phosphorus::get_light_ratio() const { return mGlow; }
+float Phosphorus::get_charge() const { return mCharge; }
+unsigned Phosphorus::get_index() const { return mIndex; }
 
 } // namespace ZYR

@@ -21,9 +21,9 @@ public:
     unsigned get_index() const;
 
 private:
-    float m_glow = 1.0f;
-    float m_charge = 1.0f;
-    unsigned m_index;
+    float mGlow = 1.0f;
+    float mCharge = 1.0f;
+    unsigned mIndex;
 };
 
 } // namespace ZYR

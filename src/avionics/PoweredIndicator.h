@@ -21,7 +21,7 @@ protected:
     static float approach(float needle, float target, float dt, float rate);
 
 private:
-    const IRatioProvider* m_power = nullptr;
+    const IRatioProvider* mPower = nullptr;
 };
 
 } // namespace ZYR

@@ -17,9 +17,9 @@ public:
     float get_needle() const;
 
 private:
-    LowPassFilter m_mean;
-    float m_needle = 0.0f;
-    float m_powered_time = 0.0f;
+    LowPassFilter mMean;
+    float mNeedle = 0.0f;
+    float mPoweredTime = 0.0f;
 };
 
 } // namespace ZYR

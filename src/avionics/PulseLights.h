@@ -53,13 +53,13 @@ private:
     static void smooth(float* values, const float* targets, int count, float k);
     static void smooth_to_zero(float* values, int count, float k);
 
-    const ISimAdapter& m_adapter;
-    const IRatioProvider& m_power;
-    std::unique_ptr<MaintenanceAction> m_switch_action;
-    float m_cycle_timer = 0.0f;
-    LightCopy m_landing;
-    LightCopy m_taxi;
-    bool m_mounted = false;
+    const ISimAdapter& mAdapter;
+    const IRatioProvider& mPower;
+    std::unique_ptr<MaintenanceAction> mSwitchAction;
+    float mCycleTimer = 0.0f;
+    LightCopy mLanding;
+    LightCopy mTaxi;
+    bool mMounted = false;
 };
 
 } // namespace ZYR

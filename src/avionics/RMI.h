@@ -34,14 +34,14 @@ public:
     static float reach_value(float current, float target, float fraction);
 
 private:
-    const IRatioProvider& m_power;
-    const IValueProvider* m_adf1_bearing = nullptr;
-    DataId m_heading = DataId::flightmodel_position_mag_psi;
-    float m_card = 0.0f;
-    float m_adf1 = 0.0f;
-    float m_adf2 = 0.0f;
-    float m_nav1 = 0.0f;
-    float m_nav2 = 0.0f;
+    const IRatioProvider& mPower;
+    const IValueProvider* mAdf1Bearing = nullptr;
+    DataId mHeading = DataId::flightmodel_position_mag_psi;
+    float mCard = 0.0f;
+    float mAdf1 = 0.0f;
+    float mAdf2 = 0.0f;
+    float mNav1 = 0.0f;
+    float mNav2 = 0.0f;
 };
 
 } // namespace ZYR

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
 
 RPMIndicator::RPMIndicator(ISimAdapter& adapter, unsigned engine)
     : Indicator(adapter)
-    , m_engine(engine)
-    , m_mean(10)
+    , mEngine(engine)
+    , mMean(10)
 {
     set_id(Helpers::format("indicator.rpm[%u]", engine));
     set_max_error(50.0f);
@@ -27,11 +27,11 @@ void RPMIndicator::update(float dt)
 {
     Indicator::update(dt);
     const float rpm =
-        get_adapter().get_float(DataId::cockpit2_engine_indicators_engine_speed_rpm, static_cast<int>(m_engine));
-    m_mean.push_value(std::isfinite(rpm) ? rpm : 0.0f);
+        get_adapter().get_float(DataId::cockpit2_engine_indicators_engine_speed_rpm, static_cast<int>(mEngine));
+    mMean.push_value(std::isfinite(rpm) ? rpm : 0.0f);
 }
 
-float RPMIndicator::get_value() const { return std::max(0.0f, get_value_with_error(m_mean.get_value())); }
-unsigned RPMIndicator::get_engine_number() const { return m_engine; }
+float RPMIndicator::get_value() const { return std::max(0.0f, get_value_with_error(mMean.get_value())); }
+unsigned RPMIndicator::get_engine_number() const { return mEngine; }
 
 } // namespace ZYR

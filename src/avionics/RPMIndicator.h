@@ -19,8 +19,8 @@ public:
     unsigned get_engine_number() const;
 
 private:
-    unsigned m_engine;
-    LowPassFilter m_mean;
+    unsigned mEngine;
+    LowPassFilter mMean;
 };
 
 } // namespace ZYR

@@ -25,14 +25,14 @@ public:
 private:
     void flash(const IValueProvider& source, ISound* sound, bool& previous, float dt);
 
-    bool m_previous_right = false;
-    bool m_previous_left = false;
-    bool m_sounds_created = false;
-    std::unique_ptr<IValueProvider> m_own_source;
-    const IValueProvider& m_right_source;
-    const IValueProvider& m_left_source;
-    std::unique_ptr<ISound> m_left;
-    std::unique_ptr<ISound> m_right;
+    bool mPreviousRight = false;
+    bool mPreviousLeft = false;
+    bool mSoundsCreated = false;
+    std::unique_ptr<IValueProvider> mOwnSource;
+    const IValueProvider& mRightSource;
+    const IValueProvider& mLeftSource;
+    std::unique_ptr<ISound> mLeft;
+    std::unique_ptr<ISound> mRight;
 };
 
 } // namespace ZYR

@@ -10,10 +10,10 @@ namespace ZYR {
 
 SwitchClickSound::SwitchClickSound(const ISimAdapter& adapter, std::string on_path, std::string off_path,
                                    const IRatioProvider& ratio)
-    : m_adapter(adapter)
-    , m_ratio(ratio)
-    , m_on_path(std::move(on_path))
-    , m_off_path(std::move(off_path))
+    : mAdapter(adapter)
+    , mRatio(ratio)
+    , mOnPath(std::move(on_path))
+    , mOffPath(std::move(off_path))
 {
 }
 
@@ -21,38 +21,38 @@ SwitchClickSound::~SwitchClickSound() = default;
 
 void SwitchClickSound::create()
 {
-    m_created = true;
-    m_on = PartSounds::create(m_adapter, m_on_path, EQUALIZER_NONE);
-    m_off = PartSounds::create(m_adapter, m_off_path, EQUALIZER_NONE);
-    for (ISound* sound : {m_on.get(), m_off.get()}) {
+    mCreated = true;
+    mOn = PartSounds::create(mAdapter, mOnPath, EQUALIZER_NONE);
+    mOff = PartSounds::create(mAdapter, mOffPath, EQUALIZER_NONE);
+    for (ISound* sound : {mOn.get(), mOff.get()}) {
         if (sound != nullptr) {
-            PartSounds::place(m_adapter, *sound, m_x, m_y, m_z);
-            sound->set_rolloff_factor(m_rolloff);
-            sound->set_gain(m_gain);
+            PartSounds::place(mAdapter, *sound, mX, mY, mZ);
+            sound->set_rolloff_factor(mRolloff);
+            sound->set_gain(mGain);
         }
     }
 }
 
 void SwitchClickSound::update(float dt)
 {
-    if (!m_created) {
+    if (!mCreated) {
         create();
     }
-    const float ratio = m_ratio.get_ratioprovider_value();
+    const float ratio = mRatio.get_ratioprovider_value();
     ISound* played = nullptr;
     float pitch = 1.0f;
-    if (m_last < 1.0f && ratio >= 1.0f) {
-        played = m_on.get();
-    } else if (m_last > 0.0f && ratio <= 0.0f) {
-        played = m_off ? m_off.get() : m_on.get();
-        pitch = m_off ? 1.0f : 0.85f;
+    if (mLast < 1.0f && ratio >= 1.0f) {
+        played = mOn.get();
+    } else if (mLast > 0.0f && ratio <= 0.0f) {
+        played = mOff ? mOff.get() : mOn.get();
+        pitch = mOff ? 1.0f : 0.85f;
     }
-    m_last = ratio;
+    mLast = ratio;
     if (played != nullptr && !played->is_playing()) {
         played->set_pitch(pitch);
         played->play(false);
     }
-    for (ISound* sound : {m_on.get(), m_off.get()}) {
+    for (ISound* sound : {mOn.get(), mOff.get()}) {
         if (sound != nullptr) {
             sound->update(dt);
         }
@@ -61,18 +61,18 @@ void SwitchClickSound::update(float dt)
 
 void SwitchClickSound::set_position(float x, float y, float z)
 {
-    m_x = x;
-    m_y = y;
-    m_z = z;
-    for (ISound* sound : {m_on.get(), m_off.get()}) {
+    mX = x;
+    mY = y;
+    mZ = z;
+    for (ISound* sound : {mOn.get(), mOff.get()}) {
         if (sound != nullptr) {
-            PartSounds::place(m_adapter, *sound, x, y, z);
+            PartSounds::place(mAdapter, *sound, x, y, z);
         }
     }
 }
 
-void SwitchClickSound::set_rolloff_factor(float factor) { m_rolloff = factor; }
+void SwitchClickSound::set_rolloff_factor(float factor) { mRolloff = factor; }
 
-void SwitchClickSound::set_gain(float gain) { m_gain = gain; }
+void SwitchClickSound::set_gain(float gain) { mGain = gain; }
 
 } // namespace ZYR

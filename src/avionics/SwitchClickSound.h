@@ -27,19 +27,19 @@ public:
 private:
     void create();
 
-    const ISimAdapter& m_adapter;
-    const IRatioProvider& m_ratio;
-    std::string m_on_path;
-    std::string m_off_path;
-    std::unique_ptr<ISound> m_on;
-    std::unique_ptr<ISound> m_off;
-    bool m_created = false;
-    float m_last = 0.0f;
-    float m_x = 0.0f;
-    float m_y = 0.0f;
-    float m_z = 0.0f;
-    float m_rolloff = 1.0f;
-    float m_gain = 1.0f;
+    const ISimAdapter& mAdapter;
+    const IRatioProvider& mRatio;
+    std::string mOnPath;
+    std::string mOffPath;
+    std::unique_ptr<ISound> mOn;
+    std::unique_ptr<ISound> mOff;
+    bool mCreated = false;
+    float mLast = 0.0f;
+    float mX = 0.0f;
+    float mY = 0.0f;
+    float mZ = 0.0f;
+    float mRolloff = 1.0f;
+    float mGain = 1.0f;
 };
 
 } // namespace ZYR

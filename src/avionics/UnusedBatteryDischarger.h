@@ -19,9 +19,9 @@ public:
     double get_value_diff(float dt) const override;
 
 private:
-    const ISimAdapter& m_adapter;
-    const Battery& m_battery;
-    float m_seconds;
+    const ISimAdapter& mAdapter;
+    const Battery& mBattery;
+    float mSeconds;
 };
 
 } // namespace ZYR

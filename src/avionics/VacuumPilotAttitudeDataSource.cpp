@@ -5,13 +5,13 @@
 namespace ZYR {
 
 VacuumPilotAttitudeDataSource::VacuumPilotAttitudeDataSource(const ISimAdapter& adapter)
-    : m_adapter(adapter)
+    : mAdapter(adapter)
 {
 }
 
 VacuumPilotAttitudeDataSource::~VacuumPilotAttitudeDataSource() = default;
 
-float VacuumPilotAttitudeDataSource::get_pitch() const { return m_adapter.get_float(DataId::cockpit2_gauges_indicators_pitch_vacuum_deg_pilot); }
-float VacuumPilotAttitudeDataSource::get_roll() const { return m_adapter.get_float(DataId::cockpit2_gauges_indicators_roll_vacuum_deg_pilot); }
+float VacuumPilotAttitudeDataSource::get_pitch() const { return mAdapter.get_float(DataId::cockpit2_gauges_indicators_pitch_vacuum_deg_pilot); }
+float VacuumPilotAttitudeDataSource::get_roll() const { return mAdapter.get_float(DataId::cockpit2_gauges_indicators_roll_vacuum_deg_pilot); }
 
 } // namespace ZYR

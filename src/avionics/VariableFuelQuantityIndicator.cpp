@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/Helpers.h"
+#include "helpers/Helpers.h"
 #include "core/IValueProvider.h"
 #include "core/LinearInterpolation.h"
 
@@ -19,28 +19,28 @@ VariableFuelQuantityIndicator::~VariableFuelQuantityIndicator() = default;
 void VariableFuelQuantityIndicator::set_function_points(const IValueProvider& selector, float lower_bound,
                                                         float upper_bound, Points lower, Points upper)
 {
-    m_selector = &selector;
-    m_lower_bound = lower_bound;
-    m_upper_bound = upper_bound;
-    m_lower.reset(new LinearInterpolation(std::move(lower)));
-    m_upper.reset(new LinearInterpolation(std::move(upper)));
+    mSelector = &selector;
+    mLowerBound = lower_bound;
+    mUpperBound = upper_bound;
+    mLower.reset(new LinearInterpolation(std::move(lower)));
+    mUpper.reset(new LinearInterpolation(std::move(upper)));
 }
 
 float VariableFuelQuantityIndicator::get_value() const
 {
     const float base = FuelQuantityIndicator::get_value();
-    if (!m_lower || !m_upper || m_selector == nullptr || Helpers::float_eq(m_lower_bound, m_upper_bound)) {
+    if (!mLower || !mUpper || mSelector == nullptr || Helpers::float_eq(mLowerBound, mUpperBound)) {
         return base;
     }
-    const float p = m_selector->get_valueprovider_value();
-    if (p < m_lower_bound) {
-        return m_lower->get_y_value(base);
+    const float p = mSelector->get_valueprovider_value();
+    if (p < mLowerBound) {
+        return mLower->get_y_value(base);
     }
-    if (p > m_upper_bound) {
-        return m_upper->get_y_value(base);
+    if (p > mUpperBound) {
+        return mUpper->get_y_value(base);
     }
-    const float w = (m_upper_bound - p) / (m_upper_bound - m_lower_bound);
-    return m_lower->get_y_value(base) * w + m_upper->get_y_value(base) * (1.0f - w);
+    const float w = (mUpperBound - p) / (mUpperBound - mLowerBound);
+    return mLower->get_y_value(base) * w + mUpper->get_y_value(base) * (1.0f - w);
 }
 
 } // namespace ZYR

@@ -23,11 +23,11 @@ public:
                              Points upper);
 
 private:
-    float m_lower_bound = 0.0f;
-    float m_upper_bound = 0.0f;
-    std::unique_ptr<LinearInterpolation> m_lower;
-    std::unique_ptr<LinearInterpolation> m_upper;
-    const IValueProvider* m_selector = nullptr;
+    float mLowerBound = 0.0f;
+    float mUpperBound = 0.0f;
+    std::unique_ptr<LinearInterpolation> mLower;
+    std::unique_ptr<LinearInterpolation> mUpper;
+    const IValueProvider* mSelector = nullptr;
 };
 
 } // namespace ZYR

@@ -22,10 +22,10 @@ float VerticalSpeedIndicator::get_static_source_value(float value) const
 {
     const ISimAdapter& adapter = get_adapter();
     const bool alternate = adapter.get_float(DataId::cockpit2_switches_alternate_static_air_ratio) > 0.1f;
-    if (alternate != m_last_alternate_static) {
-        m_static_source_sign = alternate ? 1 : -1;
+    if (alternate != mLastAlternateStatic) {
+        mStaticSourceSign = alternate ? 1 : -1;
     }
-    m_last_alternate_static = alternate;
+    mLastAlternateStatic = alternate;
     const float ias = adapter.get_float(DataId::flightmodel_position_indicated_airspeed);
     float e = 0.0f;
     if (ias > 60.0f) {
@@ -33,17 +33,17 @@ float VerticalSpeedIndicator::get_static_source_value(float value) const
     } else if (ias > 20.0f) {
         e = (ias - 20.0f) / 40.0f;
     }
-    return value + static_cast<float>(m_static_source_sign) * e;
+    return value + static_cast<float>(mStaticSourceSign) * e;
 }
 
 float VerticalSpeedIndicator::get_lagged_value(float target) const
 {
     if (!std::isfinite(target)) {
-        return m_lagged;
+        return mLagged;
     }
     const double wobble = (std::sin(5.0 * get_adapter().get_elapsed_time()) + 1.5) * 40.0;
-    m_lagged = static_cast<float>(m_lagged + (static_cast<double>(target) - m_lagged) / wobble);
-    return m_lagged;
+    mLagged = static_cast<float>(mLagged + (static_cast<double>(target) - mLagged) / wobble);
+    return mLagged;
 }
 
 float VerticalSpeedIndicator::get_value() const

@@ -20,9 +20,9 @@ public:
     float get_static_source_value(float value) const;
 
 private:
-    mutable int m_static_source_sign = 1;
-    mutable bool m_last_alternate_static = false;
-    mutable float m_lagged = 0.0f;
+    mutable int mStaticSourceSign = 1;
+    mutable bool mLastAlternateStatic = false;
+    mutable float mLagged = 0.0f;
 };
 
 } // namespace ZYR
