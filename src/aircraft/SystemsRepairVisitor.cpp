@@ -15,6 +15,7 @@
 #include "avionics/EGTIndicator.h"
 #include "avionics/FlapsIndicator.h"
 #include "avionics/FuelFlowIndicator.h"
+#include "avionics/FuelPressureIndicator.h"
 #include "avionics/FuelQuantityIndicator.h"
 #include "avionics/GMeter.h"
 #include "avionics/Lamp.h"
@@ -87,6 +88,11 @@ void SystemsRepairVisitor::visit(FlapsIndicator& gauge)
 }
 
 void SystemsRepairVisitor::visit(FuelFlowIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(FuelPressureIndicator& gauge)
 {
     calibrate(gauge);
 }

@@ -42,6 +42,7 @@ public:
     void visit(EGTIndicator& gauge) override;
     void visit(FlapsIndicator& gauge) override;
     void visit(FuelFlowIndicator& gauge) override;
+    void visit(FuelPressureIndicator& gauge) override;
     void visit(FuelQuantityIndicator& gauge) override;
     void visit(GMeter& gauge) override;
     void visit(MaxValueIndicator& gauge) override;

@@ -12,6 +12,7 @@
 #include "avionics/EGTIndicator.h"
 #include "avionics/FlapsIndicator.h"
 #include "avionics/FuelFlowIndicator.h"
+#include "avionics/FuelPressureIndicator.h"
 #include "avionics/FuelQuantityIndicator.h"
 #include "avionics/GMeter.h"
 #include "avionics/Lamp.h"
@@ -154,6 +155,11 @@ void WearOutVisitor::visit(FlapsIndicator& gauge)
 }
 
 void WearOutVisitor::visit(FuelFlowIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(FuelPressureIndicator& gauge)
 {
     gauge.set_status(draw_gauge_status());
 }

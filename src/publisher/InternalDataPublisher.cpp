@@ -38,6 +38,7 @@
 #include "avionics/EGTIndicator.h"
 #include "avionics/FlapsIndicator.h"
 #include "avionics/FuelFlowIndicator.h"
+#include "avionics/FuelPressureIndicator.h"
 #include "avionics/FuelQuantityIndicator.h"
 #include "avionics/GMeter.h"
 #include "avionics/Lamp.h"
@@ -479,6 +480,13 @@ void InternalDataPublisher::visit(CHTIndicator& gauge)
 void InternalDataPublisher::visit(FuelFlowIndicator& gauge)
 {
     FuelFlowIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+}
+
+void InternalDataPublisher::visit(FuelPressureIndicator& gauge)
+{
+    FuelPressureIndicator* target = &gauge;
     publish_tap(gauge);
     publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
 }

@@ -38,7 +38,7 @@ class WalkAround;
 //   every gauge with an id  <id>/tap  int, writable: above 0 a press
 //   EGTIndicator    <id>/value_f, <id>/value_c float; <id>/reference float, writable 0..1
 //   CHTIndicator    <id>/value_c, <id>/value_f float
-//   FuelFlowIndicator, RPMIndicator, Amperometer, FlapsIndicator, AltimeterIndicator  <id>/value float
+//   FuelFlowIndicator, FuelPressureIndicator, RPMIndicator, Amperometer, FlapsIndicator, AltimeterIndicator  <id>/value float
 //   FuelQuantityIndicator  <id>/value, <id>/ratio float
 //   AirspeedIndicator  <id>/value, <id>/copilot_value float
 //   VerticalSpeedIndicator  indicator.vsi/value, indicator.vsi/copilot_value float
@@ -130,6 +130,7 @@ public:
     void visit(EGTIndicator& gauge) override;
     void visit(FlapsIndicator& gauge) override;
     void visit(FuelFlowIndicator& gauge) override;
+    void visit(FuelPressureIndicator& gauge) override;
     void visit(FuelQuantityIndicator& gauge) override;
     void visit(GMeter& gauge) override;
     void visit(MaxValueIndicator& gauge) override;
