@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "airframe/IGyroDataSource.h"
 #include "avionics/IAttitudeDataSource.h"
-#include "avionics/IGyroSpinProvider.h"
-#include "helpers/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/Random.h"
 #include "core/System.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
@@ -33,7 +33,7 @@ bool finite_key(const IDataProvider& provider, const std::string& key)
 
 } // namespace
 
-AttitudeIndicator::AttitudeIndicator(ISimAdapter& adapter, unsigned number, const IGyroSpinProvider& gyro,
+AttitudeIndicator::AttitudeIndicator(ISimAdapter& adapter, unsigned number, const IGyroDataSource& gyro,
                                      const IAttitudeDataSource& source)
     : Indicator(adapter)
     , mSource(source)

@@ -5,7 +5,7 @@
 namespace ZYR {
 
 class IAttitudeDataSource;
-class IGyroSpinProvider;
+class IGyroDataSource;
 
 // A gyro horizon: erect at full spin, tumbling slowly to a random attitude when its gyro
 // runs down, erecting with a damped swing when it spins up, frozen while the host fails it.
@@ -14,7 +14,7 @@ class AttitudeIndicator : public Indicator
 public:
     enum State : int { RUN_DOWN = 0, ERECTING = 1, ERECT = 2, RUNNING_DOWN = 3 };
 
-    AttitudeIndicator(ISimAdapter& adapter, unsigned number, const IGyroSpinProvider& gyro,
+    AttitudeIndicator(ISimAdapter& adapter, unsigned number, const IGyroDataSource& gyro,
                       const IAttitudeDataSource& source);
     ~AttitudeIndicator() override;
 
@@ -40,7 +40,7 @@ private:
     std::string key(const char* item) const;
 
     const IAttitudeDataSource& mSource;
-    const IGyroSpinProvider& mGyro;
+    const IGyroDataSource& mGyro;
     unsigned mNumber;
     int mState = RUN_DOWN;
     float mRollOffset = 0.0f;

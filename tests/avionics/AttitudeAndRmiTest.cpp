@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "AvionicsFixture.h"
+#include "airframe/IGyroDataSource.h"
 #include "avionics/AttitudeDataSource.h"
 #include "avionics/AttitudeIndicator.h"
 #include "avionics/ElectricalPilotAttitudeDataSource.h"
-#include "avionics/IGyroSpinProvider.h"
 #include "avionics/RMI.h"
 #include "avionics/VacuumPilotAttitudeDataSource.h"
 #include "core/IValueProvider.h"
@@ -14,7 +14,7 @@
 namespace ZYR::AvionicsTest {
 namespace {
 
-struct Gyro : IGyroSpinProvider {
+struct Gyro : IGyroDataSource {
     float get_gyro_speed_ratio() const override { return ratio; }
     int get_gyro_speed_derivative_sign() const override { return trend; }
     float ratio = 0.0f;

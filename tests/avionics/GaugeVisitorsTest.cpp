@@ -7,6 +7,9 @@
 
 #include "../manager/ManagerFixture.h"
 #include "AvionicsFixture.h"
+#include "aircraft/SystemsRepairVisitor.h"
+#include "aircraft/WearOutVisitor.h"
+#include "airframe/IGyroDataSource.h"
 #include "avionics/AirspeedIndicator.h"
 #include "avionics/AltimeterIndicator.h"
 #include "avionics/Amperometer.h"
@@ -18,19 +21,16 @@
 #include "avionics/FuelQuantityIndicator.h"
 #include "avionics/GMeter.h"
 #include "avionics/IAttitudeDataSource.h"
-#include "avionics/IGyroSpinProvider.h"
 #include "avionics/MaxValueIndicator.h"
 #include "avionics/RMI.h"
 #include "avionics/RPMIndicator.h"
 #include "avionics/VerticalSpeedIndicator.h"
-#include "aircraft/SystemsRepairVisitor.h"
-#include "aircraft/WearOutVisitor.h"
 #include "publisher/InternalDataPublisher.h"
 
 namespace ZYR::AvionicsTest {
 namespace {
 
-struct StillGyro : IGyroSpinProvider {
+struct StillGyro : IGyroDataSource {
     float get_gyro_speed_ratio() const override { return 1.0f; }
     int get_gyro_speed_derivative_sign() const override { return 0; }
 };
