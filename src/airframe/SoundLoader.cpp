@@ -1,8 +1,10 @@
 #include "airframe/SoundLoader.h"
 
+#include <cmath>
 #include <set>
 
 #include "core/Log.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
 
@@ -19,18 +21,27 @@ std::string SoundLoader::path_of(const ISimAdapter& adapter, const char* name)
     return path;
 }
 
-std::unique_ptr<ISound> SoundLoader::load(ISimAdapter& adapter, const char* name, EqualizerType type)
+std::unique_ptr<ISound> SoundLoader::load(const ISimAdapter& adapter, const char* name, EqualizerType type)
 {
-    ISoundAdapter* sounds = adapter.get_sound_adapter();
-    if (sounds == nullptr || adapter.get_files_adapter() == nullptr) {
+    // Without a sound layer nothing is made, and no path needs forming every frame.
+    if (adapter.get_sound_adapter() == nullptr || adapter.get_files_adapter() == nullptr) {
         return nullptr;
     }
-    const std::string path = path_of(adapter, name);
-    std::unique_ptr<ISound> sound(sounds->new_sound(path.c_str(), type));
+    return load_path(adapter, path_of(adapter, name).c_str(), type);
+}
+
+std::unique_ptr<ISound> SoundLoader::load_path(const ISimAdapter& adapter, const char* path, EqualizerType type)
+{
+    ISoundAdapter* sounds = adapter.get_sound_adapter();
+    if (sounds == nullptr) {
+        return nullptr;
+    }
+    const std::string name = path != nullptr ? path : "";
+    std::unique_ptr<ISound> sound(sounds->new_sound(name.c_str(), type));
     if (sound && !sound->is_loaded()) {
         static std::set<std::string> logged;
-        if (logged.insert(path).second) {
-            Log::log() << "Sound " << path << " is missing; that sound stays silent" << std::endl;
+        if (logged.insert(name).second) {
+            Log::log() << "Sound " << name << " could not be loaded; it stays silent" << std::endl;
         }
     }
     return sound;
@@ -43,5 +54,21 @@ void SoundLoader::place(const ISimAdapter& adapter, ISound* sound, float x, floa
         sound->set_position(*camera, x, y, z);
     }
 }
+
+float SoundLoader::master_volume(const ISimAdapter& adapter)
+{
+    if (!adapter.is_data_active(DataId::valdren_sound_master_volume_knob)) {
+        return 1.0f;
+    }
+    return finite_or(adapter.get_float(DataId::valdren_sound_master_volume_knob), 1.0f);
+}
+
+float SoundLoader::engine_volume(const ISimAdapter& adapter)
+{
+    return Helpers::limit_between(finite_or(adapter.get_float(DataId::operation_sound_engine_volume_ratio), 0.0f),
+        0.0f, 1.0f);
+}
+
+float SoundLoader::finite_or(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
 
 } // namespace ZYR
