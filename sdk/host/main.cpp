@@ -134,8 +134,9 @@ int run(int argc, char** argv)
     if (version > 0) {
         host.set_versions(static_cast<int>(version));
     }
-    if (scenario.takes_screenshots() && !host.create_gl_context()) {
-        return fail("no offscreen OpenGL context for the scenario's screenshots");
+    // The simulator always draws with a current OpenGL context; images need one to load.
+    if (!host.create_gl_context()) {
+        return fail("cannot create the offscreen OpenGL context");
     }
 
     const std::string library = (folder / "plugins" / "ZYR" / "64" / "lin.xpl").string();
@@ -193,7 +194,10 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     try {
-        return run(argc, argv);
+        const int status = run(argc, argv);
+        // Mesa's exit handlers can hang on a GL context still alive at exit.
+        Host::get().reset();
+        return status;
     } catch (const std::exception& e) {
         std::cerr << "zyr-host: the plug-in threw an exception while " << const_cast<const char*>(mStage) << ": "
                   << e.what() << "\n";

@@ -1,6 +1,10 @@
 #include "aircraft/AircraftRegistry.h"
 
 #include "aircraft/AircraftConfiguration.h"
+#include "aircraft/justflight/Arrow.h"
+#include "aircraft/justflight/DR400.h"
+#include "aircraft/justflight/TurboArrow.h"
+#include "aircraft/laminar/C172SP.h"
 
 namespace ZYR {
 
@@ -27,15 +31,15 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
         { CARENADO_BARON_B58_V4, "Carenado Baron B58 v4", nullptr },
         { CARENADO_PC12, "Carenado Pilatus PC12", nullptr },
         { ASDG_SUPER_CUB, "ASDG Piper PA-18 Super Cub", nullptr },
-        { LAMINAR_C172, "Laminar C172", nullptr },
+        { LAMINAR_C172, "Laminar C172", create<XPlane::Laminar::C172SP> },
         { LAMINAR_B58, "Laminar B58", nullptr },
         { DASTREL_SF260, "Dastrel SF260", nullptr },
         { THRANDA_KODIAK, "Thranda Kodiak", nullptr },
         { THRANDA_TURBO_PORTER, "Thranda Turbo Porter", nullptr },
         { THRANDA_BEAVER, "Thranda Beaver", nullptr },
-        { JUSTFLIGHT_ARROW, "JustFlight Arrow", nullptr },
-        { JUSTFLIGHT_TURBO_ARROW, "JustFlight Turbo Arrow", nullptr },
-        { JUSTFLIGHT_DR400, "JustFlight DR400", nullptr },
+        { JUSTFLIGHT_ARROW, "JustFlight Arrow", create<XPlane::JustFlight::Arrow> },
+        { JUSTFLIGHT_TURBO_ARROW, "JustFlight Turbo Arrow", create<XPlane::JustFlight::TurboArrow> },
+        { JUSTFLIGHT_DR400, "JustFlight DR400", create<XPlane::JustFlight::DR400> },
     };
     return mProducts;
 }

@@ -6,20 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "StandinHost.h"
+#include "PluginUnderTest.h"
 #include "TestAircraft.h"
 #include "XPLMPlugin.h"
 #include "core/FileBackup.h"
 #include "core/plugin/SystemManager.h"
 #include "host/ISimAdapter.h"
-
-extern "C" {
-int XPluginStart(char* name, char* signature, char* description);
-void XPluginStop(void);
-int XPluginEnable(void);
-void XPluginDisable(void);
-void XPluginReceiveMessage(XPLMPluginID from, int message, void* param);
-}
 
 using namespace ZYR;
 using zyr_standin::Host;
@@ -67,23 +59,19 @@ protected:
         write(data + "/configuration.cfg", "config=Laminar C172\n");
         write(host.aircraft_folder() + "installation_status.zyr", "installed=1\n");
         host.define(mCustomDataRef, zyr_standin::DataType::Int);
-        SystemManager::set_default_configuration_factory_for_test([](ProductId, ISimAdapter& adapter) {
+        ZYRTest::use_plugin_under_test([](ProductId, ISimAdapter& adapter) {
             auto* aircraft = new RecordingAircraft(adapter);
             aircraft->set_load_state_wait_s(0.0f);
             return aircraft;
         });
-        host.use_entry_points({ XPluginStart, XPluginStop, XPluginEnable, XPluginDisable, XPluginReceiveMessage });
         ASSERT_TRUE(host.start_plugin());
         ASSERT_TRUE(host.enable_plugin());
     }
     void TearDown() override
     {
-        Host& host = Host::get();
-        host.disable_plugin();
-        host.stop_plugin();
-        SystemManager::set_default_configuration_factory_for_test({});
+        ZYRTest::stop_plugin_under_test();
         FileBackup::forget_backups_for_test();
-        host.reset();
+        Host::get().reset();
     }
     static int pause_updates()
     {

@@ -9,22 +9,10 @@
 #include <string>
 
 #include "TempDir.h"
+#include "ZyrHostProcess.h"
 #include "host/CommandTable.h"
 
 namespace {
-
-std::string run(const std::string& command, int& status)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t n;
-    while (pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, n);
-    }
-    status = pipe == nullptr ? -1 : ::pclose(pipe);
-    return output;
-}
 
 std::string section(const std::string& dump, const std::string& name)
 {
@@ -45,7 +33,7 @@ TEST(ZyrHostRunTest, ThePluginLogsAndCreatesItsOwnCommandsOnly)
     ZYRTest::TempDir dir;
     const std::string dumpFile = dir.path() + "/dump.txt";
     int status = 0;
-    const std::string log = run(std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --aircraft " + ZYR_BINARY_DIR
+    const std::string log = ZYRTest::run_command(std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --aircraft " + ZYR_BINARY_DIR
             + "/sample-aircraft --seconds 1 --prefs " + dir.path() + " --dump " + dumpFile + " 2>&1",
         status);
     ASSERT_EQ(status, 0) << log;

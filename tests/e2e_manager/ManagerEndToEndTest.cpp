@@ -1,5 +1,3 @@
-#include <XPLMDefs.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include <StandinHost.h>
 #include <gtest/gtest.h>
 
 #include "InstalledPackage.h"
+#include "PluginUnderTest.h"
 #include "TempDir.h"
 #include "TestAircraft.h"
 #include "core/Log.h"
@@ -19,12 +17,6 @@
 #include "economy/IBank.h"
 #include "economy/XCPLPBank.h"
 #include "host/xplane/XPlaneAdapter.h"
-
-PLUGIN_API int XPluginStart(char* name, char* signature, char* description);
-PLUGIN_API void XPluginStop(void);
-PLUGIN_API int XPluginEnable(void);
-PLUGIN_API void XPluginDisable(void);
-PLUGIN_API void XPluginReceiveMessage(XPLMPluginID from, int message, void* param);
 
 namespace ZYR {
 namespace {
@@ -46,19 +38,11 @@ protected:
         host.reset();
         aircraft = ZYRTest::install_test_package(dir.path());
         host.define(mLivery, zyr_standin::DataType::Bytes, 1024);
-        SystemManager::set_default_configuration_factory_for_test(
-            [this](ProductId, ISimAdapter& adapter) -> AircraftConfiguration* {
-                auto* created = new Testing::TestAircraft(adapter);
-                created->unsupported_reason = unsupported_reason;
-                return created;
-            });
-        zyr_standin::PluginEntryPoints entry;
-        entry.start = XPluginStart;
-        entry.stop = XPluginStop;
-        entry.enable = XPluginEnable;
-        entry.disable = XPluginDisable;
-        entry.receive = XPluginReceiveMessage;
-        host.use_entry_points(entry);
+        ZYRTest::use_plugin_under_test([this](ProductId, ISimAdapter& adapter) -> AircraftConfiguration* {
+            auto* created = new Testing::TestAircraft(adapter);
+            created->unsupported_reason = unsupported_reason;
+            return created;
+        });
         host.set_bytes(mLivery, "Aircraft/Test Plane/");
     }
     void start()
@@ -77,9 +61,7 @@ protected:
     static bool has_menu() { return menu_count() > 0; }
     void TearDown() override
     {
-        Host::get().disable_plugin();
-        Host::get().stop_plugin();
-        SystemManager::set_default_configuration_factory_for_test({});
+        ZYRTest::stop_plugin_under_test();
         Host::get().reset();
     }
 
@@ -96,15 +78,7 @@ protected:
         }
         return found;
     }
-    static int count(const std::string& text)
-    {
-        const std::string log = Host::get().log();
-        int n = 0;
-        for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
+    static int count(const std::string& text) { return ZYRTest::host_log_count(text); }
 
     ZYRTest::TempDir dir;
     std::string aircraft;

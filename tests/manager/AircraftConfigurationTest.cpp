@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "FakeSimAdapter.h"
 #include "TestAircraft.h"
+#include "aircraft/justflight/Arrow.h"
+#include "aircraft/justflight/DR400.h"
+#include "aircraft/justflight/TurboArrow.h"
+#include "aircraft/laminar/C172SP.h"
 #include "../core/CoreFixture.h"
 #include "aircraft/AircraftRegistry.h"
 #include "aircraft/WearOutVisitor.h"
@@ -157,12 +164,36 @@ TEST_F(AircraftConfigurationTest, UninstallableFollowsAnOverriddenInstallable)
     EXPECT_STREQ(reason, "");
 }
 
-TEST_F(AircraftConfigurationTest, FactoryAnswersNullWithItsLineForEveryIdYet)
+TEST_F(AircraftConfigurationTest, FactoryGivesEachDefinedProductItsClassAndNullOtherwise)
 {
-    for (ProductId id : {ProductId::LAMINAR_C172, ProductId::PRODUCT_NONE, static_cast<ProductId>(99)}) {
+    using Made = std::function<bool(const AircraftConfiguration&)>;
+    const auto is = [](auto* typed) -> Made {
+        using T = std::remove_pointer_t<decltype(typed)>;
+        return [](const AircraftConfiguration& made) { return dynamic_cast<const T*>(&made) != nullptr; };
+    };
+    const struct {
+        ProductId id;
+        Made made;
+    } cases[] = {
+        { LAMINAR_C172, is(static_cast<XPlane::Laminar::C172SP*>(nullptr)) },
+        { JUSTFLIGHT_ARROW, is(static_cast<XPlane::JustFlight::Arrow*>(nullptr)) },
+        { JUSTFLIGHT_TURBO_ARROW, is(static_cast<XPlane::JustFlight::TurboArrow*>(nullptr)) },
+        { JUSTFLIGHT_DR400, is(static_cast<XPlane::JustFlight::DR400*>(nullptr)) },
+        { static_cast<ProductId>(18), nullptr },
+        { PRODUCT_NONE, nullptr },
+        { static_cast<ProductId>(99), nullptr },
+    };
+    for (const auto& c : cases) {
         logger.clear();
-        EXPECT_EQ(AircraftConfiguration::from_product_id(id, sim), nullptr);
-        EXPECT_EQ(logger.count("AircraftConfiguration: unknown configuration\n"), 1);
+        const std::unique_ptr<AircraftConfiguration> made(AircraftConfiguration::from_product_id(c.id, sim));
+        if (c.made) {
+            ASSERT_NE(made, nullptr) << c.id;
+            EXPECT_TRUE(c.made(*made)) << c.id;
+            EXPECT_EQ(logger.count("unknown configuration"), 0) << c.id;
+        } else {
+            EXPECT_EQ(made, nullptr) << c.id;
+            EXPECT_EQ(logger.count("AircraftConfiguration: unknown configuration\n"), 1) << c.id;
+        }
     }
 }
 

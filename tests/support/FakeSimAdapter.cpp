@@ -86,6 +86,17 @@ int FakeSimAdapter::write_count(DataId id) const
     return item == mData.end() ? 0 : item->second.writes;
 }
 
+std::vector<DataId> FakeSimAdapter::written_ids() const
+{
+    std::vector<DataId> ids;
+    for (const auto& [id, item] : mData) {
+        if (item.writes > 0) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
 double FakeSimAdapter::read(DataId id, int index) const
 {
     return is_data_active(id) ? value(id, index) : 0.0;

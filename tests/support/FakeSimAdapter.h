@@ -42,6 +42,8 @@ public:
     double value(DataId id, int index) const;
     // Writes through the adapter's setters (scalar and elements), ignored ones included.
     int write_count(DataId id) const;
+    // Every id written through the adapter's setters, in id order.
+    std::vector<DataId> written_ids() const;
 
     void set_command_exists(CommandId id, bool exists);
     // Runs every handler of the command in order; the host's answer: 0 when one
