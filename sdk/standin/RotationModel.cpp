@@ -15,8 +15,8 @@ float RotationModel::step(const Engine& engine, float dt, const Parameters& para
     if (!(dt > 0.0f) || !std::isfinite(dt) || !(parameters.inertia > 0.0f)) {
         return speed < 0.0f ? 0.0f : speed;
     }
-    const float pitch = engine.pitch_deg > 0.0f && std::isfinite(engine.pitch_deg) ? engine.pitch_deg
-                                                                                     : parameters.default_pitch_deg;
+    const float pitch =
+        engine.pitch_deg > 0.0f && std::isfinite(engine.pitch_deg) ? engine.pitch_deg : parameters.default_pitch_deg;
     float drive = std::isfinite(engine.torque_nm) ? engine.torque_nm : 0.0f;
     if (engine.starter_torque && speed < parameters.starter_free_speed_rads) {
         drive += parameters.starter_torque * (1.0f - speed / parameters.starter_free_speed_rads);

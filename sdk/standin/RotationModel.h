@@ -25,10 +25,10 @@ public:
     };
 
     struct Engine {
-        float speed_rads;      // current engine speed
-        float torque_nm;       // the torque the plug-in wrote
-        bool starter_torque;   // the starter makes torque
-        float pitch_deg;       // blade pitch; 0 or less takes the default
+        float speed_rads;    // current engine speed
+        float torque_nm;     // the torque the plug-in wrote
+        bool starter_torque; // the starter makes torque
+        float pitch_deg;     // blade pitch; 0 or less takes the default
     };
 
     // The engine speed after dt seconds; never negative.

@@ -94,7 +94,10 @@ int AutomaticFuelFlowValueProvider::get_message_type() const
     return 1;
 }
 
-void AutomaticFuelFlowValueProvider::set_rpm_vs_ff_ratio(const IRatioProvider& ratio) { mRpmVsFfRatio = &ratio; }
+void AutomaticFuelFlowValueProvider::set_rpm_vs_ff_ratio(const IRatioProvider& ratio)
+{
+    mRpmVsFfRatio = &ratio;
+}
 void AutomaticFuelFlowValueProvider::set_autolean_enrichment_ratioprovider(const IRatioProvider& ratio)
 {
     mAutoleanEnrichment = &ratio;
@@ -103,6 +106,9 @@ void AutomaticFuelFlowValueProvider::set_autorich_enrichment_ratioprovider(const
 {
     mAutorichEnrichment = &ratio;
 }
-float AutomaticFuelFlowValueProvider::get_autorich_position_ratio() const { return mAutorichPosition; }
+float AutomaticFuelFlowValueProvider::get_autorich_position_ratio() const
+{
+    return mAutorichPosition;
+}
 
 } // namespace ZYR

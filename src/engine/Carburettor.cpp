@@ -30,10 +30,10 @@ Carburettor::Carburettor(ISimAdapter& adapter, const Cylinders& cylinders, const
     : mSim(adapter)
     , mCylinders(cylinders)
     , mThrottle(throttle)
-    , mHeatRiseCurve({ { 0.0f, 5.0f }, { 200.0f, 50.0f } })
-    , mThrottleDropCurve({ { 0.0f, -1.0f }, { 0.5f, -30.0f }, { 1.0f, -1.0f } })
-    , mIcingTempFactorCurve({ { -21.0f, 0.0f }, { -10.0f, 0.8f }, { 0.0f, 1.0f }, { 5.0f, 0.0f } })
-    , mIcingThrottleFactorCurve({ { 0.0f, 1.0f }, { 0.5f, 1.0f }, { 0.9f, 0.0f } })
+    , mHeatRiseCurve({{0.0f, 5.0f}, {200.0f, 50.0f}})
+    , mThrottleDropCurve({{0.0f, -1.0f}, {0.5f, -30.0f}, {1.0f, -1.0f}})
+    , mIcingTempFactorCurve({{-21.0f, 0.0f}, {-10.0f, 0.8f}, {0.0f, 1.0f}, {5.0f, 0.0f}})
+    , mIcingThrottleFactorCurve({{0.0f, 1.0f}, {0.5f, 1.0f}, {0.9f, 0.0f}})
 {
     const unsigned n = cylinders.get_engine_number();
     const bool first = n == 0;
@@ -84,8 +84,8 @@ void Carburettor::update(float dt)
     if (mSim.is_sim_paused()) {
         return;
     }
-    const double t = Helpers::limit_between(FiniteValues::host_float(mSim, DataId::weather_temperature_ambient_c, 15.0f),
-                                            -150.0f, 150.0f);
+    const double t = Helpers::limit_between(
+        FiniteValues::host_float(mSim, DataId::weather_temperature_ambient_c, 15.0f), -150.0f, 150.0f);
     const double td = Helpers::limit_between(FiniteValues::host_float(mSim, DataId::weather_dewpoi_sealevel_c, -30.0f),
                                              -150.0f, 150.0f);
     const double humidity = std::exp(17.625 * td / (td + 243.04)) / std::exp(17.625 * t / (t + 243.04));
@@ -101,16 +101,16 @@ void Carburettor::update(float dt)
     } else {
         const float thr = FiniteValues::or_fallback(mThrottle.get_commanded_throttle_ratio(), 0.0f);
         const float drop = mThrottleDropCurve.get_y_value(thr);
-        const float heat = FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_heat,
-                                                    static_cast<int>(get_engine_number()));
+        const float heat =
+            FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_heat, static_cast<int>(get_engine_number()));
         const float cht_c = mCylinders.get_cht_c();
         if (heat > 0.0f && cht_c > t) {
             mTempRiseC = heat * mHeatRiseCurve.get_y_value(cht_c - static_cast<float>(t));
         }
         target = static_cast<float>(t) + drop + mTempRiseC;
         mIcingProb = Helpers::limit_between((mRelativeHumidity - 0.8f) * mIcingThrottleFactorCurve.get_y_value(thr) *
-                                                  mIcingTempFactorCurve.get_y_value(target) / 0.2f,
-                                              0.0f, 1.0f);
+                                                mIcingTempFactorCurve.get_y_value(target) / 0.2f,
+                                            0.0f, 1.0f);
         if (mIcingProb > 0.0f && mIcingRatio < 1.0f) {
             mIcingRatio += mIcingProb * dt / 900.0f;
         } else if (mIcingProb <= 0.0f && mIcingRatio > 0.0f) {
@@ -135,8 +135,9 @@ int Carburettor::get_message(char* buffer) const
                             get_engine_number() + 1);
     }
     if (mIcingProb > 0.9f) {
-        return std::sprintf(buffer, "The current weather and engine settings are making carburettor icing probable. "
-                                    "Turn on the carburettor heat.");
+        return std::sprintf(buffer,
+                            "The current weather and engine settings are making carburettor icing probable. "
+                            "Turn on the carburettor heat.");
     }
     return 0;
 }
@@ -159,12 +160,30 @@ void Carburettor::load_state(const IDataProvider& provider)
     }
 }
 
-float Carburettor::get_carburettor_temp_c() const { return mCarburettorTempC; }
-float Carburettor::get_icing_prob() const { return mIcingProb; }
-float Carburettor::get_icing_ratio() const { return mIcingRatio; }
-float Carburettor::get_relative_humidity() const { return mRelativeHumidity; }
-float Carburettor::get_temp_rise_c() const { return mTempRiseC; }
-unsigned Carburettor::get_engine_number() const { return mCylinders.get_engine_number(); }
+float Carburettor::get_carburettor_temp_c() const
+{
+    return mCarburettorTempC;
+}
+float Carburettor::get_icing_prob() const
+{
+    return mIcingProb;
+}
+float Carburettor::get_icing_ratio() const
+{
+    return mIcingRatio;
+}
+float Carburettor::get_relative_humidity() const
+{
+    return mRelativeHumidity;
+}
+float Carburettor::get_temp_rise_c() const
+{
+    return mTempRiseC;
+}
+unsigned Carburettor::get_engine_number() const
+{
+    return mCylinders.get_engine_number();
+}
 
 float Carburettor::get_heat_ratio() const
 {

@@ -20,7 +20,7 @@ Combustion::Combustion(ISimAdapter& adapter, const Cylinders& cylinders, const S
     , mStarter(starter)
     , mFuelFlow(fuel_flow)
     , mGeneratorFailureId(cylinders.get_engine_number() == 0 ? DataId::operation_failures_rel_genera0
-                                                                : DataId::operation_failures_rel_genera1)
+                                                             : DataId::operation_failures_rel_genera1)
     , mRunningFilter(10)
 {
 }

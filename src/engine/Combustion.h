@@ -23,7 +23,8 @@ class Starter;
 class Combustion : public IUpdate, public IActivated, public IRunnable
 {
 public:
-    Combustion(ISimAdapter& adapter, const Cylinders& cylinders, const Starter& starter, const IValueProvider& fuel_flow);
+    Combustion(ISimAdapter& adapter, const Cylinders& cylinders, const Starter& starter,
+               const IValueProvider& fuel_flow);
     ~Combustion() override;
 
     void update(float dt) override;

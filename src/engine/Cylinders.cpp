@@ -47,9 +47,9 @@ Cylinders::Cylinders(unsigned engine_number, ISimAdapter& adapter, float max_rpm
         adapter, get_engine_failure_id(), 6,
         "The cylinders are damaged because a default failure is set (Flight -> Edit Failures)",
         "Cylinders failing because of a default X-Plane failure"));
-    mEngineFireDamage.reset(new IntDatarefBasedDamage(
-        adapter, get_engine_fire_id(), 6, 60.0f,
-        "The engine is on fire because a default failure is set (Flight -> Edit Failures)"));
+    mEngineFireDamage.reset(
+        new IntDatarefBasedDamage(adapter, get_engine_fire_id(), 6, 60.0f,
+                                  "The engine is on fire because a default failure is set (Flight -> Edit Failures)"));
     if (host_failures) {
         add_failure(*mEngineFailure);
         add_damage(*mEngineFireDamage);
@@ -69,9 +69,8 @@ Cylinders::Cylinders(unsigned engine_number, ISimAdapter& adapter, float max_rpm
             text = "Overhaul Cylinders";
         }
     });
-    action.set_action_label_callback([this](std::string& text) {
-        text = is_failing() || get_status() <= 0.6f ? "Overhaul" : "Inspect";
-    });
+    action.set_action_label_callback(
+        [this](std::string& text) { text = is_failing() || get_status() <= 0.6f ? "Overhaul" : "Inspect"; });
     action.set_price_callback([this] {
         const float status = get_status();
         if (is_failing() || status <= 0.6f) {
@@ -145,8 +144,8 @@ void Cylinders::draw_compression_floors()
     if (mSeedSource) {
         clock = mSeedSource();
     } else {
-        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
+        const auto micros =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
         clock = static_cast<std::uint32_t>(micros.count());
     }
     std::uint32_t seed = clock % 2147483647u;
@@ -206,7 +205,7 @@ void Cylinders::update(float dt)
     }
     if (mUpdateCount == mWarmupUpdates) {
         mStartedHot = sim.get_int(DataId::operation_prefs_startup_running) != 0 ||
-                        sim.get_float(DataId::flightmodel_position_y_agl) > 10.0f;
+            sim.get_float(DataId::flightmodel_position_y_agl) > 10.0f;
         mUpdateCount = mWarmupUpdates + 1;
     } else {
         mStartedHot = false;
@@ -230,7 +229,7 @@ void Cylinders::update(float dt)
     if (mChts.size() != targets.size()) {
         mChts.clear();
         for (const CHTAlgorithm::ChtData& target : targets) {
-            mChts.push_back({ target.cylinder_number, mDefaultChtF, mDefaultChtF });
+            mChts.push_back({target.cylinder_number, mDefaultChtF, mDefaultChtF});
         }
     }
     const bool running = is_running();
@@ -296,8 +295,7 @@ void Cylinders::load_state(const IDataProvider& provider)
             for (const IValueUpdater* updater : mChtStateUpdaters) {
                 const double diff = updater->get_value_diff(elapsed);
                 if (!Helpers::double_eq(diff, 0.0)) {
-                    mDefaultChtF = FiniteValues::or_fallback(mDefaultChtF + static_cast<float>(diff),
-                                                                mDefaultChtF);
+                    mDefaultChtF = FiniteValues::or_fallback(mDefaultChtF + static_cast<float>(diff), mDefaultChtF);
                     write_cht(mDefaultChtF);
                 }
             }

@@ -44,7 +44,13 @@ void EngineCrankValueFuelBoost::update(float dt)
     mValue = FirstOrderLag::step(mValue, get_target_ff(), dt, 0.25f, 4.0f);
 }
 
-float EngineCrankValueFuelBoost::get_valueprovider_value() const { return mValue; }
-void EngineCrankValueFuelBoost::set_allow_flooding(bool allow) { mAllowFlooding = allow; }
+float EngineCrankValueFuelBoost::get_valueprovider_value() const
+{
+    return mValue;
+}
+void EngineCrankValueFuelBoost::set_allow_flooding(bool allow)
+{
+    mAllowFlooding = allow;
+}
 
 } // namespace ZYR

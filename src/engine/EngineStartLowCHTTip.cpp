@@ -23,8 +23,9 @@ int EngineStartLowCHTTip::get_message(char* buffer) const
         return 0;
     }
     if (!mPreheaterAdvice) {
-        return std::sprintf(buffer, "Engine temperature is cold, start with caution and monitor oil pressure. Do not "
-                                    "apply rapid or large throttle inputs until oil pressure is stable and under limits.");
+        return std::sprintf(buffer,
+                            "Engine temperature is cold, start with caution and monitor oil pressure. Do not "
+                            "apply rapid or large throttle inputs until oil pressure is stable and under limits.");
     }
     const bool imperial = GeneralSettings::get_instance()->get_setting(SettingsId::imperialunits_on);
     return std::sprintf(buffer,

@@ -60,10 +60,25 @@ void FuelFlow::on_disable()
     mSim.set_int(DataId::operation_override_override_fuel_flow, 0);
 }
 
-void FuelFlow::add_boost_ratio_provider(const IRatioProvider& boost) { mRatioBoosts.push_back(&boost); }
-void FuelFlow::add_boost_value_provider(const IValueProvider& boost) { mValueBoosts.push_back(&boost); }
-float FuelFlow::get_ff_kg_s() const { return mFfKgS; }
-const IValueProvider& FuelFlow::get_ff_kg_s_valueprovider() const { return mFfValue; }
-unsigned FuelFlow::get_engine_number() const { return mEngineNumber; }
+void FuelFlow::add_boost_ratio_provider(const IRatioProvider& boost)
+{
+    mRatioBoosts.push_back(&boost);
+}
+void FuelFlow::add_boost_value_provider(const IValueProvider& boost)
+{
+    mValueBoosts.push_back(&boost);
+}
+float FuelFlow::get_ff_kg_s() const
+{
+    return mFfKgS;
+}
+const IValueProvider& FuelFlow::get_ff_kg_s_valueprovider() const
+{
+    return mFfValue;
+}
+unsigned FuelFlow::get_engine_number() const
+{
+    return mEngineNumber;
+}
 
 } // namespace ZYR

@@ -18,8 +18,7 @@ IgnitionMaxRatioRequest::~IgnitionMaxRatioRequest() = default;
 
 float IgnitionMaxRatioRequest::get_max_allowed_ratio() const
 {
-    if (mSim.get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(mEngineIndex)) ==
-        mRunPosition) {
+    if (mSim.get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(mEngineIndex)) == mRunPosition) {
         return 1.0f;
     }
     return mRpm.get_rpm() > 500.0f ? 1.0f : 0.0f;

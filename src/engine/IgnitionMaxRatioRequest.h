@@ -12,7 +12,8 @@ class ISimAdapter;
 class IgnitionMaxRatioRequest : public IMaxRatioRequest
 {
 public:
-    IgnitionMaxRatioRequest(const ISimAdapter& adapter, const IRpmProvider& rpm, unsigned engine_index, int run_position);
+    IgnitionMaxRatioRequest(const ISimAdapter& adapter, const IRpmProvider& rpm, unsigned engine_index,
+                            int run_position);
     ~IgnitionMaxRatioRequest() override;
 
     float get_max_allowed_ratio() const override;

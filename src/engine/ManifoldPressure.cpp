@@ -16,7 +16,7 @@ ManifoldPressure::ManifoldPressure(ISimAdapter& adapter, const IValueProvider& m
     , mRpmProvider(rpm)
     , mReferenceMap(reference_map)
     , mEngineNumber(engine_number)
-    , mExternalPressVsRpm(new LinearInterpolation({ { 0.0f, 1.0f }, { 54.0f, 0.9f }, { 500.0f, 0.0f } }))
+    , mExternalPressVsRpm(new LinearInterpolation({{0.0f, 1.0f}, {54.0f, 0.9f}, {500.0f, 0.0f}}))
 {
 }
 
@@ -34,7 +34,7 @@ void ManifoldPressure::update(float dt)
     const float w = mExternalPressVsRpm->get_y_value(mRpmProvider.get_rpm());
     const float ambient = FiniteValues::host_float(mAdapter, DataId::weather_barometer_current_inhg, 29.92f);
     mAdapter.set_float(DataId::flightmodel_engine_engn_mpr, static_cast<int>(mEngineNumber),
-                        FiniteValues::or_fallback(ambient * w + mMap * (1.0f - w), ambient));
+                       FiniteValues::or_fallback(ambient * w + mMap * (1.0f - w), ambient));
 }
 
 float ManifoldPressure::get_ratioprovider_value() const

@@ -17,7 +17,10 @@ class IValueProvider;
 // The manifold pressure of a piston engine: follows the end of its chain of MAP
 // providers with a lag and shows it to the host, blended with the ambient pressure
 // while the engine turns slowly.
-class ManifoldPressure : public IUpdate, public IRatioProvider, public IManifoldPressureProvider, public ISystemVisitable
+class ManifoldPressure : public IUpdate,
+                         public IRatioProvider,
+                         public IManifoldPressureProvider,
+                         public ISystemVisitable
 {
 public:
     ManifoldPressure(ISimAdapter& adapter, const IValueProvider& map_provider, const IRpmProvider& rpm,

@@ -24,6 +24,9 @@ void MapRatioFuelBoost::update(float dt)
     mRatio = FirstOrderLag::step(mRatio, target, dt, 0.1f, target > mRatio ? 1.0f : 10.0f);
 }
 
-float MapRatioFuelBoost::get_ratioprovider_value() const { return mRatio; }
+float MapRatioFuelBoost::get_ratioprovider_value() const
+{
+    return mRatio;
+}
 
 } // namespace ZYR

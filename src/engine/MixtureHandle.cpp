@@ -30,7 +30,7 @@ bool rigging_on()
 MixtureHandle::MixtureHandle(unsigned engine_number, ISimAdapter& adapter)
     : System(adapter)
     , mEngineNumber(engine_number)
-    , mHandleToMixture(new LinearInterpolation({ { 0.0f, 0.0f }, { 1.0f, 1.0f } }))
+    , mHandleToMixture(new LinearInterpolation({{0.0f, 0.0f}, {1.0f, 1.0f}}))
 {
     set_id("system.engine[" + std::to_string(engine_number) + "].mixture");
     set_name("Engine " + std::to_string(engine_number) + " Mixture System");
@@ -65,8 +65,8 @@ std::string MixtureHandle::key(const char* suffix) const
 
 void MixtureHandle::step_lever(float step)
 {
-    const float mixture = FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_mixt,
-                                                   static_cast<int>(mEngineNumber));
+    const float mixture =
+        FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_mixt, static_cast<int>(mEngineNumber));
     set_user_mixture_ratio(mixture + step);
 }
 
@@ -138,7 +138,8 @@ float MixtureHandle::get_ratioprovider_value() const
 
 float MixtureHandle::get_user_mixture_ratio() const
 {
-    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_mixt, static_cast<int>(mEngineNumber));
+    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_mixt,
+                                    static_cast<int>(mEngineNumber));
 }
 
 void MixtureHandle::set_user_mixture_ratio(float ratio)
@@ -152,10 +153,25 @@ void MixtureHandle::set_handle_to_mixture_function(Points points)
     mHandleToMixture.reset(new LinearInterpolation(std::move(points)));
 }
 
-void MixtureHandle::set_mixture_ratio_diff(float diff) { mMixtureRatioDiff = diff; }
-float MixtureHandle::get_mixture_ratio_diff() const { return mMixtureRatioDiff; }
-void MixtureHandle::add_max_handle_ratio_request(const IMaxMixtureRatioRequest& request) { mMaxRequests.push_back(&request); }
-void MixtureHandle::add_min_handle_ratio_request(const IMinMixtureRatioRequest& request) { mMinRequests.push_back(&request); }
-unsigned MixtureHandle::get_engine_number() const { return mEngineNumber; }
+void MixtureHandle::set_mixture_ratio_diff(float diff)
+{
+    mMixtureRatioDiff = diff;
+}
+float MixtureHandle::get_mixture_ratio_diff() const
+{
+    return mMixtureRatioDiff;
+}
+void MixtureHandle::add_max_handle_ratio_request(const IMaxMixtureRatioRequest& request)
+{
+    mMaxRequests.push_back(&request);
+}
+void MixtureHandle::add_min_handle_ratio_request(const IMinMixtureRatioRequest& request)
+{
+    mMinRequests.push_back(&request);
+}
+unsigned MixtureHandle::get_engine_number() const
+{
+    return mEngineNumber;
+}
 
 } // namespace ZYR

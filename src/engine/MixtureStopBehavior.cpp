@@ -32,8 +32,7 @@ float MixtureStopBehavior::get_max_allowed_ratio() const
     if (mCylinders.is_running()) {
         return 1.0f;
     }
-    return mCrankTimeS > mCrankTimeLimitS && mMixture.get_commanded_mixture_ratio() > mMixtureLimit ? 0.0f
-                                                                                                             : 1.0f;
+    return mCrankTimeS > mCrankTimeLimitS && mMixture.get_commanded_mixture_ratio() > mMixtureLimit ? 0.0f : 1.0f;
 }
 
 } // namespace ZYR

@@ -16,8 +16,10 @@ MultiAltitudePowerProvider::MultiAltitudePowerProvider(ISimAdapter& adapter)
 
 MultiAltitudePowerProvider::~MultiAltitudePowerProvider() = default;
 
-PolynomialPowerProvider* MultiAltitudePowerProvider::add_polynomial_power_provider(
-    float altitude_ft, const IManifoldPressureProvider& map, const IRpmProvider& rpm, unsigned engine_number)
+PolynomialPowerProvider* MultiAltitudePowerProvider::add_polynomial_power_provider(float altitude_ft,
+                                                                                   const IManifoldPressureProvider& map,
+                                                                                   const IRpmProvider& rpm,
+                                                                                   unsigned engine_number)
 {
     std::unique_ptr<PolynomialPowerProvider> provider(
         new PolynomialPowerProvider(get_adapter(), map, rpm, engine_number));

@@ -36,7 +36,7 @@ float NegativeAlphaPowerProvider::get_valueprovider_value() const
     const ISimAdapter& sim = get_adapter();
     const float alpha = (FiniteValues::host_float(sim, DataId::flightmodel_parts_alpha_el, e * 40 + 31) +
                          FiniteValues::host_float(sim, DataId::flightmodel_parts_alpha_el, e * 40 + 32)) /
-                        2.0f;
+        2.0f;
     return mPowerVsAlpha->get_y_value(alpha) * mFactorVsRpm->get_y_value(mCylinders.get_rpm());
 }
 

@@ -15,7 +15,7 @@
 
 namespace ZYR {
 
-std::unique_ptr<ISound> PartSound::load(ISimAdapter& adapter, const char* name, const System& owner)
+std::unique_ptr<ISound> PartSound::create(ISimAdapter& adapter, const char* name, EqualizerType equalizer)
 {
     ISoundAdapter* sounds = adapter.get_sound_adapter();
     const ISimFilesAdapter* files = adapter.get_files_adapter();
@@ -24,26 +24,31 @@ std::unique_ptr<ISound> PartSound::load(ISimAdapter& adapter, const char* name, 
     }
     char path[ISimFilesAdapter::PATH_SIZE] = "";
     files->get_sound_path(path, sizeof path, name);
-    std::unique_ptr<ISound> sound(sounds->new_sound(path, EQUALIZER_ENGINE));
-    if (!sound) {
-        return nullptr;
-    }
-    if (!sound->is_loaded()) {
+    std::unique_ptr<ISound> sound(sounds->new_sound(path, equalizer));
+    if (sound && !sound->is_loaded()) {
         static std::set<std::string> logged;
         if (logged.insert(path).second) {
             Log::log() << "Sound " << path << " could not be loaded; it stays silent" << std::endl;
         }
     }
-    if (const ISimCamera* camera = adapter.get_sim_camera()) {
-        sound->set_position(*camera, owner.get_x(), owner.get_y(), owner.get_z());
+    return sound;
+}
+
+std::unique_ptr<ISound> PartSound::load(ISimAdapter& adapter, const char* name, const System& owner)
+{
+    std::unique_ptr<ISound> sound = create(adapter, name, EQUALIZER_ENGINE);
+    if (sound) {
+        if (const ISimCamera* camera = adapter.get_sim_camera()) {
+            sound->set_position(*camera, owner.get_x(), owner.get_y(), owner.get_z());
+        }
     }
     return sound;
 }
 
 float PartSound::engine_volume(const ISimAdapter& adapter)
 {
-    return Helpers::limit_between(FiniteValues::host_float(adapter, DataId::operation_sound_engine_volume_ratio),
-                                  0.0f, 1.0f);
+    return Helpers::limit_between(FiniteValues::host_float(adapter, DataId::operation_sound_engine_volume_ratio), 0.0f,
+                                  1.0f);
 }
 
 } // namespace ZYR

@@ -31,7 +31,7 @@ void PolynomialPowerProvider::interpolate_polynomial_hp(float rpm, Points hp_vs_
     const auto index = at - mRpmKeys.begin();
     mRpmKeys.insert(at, rpm);
     mHpVsMap.insert(mHpVsMap.begin() + index,
-                       std::unique_ptr<LinearInterpolation>(new LinearInterpolation(std::move(hp_vs_map))));
+                    std::unique_ptr<LinearInterpolation>(new LinearInterpolation(std::move(hp_vs_map))));
 }
 
 void PolynomialPowerProvider::update(float)

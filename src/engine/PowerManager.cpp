@@ -18,19 +18,19 @@ PowerManager::PowerManager(ISimAdapter& adapter, const IRpmProvider& rpm, unsign
     : mAdapter(adapter)
     , mRpmProvider(rpm)
     , mEngineNumber(engine_number)
-    , mStopTorque(new LinearInterpolation({ { -2000.0f, 800.0f },
-                                              { -500.0f, 200.0f },
-                                              { -100.0f, 60.0f },
-                                              { -10.0f, 10.0f },
-                                              { 0.0f, 0.0f },
-                                              { 10.0f, -10.0f },
-                                              { 100.0f, -60.0f },
-                                              { 500.0f, -200.0f },
-                                              { 2000.0f, -800.0f } }))
-    , mStopTorqueIasFactor({ { 0.0f, 0.2f }, { 50.0f, 1.0f } })
+    , mStopTorque(new LinearInterpolation({{-2000.0f, 800.0f},
+                                           {-500.0f, 200.0f},
+                                           {-100.0f, 60.0f},
+                                           {-10.0f, 10.0f},
+                                           {0.0f, 0.0f},
+                                           {10.0f, -10.0f},
+                                           {100.0f, -60.0f},
+                                           {500.0f, -200.0f},
+                                           {2000.0f, -800.0f}}))
+    , mStopTorqueIasFactor({{0.0f, 0.2f}, {50.0f, 1.0f}})
     , mRatedPowerW(Helpers::hp_to_watts(rated_hp))
     , mReferenceTorque(static_cast<double>(rated_hp) * 745.7 /
-                         (static_cast<double>(rpm.get_max_rpm()) / 60.0 * 2.0 * 3.14159265358979323846))
+                       (static_cast<double>(rpm.get_max_rpm()) / 60.0 * 2.0 * 3.14159265358979323846))
 {
 }
 
@@ -46,9 +46,7 @@ void PowerManager::on_enable()
     mAdapter.set_float(DataId::aircraft2_engine_max_power_limited_watts, 5000.0f);
 }
 
-void PowerManager::on_disable()
-{
-}
+void PowerManager::on_disable() {}
 
 void PowerManager::update(float dt)
 {
@@ -149,24 +147,63 @@ float PowerManager::spin_down_hold(float rpm, float dt) const
     return torque;
 }
 
-void PowerManager::add_best_power_value_provider(const IValueProvider& provider) { mBestPowerValues.push_back(&provider); }
-void PowerManager::add_best_power_ratio_provider(const IRatioProvider& provider) { mBestPowerRatios.push_back(&provider); }
-void PowerManager::add_real_power_value_provider(const IValueProvider& provider) { mRealPowerValues.push_back(&provider); }
-void PowerManager::add_real_power_ratio_provider(const IRatioProvider& provider) { mRealPowerRatios.push_back(&provider); }
-void PowerManager::add_torque_ratio_provider(const IRatioProvider& provider) { mTorqueRatios.push_back(&provider); }
-void PowerManager::add_status_provider(const IStatusProvider& provider) { mStatusProviders.push_back(&provider); }
+void PowerManager::add_best_power_value_provider(const IValueProvider& provider)
+{
+    mBestPowerValues.push_back(&provider);
+}
+void PowerManager::add_best_power_ratio_provider(const IRatioProvider& provider)
+{
+    mBestPowerRatios.push_back(&provider);
+}
+void PowerManager::add_real_power_value_provider(const IValueProvider& provider)
+{
+    mRealPowerValues.push_back(&provider);
+}
+void PowerManager::add_real_power_ratio_provider(const IRatioProvider& provider)
+{
+    mRealPowerRatios.push_back(&provider);
+}
+void PowerManager::add_torque_ratio_provider(const IRatioProvider& provider)
+{
+    mTorqueRatios.push_back(&provider);
+}
+void PowerManager::add_status_provider(const IStatusProvider& provider)
+{
+    mStatusProviders.push_back(&provider);
+}
 
 void PowerManager::set_stoptorque(Points points)
 {
     mStopTorque.reset(new LinearInterpolation(std::move(points)));
 }
 
-void PowerManager::set_limit_low_rpm_power(bool limit) { mLimitLowRpmPower = limit; }
-float PowerManager::get_current_power_hp() const { return mPowerW / 745.7f; }
-float PowerManager::get_current_best_power_hp() const { return mBestPowerW / 745.7f; }
-float PowerManager::get_current_power_ratio() const { return mRatedPowerW != 0.0f ? mPowerW / mRatedPowerW : 0.0f; }
-float PowerManager::get_current_best_power_ratio() const { return mBestPowerRatio; }
-float PowerManager::get_torque() const { return mTorque; }
-unsigned PowerManager::get_engine_number() const { return mEngineNumber; }
+void PowerManager::set_limit_low_rpm_power(bool limit)
+{
+    mLimitLowRpmPower = limit;
+}
+float PowerManager::get_current_power_hp() const
+{
+    return mPowerW / 745.7f;
+}
+float PowerManager::get_current_best_power_hp() const
+{
+    return mBestPowerW / 745.7f;
+}
+float PowerManager::get_current_power_ratio() const
+{
+    return mRatedPowerW != 0.0f ? mPowerW / mRatedPowerW : 0.0f;
+}
+float PowerManager::get_current_best_power_ratio() const
+{
+    return mBestPowerRatio;
+}
+float PowerManager::get_torque() const
+{
+    return mTorque;
+}
+unsigned PowerManager::get_engine_number() const
+{
+    return mEngineNumber;
+}
 
 } // namespace ZYR

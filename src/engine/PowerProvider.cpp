@@ -9,9 +9,7 @@ PowerProvider::PowerProvider(ISimAdapter& adapter)
 
 PowerProvider::~PowerProvider() = default;
 
-void PowerProvider::update(float)
-{
-}
+void PowerProvider::update(float) {}
 
 ISimAdapter& PowerProvider::get_adapter() const
 {

@@ -60,18 +60,39 @@ void PrimingBehavior::update(float dt)
     }
 }
 
-float PrimingBehavior::get_valueprovider_value() const { return mFuelInHeadKg; }
+float PrimingBehavior::get_valueprovider_value() const
+{
+    return mFuelInHeadKg;
+}
 
 void PrimingBehavior::accept(ISystemVisitor& visitor)
 {
     visitor.visit(*this);
 }
 
-void PrimingBehavior::add_fuelflow_data_provider(const IValueProvider& inflow) { mInflowProviders.push_back(&inflow); }
-void PrimingBehavior::set_unflooding_constant(float kgs) { mUnfloodingConstant = kgs; }
-void PrimingBehavior::set_fuel_burn_kgsec(float kgs) { mFuelBurnKgsec = kgs; }
-void PrimingBehavior::set_running_min_rpm(float rpm) { mRunningMinRpm = rpm; }
-float PrimingBehavior::get_fuel_in_head_kg() const { return mFuelInHeadKg; }
-unsigned PrimingBehavior::get_engine_number() const { return mCylinders.get_engine_number(); }
+void PrimingBehavior::add_fuelflow_data_provider(const IValueProvider& inflow)
+{
+    mInflowProviders.push_back(&inflow);
+}
+void PrimingBehavior::set_unflooding_constant(float kgs)
+{
+    mUnfloodingConstant = kgs;
+}
+void PrimingBehavior::set_fuel_burn_kgsec(float kgs)
+{
+    mFuelBurnKgsec = kgs;
+}
+void PrimingBehavior::set_running_min_rpm(float rpm)
+{
+    mRunningMinRpm = rpm;
+}
+float PrimingBehavior::get_fuel_in_head_kg() const
+{
+    return mFuelInHeadKg;
+}
+unsigned PrimingBehavior::get_engine_number() const
+{
+    return mCylinders.get_engine_number();
+}
 
 } // namespace ZYR

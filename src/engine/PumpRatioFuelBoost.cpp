@@ -19,6 +19,9 @@ void PumpRatioFuelBoost::update(float dt)
     mRatio = FirstOrderLag::step(mRatio, target, dt, 1.0f, 1.0f);
 }
 
-float PumpRatioFuelBoost::get_ratioprovider_value() const { return mRatio; }
+float PumpRatioFuelBoost::get_ratioprovider_value() const
+{
+    return mRatio;
+}
 
 } // namespace ZYR

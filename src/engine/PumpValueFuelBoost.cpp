@@ -39,8 +39,14 @@ void PumpValueFuelBoost::update(float dt)
     mValue = FirstOrderLag::step(mValue, target, dt, 0.25f, target > mValue ? 1.0f : 4.0f);
 }
 
-float PumpValueFuelBoost::get_valueprovider_value() const { return mValue; }
-void PumpValueFuelBoost::with_engine_off_only(bool off_only) { mEngineOffOnly = off_only; }
+float PumpValueFuelBoost::get_valueprovider_value() const
+{
+    return mValue;
+}
+void PumpValueFuelBoost::with_engine_off_only(bool off_only)
+{
+    mEngineOffOnly = off_only;
+}
 
 void PumpValueFuelBoost::set_min_max_ff_ratios(float a, float b)
 {

@@ -22,7 +22,7 @@ RetardedFuelFlow::RetardedFuelFlow(const IValueProvider& flow, const IManifoldPr
     : mFlow(flow)
     , mMap(map)
     , mHistory(history_length(seconds), 0.0f)
-    , mDelayCurve({ { 10.0f, static_cast<float>(history_length(seconds) - 1) }, { 17.0f, 0.0f } })
+    , mDelayCurve({{10.0f, static_cast<float>(history_length(seconds) - 1)}, {17.0f, 0.0f}})
 {
 }
 

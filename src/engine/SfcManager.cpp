@@ -17,12 +17,12 @@ SfcManager::~SfcManager() = default;
 
 void SfcManager::set_low_altitude_sfc(float altitude_ft, float sfc_half, float sfc_full)
 {
-    set_low_altitude_sfc(altitude_ft, Points { { 0.5f, sfc_half }, { 1.0f, sfc_full } });
+    set_low_altitude_sfc(altitude_ft, Points{{0.5f, sfc_half}, {1.0f, sfc_full}});
 }
 
 void SfcManager::set_high_altitude_sfc(float altitude_ft, float sfc_half, float sfc_full)
 {
-    set_high_altitude_sfc(altitude_ft, Points { { 0.5f, sfc_half }, { 1.0f, sfc_full } });
+    set_high_altitude_sfc(altitude_ft, Points{{0.5f, sfc_half}, {1.0f, sfc_full}});
 }
 
 void SfcManager::set_low_altitude_sfc(float altitude_ft, Points points)

@@ -51,12 +51,14 @@ Starter::Starter(ISimAdapter& adapter, unsigned engine_number)
     set_name("Starter #" + std::to_string(engine_number + 1));
 
     const int engine = static_cast<int>(engine_number);
-    const CommandId own = engine_number == 0 ? CommandId::starters_engage_starter_1 : CommandId::starters_engage_starter_2;
+    const CommandId own =
+        engine_number == 0 ? CommandId::starters_engage_starter_1 : CommandId::starters_engage_starter_2;
     mEngageCommandHandle = adapter.on_command(
         own, [this, engine](ISimAdapter::CommandPhase phase) { return engage_on_command(phase, engine); });
-    mAllStartersCommandHandle = adapter.on_command(
-        CommandId::engines_engage_starters,
-        [this, engine](ISimAdapter::CommandPhase phase) { return engage_on_command(phase, engine); });
+    mAllStartersCommandHandle =
+        adapter.on_command(CommandId::engines_engage_starters, [this, engine](ISimAdapter::CommandPhase phase) {
+            return engage_on_command(phase, engine);
+        });
 
     MaintenanceAction& action = *get_overhaul_action();
     action.set_action_label_callback([](std::string& text) { text = "Replace"; });
@@ -126,8 +128,8 @@ bool Starter::is_running() const
     if (!(max_power() > 0.0f)) {
         return false;
     }
-    const int key = get_adapter().get_int(DataId::cockpit2_engine_actuators_ignition_key,
-                                          static_cast<int>(mEngineNumber));
+    const int key =
+        get_adapter().get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(mEngineNumber));
     if (engine_rads() > Helpers::rpm_to_rads(500.0f)) {
         return false;
     }
@@ -160,10 +162,10 @@ void Starter::update(float dt)
         if (!mCrankingCurve) {
             if (sim.get_sim_version() < 11000) {
                 mCrankingCurve.reset(
-                    new LinearInterpolation({ { 0.0f, 2000.0f }, { mMaxRads, 640.0f }, { 2.0f * mMaxRads, -50.0f } }));
+                    new LinearInterpolation({{0.0f, 2000.0f}, {mMaxRads, 640.0f}, {2.0f * mMaxRads, -50.0f}}));
             } else {
                 mCrankingCurve.reset(
-                    new LinearInterpolation({ { 0.0f, 160.0f }, { mMaxRads, 0.0f }, { 2.0f * mMaxRads, -50.0f } }));
+                    new LinearInterpolation({{0.0f, 160.0f}, {mMaxRads, 0.0f}, {2.0f * mMaxRads, -50.0f}}));
             }
         }
         mCrankingPower = Helpers::limit_between(mCrankingCurve->get_y_value(omega) * factor, 1.0f, 10000.0f);
@@ -203,12 +205,12 @@ void Starter::update_sounds(float dt, float factor)
         gain *= 0.8f;
     }
     gain *= pitch;
-    for (const std::unique_ptr<ISound>* sound : { &mStartSound, &mRunningSound, &mStopSound }) {
+    for (const std::unique_ptr<ISound>* sound : {&mStartSound, &mRunningSound, &mStopSound}) {
         if (*sound) {
             (*sound)->set_gain(gain);
         }
     }
-    for (const std::unique_ptr<ISound>* sound : { &mStartSound, &mStopSound, &mRunningSound }) {
+    for (const std::unique_ptr<ISound>* sound : {&mStartSound, &mStopSound, &mRunningSound}) {
         if (*sound) {
             (*sound)->update(dt);
         }
@@ -217,44 +219,44 @@ void Starter::update_sounds(float dt, float factor)
     const float corrected = pitch * mSoundPitchCorrection;
     const bool running = is_running();
     switch (mSoundState) {
-    case 0:
-        if (running) {
-            if (!playing(mStartSound)) {
-                play(mStartSound, corrected, false);
+        case 0:
+            if (running) {
+                if (!playing(mStartSound)) {
+                    play(mStartSound, corrected, false);
+                }
+                mSoundState = 1;
             }
-            mSoundState = 1;
-        }
-        break;
-    case 1:
-        if (!running) {
-            if (playing(mStartSound) && mStopSound) {
-                mStopSound->set_current_offset_ratio(mStartSound->get_current_offset_ratio());
+            break;
+        case 1:
+            if (!running) {
+                if (playing(mStartSound) && mStopSound) {
+                    mStopSound->set_current_offset_ratio(mStartSound->get_current_offset_ratio());
+                }
+                stop_sound(mStartSound);
+                stop_sound(mRunningSound);
+                mSoundState = 2;
+            } else if ((!playing(mStartSound) || mStartSound->get_current_offset_ratio() > 0.97f) &&
+                       !playing(mRunningSound)) {
+                play(mRunningSound, corrected, true);
+                mSoundState = 2;
             }
-            stop_sound(mStartSound);
-            stop_sound(mRunningSound);
-            mSoundState = 2;
-        } else if ((!playing(mStartSound) || mStartSound->get_current_offset_ratio() > 0.97f) &&
-                   !playing(mRunningSound)) {
-            play(mRunningSound, corrected, true);
-            mSoundState = 2;
-        }
-        break;
-    case 2:
-        if (mRunningSound) {
-            mRunningSound->set_pitch(corrected);
-        }
-        if (!running) {
-            if (playing(mRunningSound)) {
-                mRunningSound->stop();
+            break;
+        case 2:
+            if (mRunningSound) {
+                mRunningSound->set_pitch(corrected);
             }
-            if (!playing(mStopSound)) {
-                play(mStopSound, corrected, false);
+            if (!running) {
+                if (playing(mRunningSound)) {
+                    mRunningSound->stop();
+                }
+                if (!playing(mStopSound)) {
+                    play(mStopSound, corrected, false);
+                }
+                mSoundState = 0;
             }
-            mSoundState = 0;
-        }
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
 }
 
@@ -292,17 +294,50 @@ void Starter::unload_sounds()
     mSoundsLoaded = false;
 }
 
-void Starter::set_engaged(bool engaged) { mEngaged = engaged; }
-void Starter::set_force_ignition(bool force) { mForceIgnition = force; }
-void Starter::set_max_rads(float rads) { mMaxRads = rads; }
-void Starter::set_sound_pitch_correction(float correction) { mSoundPitchCorrection = correction; }
-void Starter::set_sound_gain_correction(float correction) { mSoundGainCorrection = correction; }
-void Starter::set_speed_updater(const IValueUpdater& updater) { mSpeedUpdater = &updater; }
-void Starter::add_power_source(const IRatioProvider& source) { mPowerSources.push_back(&source); }
-unsigned Starter::get_engine_number() const { return mEngineNumber; }
-float Starter::get_rpm_ratio() const { return mRpmRatio; }
-float Starter::get_overheat_ratio() const { return 1.0f - mCoolRatio; }
-bool Starter::is_engaged() const { return mEngaged; }
+void Starter::set_engaged(bool engaged)
+{
+    mEngaged = engaged;
+}
+void Starter::set_force_ignition(bool force)
+{
+    mForceIgnition = force;
+}
+void Starter::set_max_rads(float rads)
+{
+    mMaxRads = rads;
+}
+void Starter::set_sound_pitch_correction(float correction)
+{
+    mSoundPitchCorrection = correction;
+}
+void Starter::set_sound_gain_correction(float correction)
+{
+    mSoundGainCorrection = correction;
+}
+void Starter::set_speed_updater(const IValueUpdater& updater)
+{
+    mSpeedUpdater = &updater;
+}
+void Starter::add_power_source(const IRatioProvider& source)
+{
+    mPowerSources.push_back(&source);
+}
+unsigned Starter::get_engine_number() const
+{
+    return mEngineNumber;
+}
+float Starter::get_rpm_ratio() const
+{
+    return mRpmRatio;
+}
+float Starter::get_overheat_ratio() const
+{
+    return 1.0f - mCoolRatio;
+}
+bool Starter::is_engaged() const
+{
+    return mEngaged;
+}
 
 DataId Starter::get_failure_id() const
 {

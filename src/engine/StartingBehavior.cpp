@@ -24,7 +24,7 @@ namespace {
 // The straight line through two points, unlimited beyond them.
 XYFunction* line(float t1, float kg1, float t2, float kg2)
 {
-    return Polynomial::from_lagrange({ { t1, kg1 }, { t2, kg2 } });
+    return Polynomial::from_lagrange({{t1, kg1}, {t2, kg2}});
 }
 
 } // namespace
@@ -37,8 +37,8 @@ StartingBehavior::StartingBehavior(ISimAdapter& adapter, const IValueProvider* e
     , mPriming(priming)
     , mStarter(starter)
     , mFloodedMessage("Engine #" + std::to_string(starter.get_engine_number() + 1) +
-                        " is flooded by fuel. Set mixture full lean, max throttle and crank the engine. As soon as it "
-                        "starts, set mixture full rich again and reduce the RPMs.")
+                      " is flooded by fuel. Set mixture full lean, max throttle and crank the engine. As soon as it "
+                      "starts, set mixture full rich again and reduce the RPMs.")
 {
 }
 
@@ -50,7 +50,7 @@ StartingBehavior::StartingBehavior(ISimAdapter& adapter, const Cylinders& cylind
     mOwnedTemperature.reset(new LambdaValueProvider([&sim, &cylinders, &fuel_system] {
         // The fuel temperature is in F and compared as it is: the priming curves are tuned to this.
         const float oat_c = FiniteValues::host_float(sim, DataId::weather_temperature_ambient_c, 15.0f);
-        return std::max({ oat_c, fuel_system.get_fuel_temp(), cylinders.get_cht_c() });
+        return std::max({oat_c, fuel_system.get_fuel_temp(), cylinders.get_cht_c()});
     }));
     mEngineTemperature = mOwnedTemperature.get();
 }
@@ -143,9 +143,18 @@ void StartingBehavior::update(float)
     }
 }
 
-float StartingBehavior::get_max_allowed_ratio() const { return mMaxRatio; }
-float StartingBehavior::get_sparkling_ratio() const { return mMaxRatio; }
-float StartingBehavior::get_backfire_ratio() const { return mBackfireRatio; }
+float StartingBehavior::get_max_allowed_ratio() const
+{
+    return mMaxRatio;
+}
+float StartingBehavior::get_sparkling_ratio() const
+{
+    return mMaxRatio;
+}
+float StartingBehavior::get_backfire_ratio() const
+{
+    return mBackfireRatio;
+}
 
 float StartingBehavior::get_min_allowed_ratio() const
 {
@@ -181,7 +190,7 @@ float StartingBehavior::get_primed_ratio() const
         return 0.0f;
     }
     if (!mPrimedRatioCurve) {
-        mPrimedRatioCurve.reset(new LinearInterpolation({ { 0.0f, 0.0f }, { 1.0f, 0.2f }, { 2.0f, 1.0f } }));
+        mPrimedRatioCurve.reset(new LinearInterpolation({{0.0f, 0.0f}, {1.0f, 0.2f}, {2.0f, 1.0f}}));
     }
     const float temp = temperature();
     const float fuel = mPriming.get_fuel_in_head_kg();
@@ -215,7 +224,10 @@ int StartingBehavior::get_message(char* buffer) const
     return static_cast<int>(mFloodedMessage.size());
 }
 
-int StartingBehavior::get_message_type() const { return 3; }
+int StartingBehavior::get_message_type() const
+{
+    return 3;
+}
 
 void StartingBehavior::accept(ISystemVisitor& visitor)
 {
@@ -252,8 +264,14 @@ void StartingBehavior::set_maximum_priming_values(Points points)
     mMaximumPriming.reset(new LinearInterpolation(std::move(points)));
 }
 
-void StartingBehavior::set_flooded_startup_mixture_ratio(float ratio) { mFloodedStartupMixtureRatio = ratio; }
-void StartingBehavior::set_behavioral_rpm_limit(float rpm) { mBehavioralRpmLimitRads = Helpers::rpm_to_rads(rpm); }
+void StartingBehavior::set_flooded_startup_mixture_ratio(float ratio)
+{
+    mFloodedStartupMixtureRatio = ratio;
+}
+void StartingBehavior::set_behavioral_rpm_limit(float rpm)
+{
+    mBehavioralRpmLimitRads = Helpers::rpm_to_rads(rpm);
+}
 
 void StartingBehavior::set_startup_delays(float min_s, float cold_extra_s)
 {
@@ -266,7 +284,13 @@ void StartingBehavior::set_unflooding_message(const char* message)
     mFloodedMessage = message != nullptr ? message : "";
 }
 
-bool StartingBehavior::is_flooded() const { return mFlooded; }
-unsigned StartingBehavior::get_engine_number() const { return mStarter.get_engine_number(); }
+bool StartingBehavior::is_flooded() const
+{
+    return mFlooded;
+}
+unsigned StartingBehavior::get_engine_number() const
+{
+    return mStarter.get_engine_number();
+}
 
 } // namespace ZYR

@@ -41,10 +41,25 @@ void Throttle::load_state(const IDataProvider& provider)
     FiniteValues::load_float(provider, diff_key(mEngineNumber), mMaxAllowedErrorRatio);
 }
 
-float Throttle::get_min_allowed_throttle_ratio() const { return mThrottleRequest; }
-void Throttle::set_throttle_request(float ratio) { mThrottleRequest = ratio; }
-void Throttle::set_max_allowed_error_ratio(float ratio) { mMaxAllowedErrorRatio = ratio; }
-float Throttle::get_max_allowed_error_ratio() const { return mMaxAllowedErrorRatio; }
-unsigned Throttle::get_engine_number() const { return mEngineNumber; }
+float Throttle::get_min_allowed_throttle_ratio() const
+{
+    return mThrottleRequest;
+}
+void Throttle::set_throttle_request(float ratio)
+{
+    mThrottleRequest = ratio;
+}
+void Throttle::set_max_allowed_error_ratio(float ratio)
+{
+    mMaxAllowedErrorRatio = ratio;
+}
+float Throttle::get_max_allowed_error_ratio() const
+{
+    return mMaxAllowedErrorRatio;
+}
+unsigned Throttle::get_engine_number() const
+{
+    return mEngineNumber;
+}
 
 } // namespace ZYR

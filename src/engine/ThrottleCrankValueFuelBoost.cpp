@@ -29,6 +29,9 @@ void ThrottleCrankValueFuelBoost::update(float)
     mLastThrottle = thr;
 }
 
-float ThrottleCrankValueFuelBoost::get_valueprovider_value() const { return mValue; }
+float ThrottleCrankValueFuelBoost::get_valueprovider_value() const
+{
+    return mValue;
+}
 
 } // namespace ZYR

@@ -13,7 +13,7 @@ ThrottleMapProvider::ThrottleMapProvider(ISimAdapter&, const IValueProvider& ups
     : mUpstream(upstream)
     , mThrottle(throttle)
     , mRpmProvider(rpm)
-    , mRpmMapTerm({ { 0.0f, 8.0f }, { 1500.0f, 4.0f }, { rpm.get_max_rpm(), 0.0f } })
+    , mRpmMapTerm({{0.0f, 8.0f}, {1500.0f, 4.0f}, {rpm.get_max_rpm(), 0.0f}})
 {
 }
 

@@ -51,7 +51,8 @@ float ThrottleSystem::get_real_throttle_ratio() const
 
 float ThrottleSystem::get_commanded_throttle_ratio() const
 {
-    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_thro, static_cast<int>(mEngineNumber));
+    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_thro,
+                                    static_cast<int>(mEngineNumber));
 }
 
 float ThrottleSystem::get_ratioprovider_value() const

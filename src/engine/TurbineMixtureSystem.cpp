@@ -60,15 +60,15 @@ TurbineMixtureSystem::Conditioning TurbineMixtureSystem::get_conditioning() cons
 void TurbineMixtureSystem::set_conditioning(Conditioning conditioning)
 {
     switch (conditioning) {
-    case LOW_IDLE:
-        set_lever(0.5f);
-        break;
-    case HIGH_IDLE:
-        set_lever(1.0f);
-        break;
-    default:
-        set_lever(0.0f);
-        break;
+        case LOW_IDLE:
+            set_lever(0.5f);
+            break;
+        case HIGH_IDLE:
+            set_lever(1.0f);
+            break;
+        default:
+            set_lever(0.0f);
+            break;
     }
 }
 

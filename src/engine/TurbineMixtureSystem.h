@@ -11,7 +11,11 @@ class ISimAdapter;
 class TurbineMixtureSystem : public IStateful
 {
 public:
-    enum Conditioning { CUT_OFF = 0, LOW_IDLE = 1, HIGH_IDLE = 2 };
+    enum Conditioning {
+        CUT_OFF = 0,
+        LOW_IDLE = 1,
+        HIGH_IDLE = 2
+    };
 
     TurbineMixtureSystem(ISimAdapter& adapter, unsigned engine_number, float low_idle_max);
     ~TurbineMixtureSystem() override;

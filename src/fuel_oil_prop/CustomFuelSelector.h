@@ -55,20 +55,20 @@ private:
                      std::function<void()> action);
     std::string key(const char* suffix) const;
 
-    unsigned m_selector_number;
-    std::vector<Position> m_positions;
-    float m_selector_position = 0.0f;
-    float m_last_step_time = 0.0f;
-    float m_last_set_time = -1.0f;
-    bool m_shut_off = false;
-    int m_previous_index = 0;
-    std::unique_ptr<ISound> m_click_sound;
-    bool m_click_loaded = false;
-    float m_sound_x = 0.0f;
-    float m_sound_y = 0.0f;
-    float m_sound_z = 0.0f;
-    bool m_sound_positioned = false;
-    std::vector<unsigned> m_command_handles;
+    unsigned mSelectorNumber;
+    std::vector<Position> mPositions;
+    float mSelectorPosition = 0.0f;
+    float mLastStepTime = 0.0f;
+    float mLastSetTime = -1.0f;
+    bool mShutOff = false;
+    int mPreviousIndex = 0;
+    std::unique_ptr<ISound> mClickSound;
+    bool mClickLoaded = false;
+    float mSoundX = 0.0f;
+    float mSoundY = 0.0f;
+    float mSoundZ = 0.0f;
+    bool mSoundPositioned = false;
+    std::vector<unsigned> mCommandHandles;
 };
 
 } // namespace ZYR

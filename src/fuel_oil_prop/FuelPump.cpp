@@ -25,7 +25,7 @@ FuelPump::FuelPump(unsigned engine, const IMixtureDataProvider& mixture, const I
     , mPowerProvider(power)
     , mType(type)
     , mEngineCount(adapter.get_int(DataId::aircraft_engine_acf_num_engines))
-    , mGainCurve({ { 0.0f, 1.0f }, { 1300.0f, 0.0f } })
+    , mGainCurve({{0.0f, 1.0f}, {1300.0f, 0.0f}})
 {
     register_commands();
     const bool primer = type == PRIMER;
@@ -78,16 +78,16 @@ void FuelPump::register_commands()
         return ISimAdapter::COMMAND_HANDLED;
     };
     if (mType == PRIMER) {
-        mCommandHandles.push_back(sim.on_command(
-            first ? CommandId::fuel_fuel_pump_1_prime : CommandId::fuel_fuel_pump_2_prime,
-            [this](ISimAdapter::CommandPhase phase) {
-                if (phase == ISimAdapter::COMMAND_BEGIN) {
-                    set_switch(true);
-                } else if (phase == ISimAdapter::COMMAND_END) {
-                    set_switch(false);
-                }
-                return ISimAdapter::COMMAND_HANDLED;
-            }));
+        mCommandHandles.push_back(
+            sim.on_command(first ? CommandId::fuel_fuel_pump_1_prime : CommandId::fuel_fuel_pump_2_prime,
+                           [this](ISimAdapter::CommandPhase phase) {
+                               if (phase == ISimAdapter::COMMAND_BEGIN) {
+                                   set_switch(true);
+                               } else if (phase == ISimAdapter::COMMAND_END) {
+                                   set_switch(false);
+                               }
+                               return ISimAdapter::COMMAND_HANDLED;
+                           }));
         return;
     }
     mCommandHandles.push_back(sim.on_command(CommandId::fuel_fuel_pumps_tog, toggle));
@@ -145,7 +145,7 @@ void FuelPump::load_sounds()
 
 void FuelPump::unload_sounds()
 {
-    for (std::unique_ptr<ISound>* sound : { &mStartSound, &mRunningSound, &mStopSound }) {
+    for (std::unique_ptr<ISound>* sound : {&mStartSound, &mRunningSound, &mStopSound}) {
         if (*sound) {
             (*sound)->stop();
             sound->reset();
@@ -160,7 +160,7 @@ void FuelPump::update_sounds(float dt)
         load_sounds();
     }
     ISimAdapter& sim = get_adapter();
-    ISound* const all[] = { mStartSound.get(), mStopSound.get(), mRunningSound.get() };
+    ISound* const all[] = {mStartSound.get(), mStopSound.get(), mRunningSound.get()};
     if (sim.is_sim_paused()) {
         for (ISound* sound : all) {
             if (sound != nullptr) {
@@ -185,51 +185,51 @@ void FuelPump::update_sounds(float dt)
     }
     const bool on = is_on();
     switch (mSoundState) {
-    case 0:
-        if (on) {
-            if (!mStartSound->is_playing()) {
-                mStartSound->set_pitch(mRpmRatio);
-                mStartSound->play(false);
+        case 0:
+            if (on) {
+                if (!mStartSound->is_playing()) {
+                    mStartSound->set_pitch(mRpmRatio);
+                    mStartSound->play(false);
+                }
+                mSoundState = 1;
             }
-            mSoundState = 1;
-        }
-        break;
-    case 1:
-        if (on) {
-            if (mStartSound->is_playing() && mStartSound->get_current_offset_ratio() <= 0.95f) {
-                break;
-            }
-            if (mRunningSound->is_playing()) {
-                break;
-            }
-            mRunningSound->set_pitch(mRpmRatio);
-            mRunningSound->play(true);
-            mStartSound->stop();
-            mSoundState = 2;
-        } else {
-            if (mStartSound->is_playing()) {
-                mStopSound->set_current_offset_ratio(mStartSound->get_current_offset_ratio());
-            }
-            mStartSound->stop();
-            mRunningSound->stop();
-            mSoundState = 2;
-        }
-        break;
-    case 2:
-        mRunningSound->set_pitch(mRpmRatio);
-        if (!on) {
-            if (mRunningSound->is_playing()) {
+            break;
+        case 1:
+            if (on) {
+                if (mStartSound->is_playing() && mStartSound->get_current_offset_ratio() <= 0.95f) {
+                    break;
+                }
+                if (mRunningSound->is_playing()) {
+                    break;
+                }
+                mRunningSound->set_pitch(mRpmRatio);
+                mRunningSound->play(true);
+                mStartSound->stop();
+                mSoundState = 2;
+            } else {
+                if (mStartSound->is_playing()) {
+                    mStopSound->set_current_offset_ratio(mStartSound->get_current_offset_ratio());
+                }
+                mStartSound->stop();
                 mRunningSound->stop();
+                mSoundState = 2;
             }
-            if (!mStopSound->is_playing()) {
-                mStopSound->set_pitch(mRpmRatio);
-                mStopSound->play(false);
+            break;
+        case 2:
+            mRunningSound->set_pitch(mRpmRatio);
+            if (!on) {
+                if (mRunningSound->is_playing()) {
+                    mRunningSound->stop();
+                }
+                if (!mStopSound->is_playing()) {
+                    mStopSound->set_pitch(mRpmRatio);
+                    mStopSound->play(false);
+                }
+                mSoundState = 0;
             }
-            mSoundState = 0;
-        }
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
 }
 
@@ -277,9 +277,18 @@ bool FuelPump::is_on() const
     return mPowered && !mHostFailure && mSwitchOn;
 }
 
-void FuelPump::set_switch(bool on) { mSwitchOn = on; }
-void FuelPump::set_max_fuel_flow(float kgs) { mMaxFuelFlow = kgs; }
-unsigned FuelPump::number() const { return mNumber; }
+void FuelPump::set_switch(bool on)
+{
+    mSwitchOn = on;
+}
+void FuelPump::set_max_fuel_flow(float kgs)
+{
+    mMaxFuelFlow = kgs;
+}
+unsigned FuelPump::number() const
+{
+    return mNumber;
+}
 
 float FuelPump::get_target_fuelflow() const
 {
@@ -297,19 +306,40 @@ float FuelPump::get_target_rpm_ratio() const
     return is_running() ? 1.0f : 0.0f;
 }
 
-bool FuelPump::is_switch_on() const { return mSwitchOn; }
-float FuelPump::get_max_fuel_flow() const { return mMaxFuelFlow; }
-FuelPump::Type FuelPump::get_type() const { return mType; }
-float FuelPump::get_requested_fuelflow() const { return mRequestedFuelflow; }
+bool FuelPump::is_switch_on() const
+{
+    return mSwitchOn;
+}
+float FuelPump::get_max_fuel_flow() const
+{
+    return mMaxFuelFlow;
+}
+FuelPump::Type FuelPump::get_type() const
+{
+    return mType;
+}
+float FuelPump::get_requested_fuelflow() const
+{
+    return mRequestedFuelflow;
+}
 
 float FuelPump::get_flow_ratio() const
 {
     return mRequestedFuelflow > 0.0f && mMaxFuelFlow > 0.0f ? mRequestedFuelflow / mMaxFuelFlow : 0.0f;
 }
 
-float FuelPump::get_rpm_ratio() const { return mRpmRatio; }
-const IRatioProvider& FuelPump::get_rpm_ratioprovider() const { return mRpmRatioprovider; }
-void FuelPump::set_sounds_gain(float gain) { mSoundsGain = gain; }
+float FuelPump::get_rpm_ratio() const
+{
+    return mRpmRatio;
+}
+const IRatioProvider& FuelPump::get_rpm_ratioprovider() const
+{
+    return mRpmRatioprovider;
+}
+void FuelPump::set_sounds_gain(float gain)
+{
+    mSoundsGain = gain;
+}
 
 DataId FuelPump::get_pump_simvar() const
 {

@@ -21,7 +21,10 @@ class ISound;
 class FuelPump : public System, public IFuelPump
 {
 public:
-    enum Type { ELECTRIC_FUEL_PUMP = 0, PRIMER = 1 };
+    enum Type {
+        ELECTRIC_FUEL_PUMP = 0,
+        PRIMER = 1
+    };
 
     FuelPump(unsigned engine, const IMixtureDataProvider& mixture, const IRatioProvider& power, ISimAdapter& adapter,
              Type type);

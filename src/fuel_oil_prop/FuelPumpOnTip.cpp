@@ -25,8 +25,9 @@ int FuelPumpOnTip::get_message(char* buffer) const
     if (!mActive) {
         return 0;
     }
-    return std::sprintf(buffer, "Do not turn on the electric fuel pump when the engine is running or the fuel will "
-                                "flood the cylinders.");
+    return std::sprintf(buffer,
+                        "Do not turn on the electric fuel pump when the engine is running or the fuel will "
+                        "flood the cylinders.");
 }
 
 int FuelPumpOnTip::get_message_type() const

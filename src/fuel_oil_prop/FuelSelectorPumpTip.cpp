@@ -53,8 +53,9 @@ int FuelSelectorPumpTip::get_message(char* buffer) const
     if (!(mTipTimeLeft > 0.0f)) {
         return 0;
     }
-    return std::sprintf(buffer, "Turn on the fuel pump before you switch tank. Then, monitor the fuel pressure before "
-                                "switching the pump off.");
+    return std::sprintf(buffer,
+                        "Turn on the fuel pump before you switch tank. Then, monitor the fuel pressure before "
+                        "switching the pump off.");
 }
 
 int FuelSelectorPumpTip::get_message_type() const

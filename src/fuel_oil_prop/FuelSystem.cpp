@@ -57,7 +57,8 @@ void FuelSystem::on_enable()
 
 float FuelSystem::fuel_flow() const
 {
-    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_ff, static_cast<int>(get_engine_number()));
+    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_ff,
+                                    static_cast<int>(get_engine_number()));
 }
 
 float FuelSystem::get_pipes_target_temp() const
@@ -118,7 +119,7 @@ void FuelSystem::update(float dt)
     const int n = static_cast<int>(get_engine_number());
     mEngineRunning = sim.get_int(DataId::flightmodel_engine_engn_running, n);
     mChtF = Helpers::limit_between(FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_cht_c, n, 59.0f),
-                                     -1000.0f, 5000.0f);
+                                   -1000.0f, 5000.0f);
     mOatF = Cylinders::outside_air_f(sim);
 
     mPipelinesTemp = FiniteValues::or_fallback(get_updated_pipes_temp(dt), mOatF);
@@ -144,9 +145,8 @@ void FuelSystem::update(float dt)
     }
     if (!emptied) {
         mHoldsFuel = mFuelInLinesSec > 0.0f;
-        target = mHoldsFuel
-                     ? FiniteValues::or_fallback(mTargetPressureProvider->get_valueprovider_value(), 0.0f)
-                     : 0.0f;
+        target =
+            mHoldsFuel ? FiniteValues::or_fallback(mTargetPressureProvider->get_valueprovider_value(), 0.0f) : 0.0f;
     }
     if (pump_on || mEngineRunning != 0) {
         mFuelPressurePsi += Helpers::limit_between(dt, 0.0f, 0.5f) * (target - mFuelPressurePsi);
@@ -203,17 +203,53 @@ void FuelSystem::set_target_fuel_pressure_psi(const IValueProvider& provider)
     mTargetPressureProvider = &provider;
 }
 
-float FuelSystem::get_fuel_in_lines_sec() const { return mFuelInLinesSec; }
-float FuelSystem::get_pipelines_temp() const { return mPipelinesTemp; }
-float FuelSystem::get_fuel_temp() const { return mFuelTemp; }
-float FuelSystem::get_fuel_density() const { return mFuelDensity; }
-float FuelSystem::get_fuel_pressure_psi() const { return mFuelPressurePsi; }
-float FuelSystem::get_fuel_density_ratio() const { return mFuelDensity / 0.721f; }
-float FuelSystem::get_fuel_ratio() const { return 1.0f - mVaporRatio; }
-float FuelSystem::get_vapor_ratio() const { return mVaporRatio; }
-unsigned FuelSystem::get_engine_number() const { return mFuelPump.number(); }
-void FuelSystem::set_fuel_burnout_time_s(float seconds) { mFuelBurnoutTimeS = seconds; }
-void FuelSystem::set_cht_pipestemp_factor(float factor) { mChtPipestempFactor = factor; }
-void FuelSystem::set_engineoff_fuelpress_tc(float tc) { mEngineoffFuelpressTc = tc; }
+float FuelSystem::get_fuel_in_lines_sec() const
+{
+    return mFuelInLinesSec;
+}
+float FuelSystem::get_pipelines_temp() const
+{
+    return mPipelinesTemp;
+}
+float FuelSystem::get_fuel_temp() const
+{
+    return mFuelTemp;
+}
+float FuelSystem::get_fuel_density() const
+{
+    return mFuelDensity;
+}
+float FuelSystem::get_fuel_pressure_psi() const
+{
+    return mFuelPressurePsi;
+}
+float FuelSystem::get_fuel_density_ratio() const
+{
+    return mFuelDensity / 0.721f;
+}
+float FuelSystem::get_fuel_ratio() const
+{
+    return 1.0f - mVaporRatio;
+}
+float FuelSystem::get_vapor_ratio() const
+{
+    return mVaporRatio;
+}
+unsigned FuelSystem::get_engine_number() const
+{
+    return mFuelPump.number();
+}
+void FuelSystem::set_fuel_burnout_time_s(float seconds)
+{
+    mFuelBurnoutTimeS = seconds;
+}
+void FuelSystem::set_cht_pipestemp_factor(float factor)
+{
+    mChtPipestempFactor = factor;
+}
+void FuelSystem::set_engineoff_fuelpress_tc(float tc)
+{
+    mEngineoffFuelpressTc = tc;
+}
 
 } // namespace ZYR

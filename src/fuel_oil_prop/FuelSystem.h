@@ -17,7 +17,8 @@ class IValueProvider;
 class FuelSystem : public System, public IRatioProvider
 {
 public:
-    FuelSystem(ISimAdapter& adapter, const IRpmProvider& rpm, const IFuelPump& pump, const IRatioProvider& fuel_available);
+    FuelSystem(ISimAdapter& adapter, const IRpmProvider& rpm, const IFuelPump& pump,
+               const IRatioProvider& fuel_available);
     ~FuelSystem() override;
 
     void accept(ISystemVisitor& visitor) override;

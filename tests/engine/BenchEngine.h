@@ -75,28 +75,28 @@ public:
     {
         battery.set_ratio(1.0f);
         cylinders.set_cylinders_count(4);
-        cht_targets.set({ { 1, 350 }, { 2, 360 }, { 3, 355 }, { 4, 365 } });
+        cht_targets.set({{1, 350}, {2, 360}, {3, 355}, {4, 365}});
         cylinders.set_cht_algorithm(cht_targets);
         starter.add_power_source(battery);
         starter.set_speed_updater(starter_heat);
         pump.set_max_fuel_flow(0.01f);
         throttle_system.add_throttle_min_ratio_request(throttle);
-        power_table.interpolate_polynomial_hp(700, { { 5, 4 }, { 29, 50 } });
-        power_table.interpolate_polynomial_hp(2700, { { 5, 10 }, { 29, 180 } });
+        power_table.interpolate_polynomial_hp(700, {{5, 4}, {29, 50}});
+        power_table.interpolate_polynomial_hp(2700, {{5, 10}, {29, 180}});
         power.add_best_power_value_provider(power_table);
         power.add_best_power_value_provider(starter);
         if (carburetted) {
             power.add_real_power_ratio_provider(ice_stumbles);
         }
-        start.set_minimum_priming_values({ { 0, 0.0005f } });
-        start.set_maximum_priming_values({ { 0, 0.004f } });
-        start.set_optimum_priming_values({ { 0, 0.002f } });
+        start.set_minimum_priming_values({{0, 0.0005f}});
+        start.set_maximum_priming_values({{0, 0.004f}});
+        start.set_optimum_priming_values({{0, 0.002f}});
         start.set_behavioral_rpm_limit(300);
         priming.add_fuelflow_data_provider(pump_boost);
         priming.add_fuelflow_data_provider(crank_boost);
         priming.add_fuelflow_data_provider(squirt);
         // Idle 2 gal/h to full throttle 14 gal/h, times the mixture lever.
-        base_flow.set_ff_function_gph(throttle_system, { { 0, 2 }, { 1, 14 } });
+        base_flow.set_ff_function_gph(throttle_system, {{0, 2}, {1, 14}});
         flow.add_boost_ratio_provider(mixture);
         combustion.add_min_combustion_ratio_request(start);
         combustion.add_max_combustion_ratio_request(start);
@@ -229,15 +229,15 @@ protected:
     {
         EngineFixture::SetUp();
         sim.set_value(DataId::operation_override_override_engines, 0);
-        sim.set_array(DataId::aircraft_overflow_acf_tank_x, { -1, 1 });
-        sim.set_array(DataId::flightmodel_weight_m_fuel, { 60, 60 });
+        sim.set_array(DataId::aircraft_overflow_acf_tank_x, {-1, 1});
+        sim.set_array(DataId::flightmodel_weight_m_fuel, {60, 60});
         sim.set_value(DataId::fuel_selector_left, 1);
         sim.set_value(DataId::weather_barometer_current_inhg, 29.92);
         sim.set_value(DataId::weather_barometer_sealevel_inhg, 29.92);
         sim.set_value(DataId::weather_dewpoi_sealevel_c, 5.0);
         sim.set_value(DataId::physics_rho_sea_level, 1.225);
         sim.set_value(DataId::weather_rho, 1.225);
-        sim.set_array(DataId::cockpit2_engine_actuators_prop_mode, { 1, 1 });
+        sim.set_array(DataId::cockpit2_engine_actuators_prop_mode, {1, 1});
         sim.set_value(DataId::cockpit2_engine_actuators_mixture_ratio, 0, 1.0);
         sim.set_value(DataId::flightmodel_engine_engn_mixt, 0, 1.0);
         sim.set_value(DataId::flightmodel_engine_engn_thro, 0, 0.0);

@@ -11,8 +11,7 @@ using namespace ZYR::EngineTest;
 namespace {
 
 class BenchTest : public BenchFixture, public ::testing::WithParamInterface<bool>
-{
-};
+{};
 
 } // namespace
 
@@ -121,8 +120,9 @@ TEST_P(BenchTest, OverPrimedStartFloodsAndShowsTheMessage)
     EXPECT_LT(engine.rpm(), 300.0f) << "cranking only";
     char message[512] = "";
     ASSERT_GT(engine.start.get_message(message), 0);
-    EXPECT_STREQ(message, "Engine #1 is flooded by fuel. Set mixture full lean, max throttle and crank the engine. As soon "
-                          "as it starts, set mixture full rich again and reduce the RPMs.");
+    EXPECT_STREQ(message,
+                 "Engine #1 is flooded by fuel. Set mixture full lean, max throttle and crank the engine. As soon "
+                 "as it starts, set mixture full rich again and reduce the RPMs.");
     EXPECT_EQ(engine.start.get_message_type(), 3);
 }
 

@@ -66,7 +66,7 @@ TEST_F(CarburettorTest, NoIcingInDryAirOrAtHighThrottle)
     struct Case {
         double dew_c;
         float throttle;
-    } cases[] = { { 25.0, 0.5f }, { 30.0, 0.9f }, { 30.0, 1.0f } };
+    } cases[] = {{25.0, 0.5f}, {30.0, 0.9f}, {30.0, 1.0f}};
     for (const Case& c : cases) {
         sim.set_value(DataId::weather_dewpoi_sealevel_c, c.dew_c);
         throttle.commanded = c.throttle;
@@ -107,7 +107,7 @@ TEST_F(CarburettorTest, HeatRisesWithTheHeadsAboveTheAir)
         float heat;
         float cht_above_oat_c;
         float rise;
-    } cases[] = { { 1.0f, 200.0f, 50.0f }, { 0.5f, 0.0f, 0.0f }, { 0.5f, 100.0f, 13.75f }, { 0.0f, 200.0f, 0.0f } };
+    } cases[] = {{1.0f, 200.0f, 50.0f}, {0.5f, 0.0f, 0.0f}, {0.5f, 100.0f, 13.75f}, {0.0f, 200.0f, 0.0f}};
     for (const Case& c : cases) {
         DataContainer state;
         state.set_float("system.engine[0].CHT", (30.0f + c.cht_above_oat_c) * 1.8f + 32.0f);
@@ -125,7 +125,8 @@ TEST_F(CarburettorTest, HeatCommandsMoveTheLeverAndTheStateKeepsIt)
     EXPECT_EQ(sim.published_description(CommandId::carburettor_heat_down_1), "Decrease carburettor heat #0");
     Cylinders second(1, sim, 2700, 40000, true);
     Carburettor other(sim, second, throttle);
-    EXPECT_EQ(sim.published_name(CommandId::carburettor_heat_down_2), "tavermond/zyr/engine/carburettor/decrease_heat_1");
+    EXPECT_EQ(sim.published_name(CommandId::carburettor_heat_down_2),
+              "tavermond/zyr/engine/carburettor/decrease_heat_1");
 
     sim.set_value(DataId::flightmodel_engine_engn_heat, 0, 0.99);
     EXPECT_EQ(sim.fire(CommandId::carburettor_heat_up_1, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_HANDLED);

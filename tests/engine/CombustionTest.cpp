@@ -56,7 +56,7 @@ TEST_F(CombustionTest, FiresWithFuelFromTwentyRpm)
     struct Case {
         float rpm;
         bool burns;
-    } cases[] = { { 0, false }, { 19, false }, { 20, true }, { 2500, true } };
+    } cases[] = {{0, false}, {19, false}, {20, true}, {2500, true}};
     for (const Case& c : cases) {
         set_rpm(c.rpm);
         EXPECT_EQ(burns_after_frame(), c.burns) << c.rpm;
@@ -151,7 +151,7 @@ TEST_F(CombustionTest, TwinEnginesTakeTurnsInTenthsOfASecond)
     struct Case {
         double elapsed;
         bool turn;
-    } cases[] = { { 0.05, false }, { 0.15, true }, { 0.25, false }, { 1.35, true } };
+    } cases[] = {{0.05, false}, {0.15, true}, {0.25, false}, {1.35, true}};
     for (const Case& c : cases) {
         sim.set_elapsed_time(c.elapsed);
         sim.set_value(DataId::operation_failures_rel_genera1, 0);
@@ -212,7 +212,7 @@ TEST_F(CombustionTest, IgnitionRequestAllowsOffTheRunPositionAbove500Rpm)
         int key;
         float rpm;
         float allowed;
-    } cases[] = { { 3, 0, 1 }, { 0, 500, 0 }, { 0, 501, 1 }, { 4, 100, 0 } };
+    } cases[] = {{3, 0, 1}, {0, 500, 0}, {0, 501, 1}, {4, 100, 0}};
     for (const Case& c : cases) {
         sim.set_value(DataId::cockpit2_engine_actuators_ignition_key, 1, c.key);
         rpm.rpm = c.rpm;

@@ -73,8 +73,8 @@ TEST_F(ControlsTest, SlowCommandsStepFromTheFlightModelMixture)
     MixtureHandle first(0, sim);
     MixtureHandle second(1, sim);
     MixtureHandle third(2, sim);
-    sim.set_array(DataId::flightmodel_engine_engn_mixt, { 0.5, 0.5, 0.5 });
-    sim.set_array(DataId::cockpit2_engine_actuators_mixture_ratio, { 0.9, 0.9, 0.9 });
+    sim.set_array(DataId::flightmodel_engine_engn_mixt, {0.5, 0.5, 0.5});
+    sim.set_array(DataId::cockpit2_engine_actuators_mixture_ratio, {0.9, 0.9, 0.9});
     for (int frame = 0; frame < 60; ++frame) {
         sim.fire(CommandId::engine_mixture_down_1_slow, ISimAdapter::COMMAND_CONTINUE);
         sim.set_value(DataId::flightmodel_engine_engn_mixt, 0, lever(0));
@@ -109,7 +109,7 @@ TEST_F(ControlsTest, MixtureStateAndARunningStartGoesFullRich)
     copy.load_state(state);
     EXPECT_FLOAT_EQ(lever(1), 1.0f);
 
-    copy.set_handle_to_mixture_function({ { 0, 0 }, { 0.5f, 0.8f }, { 1, 1 } });
+    copy.set_handle_to_mixture_function({{0, 0}, {0.5f, 0.8f}, {1, 1}});
     sim.set_value(DataId::flightmodel_engine_engn_mixt, 1, 0.25);
     EXPECT_FLOAT_EQ(copy.get_commanded_mixture_ratio(), 0.4f);
 }
@@ -160,14 +160,15 @@ TEST_F(ControlsTest, TurbineConditionLeverAndItsIdleToggle)
         float lever;
         TurbineMixtureSystem::Conditioning conditioning;
         float after_toggle;
-    } cases[] = { { 0.0f, TurbineMixtureSystem::CUT_OFF, 0.5f },
-                  { 0.1f, TurbineMixtureSystem::CUT_OFF, 0.5f },
-                  { 0.6f, TurbineMixtureSystem::LOW_IDLE, 1.0f },
-                  { 0.61f, TurbineMixtureSystem::HIGH_IDLE, 0.5f } };
+    } cases[] = {{0.0f, TurbineMixtureSystem::CUT_OFF, 0.5f},
+                 {0.1f, TurbineMixtureSystem::CUT_OFF, 0.5f},
+                 {0.6f, TurbineMixtureSystem::LOW_IDLE, 1.0f},
+                 {0.61f, TurbineMixtureSystem::HIGH_IDLE, 0.5f}};
     for (const Case& c : cases) {
         sim.set_value(DataId::cockpit2_engine_actuators_mixture_ratio, 0, c.lever);
         EXPECT_EQ(condition.get_conditioning(), c.conditioning) << c.lever;
-        EXPECT_EQ(sim.fire(CommandId::engines_idle_hi_lo_toggle, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_HANDLED);
+        EXPECT_EQ(sim.fire(CommandId::engines_idle_hi_lo_toggle, ISimAdapter::COMMAND_BEGIN),
+                  ISimAdapter::COMMAND_HANDLED);
         EXPECT_FLOAT_EQ(lever(), c.after_toggle) << c.lever;
     }
     condition.set_conditioning(TurbineMixtureSystem::HIGH_IDLE);

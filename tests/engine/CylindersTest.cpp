@@ -14,8 +14,7 @@ using namespace ZYR::EngineTest;
 namespace {
 
 class CylindersTest : public EngineFixture
-{
-};
+{};
 
 } // namespace
 
@@ -54,7 +53,7 @@ TEST_F(CylindersTest, CompressionFallsWithStatusToTheFloor)
         float status;
         double floor;
         double compression;
-    } cases[] = { { 0.5f, 0.69, 0.845 }, { 0.0f, 0.69, 0.69 }, { 1.0f, 0.3, 1.0 }, { 0.25f, 0.0, 0.25 } };
+    } cases[] = {{0.5f, 0.69, 0.845}, {0.0f, 0.69, 0.69}, {1.0f, 0.3, 1.0}, {0.25f, 0.0, 0.25}};
     for (const Case& c : cases) {
         Cylinders cylinders(0, sim, 2700, 40000, true);
         cylinders.set_cylinders_count(4);
@@ -90,7 +89,7 @@ TEST_F(CylindersTest, ChtStartsAtFiftyNineFollowsTargetsRunningAndCoolsStopped)
     warm_up(cylinders);
     EXPECT_FLOAT_EQ(cylinders.get_cht_f(), 59.0f);
 
-    targets.set({ { 1, 300.0f }, { 2, 400.0f } });
+    targets.set({{1, 300.0f}, {2, 400.0f}});
     set_rpm(2000);
     cylinders.update(1.0f);
     ASSERT_EQ(cylinders.get_chts_f().size(), 2u);
@@ -117,7 +116,7 @@ TEST_F(CylindersTest, RunningHeadsBelowTheAirAreRaisedToIt)
     sim.set_value(DataId::weather_temperature_ambient_c, 30.0);
     Cylinders cylinders(0, sim, 2700, 40000, true);
     FixedChtTargets targets;
-    targets.set({ { 1, 200.0f } });
+    targets.set({{1, 200.0f}});
     cylinders.set_cht_algorithm(targets);
     warm_up(cylinders);
     set_rpm(1000);
@@ -129,7 +128,7 @@ TEST_F(CylindersTest, ReloadWhileStartingRunningWarmsHeadsTo340Once)
 {
     Cylinders cylinders(0, sim, 2700, 40000, true);
     FixedChtTargets targets;
-    targets.set({ { 1, 200.0f }, { 2, 500.0f } });
+    targets.set({{1, 200.0f}, {2, 500.0f}});
     cylinders.set_cht_algorithm(targets);
     warm_up(cylinders);
     set_rpm(2300);
@@ -158,9 +157,9 @@ TEST_F(CylindersTest, LoadedChtCoolsForTheTimeAwayUnlessSavedRunning)
         double away_s;
         float expected_f;
     } cases[] = {
-        { false, 0.0, 400.0f },
-        { false, 5 * 3600.0, 400.0f - 5 * 3600.0f * (400.0f - 59.0f) / 18000.0f },
-        { true, 5 * 3600.0, 400.0f },
+        {false, 0.0, 400.0f},
+        {false, 5 * 3600.0, 400.0f - 5 * 3600.0f * (400.0f - 59.0f) / 18000.0f},
+        {true, 5 * 3600.0, 400.0f},
     };
     for (const Case& c : cases) {
         DataContainer state;
@@ -181,7 +180,7 @@ TEST_F(CylindersTest, StateKeysRoundTripAndBadValuesKeepTheCurrentOnes)
     Cylinders cylinders(0, sim, 2700, 40000, true);
     cylinders.set_cylinders_count(2);
     FixedChtTargets targets;
-    targets.set({ { 1, 250.0f } });
+    targets.set({{1, 250.0f}});
     cylinders.set_cht_algorithm(targets);
     cylinders.set_status(0.5f);
     warm_up(cylinders);
@@ -190,8 +189,8 @@ TEST_F(CylindersTest, StateKeysRoundTripAndBadValuesKeepTheCurrentOnes)
     DataContainer state;
     cylinders.save_state(state);
     const std::set<std::string> keys = ZYRTest::state_keys(state);
-    for (const char* key : { "system.engine[0].cylinder[0].compression", "system.engine[0].cylinder[1].seed",
-                             "system.engine[0].CHT", "system.engine[0].running", "system.engine[0].status" }) {
+    for (const char* key : {"system.engine[0].cylinder[0].compression", "system.engine[0].cylinder[1].seed",
+                            "system.engine[0].CHT", "system.engine[0].running", "system.engine[0].status"}) {
         EXPECT_EQ(keys.count(key), 1u) << key;
     }
     EXPECT_TRUE(state.get_bool("system.engine[0].running"));
@@ -203,7 +202,8 @@ TEST_F(CylindersTest, StateKeysRoundTripAndBadValuesKeepTheCurrentOnes)
     copy.save_state(again);
     EXPECT_EQ(again.get_double("system.engine[0].cylinder[1].compression"),
               state.get_double("system.engine[0].cylinder[1].compression"));
-    EXPECT_EQ(again.get_double("system.engine[0].cylinder[0].seed"), state.get_double("system.engine[0].cylinder[0].seed"));
+    EXPECT_EQ(again.get_double("system.engine[0].cylinder[0].seed"),
+              state.get_double("system.engine[0].cylinder[0].seed"));
     EXPECT_FLOAT_EQ(copy.get_cht_f(), state.get_float("system.engine[0].CHT"));
 
     DataContainer edited;
@@ -225,8 +225,9 @@ TEST_F(CylindersTest, FixKeepsHoursOverhaulResetsThemAndClearsHostItems)
         double expected_tbo_h;
         const char* description;
         float price;
-    } cases[] = { { 0.8f, 1000.0, "Fix Cylinders", 4000.0f }, { 0.7f, 2000.0, "Overhaul Cylinders", 40000.0f / 7 },
-                  { 0.5f, 2000.0, "Replace Cylinders", 40000.0f } };
+    } cases[] = {{0.8f, 1000.0, "Fix Cylinders", 4000.0f},
+                 {0.7f, 2000.0, "Overhaul Cylinders", 40000.0f / 7},
+                 {0.5f, 2000.0, "Replace Cylinders", 40000.0f}};
     for (const Case& c : cases) {
         sim.set_value(DataId::weather_temperature_ambient_c, 10.0);
         Cylinders cylinders(0, sim, 2700, 40000, true);
@@ -300,11 +301,11 @@ TEST_F(CylindersTest, HostFailuresActOnlyWhenAskedAndOwnFailuresReachTheHost)
 
 TEST_F(CylindersTest, HostGarbageNeverReachesTheHostOrTheState)
 {
-    const double garbage[] = { NAN, INFINITY, -INFINITY, 1e300, -1e300, 0.0 };
+    const double garbage[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300, 0.0};
     for (double value : garbage) {
         Cylinders cylinders(0, sim, 2700, 40000, true);
         FixedChtTargets targets;
-        targets.set({ { 1, static_cast<float>(value) } });
+        targets.set({{1, static_cast<float>(value)}});
         cylinders.set_cht_algorithm(targets);
         sim.set_value(DataId::weather_temperature_ambient_c, value);
         sim.set_value(DataId::flightmodel_engine_engn_tacrad, 0, value);

@@ -57,8 +57,8 @@ protected:
         Cylinders::set_seed_source([] { return 12345u; });
         sim.set_value(DataId::weather_temperature_ambient_c, 15.0);
         sim.set_value(DataId::aircraft_engine_acf_num_engines, 1);
-        sim.set_array(DataId::flightmodel_engine_engn_tacrad, { 0, 0 });
-        sim.set_array(DataId::cockpit2_engine_actuators_ignition_on, { 1, 1 });
+        sim.set_array(DataId::flightmodel_engine_engn_tacrad, {0, 0});
+        sim.set_array(DataId::cockpit2_engine_actuators_ignition_on, {1, 1});
         sim.set_value(DataId::operation_override_override_engines, 1);
     }
     void TearDown() override

@@ -117,7 +117,7 @@ TEST_F(FuelBoostsTest, RatioBoostsLagTowardsTheirTargets)
 {
     FixedMap map;
     map.map = 20;
-    MapRatioFuelBoost by_map(sim, map, 0, { { 10, 1.5f }, { 30, 1.0f } });
+    MapRatioFuelBoost by_map(sim, map, 0, {{10, 1.5f}, {30, 1.0f}});
     by_map.update(0.1f);
     EXPECT_FLOAT_EQ(by_map.get_ratioprovider_value(), 1.0f) << "engine not running";
     sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);

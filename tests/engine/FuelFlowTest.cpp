@@ -89,11 +89,11 @@ TEST_F(FuelFlowTest, BasicCurvesConvertTheirUnits)
     lever.set_ratio(1.0f);
     BasicFuelFlowValueProvider basic;
     EXPECT_FLOAT_EQ(basic.get_valueprovider_value(), 0.0f) << "not configured";
-    basic.set_ff_function_gph(lever, { { 0, 0 }, { 1, 10 } });
+    basic.set_ff_function_gph(lever, {{0, 0}, {1, 10}});
     EXPECT_NEAR(basic.get_valueprovider_value(), 0.00757f, 1e-6);
-    basic.set_ff_function_pph(lever, { { 0, 0 }, { 1, 2.206f * 3600 } });
+    basic.set_ff_function_pph(lever, {{0, 0}, {1, 2.206f * 3600}});
     EXPECT_NEAR(basic.get_valueprovider_value(), 1.0f, 1e-5);
-    basic.set_ff_function_kgs(lever, { { 0, 0 }, { 1, 0.02f } });
+    basic.set_ff_function_kgs(lever, {{0, 0}, {1, 0.02f}});
     lever.set_ratio(0.5f);
     EXPECT_NEAR(basic.get_valueprovider_value(), 0.01f, 1e-7);
 }
@@ -114,8 +114,10 @@ TEST_F(FuelFlowTest, SfcBlendsByAltitudeAndLogsAMissingCurveOnceAMinute)
         float ratio;
         float altitude;
         float sfc;
-    } cases[] = { { 0.5f, 6000, (6.85e-08f + 6.8e-08f) / 2 }, { 1.0f, 0, 6.25e-08f }, { 1.0f, 20000, 5.8e-08f },
-                  { 0.2f, 2000, 6.85e-08f } };
+    } cases[] = {{0.5f, 6000, (6.85e-08f + 6.8e-08f) / 2},
+                 {1.0f, 0, 6.25e-08f},
+                 {1.0f, 20000, 5.8e-08f},
+                 {0.2f, 2000, 6.85e-08f}};
     for (const Case& c : cases) {
         EXPECT_NEAR(sfc.get_real_sfc(c.ratio, c.altitude), c.sfc, 1e-12) << c.ratio << " " << c.altitude;
     }
@@ -147,9 +149,9 @@ TEST_F(FuelFlowTest, AutomaticCarburettorRangesAndMessages)
         float lever;
         float flow;
         const char* message;
-    } cases[] = { { 0.4f, 0.008f, "Mixture Manual Range" },
-                  { 0.65f, 0.01f, "Mixture Manual Range" },
-                  { 0.66f, 0.0f, "Mixture Manual Range" } };
+    } cases[] = {{0.4f, 0.008f, "Mixture Manual Range"},
+                 {0.65f, 0.01f, "Mixture Manual Range"},
+                 {0.66f, 0.0f, "Mixture Manual Range"}};
     for (const Case& c : cases) {
         mixture.ratio = c.lever;
         EXPECT_NEAR(automatic.get_valueprovider_value(), c.flow, 1e-7) << c.lever;
@@ -164,7 +166,7 @@ TEST_F(FuelFlowTest, AutomaticCarburettorRangesAndMessages)
         float lever;
         float flow;
         const char* message;
-    } autos[] = { { 0.66f, auto_flow * 1.2f, "Mixture Auto Rich" }, { 0.9f, auto_flow * 0.9f, "Mixture Auto Lean" } };
+    } autos[] = {{0.66f, auto_flow * 1.2f, "Mixture Auto Rich"}, {0.9f, auto_flow * 0.9f, "Mixture Auto Lean"}};
     for (const Auto& c : autos) {
         mixture.ratio = c.lever;
         EXPECT_NEAR(automatic.get_valueprovider_value(), c.flow, 1e-6) << c.lever;
@@ -176,7 +178,7 @@ TEST_F(FuelFlowTest, AutomaticCarburettorRangesAndMessages)
     char buffer[64] = "";
     EXPECT_EQ(automatic.get_message(buffer), 0) << "each range shows its message for 4 s";
     // A speed ratio of 0 or less gives no flow, never a division by it.
-    for (float bad : { 0.0f, -1.0f, NAN }) {
+    for (float bad : {0.0f, -1.0f, NAN}) {
         k.set_ratio(bad);
         EXPECT_FLOAT_EQ(automatic.get_valueprovider_value(), 0.0f) << bad;
     }
@@ -192,7 +194,7 @@ TEST_F(FuelFlowTest, AcceleratorPumpSquirtsOnceWhenOpenedPastAThird)
         float from;
         float to;
         float value;
-    } cases[] = { { 0.2f, 0.5f, 0.002f * 0.3f }, { 0.1f, 0.3f, 0.0f }, { 0.5f, 0.5f, 0.0f }, { 0.8f, 0.6f, 0.0f } };
+    } cases[] = {{0.2f, 0.5f, 0.002f * 0.3f}, {0.1f, 0.3f, 0.0f}, {0.5f, 0.5f, 0.0f}, {0.8f, 0.6f, 0.0f}};
     for (const Case& c : cases) {
         throttle.commanded = c.from;
         squirt.update(0.05f);

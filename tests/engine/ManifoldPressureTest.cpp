@@ -39,7 +39,7 @@ TEST_F(ManifoldPressureTest, ThrottlePlateFromMinimumToUpstream)
         float throttle;
         float rpm;
         float map;
-    } cases[] = { { 0, 0, 10 }, { 0, 600, 8.4f }, { 0, 2700, 2 }, { 1, 0, 29.92f }, { 1, 2700, 29.92f }, { 0.5f, 2700, 15.96f } };
+    } cases[] = {{0, 0, 10}, {0, 600, 8.4f}, {0, 2700, 2}, {1, 0, 29.92f}, {1, 2700, 29.92f}, {0.5f, 2700, 15.96f}};
     for (const Case& c : cases) {
         throttle.real = c.throttle;
         rpm.rpm = c.rpm;
@@ -90,7 +90,7 @@ TEST_F(ManifoldPressureTest, LagsTheChainAndShowsTheAmbientToASlowEngine)
     EXPECT_EQ(sim.write_count(DataId::flightmodel_engine_engn_mpr), writes);
     sim.set_paused(false);
 
-    map.set_external_press_vs_rpm({ { 0.0f, 0.5f } });
+    map.set_external_press_vs_rpm({{0.0f, 0.5f}});
     map.update(0.0f);
     EXPECT_NEAR(sim.value(DataId::flightmodel_engine_engn_mpr, 1), (29.92 + 20.0) / 2, 1e-3);
 }

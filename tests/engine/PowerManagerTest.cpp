@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
-        sim.set_array(DataId::cockpit2_engine_actuators_prop_mode, { 1, 1 });
-        sim.set_array(DataId::flightmodel_engine_engn_running, { 1, 1 });
+        sim.set_array(DataId::cockpit2_engine_actuators_prop_mode, {1, 1});
+        sim.set_array(DataId::flightmodel_engine_engn_running, {1, 1});
     }
     float torque() const { return static_cast<float>(sim.value(DataId::flightmodel_engine_engn_trq, 0)); }
 
@@ -55,8 +55,8 @@ TEST_F(PowerManagerTest, LowRpmCapsTheBestPower)
         float rpm;
         bool limit;
         float best_w;
-    } cases[] = { { 5, true, 7000 },     { 50, true, 8000 },    { 250, true, 9000 },
-                  { 400, true, 12000 },  { 50, false, 12000 }, { 5, false, 12000 } };
+    } cases[] = {{5, true, 7000},    {50, true, 8000},   {250, true, 9000},
+                 {400, true, 12000}, {50, false, 12000}, {5, false, 12000}};
     for (const Case& c : cases) {
         PowerManager power(sim, rpm, 0, 180);
         ValueProvider best(12000);
@@ -119,7 +119,7 @@ TEST_F(PowerManagerTest, RisingTorqueIsSmoothedAtLowRpm)
     struct Case {
         float rpm;
         float torque;
-    } cases[] = { { 10, 0.3f }, { 50, 0.16f }, { 150, 100.0f } };
+    } cases[] = {{10, 0.3f}, {50, 0.16f}, {150, 100.0f}};
     for (const Case& c : cases) {
         PowerManager power(sim, rpm, 0, 180);
         rpm.rpm = c.rpm;
@@ -158,16 +158,16 @@ TEST_F(PowerManagerTest, PolynomialBlendsCurvesBetweenRpmKeys)
 {
     FixedMap map;
     PolynomialPowerProvider table(sim, map, rpm, 0);
-    table.interpolate_polynomial_hp(2700, { { 10, 50 }, { 30, 200 } });
-    table.interpolate_polynomial_hp(2000, { { 10, 30 }, { 30, 100 } });
-    table.interpolate_polynomial_hp(2400, { { 10, 40 }, { 30, 150 } });
-    table.interpolate_polynomial_hp(2400, { { 10, 0 }, { 30, 0 } });
+    table.interpolate_polynomial_hp(2700, {{10, 50}, {30, 200}});
+    table.interpolate_polynomial_hp(2000, {{10, 30}, {30, 100}});
+    table.interpolate_polynomial_hp(2400, {{10, 40}, {30, 150}});
+    table.interpolate_polynomial_hp(2400, {{10, 0}, {30, 0}});
     EXPECT_EQ(logger.count("Cannot insert the poly at the proper index!"), 1);
     map.map = 30;
     struct Case {
         float rpm;
         float hp;
-    } cases[] = { { 1500, 100 }, { 2000, 100 }, { 2200, 125 }, { 2400, 150 }, { 2550, 175 }, { 3000, 200 } };
+    } cases[] = {{1500, 100}, {2000, 100}, {2200, 125}, {2400, 150}, {2550, 175}, {3000, 200}};
     for (const Case& c : cases) {
         rpm.rpm = c.rpm;
         table.update(0.1f);
@@ -183,17 +183,17 @@ TEST_F(PowerManagerTest, MultiAltitudeBlendsTablesByPressureAltitude)
     FixedMap map;
     rpm.rpm = 2500;
     MultiAltitudePowerProvider altitudes(sim);
-    altitudes.add_polynomial_power_provider(10000, map, rpm, 0)->interpolate_polynomial_hp(2500, { { 0, 100 }, { 40, 100 } });
-    altitudes.add_polynomial_power_provider(0, map, rpm, 0)->interpolate_polynomial_hp(2500, { { 0, 200 }, { 40, 200 } });
+    altitudes.add_polynomial_power_provider(10000, map, rpm, 0)->interpolate_polynomial_hp(2500, {{0, 100}, {40, 100}});
+    altitudes.add_polynomial_power_provider(0, map, rpm, 0)->interpolate_polynomial_hp(2500, {{0, 200}, {40, 200}});
     PolynomialPowerProvider* twice = altitudes.add_polynomial_power_provider(0, map, rpm, 0);
     ASSERT_NE(twice, nullptr);
-    twice->interpolate_polynomial_hp(2500, { { 0, 999 }, { 40, 999 } });
+    twice->interpolate_polynomial_hp(2500, {{0, 999}, {40, 999}});
     EXPECT_EQ(logger.count("Cannot insert the power provider at the proper index!"), 1);
     sim.set_value(DataId::weather_barometer_sealevel_inhg, 29.92);
     struct Case {
         double elevation_m;
         float hp;
-    } cases[] = { { 2500 / 3.2808399, 175 }, { 0, 200 }, { 10000 / 3.2808399, 100 }, { 20000 / 3.2808399, 100 } };
+    } cases[] = {{2500 / 3.2808399, 175}, {0, 200}, {10000 / 3.2808399, 100}, {20000 / 3.2808399, 100}};
     for (const Case& c : cases) {
         sim.set_value(DataId::flightmodel_position_elevation, c.elevation_m);
         altitudes.update(0.1f);
@@ -201,9 +201,9 @@ TEST_F(PowerManagerTest, MultiAltitudeBlendsTablesByPressureAltitude)
     }
 
     MultiAltitudePowerProvider three(sim);
-    three.add_polynomial_power_provider(0, map, rpm, 0)->interpolate_polynomial_hp(2500, { { 0, 200 } });
-    three.add_polynomial_power_provider(5000, map, rpm, 0)->interpolate_polynomial_hp(2500, { { 0, 150 } });
-    three.add_polynomial_power_provider(10000, map, rpm, 0)->interpolate_polynomial_hp(2500, { { 0, 100 } });
+    three.add_polynomial_power_provider(0, map, rpm, 0)->interpolate_polynomial_hp(2500, {{0, 200}});
+    three.add_polynomial_power_provider(5000, map, rpm, 0)->interpolate_polynomial_hp(2500, {{0, 150}});
+    three.add_polynomial_power_provider(10000, map, rpm, 0)->interpolate_polynomial_hp(2500, {{0, 100}});
     sim.set_value(DataId::flightmodel_position_elevation, 0.0);
     // 5000 ft exactly, from the sea-level pressure: the middle table's own value.
     sim.set_value(DataId::weather_barometer_sealevel_inhg, 29.92 - 5000 / 876.37452845287);
@@ -216,7 +216,7 @@ TEST_F(PowerManagerTest, ParametricMultipliesItsTable)
     FixedMap map;
     rpm.rpm = 2500;
     ParametricAltitudePowerProvider parametric(sim, map, rpm, 0);
-    parametric.get_polynomial_power_provider().interpolate_polynomial_hp(2500, { { 0, 100 }, { 40, 100 } });
+    parametric.get_polynomial_power_provider().interpolate_polynomial_hp(2500, {{0, 100}, {40, 100}});
     RatioProvider half;
     half.set_ratio(0.5f);
     parametric.add_power_multiplier_ratioprovider(half);

@@ -58,8 +58,7 @@ struct Engine : ISystemVisitable {
 };
 
 class PublisherTest : public EngineFixture
-{
-};
+{};
 
 } // namespace
 
@@ -70,17 +69,17 @@ TEST_F(PublisherTest, EngineAndFuelPartsArePublishedUnderTheirIds)
     InternalDataPublisher publisher(host);
     engine.accept(publisher);
     const std::string p = InternalDataPublisher::PREFIX;
-    for (const char* name : { "system.engine[1]/cht_f", "system.engine[1]/rpm", "system.engine[1].starter/rpm_ratio",
-                              "system.engine[1].starter/overheat_ratio", "system.engine[1].fuelpump/rpm_ratio",
-                              "system.engine[1].fuel/pressure_psi", "system.engine[1].fuel/fuel_in_lines_sec",
-                              "system.engine[1].fuel/vapor_ratio", "system.engine[1].mixture/user_ratio",
-                              "system.engine[1].priming/fuel_in_head_kg", "system.engine[1].manifold/map_inhg",
-                              "system.engine[1].power/hp", "system.engine[1].power/best_hp",
-                              "system.engine[1].power/ratio" }) {
+    for (const char* name :
+         {"system.engine[1]/cht_f", "system.engine[1]/rpm", "system.engine[1].starter/rpm_ratio",
+          "system.engine[1].starter/overheat_ratio", "system.engine[1].fuelpump/rpm_ratio",
+          "system.engine[1].fuel/pressure_psi", "system.engine[1].fuel/fuel_in_lines_sec",
+          "system.engine[1].fuel/vapor_ratio", "system.engine[1].mixture/user_ratio",
+          "system.engine[1].priming/fuel_in_head_kg", "system.engine[1].manifold/map_inhg", "system.engine[1].power/hp",
+          "system.engine[1].power/best_hp", "system.engine[1].power/ratio"}) {
         EXPECT_EQ(host.floats.count(p + name), 1u) << name;
     }
-    for (const char* name : { "system.engine[1].starter/engaged", "system.engine[1].fuelpump/switch",
-                              "system.engine[1].fuelpump/on" }) {
+    for (const char* name :
+         {"system.engine[1].starter/engaged", "system.engine[1].fuelpump/switch", "system.engine[1].fuelpump/on"}) {
         EXPECT_EQ(host.ints.count(p + name), 1u) << name;
     }
     EXPECT_EQ(host.writable.count(p + "system.engine[1].fuelpump/switch"), 1u);

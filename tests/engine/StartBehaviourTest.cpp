@@ -90,7 +90,7 @@ TEST_F(StartBehaviourTest, CrankingSweepsEvaporationDriesAndRunningBurns)
     struct Case {
         float throttle;
         float per_second;
-    } cases[] = { { 0.0f, 0.000025f }, { 1.0f, 0.002525f } };
+    } cases[] = {{0.0f, 0.000025f}, {1.0f, 0.002525f}};
     for (const Case& c : cases) {
         PrimingBehavior heads(cylinders, lines_full, sim);
         ValueProvider squirt(0.01f);
@@ -187,7 +187,7 @@ protected:
         start.set_optimum_priming_values(0, 0.002f, 100, 0.001f);
         start.set_behavioral_rpm_limit(300);
     }
-    ValueProvider temperature { 0.0f };
+    ValueProvider temperature{0.0f};
     StartingBehavior start;
 };
 
@@ -198,7 +198,7 @@ TEST_F(StartingBehaviorTest, ColdStartIsDelayedLongerThanAHotOne)
     struct Case {
         float temperature_c;
         float delay_s;
-    } cases[] = { { -10.0f, 1.2f }, { 0.0f, 1.2f }, { 100.0f, 0.7f }, { 200.0f, 0.2f } };
+    } cases[] = {{-10.0f, 1.2f}, {0.0f, 1.2f}, {100.0f, 0.7f}, {200.0f, 0.2f}};
     for (const Case& c : cases) {
         temperature.set_value(c.temperature_c);
         StartingBehavior fresh(sim, temperature, priming, lines, starter);
@@ -230,8 +230,8 @@ TEST_F(StartingBehaviorTest, WindowEdgesCountInsideAndAboveItFloods)
         bool flooded;
         float zone;
     } cases[] = {
-        { 0.0005f, 0, 0, false, 0 },      { 0.001f, 1, 0.6f, false, 0 }, { 0.002f, 1, 0.6f, false, 0.5f },
-        { 0.003f, 1, 0.6f, false, 1.0f }, { 0.004f, 0, 0, true, 1.5f },
+        {0.0005f, 0, 0, false, 0},      {0.001f, 1, 0.6f, false, 0}, {0.002f, 1, 0.6f, false, 0.5f},
+        {0.003f, 1, 0.6f, false, 1.0f}, {0.004f, 0, 0, true, 1.5f},
     };
     for (const Case& c : cases) {
         PrimingBehavior heads(cylinders, lines_full, sim);
@@ -250,8 +250,9 @@ TEST_F(StartingBehaviorTest, WindowEdgesCountInsideAndAboveItFloods)
         char message[512] = "";
         EXPECT_EQ(judge.get_message(message) > 0, c.flooded);
         if (c.flooded) {
-            EXPECT_STREQ(message, "Engine #1 is flooded by fuel. Set mixture full lean, max throttle and crank the engine. "
-                                  "As soon as it starts, set mixture full rich again and reduce the RPMs.");
+            EXPECT_STREQ(message,
+                         "Engine #1 is flooded by fuel. Set mixture full lean, max throttle and crank the engine. "
+                         "As soon as it starts, set mixture full rich again and reduce the RPMs.");
         }
     }
 }
@@ -262,8 +263,8 @@ TEST_F(StartingBehaviorTest, ZeroWidthWindowAndUnsetCurvesNeverDivide)
     ValueProvider squirt(0.001f);
     heads.add_fuelflow_data_provider(squirt);
     StartingBehavior narrow(sim, temperature, heads, lines, starter);
-    narrow.set_minimum_priming_values({ { 0, 0.001f } });
-    narrow.set_maximum_priming_values({ { 0, 0.001f } });
+    narrow.set_minimum_priming_values({{0, 0.001f}});
+    narrow.set_maximum_priming_values({{0, 0.001f}});
     EXPECT_FLOAT_EQ(narrow.get_sparkling_zone_ratio(), 0.0f);
     heads.update(1.0f);
     EXPECT_FLOAT_EQ(narrow.get_sparkling_zone_ratio(), 0.0f) << "at the single point";
@@ -329,8 +330,9 @@ TEST_F(StartBehaviourTest, VaporLockDrawsWithTheLiquidShare)
     ASSERT_GT(liquid, 0.4f);
     char buffer[256] = "";
     EXPECT_GT(lock.get_message(buffer), 0);
-    EXPECT_STREQ(buffer, "Engine 1 is experiencing a vapor lock. Set mixture cut off and run the electrical fuel pump for "
-                         "at least 30 seconds.");
+    EXPECT_STREQ(buffer,
+                 "Engine 1 is experiencing a vapor lock. Set mixture cut off and run the electrical fuel pump for "
+                 "at least 30 seconds.");
 
     sim.advance_time(11.0);
     set_rpm(2000);
@@ -371,16 +373,19 @@ TEST_F(StartBehaviourTest, LowChtTipShowsTheUnitsSetting)
     char buffer[512] = "";
     GeneralSettings::get_instance()->set_setting(SettingsId::imperialunits_on, false);
     EXPECT_GT(advice.get_message(buffer), 0);
-    EXPECT_STREQ(buffer, "Engine 1 CHT is -10 degrees C that is too low for a correct startup. Open the hangar and turn "
-                         "on the engine pre-heater.");
+    EXPECT_STREQ(buffer,
+                 "Engine 1 CHT is -10 degrees C that is too low for a correct startup. Open the hangar and turn "
+                 "on the engine pre-heater.");
     GeneralSettings::get_instance()->set_setting(SettingsId::imperialunits_on, true);
     advice.get_message(buffer);
-    EXPECT_STREQ(buffer, "Engine 1 CHT is 14 degrees F that is too low for a correct startup. Open the hangar and turn "
-                         "on the engine pre-heater.");
+    EXPECT_STREQ(buffer,
+                 "Engine 1 CHT is 14 degrees F that is too low for a correct startup. Open the hangar and turn "
+                 "on the engine pre-heater.");
     EngineStartLowCHTTip plain(cylinders, limit, false);
     plain.get_message(buffer);
-    EXPECT_STREQ(buffer, "Engine temperature is cold, start with caution and monitor oil pressure. Do not apply rapid or "
-                         "large throttle inputs until oil pressure is stable and under limits.");
+    EXPECT_STREQ(buffer,
+                 "Engine temperature is cold, start with caution and monitor oil pressure. Do not apply rapid or "
+                 "large throttle inputs until oil pressure is stable and under limits.");
     sim.set_value(DataId::weather_temperature_ambient_c, 5.0);
     cylinders.load_state(DataContainer());
     EXPECT_EQ(plain.get_message(buffer), 0);

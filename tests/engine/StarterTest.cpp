@@ -59,8 +59,8 @@ TEST_F(StarterTest, CrankingPowerFollowsTheHostVersionsCurve)
         float rads;
         float power;
     } cases[] = {
-        { 10900, 0.0f, 2000.0f }, { 10900, knee, 640.0f }, { 10900, 2 * knee, 1.0f },
-        { 11000, 0.0f, 160.0f },  { 11000, knee, 1.0f },   { 11000, knee / 2, 80.0f },
+        {10900, 0.0f, 2000.0f}, {10900, knee, 640.0f}, {10900, 2 * knee, 1.0f},
+        {11000, 0.0f, 160.0f},  {11000, knee, 1.0f},   {11000, knee / 2, 80.0f},
     };
     for (const Case& c : cases) {
         sim.set_sim_version(c.version);
@@ -163,10 +163,10 @@ TEST_F(StarterTest, StatusTextsAndRepairClearTheHostFailure)
         float status;
         const char* text;
         bool available;
-    } cases[] = { { 0.2f, "Overhaul needed", true },
-                  { 0.4f, "Shows visible wearing", true },
-                  { 0.6f, "Shows some wearing", true },
-                  { 0.9f, "Ok", false } };
+    } cases[] = {{0.2f, "Overhaul needed", true},
+                 {0.4f, "Shows visible wearing", true},
+                 {0.6f, "Shows some wearing", true},
+                 {0.9f, "Ok", false}};
     for (const Case& c : cases) {
         Starter starter(sim, 0);
         starter.set_status(c.status);
@@ -188,10 +188,10 @@ TEST_F(StarterTest, FailureItemOfHighEnginesIsTheLastOne)
     struct Case {
         unsigned engine;
         DataId id;
-    } cases[] = { { 0, DataId::operation_failures_rel_startr0 },
-                  { 7, DataId::operation_failures_rel_startr7 },
-                  { 8, DataId::operation_failures_rel_startr7 },
-                  { 12, DataId::operation_failures_rel_startr7 } };
+    } cases[] = {{0, DataId::operation_failures_rel_startr0},
+                 {7, DataId::operation_failures_rel_startr7},
+                 {8, DataId::operation_failures_rel_startr7},
+                 {12, DataId::operation_failures_rel_startr7}};
     for (const Case& c : cases) {
         Starter starter(sim, c.engine);
         EXPECT_EQ(starter.get_failure_id(), c.id) << c.engine;

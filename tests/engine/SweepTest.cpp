@@ -10,18 +10,17 @@ using namespace ZYR::EngineTest;
 namespace {
 
 class SweepTest : public BenchFixture
-{
-};
+{};
 
 } // namespace
 
 // Whatever the host feeds the chain, only finite values reach the host and the state file.
 TEST_F(SweepTest, GarbageFromTheHostNeverComesBackAsNaN)
 {
-    const double grid[] = { 0.0, -1.0, 0.5, 1.0, 1e30, -1e30, NAN, INFINITY };
-    const DataId written[] = { DataId::flightmodel_engine_engn_trq, DataId::flightmodel_engine_engn_ff,
-                               DataId::flightmodel_engine_engn_mpr, DataId::flightmodel_engine_engn_cht_c };
-    for (bool carburetted : { true, false }) {
+    const double grid[] = {0.0, -1.0, 0.5, 1.0, 1e30, -1e30, NAN, INFINITY};
+    const DataId written[] = {DataId::flightmodel_engine_engn_trq, DataId::flightmodel_engine_engn_ff,
+                              DataId::flightmodel_engine_engn_mpr, DataId::flightmodel_engine_engn_cht_c};
+    for (bool carburetted : {true, false}) {
         BenchEngine engine(sim, carburetted);
         engine.enable();
         engine.pump.set_switch(true);
@@ -32,15 +31,11 @@ TEST_F(SweepTest, GarbageFromTheHostNeverComesBackAsNaN)
                 DataId id;
                 int index;
             } inputs[] = {
-                { DataId::flightmodel_engine_engn_thro, 0 },
-                { DataId::flightmodel_engine_engn_mixt, 0 },
-                { DataId::flightmodel_engine_engn_tacrad, 0 },
-                { DataId::flightmodel_position_elevation, -1 },
-                { DataId::weather_temperature_ambient_c, -1 },
-                { DataId::weather_dewpoi_sealevel_c, -1 },
-                { DataId::weather_barometer_current_inhg, -1 },
-                { DataId::flightmodel_position_true_airspeed, -1 },
-                { DataId::flightmodel_engine_engn_heat, 0 },
+                {DataId::flightmodel_engine_engn_thro, 0},    {DataId::flightmodel_engine_engn_mixt, 0},
+                {DataId::flightmodel_engine_engn_tacrad, 0},  {DataId::flightmodel_position_elevation, -1},
+                {DataId::weather_temperature_ambient_c, -1},  {DataId::weather_dewpoi_sealevel_c, -1},
+                {DataId::weather_barometer_current_inhg, -1}, {DataId::flightmodel_position_true_airspeed, -1},
+                {DataId::flightmodel_engine_engn_heat, 0},
             };
             for (const auto& input : inputs) {
                 // One input at a time, and then all of them together.

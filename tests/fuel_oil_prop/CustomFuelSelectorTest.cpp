@@ -21,7 +21,7 @@ protected:
         : selector(sim, 0)
     {
         selector.push_tank_index(0, "LEFT");
-        selector.push_tank_indexes({ 0, 1 }, "BOTH");
+        selector.push_tank_indexes({0, 1}, "BOTH");
         selector.push_tank_index(1, "RIGHT");
     }
     std::string message() const
@@ -45,8 +45,10 @@ TEST_F(CustomFuelSelectorTest, PublishesItsCommandsUnderTheFirstOrSecondNumbers)
     EXPECT_EQ(sim.published_description(CommandId::custom_fuel_selector_1_position_2),
               "Select fuel selector #1 position #3");
     CustomFuelSelector other(sim, 3);
-    EXPECT_EQ(sim.published_name(CommandId::custom_fuel_selector_2_shutoff_on), "tavermond/zyr/fuelselector/shutoff_on_3");
-    EXPECT_EQ(sim.published_description(CommandId::custom_fuel_selector_2_shutoff_toggle), "Toggle the fuel shutoff #4");
+    EXPECT_EQ(sim.published_name(CommandId::custom_fuel_selector_2_shutoff_on),
+              "tavermond/zyr/fuelselector/shutoff_on_3");
+    EXPECT_EQ(sim.published_description(CommandId::custom_fuel_selector_2_shutoff_toggle),
+              "Toggle the fuel shutoff #4");
 }
 
 TEST_F(CustomFuelSelectorTest, StepBackFromTheFirstWrapsAndSettlesAtOnceWithOneClick)
@@ -73,7 +75,7 @@ TEST_F(CustomFuelSelectorTest, FractionalPositionsAreHeldThenSettle)
         float set;
         float after_hold;
         int settled;
-    } cases[] = { { 1.4f, 1.4f, 1 }, { 3.2f, 0.2f, 0 } };
+    } cases[] = {{1.4f, 1.4f, 1}, {3.2f, 0.2f, 0}};
     for (const Case& c : cases) {
         sim.set_elapsed_time(20.0);
         selector.set_selector_position(c.set);
@@ -184,8 +186,9 @@ TEST_F(CustomFuelSelectorTest, PumpTipAsksForThePumpWhenSwitchingTanksInFlight)
     selector.next();
     tip.update(0.1f);
     EXPECT_GT(tip.get_message(buffer), 0);
-    EXPECT_STREQ(buffer, "Turn on the fuel pump before you switch tank. Then, monitor the fuel pressure before "
-                         "switching the pump off.");
+    EXPECT_STREQ(buffer,
+                 "Turn on the fuel pump before you switch tank. Then, monitor the fuel pressure before "
+                 "switching the pump off.");
     for (int i = 0; i < 201; ++i) {
         tip.update(0.1f);
     }

@@ -237,7 +237,7 @@ TEST_F(FuelLinesTest, PumpOnWithTheEngineStoppedCoolsThePipesBelowTheAir)
 
 TEST_F(FuelLinesTest, HostGarbageKeepsTheLinesFinite)
 {
-    const double garbage[] = { NAN, INFINITY, -1e30, 1e30 };
+    const double garbage[] = {NAN, INFINITY, -1e30, 1e30};
     for (double value : garbage) {
         sim.set_value(DataId::weather_temperature_ambient_c, value);
         sim.set_value(DataId::flightmodel_engine_engn_cht_c, 0, value);

@@ -17,7 +17,7 @@ inline void rotate_engines(ZYR::FakeSimAdapter& sim, float dt)
     }
     const int engines = std::min(sim.get_int(DataId::aircraft_engine_acf_num_engines), 8);
     for (int n = 0; n < engines; ++n) {
-        const zyr_standin::RotationModel::Engine engine {
+        const zyr_standin::RotationModel::Engine engine{
             sim.get_float(DataId::flightmodel_engine_engn_tacrad, n),
             sim.get_float(DataId::flightmodel_engine_engn_trq, n),
             sim.get_int(DataId::flightmodel2_engines_starter_making_torque, n) != 0,
