@@ -9,10 +9,19 @@ WalkAround::WalkAround(ISimAdapter& adapter)
 
 WalkAround::~WalkAround() = default;
 
-void WalkAround::end_walkaround() { mRunning = false; }
+void WalkAround::end_walkaround()
+{
+    mRunning = false;
+}
 
-bool WalkAround::is_running() const { return mRunning; }
+bool WalkAround::is_running() const
+{
+    return mRunning;
+}
 
-std::list<Position3D*> WalkAround::get_hotspot_positions_list() const { return mHotSpots; }
+std::list<Position3D*> WalkAround::get_hotspot_positions_list() const
+{
+    return mHotSpots;
+}
 
 } // namespace ZYR
