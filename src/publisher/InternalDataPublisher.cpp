@@ -60,6 +60,7 @@
 #include "fuel_oil_prop/FuelSystem.h"
 #include "host/IDataPublisher.h"
 #include "host/ISimCamera.h"
+#include "walkaround/LoadStation.h"
 #include "walkaround/WalkAround.h"
 
 namespace ZYR {
@@ -264,6 +265,16 @@ void InternalDataPublisher::visit(TieDown& tiedown)
     mPublisher.publish_int((name_of("tiedowns/tiedown[") + std::to_string(tiedown.get_index()) + "]").c_str(),
                            [target] { return target->is_running() ? 1 : 0; },
                            [target](int attached) { target->set_enabled(attached != 0); });
+}
+
+void InternalDataPublisher::visit(LoadStation& station)
+{
+    LoadStation* target = &station;
+    const std::string prefix = name_of("weightandbalance/") + station.id() + "/stowage[";
+    for (unsigned i = 0; i < station.stowages_number(); ++i) {
+        mPublisher.publish_float((prefix + std::to_string(i) + "]/loadkg").c_str(),
+                                 [target, i] { return target->get_stowage_weight_kg(i); }, {});
+    }
 }
 
 void InternalDataPublisher::visit(PitotSystem& pitot)

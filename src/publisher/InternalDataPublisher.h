@@ -83,6 +83,7 @@ public:
     void visit(Tire& tire) override;
     // "tiedowns/tiedown[%u]": 1 while attached, writable.
     void visit(TieDown& tiedown) override;
+    void visit(LoadStation& station) override;
     // "pitot[%u]/cover" (writable), "pitot[%u]/temperature_ratio".
     void visit(PitotSystem& pitot) override;
     // "canopy/total_ratio" (writable), "canopy/open_ratio", "canopy/handle_ratio", "canopy/cover", "canopy/rain_timer".

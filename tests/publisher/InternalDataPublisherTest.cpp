@@ -20,6 +20,7 @@
 #include "core/GeneralSettings.h"
 #include "core/RatioProvider.h"
 #include "publisher/InternalDataPublisher.h"
+#include "walkaround/LoadStation.h"
 #include "walkaround/WalkAround.h"
 
 namespace ZYR {
@@ -115,6 +116,19 @@ TEST_F(InternalDataPublisherTest, BrakesTyresAndTieDowns)
     EXPECT_EQ(host.ints["tavermond/zyr/tires/tire[2]/chock"](), 0);
     EXPECT_EQ(host.ints["tavermond/zyr/tiedowns/tiedown[1]"](), 0);
     EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/brakes/parking_handle_ratio"](), 0);
+}
+
+TEST_F(InternalDataPublisherTest, LoadStationStowagesReadOnly)
+{
+    LoadStation seats("Rear Seats", 2.0f, 0.0f, 2);
+    seats.set_stowage_weight_kg(1, 70.0f);
+    seats.accept(publisher);
+    ASSERT_EQ(host.floats.count("tavermond/zyr/weightandbalance/rear_seats/stowage[1]/loadkg"), 1u);
+    EXPECT_EQ(host.floats.count("tavermond/zyr/weightandbalance/rear_seats/stowage[2]/loadkg"), 0u);
+    EXPECT_EQ(host.writable.count("tavermond/zyr/weightandbalance/rear_seats/stowage[1]/loadkg"), 0u);
+    EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/weightandbalance/rear_seats/stowage[1]/loadkg"](), 70.0f);
+    seats.set_stowage_weight_kg(1, 80.0f);
+    EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/weightandbalance/rear_seats/stowage[1]/loadkg"](), 80.0f);
 }
 
 TEST_F(InternalDataPublisherTest, PitotCanopyGearLightsAndLever)
