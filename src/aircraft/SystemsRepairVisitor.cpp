@@ -8,6 +8,8 @@
 #include "avionics/AltimeterIndicator.h"
 #include "avionics/Amperometer.h"
 #include "avionics/AttitudeIndicator.h"
+#include "avionics/Avionics.h"
+#include "avionics/AvionicsComponent.h"
 #include "avionics/Battery.h"
 #include "avionics/CHTIndicator.h"
 #include "avionics/ChronoCrown.h"
@@ -147,6 +149,16 @@ void SystemsRepairVisitor::visit(Starter& starter)
 void SystemsRepairVisitor::visit(Battery& battery)
 {
     repair_system(battery);
+}
+
+void SystemsRepairVisitor::visit(Avionics& avionics)
+{
+    repair_system(avionics);
+}
+
+void SystemsRepairVisitor::visit(AvionicsComponent& component)
+{
+    repair_system(component);
 }
 
 void SystemsRepairVisitor::visit(CircuitBreaker& breaker)

@@ -20,6 +20,9 @@ public:
     void visit(Cylinders& cylinders) override;
     void visit(Starter& starter) override;
     void visit(Battery& battery) override;
+    // The master overhauls its components too; visible ones are visited again after it.
+    void visit(Avionics& avionics) override;
+    void visit(AvionicsComponent& component) override;
     // Only pushed back in.
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;

@@ -31,6 +31,7 @@
 #include "avionics/AltimeterIndicator.h"
 #include "avionics/Amperometer.h"
 #include "avionics/AttitudeIndicator.h"
+#include "avionics/Avionics.h"
 #include "avionics/Battery.h"
 #include "avionics/CHTIndicator.h"
 #include "avionics/ChronoCrown.h"
@@ -185,6 +186,21 @@ void InternalDataPublisher::visit(Battery& battery)
                            [target](int position) {
                                if (position >= 0 && position <= 2) {
                                    target->set_tristate_switch(position);
+                               }
+                           });
+}
+
+void InternalDataPublisher::visit(Avionics& avionics)
+{
+    // In passive mode the aircraft model owns the switch.
+    if (avionics.is_passive_mode()) {
+        return;
+    }
+    Avionics* target = &avionics;
+    mPublisher.publish_int(item_of(avionics.id(), "switch").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
+                           [target](int on) {
+                               if (on == 0 || on == 1) {
+                                   target->set_switch(on == 1);
                                }
                            });
 }

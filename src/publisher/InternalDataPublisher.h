@@ -20,6 +20,7 @@ class WalkAround;
 //
 // A part is published under PREFIX, its state id, "/" and the item:
 //   Battery         <id>/switch      int, writable: 0 on, 1 off, 2 test
+//   Avionics        <id>/switch      int, writable: 1 on, 0 off (not in passive mode)
 //   CircuitBreaker  <id>/in          int, writable: 1 pushed in, 0 pulled
 //                   <id>/load        float: the power it passes on
 //   Lamp            <id>/light       float, <id>/glow float
@@ -73,6 +74,7 @@ public:
     void visit(ManifoldPressure& map) override;
     void visit(PowerManager& power) override;
     void visit(Battery& battery) override;
+    void visit(Avionics& avionics) override;
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;
     void visit(Phosphorus& phosphorus) override;
