@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "airframe/RatioTriggeredSound.h"
 #include "avionics/AvionicsComponent.h"
 #include "avionics/PartSounds.h"
 #include "avionics/RunningEngines.h"
-#include "avionics/SwitchClickSound.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
 #include "host/ISimAdapter.h"
+#include "host/ISimCamera.h"
 #include "host/ISound.h"
 
 namespace ZYR {
@@ -24,7 +25,8 @@ const char* const mCrosstieKey = "system.avionics.crosstie";
 Avionics::Avionics(ISimAdapter& adapter, const IRatioProvider& power)
     : System(adapter)
     , mPower(power)
-    , mClick(new SwitchClickSound(adapter, PartSounds::path(adapter, "avionics_click.wav"), "", mMasterSwitch))
+    , mClick(new RatioTriggeredSound(adapter, PartSounds::path(adapter, "avionics_click.wav").c_str(),
+                                     mMasterSwitch))
 {
     set_id("system.avionics");
     set_name("Avionics");
@@ -50,6 +52,7 @@ void Avionics::accept(ISystemVisitor& visitor)
 void Avionics::on_enable()
 {
     System::on_enable();
+    mClick->on_enable();
     if (mPassiveMode || !mCommandHandles.empty()) {
         return;
     }
@@ -85,6 +88,7 @@ void Avionics::on_disable()
         get_adapter().unregister_command(handle);
     }
     mCommandHandles.clear();
+    mClick->on_disable();
     for (AvionicsComponent* component : mComponents) {
         component->on_disable();
     }
@@ -159,8 +163,11 @@ void Avionics::load_sounds()
             sound->set_rolloff_factor(3.0f);
         }
     }
-    mClick->set_position(get_x(), get_y(), get_z());
+    if (const ISimCamera* camera = adapter.get_sim_camera()) {
+        mClick->set_position(*camera, get_x(), get_y(), get_z());
+    }
     mClick->set_rolloff_factor(3.0f);
+    mClick->set_gain_when_engines_on(0.4f);
     mSoundsLoaded = true;
 }
 

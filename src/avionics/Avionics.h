@@ -11,7 +11,7 @@ namespace ZYR {
 
 class AvionicsComponent;
 class ISound;
-class SwitchClickSound;
+class RatioTriggeredSound;
 
 // The avionics master and bus over the host's avionics power: it takes over the host's
 // avionics commands, plays the switch click and the power-up and power-down sounds, and
@@ -57,7 +57,7 @@ private:
     RatioProvider mMasterSwitch;
     std::unique_ptr<ISound> mPowerUp;
     std::unique_ptr<ISound> mPowerDown;
-    std::unique_ptr<SwitchClickSound> mClick;
+    std::unique_ptr<RatioTriggeredSound> mClick;
     std::vector<unsigned> mCommandHandles;
     std::vector<AvionicsComponent*> mComponents;
 };
