@@ -1,11 +1,47 @@
 #include "installer/InstallerCommandJSON.h"
 
+#include <exception>
+
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
 #include "helpers/Helpers.h"
 #include "installer/InstallerFile.h"
 
 namespace ZYR {
+
+namespace {
+
+// The library does not check that the member an operation addresses (or, for
+// "move", takes) has a container as its parent: an "add" there asserts, a
+// "remove" is silently skipped.
+void check_parent(const nlohmann::json& document, const nlohmann::json& operation, const char* key)
+{
+    if (!operation.is_object() || !operation.contains(key) || !operation.at(key).is_string()) {
+        return; // the library reports a malformed operation itself
+    }
+    const nlohmann::json::json_pointer pointer(operation.at(key).get<std::string>());
+    if (pointer.empty() || !document.contains(pointer.parent_pointer())) {
+        return;
+    }
+    const nlohmann::json& parent = document.at(pointer.parent_pointer());
+    if (!parent.is_object() && !parent.is_array()) {
+        throw std::string("the parent of ") + pointer.to_string() + " is neither an object nor an array";
+    }
+}
+
+// Applies the operations one by one so that each one's target can be checked
+// against the document as the operations before it have left it.
+nlohmann::json patched_document(nlohmann::json document, const nlohmann::json& patch)
+{
+    for (const nlohmann::json& operation : patch) {
+        check_parent(document, operation, "path");
+        check_parent(document, operation, "from");
+        document = document.patch(nlohmann::json::array({ operation }));
+    }
+    return document;
+}
+
+} // namespace
 
 InstallerCommandJSON::InstallerCommandJSON(const std::string& patch, const std::string& destination_path,
     bool is_optional)
@@ -32,8 +68,11 @@ bool InstallerCommandJSON::execute()
     }
     std::string patched;
     try {
-        patched = nlohmann::json::parse(content).patch(patch_document).dump(4) + "\n";
-    } catch (const nlohmann::json::exception& e) {
+        patched = patched_document(nlohmann::json::parse(content), patch_document).dump(4) + "\n";
+    } catch (const std::string& reason) {
+        throw "Installation: cannot apply the JSON patch to " + destination + ": " + reason;
+    } catch (const std::exception& e) {
+        // The library's own errors, and its assertions, which are made to throw.
         throw "Installation: cannot apply the JSON patch to " + destination + ": " + e.what();
     }
     if (!InstallerFile::write_atomic(destination, patched)) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "core/Json.h"
 
 #include "installer/InstallerCommand.h"
 

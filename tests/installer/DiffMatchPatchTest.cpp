@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "core/Json.h"
 
 #include "installer/DiffMatchPatch.h"
 #include "installer/Utf8.h"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "core/Json.h"
+
 #include "core/Position3D.h"
 #include "InstallerFixture.h"
 
@@ -110,6 +114,47 @@ TEST_F(VrAndJsonCommandsTest, JsonFailuresStopTheRunWithTheFileUntouched)
         uninstall();
         EXPECT_EQ(aircraft.read("copy.txt"), "x");
     }
+}
+
+// Every operation that cannot apply fails the command and leaves the file as it was,
+// including an "add" under a member that is no container, where the library asserts.
+TEST_F(VrAndJsonCommandsTest, JsonOperationsThatCannotApplyFailTheCommand)
+{
+    const std::string document = "{\"a\":\"copy\",\"l\":[1]}";
+    const char* const patches[] = {
+        "[{\"op\":\"add\",\"path\":\"/a/-\",\"value\":1}]",
+        "[{\"op\":\"add\",\"path\":\"/a/b\",\"value\":1}]",
+        "[{\"op\":\"add\",\"path\":\"/missing/b\",\"value\":1}]",
+        "[{\"op\":\"add\",\"path\":\"/l/5\",\"value\":1}]",
+        "[{\"op\":\"add\",\"path\":\"/l/-\"}]",
+        "[{\"op\":\"replace\",\"path\":\"/a/b\",\"value\":1}]",
+        "[{\"op\":\"replace\",\"path\":\"/l/1\",\"value\":1}]",
+        "[{\"op\":\"remove\",\"path\":\"/a/0\"}]",
+        "[{\"op\":\"move\",\"from\":\"/l\",\"path\":\"/a/-\"}]",
+        "[{\"op\":\"move\",\"from\":\"/missing\",\"path\":\"/b\"}]",
+        "[{\"op\":\"copy\",\"from\":\"/l\",\"path\":\"/a/x\"}]",
+        "[{\"op\":\"copy\",\"from\":\"/nothing\",\"path\":\"/b\"}]",
+        "[{\"op\":\"test\",\"path\":\"/a\",\"value\":\"paste\"}]",
+        "[{\"op\":\"frobnicate\",\"path\":\"/a\"}]",
+        "[{\"op\":\"add\",\"path\":\"a\",\"value\":1}]",
+        // A later operation fails after an earlier one applied: nothing is written.
+        "[{\"op\":\"add\",\"path\":\"/n\",\"value\":\"s\"},{\"op\":\"add\",\"path\":\"/n/-\",\"value\":1}]",
+    };
+    for (const char* patch : patches) {
+        store = InstallerTest::MapStore();
+        log.clear();
+        aircraft.write("c.json", document);
+        add(0, "json", { { "dest", "c.json" }, { "diff", scrambled(patch) } });
+        EXPECT_FALSE(install()) << patch;
+        EXPECT_TRUE(log.contains("Installation: cannot apply the JSON patch to ")) << patch << "\n" << log.text();
+        EXPECT_EQ(aircraft.read("c.json"), document) << patch;
+    }
+}
+
+TEST_F(VrAndJsonCommandsTest, JsonLibraryAssertionsThrow)
+{
+    const nlohmann::json object = nlohmann::json::object();
+    EXPECT_THROW(static_cast<void>(object["missing"]), std::logic_error);
 }
 
 } // namespace
