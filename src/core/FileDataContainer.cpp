@@ -1,7 +1,10 @@
 #include "core/FileDataContainer.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +18,33 @@
 namespace ZYR {
 
 namespace {
+
+// Earlier versions saved through a unique name per save ("<file>.tmp" and six
+// letters or digits); a save that was killed left it behind for good.
+void remove_unique_leftovers(const std::string& path)
+{
+    const std::string::size_type slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".tmp";
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        bool unique = true;
+        for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+            unique = unique && std::isalnum(static_cast<unsigned char>(name[i])) != 0;
+        }
+        if (unique) {
+            ::unlink((folder + "/" + name).c_str());
+        }
+    }
+    ::closedir(dir);
+}
 
 void log_save_failure(const char* path, const char* step, int error)
 {
@@ -75,6 +105,7 @@ bool FileDataContainer::write_file(const char* path, const std::string& content)
     }
     // One temporary name per file, so an interrupted save leaves at most one
     // file behind, which the next save removes.
+    remove_unique_leftovers(path);
     Helpers::WriteFailure failure;
     if (Helpers::write_file_atomic(path, std::string(path) + ".tmp", content, S_IRUSR | S_IWUSR, failure)) {
         return true;

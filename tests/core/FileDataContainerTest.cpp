@@ -204,6 +204,35 @@ TEST_F(FileDataContainerTest, FailedSaveLogsAndLeavesNothingBehind)
     EXPECT_EQ(read_file(path("folder.prf/inside")), "kept");
 }
 
+// A save killed part-way leaves its temporary file; the next save of that file removes it,
+// and those of the unique names that earlier versions used, and touches nothing else.
+TEST_F(FileDataContainerTest, SaveRemovesTheLeftOversOfKilledSaves)
+{
+    write_file(path("outside"), "kept");
+    const struct {
+        const char* leftover;
+        bool symlink;
+    } cases[] = { { "status.prf.tmp", false }, { "status.prf.tmp", true }, { "status.prf.tmpq7XbZ2", false } };
+    for (const auto& c : cases) {
+        write_file(path("status.prf"), "hours=1\n");
+        write_file(path("other.prf.tmpq7XbZ2"), "another file's");
+        write_file(path("status.prf.tmp-notes"), "not ours");
+        if (c.symlink) {
+            ASSERT_EQ(symlink(path("outside").c_str(), path(c.leftover).c_str()), 0);
+        } else {
+            write_file(path(c.leftover), std::string(92 * 1024, 'x'));
+        }
+        FileDataContainer data;
+        data.set_string("hours", "2");
+        ASSERT_TRUE(data.save(path("status.prf").c_str())) << c.leftover;
+        EXPECT_EQ(body_of(read_file(path("status.prf"))), "hours=2\n");
+        EXPECT_EQ(list_folder(dir.path()),
+            (std::vector<std::string> { "other.prf.tmpq7XbZ2", "outside", "status.prf", "status.prf.tmp-notes" }))
+            << c.leftover;
+        EXPECT_EQ(read_file(path("outside")), "kept");
+    }
+}
+
 // Lowers the largest file the process may write, so that a save fails at a chosen byte.
 class FileSizeLimit {
 public:
