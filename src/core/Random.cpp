@@ -1,5 +1,6 @@
 #include "core/Random.h"
 
+#include <chrono>
 #include <mutex>
 #include <random>
 #include <utility>
@@ -27,6 +28,18 @@ void Random::seed(unsigned seed)
 {
     std::lock_guard<std::mutex> lock(mRandomMutex);
     mEngine.seed(seed);
+}
+
+void Random::seed_from_entropy()
+{
+    unsigned entropy = 0;
+    try {
+        entropy = std::random_device()();
+    } catch (const std::exception&) {
+        // No entropy source: the clock alone still differs between sessions.
+    }
+    const auto ticks = static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    seed(entropy ^ static_cast<unsigned>(ticks) ^ static_cast<unsigned>(ticks >> 32));
 }
 
 void Random::set_source(std::function<unsigned()> source)

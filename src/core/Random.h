@@ -14,6 +14,9 @@ public:
     // A non-negative draw, as the C library's rand() gives.
     static unsigned draw();
     static void seed(unsigned seed);
+    // Seeds from the system's entropy and the clock: once at start, so that each
+    // session draws its own failure points and presets.
+    static void seed_from_entropy();
     // Replaces the generator, for tests; an empty function restores it.
     static void set_source(std::function<unsigned()> source);
 };

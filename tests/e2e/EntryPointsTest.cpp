@@ -10,6 +10,7 @@
 #include "TestAircraft.h"
 #include "XPLMPlugin.h"
 #include "core/FileBackup.h"
+#include "core/Random.h"
 #include "core/plugin/SystemManager.h"
 #include "host/ISimAdapter.h"
 
@@ -95,6 +96,24 @@ TEST_F(EntryPointsTest, IdentityAndGreeting)
     const std::string log = host.log();
     EXPECT_NE(log.find("] Hello! Version 4.5.12-h2 here!\n"), std::string::npos) << log;
     EXPECT_NE(log.find("] Plugin Enable\n"), std::string::npos);
+}
+
+// A fresh livery's failure points and presets differ from one session to the next.
+TEST_F(EntryPointsTest, EachStartSeedsTheRandomSourceAfresh)
+{
+    Host& host = Host::get();
+    std::vector<std::vector<unsigned>> sessions;
+    for (int session = 0; session < 3; ++session) {
+        host.disable_plugin();
+        host.stop_plugin();
+        Random::seed(1);
+        ASSERT_TRUE(host.start_plugin());
+        ASSERT_TRUE(host.enable_plugin());
+        sessions.push_back({ Random::draw(), Random::draw(), Random::draw() });
+    }
+    EXPECT_NE(sessions[0], sessions[1]);
+    EXPECT_NE(sessions[1], sessions[2]);
+    EXPECT_NE(sessions[0], sessions[2]);
 }
 
 TEST_F(EntryPointsTest, FirstThreeFramesDoNothingThenCustomDatarefsAreBoundBeforeTheFirstUpdate)

@@ -10,6 +10,7 @@
 #include "XPLMUtilities.h"
 
 #include "core/Log.h"
+#include "core/Random.h"
 #include "core/plugin/SystemManager.h"
 #include "helpers/Helpers.h"
 #include "host/xplane/XPlaneAdapter.h"
@@ -75,6 +76,7 @@ PLUGIN_API int XPluginStart(char* outName, char* outSig, char* outDesc)
     Helpers::copy_text(outSig, 256, "com.tavermond.zyr");
     Helpers::copy_text(outDesc, 256, "ZYR");
     XPLMEnableFeature("XPLM_USE_NATIVE_PATHS", 1);
+    Random::seed_from_entropy();
     mXplaneAdapter = new XPlaneAdapter();
     Log::set_logger(*mXplaneAdapter);
     mManager = new SystemManager(*mXplaneAdapter);
