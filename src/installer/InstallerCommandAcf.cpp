@@ -62,7 +62,7 @@ InstallerCommandAcf::InstallerCommandAcf(const std::string& source_path, const s
 }
 
 std::size_t InstallerCommandAcf::load_properties_map(const std::string& content, std::size_t position,
-    Properties& properties)
+    Properties& properties, Properties* lines)
 {
     std::string line;
     while (next_line(content, position, line)) {
@@ -70,8 +70,16 @@ std::size_t InstallerCommandAcf::load_properties_map(const std::string& content,
         if (text == "PROPERTIES_END") {
             break;
         }
-        if (text.size() > 2) {
-            split_pair(text.substr(2), properties);
+        if (text.size() <= 2) {
+            continue;
+        }
+        // A property without a value ("P acf/_descrip ") is the aircraft's data too.
+        const std::string remainder = text.substr(2);
+        const std::size_t blank = remainder.find(' ');
+        const std::string key = remainder.substr(0, blank);
+        const bool first = properties.emplace(key, blank == std::string::npos ? "" : remainder.substr(blank + 1)).second;
+        if (first && lines != nullptr) {
+            lines->emplace(key, line);
         }
     }
     return position;
@@ -109,7 +117,9 @@ bool InstallerCommandAcf::execute()
         }
     }
     Properties properties;
-    position = load_properties_map(content, position, properties);
+    Properties lines;
+    position = load_properties_map(content, position, properties, &lines);
+    const Properties read_values = properties;
     const std::string tail = "PROPERTIES_END\n" + content.substr(position);
 
     auto count = properties.find("_obja/count");
@@ -148,7 +158,16 @@ bool InstallerCommandAcf::execute()
 
     std::string result = head;
     for (const auto& property : properties) {
-        result += "P " + property.first + " " + property.second + "\n";
+        // A property the merge left alone is written as it was read.
+        const auto read = lines.find(property.first);
+        if (read != lines.end() && read_values.at(property.first) == property.second) {
+            result += read->second;
+            if (result.back() != '\n') {
+                result += '\n';
+            }
+        } else {
+            result += "P " + property.first + " " + property.second + "\n";
+        }
     }
     result += tail;
     if (!InstallerFile::write_atomic(destination, result)) {

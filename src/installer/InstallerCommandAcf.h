@@ -21,8 +21,11 @@ public:
         const std::string& aircraft_folder);
 
     // Reads "P key value" lines from position up to "PROPERTIES_END" (consumed)
-    // or the end; the first line of a key counts. Returns the position after.
-    static std::size_t load_properties_map(const std::string& content, std::size_t position, Properties& properties);
+    // or the end; the first line of a key counts, a key without a value has an
+    // empty one. lines, when given, receives each key's line as read. Returns the
+    // position after.
+    static std::size_t load_properties_map(const std::string& content, std::size_t position, Properties& properties,
+        Properties* lines = nullptr);
     // Skips to "PROPERTIES_BEGIN", then load_properties_map.
     static void load_properties_map_with_boundaries(const std::string& content, Properties& properties);
 

@@ -25,7 +25,7 @@ TEST_F(AcfCommandTest, MergesChangesInKeyOrderAndRemovesThemAgain)
         "I\n1100 Version\nACF\nPROPERTIES_BEGIN\n"
         "P _obja/5/_v10_att_file_stl foo.obj\nP _obja/5/_v10_att_x 1.5\nP _obja/6/_v10_att_file_stl bar.obj\n"
         "P _obja/count 7\nP a/key 9\nP acf/_descrip My plane\nP acf/_name Baron + ZYR\nP dup 1\n"
-        "P new/key spaced value here\nPROPERTIES_END\ntrailing line\r\nno end");
+        "P lonely\nP new/key spaced value here\nPROPERTIES_END\ntrailing line\r\nno end");
 }
 
 TEST_F(AcfCommandTest, NumbersNewObjectsAndNamesTheAircraft)
@@ -53,6 +53,20 @@ TEST_F(AcfCommandTest, NumbersNewObjectsAndNamesTheAircraft)
         EXPECT_EQ(aircraft.read("a.acf"), std::string("A\nPROPERTIES_BEGIN\n") + c.expected + "PROPERTIES_END\n")
             << c.changes;
     }
+}
+
+// Properties with empty values are the aircraft's own data: they stay, and every line
+// the merge leaves alone comes out as it was read.
+TEST_F(AcfCommandTest, LinesTheMergeLeavesAloneAreWrittenAsRead)
+{
+    aircraft.write("a.acf", "A\nPROPERTIES_BEGIN\nP acf/_name Cub\nP acf/_descrip \nP acf/_tailnum \n"
+                            "P acf/_cgY  1.5\r\nP acf/_ICAO\nP zz old\nPROPERTIES_END\n");
+    aircraft.write("changes.txt", "zz new\n");
+    InstallerCommandAcf command(aircraft.path("changes.txt"), aircraft.path("a.acf"), false);
+    command.backup_active(false);
+    command.execute();
+    EXPECT_EQ(aircraft.read("a.acf"), "A\nPROPERTIES_BEGIN\nP acf/_ICAO\nP acf/_cgY  1.5\r\nP acf/_descrip \n"
+                                      "P acf/_name Cub + ZYR\nP acf/_tailnum \nP zz new\nPROPERTIES_END\n");
 }
 
 TEST_F(AcfCommandTest, FileWithoutBlockGetsOneAtItsEnd)
