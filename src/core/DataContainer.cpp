@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 
 #include "core/CLocaleScope.h"
 #include "helpers/Helpers.h"
@@ -137,7 +138,14 @@ void DataContainer::set_text(const char* key, std::string value)
     data->key = key;
     data->value = std::move(value);
     mIndex[data->key] = data.get();
+    append(std::move(data));
+}
+
+void DataContainer::append(std::unique_ptr<Data> data)
+{
+    const std::string& key = data->key;
     mItems.push_back(std::move(data));
+    mRecords[key].push_back(std::prev(mItems.end()));
 }
 
 std::string DataContainer::to_string() const
@@ -160,16 +168,19 @@ bool DataContainer::to_string(char* buffer, std::size_t size) const
 void DataContainer::clear_list()
 {
     mIndex.clear();
+    mRecords.clear();
     mItems.clear();
 }
 
 void DataContainer::delete_data(const std::string& key)
 {
     const std::string wanted = key; // key may be the text of the record removed below
-    for (auto item = mItems.begin(); item != mItems.end(); ++item) {
-        if ((*item)->key == wanted) {
-            mItems.erase(item);
-            break;
+    const auto records = mRecords.find(wanted);
+    if (records != mRecords.end()) {
+        mItems.erase(records->second.front());
+        records->second.pop_front();
+        if (records->second.empty()) {
+            mRecords.erase(records);
         }
     }
     mIndex.erase(wanted);
@@ -181,7 +192,7 @@ void DataContainer::push_data(std::unique_ptr<Data> data)
         return;
     }
     mIndex.emplace(data->key, data.get());
-    mItems.push_back(std::move(data));
+    append(std::move(data));
 }
 
 } // namespace ZYR

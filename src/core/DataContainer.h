@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <deque>
+#include <list>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
@@ -18,6 +20,7 @@ public:
         std::string key;
         std::string value;
     };
+    using ItemList = std::list<std::unique_ptr<Data>>;
 
     DataContainer();
     DataContainer(const DataContainer&) = delete;
@@ -57,14 +60,19 @@ protected:
     void delete_data(const std::string& key);
     // Appends the record; the index keeps the first record of a key.
     void push_data(std::unique_ptr<Data> data);
-    const std::vector<std::unique_ptr<Data>>& items() const { return mItems; }
+    const ItemList& items() const { return mItems; }
 
 private:
     void set_text(const char* key, std::string value);
+    void append(std::unique_ptr<Data> data);
     const std::string* find(const char* key) const;
 
-    std::vector<std::unique_ptr<Data>> mItems;
+    ItemList mItems;
+    // What a lookup finds.
     std::map<std::string, const Data*> mIndex;
+    // Every record of each key, in item-list order, so that replacing a key
+    // finds its first record without scanning the list.
+    std::unordered_map<std::string, std::deque<ItemList::iterator>> mRecords;
 };
 
 } // namespace ZYR

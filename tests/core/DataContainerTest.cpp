@@ -218,6 +218,14 @@ TEST(DataContainerTest, RepeatedKeysFindTheFirstRecord)
     data.set_int("k", 3);
     EXPECT_EQ(data.to_string(), "k=2\nk=3\n");
     EXPECT_EQ(data.get_int("k"), 3);
+    // Each further replacement removes the first record of the key that is left.
+    data.set_int("j", 0);
+    data.set_int("k", 4);
+    EXPECT_EQ(data.to_string(), "k=3\nj=0\nk=4\n");
+    data.set_int("k", 5);
+    EXPECT_EQ(data.to_string(), "j=0\nk=4\nk=5\n");
+    EXPECT_EQ(data.get_int("k"), 5);
+    EXPECT_EQ(data.size(), 3u);
 }
 
 TEST(DataContainerTest, CloneIsIndependent)
