@@ -19,7 +19,7 @@ struct KeySetting {
 const KeySetting mKeySettings[] = {
     { ScrambleKeyId::standalone_economy, "standalone_economy", "brindlemoor" },
     { ScrambleKeyId::fseconomy, "fseconomy", "quarrytern" },
-    { ScrambleKeyId::installation, "installation", "velloxide" },
+    { ScrambleKeyId::installation, "installation", "thornquill" },
 };
 
 const KeySetting& setting_of(ScrambleKeyId id)

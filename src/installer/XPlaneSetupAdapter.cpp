@@ -48,6 +48,16 @@ std::string status_key()
     return ScrambleKeys::get_key(ScrambleKeyId::installation);
 }
 
+// The built-in status key of earlier versions: their status files are still
+// read, and are written with the current key at the next disable.
+const char* const mFormerStatusKey = "velloxide";
+
+// A status read with another key than the one it was written with holds no status keys.
+bool holds_status(const IDataProvider& status)
+{
+    return status.has_key("installed") || status.has_key("installwarned");
+}
+
 } // namespace
 
 const char* const XPlaneSetupAdapter::mStatusFile = "installation_statux.zyr";
@@ -136,11 +146,14 @@ void XPlaneSetupAdapter::on_enable()
         return;
     }
     CyphredFileDataContainer enciphered(status_key().c_str());
+    CyphredFileDataContainer former(mFormerStatusKey);
     FileDataContainer plain;
     FileDataContainer packaged;
     const IDataProvider* status = nullptr;
-    if (enciphered.load((folder + mStatusFile).c_str())) {
-        status = &enciphered;
+    const std::string enciphered_path = folder + mStatusFile;
+    if (enciphered.load(enciphered_path.c_str())) {
+        const bool earlier = !holds_status(enciphered) && former.load(enciphered_path.c_str()) && holds_status(former);
+        status = earlier ? static_cast<const IDataProvider*>(&former) : &enciphered;
     } else if (plain.load((folder + mPlainStatusFile).c_str())) {
         status = &plain;
     } else if (packaged.load((folder + mPackagedStatusFile).c_str())) {

@@ -72,7 +72,7 @@ TEST_F(CyphredFileDataContainerTest, EveryCharacterFromBlankToZRoundTrips)
             all += c;
         }
     }
-    for (const char* key : { "a", "zz", "brindlemoor", "quarrytern", "velloxide" }) {
+    for (const char* key : { "a", "zz", "brindlemoor", "quarrytern", "thornquill" }) {
         CyphredFileDataContainer data(key);
         data.set_string(all.c_str(), all.c_str());
         data.set_string("economy.balance", "12345.6700000000");

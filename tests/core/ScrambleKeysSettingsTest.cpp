@@ -51,13 +51,13 @@ TEST_F(ScrambleKeysSettingsTest, TheFileSetsOnlyTheKeysItNames)
         const char* fseconomy;
         const char* installation;
     } cases[] = {
-        { "", "brindlemoor", "quarrytern", "velloxide" },
+        { "", "brindlemoor", "quarrytern", "thornquill" },
         { "installation=ownword\n", "brindlemoor", "quarrytern", "ownword" },
         { "# File saved on Sun Dec 27 10:00:00 2026\nstandalone_economy=abc\nfseconomy=xyz\n", "abc", "xyz",
-            "velloxide" },
-        { "fseconomy=first\nfseconomy=second\n", "brindlemoor", "first", "velloxide" },
+            "thornquill" },
+        { "fseconomy=first\nfseconomy=second\n", "brindlemoor", "first", "thornquill" },
         { "  fseconomy=padded  \r\ninstallation=noend", "brindlemoor", "padded", "noend" },
-        { "default_economy=abc\nFSECONOMY=abc\n", "brindlemoor", "quarrytern", "velloxide" },
+        { "default_economy=abc\nFSECONOMY=abc\n", "brindlemoor", "quarrytern", "thornquill" },
     };
     for (const auto& c : cases) {
         ScrambleKeys::load_settings(settings_file(c.content));

@@ -208,6 +208,30 @@ TEST_F(XPlaneSetupAdapterTest, StatusIsReadFromTheFirstReadablePlaceAndMovesInto
     }
 }
 
+// Status files of earlier versions were written with a 9-letter built-in key.
+TEST_F(XPlaneSetupAdapterTest, AStatusWrittenWithTheFormerKeyIsStillReadAndRewrittenWithTheCurrentOne)
+{
+    const std::string current = ScrambleKeys::get_default_key(ScrambleKeyId::installation);
+    EXPECT_EQ(current.size(), 10u);
+    EXPECT_EQ(current.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
+    const struct {
+        const char* key;
+        bool installed;
+    } cases[] = { { "velloxide", true }, { "otherword", false } };
+    for (const auto& c : cases) {
+        ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
+        CyphredFileDataContainer status(c.key);
+        status.set_bool("installed", true);
+        status.set_bool("installwarned", true);
+        ASSERT_TRUE(status.save(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str()));
+        aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, "installed=0\n");
+        auto adapter = enable();
+        EXPECT_EQ(adapter->is_product_installed(), c.installed) << c.key;
+        adapter->on_disable();
+        EXPECT_EQ(status_file().at("installed"), c.installed ? "1" : "0") << c.key;
+    }
+}
+
 TEST_F(XPlaneSetupAdapterTest, HintShowsOncePerAircraftAndEnablePackageInstalls)
 {
     write_commands();
