@@ -135,6 +135,12 @@ TEST_F(SystemManagerTest, TheFirstPassWaitsForAnUnpausedSimAndTheLoadDelay)
     manager->update(0.25f);
     EXPECT_TRUE(manager->is_state_loaded());
     EXPECT_EQ(aircraft()->updates, 1);
+    // The wait is the session's: enabled again, the first unpaused update loads.
+    manager->on_disable();
+    manager->on_enable();
+    EXPECT_FALSE(manager->is_state_loaded());
+    manager->update(0.25f);
+    EXPECT_TRUE(manager->is_state_loaded());
 }
 
 TEST_F(SystemManagerTest, TheInstallerIsReappliedOnceWhenTheBuildChanges)

@@ -276,7 +276,6 @@ void SystemManager::on_disable()
 
     mStateLoaded = false;
     mConfigurationAssigned = false;
-    mLoadWait = 0.0f;
     GeneralSettings::destroy_instance();
 
     mCurrentEconomy = nullptr;
