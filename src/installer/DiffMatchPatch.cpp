@@ -1,5 +1,6 @@
 #include "installer/DiffMatchPatch.h"
 
+#include "installer/GapText.h"
 #include "installer/Utf8.h"
 
 #include <algorithm>
@@ -15,17 +16,17 @@ namespace {
 using Diff = DiffMatchPatch::Diff;
 using Diffs = DiffMatchPatch::Diffs;
 
-long len(const std::wstring& text)
+long len(std::wstring_view text)
 {
     return static_cast<long>(text.size());
 }
 
 // Python-style slices with non-negative, clamped bounds.
-std::wstring slice(const std::wstring& text, long from, long to)
+std::wstring slice(std::wstring_view text, long from, long to)
 {
     from = std::max(0L, std::min(from, len(text)));
     to = std::max(from, std::min(to, len(text)));
-    return text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    return std::wstring(text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
 }
 
 std::wstring from(const std::wstring& text, long start)
@@ -44,20 +45,25 @@ std::wstring last(const std::wstring& text, long count)
     return slice(text, len(text) - count, len(text));
 }
 
-long find(const std::wstring& text, const std::wstring& pattern, long start = 0)
+long find_view(std::wstring_view text, const std::wstring& pattern, long start = 0)
 {
     if (start > len(text)) {
         return -1;
     }
     const std::size_t at = text.find(pattern, static_cast<std::size_t>(start));
-    return at == std::wstring::npos ? -1 : static_cast<long>(at);
+    return at == std::wstring_view::npos ? -1 : static_cast<long>(at);
+}
+
+long find(const std::wstring& text, const std::wstring& pattern, long start = 0)
+{
+    return find_view(text, pattern, start);
 }
 
 // The last occurrence that starts at or after start.
-long rfind_from(const std::wstring& text, const std::wstring& pattern, long start)
+long rfind_from(std::wstring_view text, const std::wstring& pattern, long start)
 {
     const std::size_t at = text.rfind(pattern);
-    if (at == std::wstring::npos || static_cast<long>(at) < start) {
+    if (at == std::wstring_view::npos || static_cast<long>(at) < start) {
         return -1;
     }
     return static_cast<long>(at);
@@ -993,7 +999,7 @@ long DiffMatchPatch::diff_levenshtein(const Diffs& diffs) const
     return levenshtein + std::max(insertions, deletions);
 }
 
-long DiffMatchPatch::match_main(const std::wstring& text, const std::wstring& pattern, long loc) const
+long DiffMatchPatch::match_main(std::wstring_view text, const std::wstring& pattern, long loc) const
 {
     loc = std::max(0L, std::min(loc, len(text)));
     if (text == pattern) {
@@ -1008,7 +1014,7 @@ long DiffMatchPatch::match_main(const std::wstring& text, const std::wstring& pa
     return match_bitap(text, pattern, loc);
 }
 
-long DiffMatchPatch::match_bitap(const std::wstring& text, const std::wstring& pattern, long loc) const
+long DiffMatchPatch::match_bitap(std::wstring_view text, const std::wstring& pattern, long loc) const
 {
     if (pattern.empty() || len(pattern) > 63) {
         throw std::invalid_argument("pattern too long for the fuzzy match");
@@ -1026,7 +1032,7 @@ long DiffMatchPatch::match_bitap(const std::wstring& text, const std::wstring& p
         return accuracy + static_cast<double>(proximity) / static_cast<double>(Match_Distance);
     };
     double score_threshold = Match_Threshold;
-    long best_loc = find(text, pattern, loc);
+    long best_loc = find_view(text, pattern, loc);
     if (best_loc != -1) {
         score_threshold = std::min(score(0, best_loc), score_threshold);
         best_loc = rfind_from(text, pattern, loc + len(pattern));
@@ -1088,25 +1094,25 @@ long DiffMatchPatch::match_bitap(const std::wstring& text, const std::wstring& p
     return best_loc;
 }
 
-void DiffMatchPatch::patch_addContext(Patch& patch, const std::wstring& text) const
+void DiffMatchPatch::patch_addContext(Patch& patch, const GapText& text) const
 {
-    if (text.empty()) {
+    if (text.size() == 0) {
         return;
     }
-    std::wstring pattern = slice(text, patch.start2, patch.start2 + patch.length1);
+    std::wstring pattern = text.slice(patch.start2, patch.start2 + patch.length1);
     long padding = 0;
-    while (find(text, pattern) != static_cast<long>(text.rfind(pattern))
+    while (text.find(pattern) != text.rfind(pattern)
         && (Match_MaxBits == 0 || len(pattern) < Match_MaxBits - Patch_Margin - Patch_Margin)) {
         padding += Patch_Margin;
-        pattern = slice(text, std::max(0L, patch.start2 - padding), patch.start2 + patch.length1 + padding);
+        pattern = text.slice(std::max(0L, patch.start2 - padding), patch.start2 + patch.length1 + padding);
     }
     padding += Patch_Margin;
-    const std::wstring prefix = slice(text, std::max(0L, patch.start2 - padding), patch.start2);
+    const std::wstring prefix = text.slice(std::max(0L, patch.start2 - padding), patch.start2);
     if (!prefix.empty()) {
         patch.diffs.insert(patch.diffs.begin(), Diff { EQUAL, prefix });
     }
     const std::wstring suffix
-        = slice(text, patch.start2 + patch.length1, patch.start2 + patch.length1 + padding);
+        = text.slice(patch.start2 + patch.length1, patch.start2 + patch.length1 + padding);
     if (!suffix.empty()) {
         patch.diffs.push_back(Diff { EQUAL, suffix });
     }
@@ -1135,8 +1141,24 @@ DiffMatchPatch::Patches DiffMatchPatch::patch_make(const std::wstring& text1, co
     Patch patch;
     long char_count1 = 0;
     long char_count2 = 0;
-    std::wstring prepatch_text = text1;
-    std::wstring postpatch_text = text1;
+    // The text as the patches made so far leave it; the current patch's own
+    // edits wait until its context has been taken from it.
+    GapText prepatch_text(text1);
+    struct Edit {
+        long position;
+        const Diff* diff;
+    };
+    std::vector<Edit> pending;
+    const auto apply_pending = [&] {
+        for (const Edit& edit : pending) {
+            if (edit.diff->operation == INSERT) {
+                prepatch_text.replace(edit.position, 0, edit.diff->text);
+            } else {
+                prepatch_text.replace(edit.position, len(edit.diff->text), {});
+            }
+        }
+        pending.clear();
+    };
     for (std::size_t x = 0; x < diffs.size(); ++x) {
         const Diff& diff = diffs[x];
         if (patch.diffs.empty() && diff.operation != EQUAL) {
@@ -1146,11 +1168,11 @@ DiffMatchPatch::Patches DiffMatchPatch::patch_make(const std::wstring& text1, co
         if (diff.operation == INSERT) {
             patch.diffs.push_back(diff);
             patch.length2 += len(diff.text);
-            postpatch_text = head(postpatch_text, char_count2) + diff.text + from(postpatch_text, char_count2);
+            pending.push_back(Edit { char_count2, &diff });
         } else if (diff.operation == DELETE) {
             patch.length1 += len(diff.text);
             patch.diffs.push_back(diff);
-            postpatch_text = head(postpatch_text, char_count2) + from(postpatch_text, char_count2 + len(diff.text));
+            pending.push_back(Edit { char_count2, &diff });
         } else if (len(diff.text) <= 2 * Patch_Margin && !patch.diffs.empty() && diffs.size() != x + 1) {
             patch.diffs.push_back(diff);
             patch.length1 += len(diff.text);
@@ -1160,7 +1182,7 @@ DiffMatchPatch::Patches DiffMatchPatch::patch_make(const std::wstring& text1, co
             patch_addContext(patch, prepatch_text);
             patches.push_back(patch);
             patch = Patch();
-            prepatch_text = postpatch_text;
+            apply_pending();
             char_count1 = char_count2;
         }
         if (diff.operation != INSERT) {
@@ -1191,7 +1213,7 @@ std::wstring DiffMatchPatch::patch_apply(const Patches& patches_in, const std::w
     }
     Patches patches = patch_deepCopy(patches_in);
     const std::wstring null_padding = patch_addPadding(patches);
-    std::wstring text = null_padding + text_in + null_padding;
+    GapText text(null_padding + text_in + null_padding);
     patch_splitMax(patches);
     long delta = 0;
     for (const Patch& patch : patches) {
@@ -1200,15 +1222,15 @@ std::wstring DiffMatchPatch::patch_apply(const Patches& patches_in, const std::w
         long start_loc;
         long end_loc = -1;
         if (len(text1) > Match_MaxBits) {
-            start_loc = match_main(text, head(text1, Match_MaxBits), expected_loc);
+            start_loc = match_in(text, head(text1, Match_MaxBits), expected_loc);
             if (start_loc != -1) {
-                end_loc = match_main(text, last(text1, Match_MaxBits), expected_loc + len(text1) - Match_MaxBits);
+                end_loc = match_in(text, last(text1, Match_MaxBits), expected_loc + len(text1) - Match_MaxBits);
                 if (end_loc == -1 || start_loc >= end_loc) {
                     start_loc = -1;
                 }
             }
         } else {
-            start_loc = match_main(text, text1, expected_loc);
+            start_loc = match_in(text, text1, expected_loc);
         }
         if (start_loc == -1) {
             results.push_back(false);
@@ -1217,10 +1239,10 @@ std::wstring DiffMatchPatch::patch_apply(const Patches& patches_in, const std::w
         }
         results.push_back(true);
         delta = start_loc - expected_loc;
-        const std::wstring text2 = end_loc == -1 ? slice(text, start_loc, start_loc + len(text1))
-                                                 : slice(text, start_loc, end_loc + Match_MaxBits);
+        const std::wstring text2 = end_loc == -1 ? text.slice(start_loc, start_loc + len(text1))
+                                                 : text.slice(start_loc, end_loc + Match_MaxBits);
         if (text1 == text2) {
-            text = head(text, start_loc) + diff_text2(patch.diffs) + from(text, start_loc + len(text1));
+            text.replace(start_loc, len(text1), diff_text2(patch.diffs));
             continue;
         }
         Diffs diffs = diff_main(text1, text2, false);
@@ -1237,16 +1259,26 @@ std::wstring DiffMatchPatch::patch_apply(const Patches& patches_in, const std::w
                 index2 = diff_xIndex(diffs, index1);
             }
             if (diff.operation == INSERT) {
-                text = head(text, start_loc + index2) + diff.text + from(text, start_loc + index2);
+                text.replace(start_loc + index2, 0, diff.text);
             } else if (diff.operation == DELETE) {
-                text = head(text, start_loc + index2) + from(text, start_loc + diff_xIndex(diffs, index1 + len(diff.text)));
+                text.replace(start_loc + index2, diff_xIndex(diffs, index1 + len(diff.text)) - index2, {});
             }
             if (diff.operation != DELETE) {
                 index1 += len(diff.text);
             }
         }
     }
-    return slice(text, len(null_padding), len(text) - len(null_padding));
+    return text.slice(len(null_padding), text.size() - len(null_padding));
+}
+
+long DiffMatchPatch::match_in(GapText& text, const std::wstring& pattern, long loc) const
+{
+    // The usual case, the pattern where it is expected, needs no whole view of the text.
+    const long at = std::max(0L, std::min(loc, text.size()));
+    if (text.size() != len(pattern) && text.size() != 0 && text.slice(at, at + len(pattern)) == pattern) {
+        return at;
+    }
+    return match_main(text.contiguous(), pattern, loc);
 }
 
 std::wstring DiffMatchPatch::patch_addPadding(Patches& patches) const

@@ -1,9 +1,12 @@
 #pragma once
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ZYR {
+
+class GapText;
 
 // Diff, fuzzy match and patch over wide-character texts, in the patch text
 // format of the diff-match-patch library ("@@ -a,b +c,d @@" hunks with
@@ -54,7 +57,7 @@ public:
     long diff_commonOverlap(const std::wstring& text1, const std::wstring& text2) const;
 
     // Fuzzy match: the best place of pattern near loc, or -1.
-    long match_main(const std::wstring& text, const std::wstring& pattern, long loc) const;
+    long match_main(std::wstring_view text, const std::wstring& pattern, long loc) const;
 
     // Patches.
     Patches patch_make(const std::wstring& text1, const Diffs& diffs) const;
@@ -77,8 +80,11 @@ private:
     bool diff_halfMatch(const std::wstring& text1, const std::wstring& text2, std::vector<std::wstring>& result) const;
     bool diff_halfMatchI(const std::wstring& longtext, const std::wstring& shorttext, long i,
         std::vector<std::wstring>& result) const;
-    long match_bitap(const std::wstring& text, const std::wstring& pattern, long loc) const;
-    void patch_addContext(Patch& patch, const std::wstring& text) const;
+    long match_bitap(std::wstring_view text, const std::wstring& pattern, long loc) const;
+    // match_main over an edited text, looking at the whole of it only when the
+    // pattern is not where it is expected.
+    long match_in(GapText& text, const std::wstring& pattern, long loc) const;
+    void patch_addContext(Patch& patch, const GapText& text) const;
 };
 
 } // namespace ZYR
