@@ -45,19 +45,44 @@ void install_crash_handlers()
     }
 }
 
+const char* const mUsage
+    = "usage: zyr-host --aircraft DIR [--seconds S] [--dt D] [--scenario FILE] [--dump FILE]\n"
+      "                [--prefs DIR] [--version N] [--quiet] [--summary]\n"
+      "Loads DIR/plugins/ZYR/64/lin.xpl and runs it: start, enable, S seconds of frames of D\n"
+      "seconds (default 5 and 1/60), disable, stop. The host log goes to standard output.\n"
+      "--scenario runs timed actions (format in sdk/README.md); --dump writes the\n"
+      "published datarefs, created commands, menus and windows after the last frame;\n"
+      "--prefs keeps the host's preferences folder; --version sets the host's version;\n"
+      "--summary ends with one line: frames run, simulated seconds, and whether the\n"
+      "plug-in recognised the aircraft or why it stayed inert.\n";
+
+// Bad arguments: the reason and the usage on standard error.
 int usage(const std::string& why)
 {
-    if (!why.empty()) {
-        std::cerr << "zyr-host: " << why << "\n";
-    }
-    std::cerr << "usage: zyr-host --aircraft DIR [--seconds S] [--dt D] [--scenario FILE] [--dump FILE]\n"
-                 "                [--prefs DIR] [--version N] [--quiet]\n"
-                 "Loads DIR/plugins/ZYR/64/lin.xpl and runs it: start, enable, S seconds of frames of D\n"
-                 "seconds (default 5 and 1/60), disable, stop. The host log goes to standard output.\n"
-                 "--scenario runs timed actions (see sdk/standin/Scenario.h); --dump writes the\n"
-                 "published datarefs, created commands, menus and windows after the last frame;\n"
-                 "--prefs keeps the host's preferences folder; --version sets the host's version.\n";
+    std::cerr << "zyr-host: " << why << "\n" << mUsage;
     return 2;
+}
+
+// What the plug-in made of the aircraft, from its log, in the README's words.
+std::string aircraft_outcome(const std::string& log)
+{
+    const auto said = [&log](const char* text) { return log.find(text) != std::string::npos; };
+    if (said("Cannot find a configuration for the current aircraft. I'm disabling ZYR.")) {
+        return "aircraft not recognised: its package configuration names no supported aircraft, so the plug-in "
+               "stays inert";
+    }
+    if (said("AircraftConfiguration: unknown configuration")
+        || said("Cannot find a configuration for the current airplane")) {
+        return "aircraft not recognised: without an aircraft definition built in, the plug-in found no "
+               "configuration and stays inert";
+    }
+    if (said("The current airplane is not supported by this ZYR package.")) {
+        return "aircraft not recognised: this variant is not supported by the package, so the plug-in stays inert";
+    }
+    if (said("Initiating the new configuration...")) {
+        return "aircraft recognised: its systems ran";
+    }
+    return "aircraft not recognised: the plug-in logged no configuration";
 }
 
 bool number_argument(const char* text, double& out)
@@ -79,13 +104,25 @@ int run(int argc, char** argv)
     std::string aircraft, scenario_path, dump_path, prefs;
     double seconds = 5.0, dt = 1.0 / 60.0, version = 0.0;
     bool quiet = false;
+    bool summary = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
+        static const char* const with_value[]
+            = { "--aircraft", "--scenario", "--dump", "--prefs", "--seconds", "--dt", "--version" };
+        bool known = arg == "--quiet" || arg == "--summary" || arg == "--help" || arg == "-h";
+        for (const char* option : with_value) {
+            known = known || arg == option;
+        }
+        if (!known) {
+            return usage("unknown option " + arg);
+        }
         if (arg == "--quiet") {
             quiet = true;
+        } else if (arg == "--summary") {
+            summary = true;
         } else if (arg == "--help" || arg == "-h") {
-            usage("");
+            std::cout << mUsage;
             return 0;
         } else if (!has_value) {
             return usage("missing value after " + arg);
@@ -180,6 +217,10 @@ int run(int argc, char** argv)
     mStage = "shutting down";
     if (quiet) {
         std::cout << host.log();
+    }
+    if (summary) {
+        std::printf("zyr-host: %ld frames, %.2f simulated seconds, %s\n", frames, static_cast<double>(frames) * dt,
+            aircraft_outcome(host.log()).c_str());
     }
     std::cout.flush();
     if (scenario.failures() > 0) {

@@ -6,7 +6,7 @@ namespace zyr_standin {
 
 class Host;
 
-// A small text file of timed host actions, one a line:
+// A small text file of timed host actions, one a line (documented in sdk/README.md):
 //   at 1.5 set sim/time/paused 1      a dataref: one number, several for an array, a quoted text for bytes
 //   at 2 once CMD | begin CMD | end CMD
 //   at 3 message 108 0                a host message with its integer parameter

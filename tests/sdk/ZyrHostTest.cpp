@@ -16,10 +16,11 @@ struct HostRun {
     std::string output;  // standard output and error together
 };
 
-HostRun run_host(const std::string& arguments, const std::string& mode = "")
+// errors: what to do with standard error ("2>&1" joins it to the output).
+HostRun run_host(const std::string& arguments, const std::string& mode = "", const std::string& errors = "2>&1")
 {
     const std::string command = "ZYR_TINY_MODE='" + mode + "' " + std::string(ZYR_BINARY_DIR) + "/bin/zyr-host " +
-                                arguments + " 2>&1";
+                                arguments + " " + errors;
     HostRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -65,6 +66,8 @@ TEST(ZyrHostTest, ExitStatusTellsHowThePluginFared)
         {"--seconds 1", "", 2, "--aircraft is required"},
         {mTiny + " --dt 0", "", 2, "bad --dt"},
         {mTiny + " --bogus 1", "", 2, "unknown option --bogus"},
+        {mTiny + " --bogus", "", 2, "unknown option --bogus"},
+        {mTiny + " --seconds", "", 2, "missing value after --seconds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments + " " + c.mode);
@@ -72,6 +75,38 @@ TEST(ZyrHostTest, ExitStatusTellsHowThePluginFared)
         EXPECT_EQ(run.status, c.status) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
+}
+
+TEST(ZyrHostTest, HelpGoesToStandardOutput)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const HostRun help = run_host(option, "", "2>/dev/null");
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_EQ(help.output.rfind("usage: zyr-host --aircraft DIR", 0), 0u) << help.output;
+    }
+    const HostRun bad = run_host("--bogus", "", "2>&1 >/dev/null");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.output.rfind("zyr-host: unknown option --bogus\nusage: ", 0), 0u) << bad.output;
+}
+
+TEST(ZyrHostTest, TheScenarioExampleOfTheReadmeRuns)
+{
+    const std::string readme = read_file(std::string(ZYR_SOURCE_DIR) + "/sdk/README.md");
+    const auto begin = readme.find("\n\n", readme.find("Example (tests/sdk runs it)"));
+    const auto end = readme.find("\n\n", begin + 2);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream lines(readme.substr(begin + 2, end - begin - 2));
+    std::string scenario_text;
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.rfind("    ", 0), 0u) << line;
+        scenario_text += line.substr(4) + "\n";
+    }
+    ZYRTest::TempDir folder;
+    const std::string scenario = folder.path() + "/scenario.txt";
+    std::ofstream(scenario) << scenario_text;
+    const HostRun run = run_host(mTiny + " --seconds 4 --scenario " + scenario);
+    EXPECT_EQ(run.status, 0) << scenario_text << run.output;
+    EXPECT_NE(run.output.find("tiny: message 108 from 0 param 0\n"), std::string::npos) << run.output;
 }
 
 TEST(ZyrHostTest, ScenarioAndDumpShowWhatThePluginDid)
