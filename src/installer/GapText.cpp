@@ -77,20 +77,27 @@ void GapText::replace(long position, long count, std::wstring_view with)
     mGapBegin += with.size();
 }
 
+long GapText::find_across(const std::wstring& pattern, bool last) const
+{
+    if (pattern.size() <= 1) {
+        return -1;
+    }
+    // Occurrences that span the gap start in the last pattern.size() - 1 characters before it.
+    const std::size_t start = mGapBegin - std::min(mGapBegin, pattern.size() - 1);
+    const std::wstring across = slice(static_cast<long>(start), static_cast<long>(mGapBegin + pattern.size() - 1));
+    const std::size_t at = last ? across.rfind(pattern) : across.find(pattern);
+    return at == std::wstring::npos ? -1 : static_cast<long>(start + at);
+}
+
 long GapText::find(const std::wstring& pattern) const
 {
     const std::size_t in_before = before().find(pattern);
     if (in_before != std::wstring_view::npos) {
         return static_cast<long>(in_before);
     }
-    if (pattern.size() > 1) {
-        // Occurrences that span the gap start in the last pattern.size() - 1 characters before it.
-        const std::size_t start = mGapBegin - std::min(mGapBegin, pattern.size() - 1);
-        const std::wstring across = slice(static_cast<long>(start), static_cast<long>(mGapBegin + pattern.size() - 1));
-        const std::size_t in_across = across.find(pattern);
-        if (in_across != std::wstring::npos) {
-            return static_cast<long>(start + in_across);
-        }
+    const long in_across = find_across(pattern, false);
+    if (in_across != -1) {
+        return in_across;
     }
     const std::size_t in_after = after().find(pattern);
     return in_after == std::wstring_view::npos ? -1 : static_cast<long>(mGapBegin + in_after);
@@ -102,13 +109,9 @@ long GapText::rfind(const std::wstring& pattern) const
     if (in_after != std::wstring_view::npos) {
         return static_cast<long>(mGapBegin + in_after);
     }
-    if (pattern.size() > 1) {
-        const std::size_t start = mGapBegin - std::min(mGapBegin, pattern.size() - 1);
-        const std::wstring across = slice(static_cast<long>(start), static_cast<long>(mGapBegin + pattern.size() - 1));
-        const std::size_t in_across = across.rfind(pattern);
-        if (in_across != std::wstring::npos) {
-            return static_cast<long>(start + in_across);
-        }
+    const long in_across = find_across(pattern, true);
+    if (in_across != -1) {
+        return in_across;
     }
     const std::size_t in_before = before().rfind(pattern);
     return in_before == std::wstring_view::npos ? -1 : static_cast<long>(in_before);

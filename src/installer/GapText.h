@@ -26,6 +26,8 @@ public:
 private:
     void move_gap(std::size_t position);
     void reserve_gap(std::size_t count);
+    // An occurrence that spans the gap, the first or the last; -1 when none.
+    long find_across(const std::wstring& pattern, bool last) const;
     std::size_t gap_size() const { return mGapEnd - mGapBegin; }
     std::wstring_view before() const;
     std::wstring_view after() const;
