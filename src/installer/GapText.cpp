@@ -1,8 +1,68 @@
 #include "installer/GapText.h"
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
 
 namespace ZYR {
+
+namespace {
+
+// Searches skip ahead (Horspool, the skips keyed by the low byte of a
+// character, the smallest skip kept where two share one): the patch maker looks
+// for its context in the whole text once per patch.
+std::size_t search_first(std::wstring_view text, const std::wstring& pattern)
+{
+    const std::size_t m = pattern.size();
+    if (m == 0) {
+        return 0;
+    }
+    if (m > text.size()) {
+        return std::wstring_view::npos;
+    }
+    std::size_t skip[256];
+    std::fill(std::begin(skip), std::end(skip), m);
+    for (std::size_t i = 0; i + 1 < m; ++i) {
+        skip[static_cast<unsigned char>(pattern[i])] = m - 1 - i;
+    }
+    for (std::size_t at = 0; at + m <= text.size();) {
+        const wchar_t last = text[at + m - 1];
+        if (last == pattern[m - 1] && std::wmemcmp(text.data() + at, pattern.data(), m - 1) == 0) {
+            return at;
+        }
+        at += skip[static_cast<unsigned char>(last)];
+    }
+    return std::wstring_view::npos;
+}
+
+std::size_t search_last(std::wstring_view text, const std::wstring& pattern)
+{
+    const std::size_t m = pattern.size();
+    if (m == 0) {
+        return text.size();
+    }
+    if (m > text.size()) {
+        return std::wstring_view::npos;
+    }
+    std::size_t skip[256];
+    std::fill(std::begin(skip), std::end(skip), m);
+    for (std::size_t i = m - 1; i > 0; --i) {
+        skip[static_cast<unsigned char>(pattern[i])] = i;
+    }
+    for (std::size_t at = text.size() - m;;) {
+        const wchar_t first = text[at];
+        if (first == pattern[0] && std::wmemcmp(text.data() + at + 1, pattern.data() + 1, m - 1) == 0) {
+            return at;
+        }
+        const std::size_t step = skip[static_cast<unsigned char>(first)];
+        if (at < step) {
+            return std::wstring_view::npos;
+        }
+        at -= step;
+    }
+}
+
+} // namespace
 
 GapText::GapText(const std::wstring& text)
     : mBuffer(text)
@@ -91,7 +151,7 @@ long GapText::find_across(const std::wstring& pattern, bool last) const
 
 long GapText::find(const std::wstring& pattern) const
 {
-    const std::size_t in_before = before().find(pattern);
+    const std::size_t in_before = search_first(before(), pattern);
     if (in_before != std::wstring_view::npos) {
         return static_cast<long>(in_before);
     }
@@ -99,13 +159,13 @@ long GapText::find(const std::wstring& pattern) const
     if (in_across != -1) {
         return in_across;
     }
-    const std::size_t in_after = after().find(pattern);
+    const std::size_t in_after = search_first(after(), pattern);
     return in_after == std::wstring_view::npos ? -1 : static_cast<long>(mGapBegin + in_after);
 }
 
 long GapText::rfind(const std::wstring& pattern) const
 {
-    const std::size_t in_after = after().rfind(pattern);
+    const std::size_t in_after = search_last(after(), pattern);
     if (in_after != std::wstring_view::npos) {
         return static_cast<long>(mGapBegin + in_after);
     }
@@ -113,7 +173,7 @@ long GapText::rfind(const std::wstring& pattern) const
     if (in_across != -1) {
         return in_across;
     }
-    const std::size_t in_before = before().rfind(pattern);
+    const std::size_t in_before = search_last(before(), pattern);
     return in_before == std::wstring_view::npos ? -1 : static_cast<long>(in_before);
 }
 
