@@ -1,7 +1,7 @@
 # The plug-in as it ships: ZYR/64/lin.xpl beside ZYR/data.
 set(ZYR_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugin/ZYR CACHE INTERNAL "")
 add_library(zyr_plugin MODULE ${CMAKE_SOURCE_DIR}/cmake/plugin_module.cpp)
-target_link_libraries(zyr_plugin PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,zyr_top>")
+zyr_link_whole(zyr_plugin PRIVATE zyr_top)
 if(APPLE)
   set_target_properties(zyr_plugin PROPERTIES PREFIX "" OUTPUT_NAME mac SUFFIX ".xpl"
     LIBRARY_OUTPUT_DIRECTORY ${ZYR_PLUGIN_DIR}/64)
@@ -13,6 +13,11 @@ else()
     LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/exports.map)
   target_link_options(zyr_plugin PRIVATE -Wl,-Bsymbolic -Wl,--no-as-needed
     "-Wl,--version-script=${CMAKE_SOURCE_DIR}/cmake/exports.map")
+  # Users' distributions carry older C++ runtimes: ours goes inside, its symbols
+  # hidden by the version script. The sanitizers need the shared one.
+  if(NOT ZYR_SANITIZE AND NOT ZYR_TSAN)
+    target_link_options(zyr_plugin PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
 endif()
 
 # Package data beside the library.

@@ -2,8 +2,8 @@
 set -euo pipefail
 ZYR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ZYR_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libopenal-dev
-  libcurl4-openssl-dev libssl-dev libglu1-mesa-dev libgl-dev libosmesa6-dev liblodepng-dev
-  nlohmann-json3-dev libx11-dev binutils xvfb
+  libcurl4-openssl-dev libssl-dev libglu1-mesa-dev libgl-dev libosmesa6-dev
+  nlohmann-json3-dev libx11-dev binutils xvfb curl dpkg-dev
   python3-diff-match-patch libbenchmark-dev)
 
 zyr_install_packages() {

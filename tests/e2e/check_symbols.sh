@@ -1,27 +1,41 @@
 #!/usr/bin/env bash
-# The plug-in exports the five entry points and nothing else of ours, takes the
-# SDK, OpenGL and X11 from the host process, and links OpenAL, libcurl and GLU.
+# What the plug-in needs of a user's machine: it exports the five entry points and
+# nothing else, takes the SDK, OpenGL and X11 from the host process, links OpenAL and
+# GLU, and opens libcurl itself at run time. With "shipping" (builds without
+# sanitizers): lodepng is built in and libstdc++ and libgcc are linked statically.
+#   check_symbols.sh LIB [shipping]
 set -u
 lib=$1
+shipping=${2:-}
 fail=0
-defined=$(nm -D --defined-only "$lib" | awk '$2 ~ /^[TtWwDdBbRrVvi]$/ {print $3}' | sort)
+defined=$(readelf --dyn-syms -W "$lib" | awk '$7 != "UND" && $5 != "LOCAL" && ($4 == "FUNC" || $4 == "OBJECT" || $4 == "IFUNC") {sub(/@.*/, "", $8); print $8}' | sort -u)
 expected=$(printf '%s\n' XPluginDisable XPluginEnable XPluginReceiveMessage XPluginStart XPluginStop | sort)
 if [ "$defined" != "$expected" ]; then
   echo "exported symbols differ from the five entry points:"; diff <(echo "$expected") <(echo "$defined"); fail=1
 fi
-undefined=$(nm -D --undefined-only "$lib" | awk '{print $2}')
+undefined=$(objdump -T "$lib" | awk '/\*UND\*/ {print $NF}')
 if echo "$undefined" | grep -q 'ZYR'; then
   echo "our own code is left undefined:"; echo "$undefined" | grep 'ZYR' | head; fail=1
 fi
 for sym in XPLMDebugString XPLMFindDataRef XPLMRegisterFlightLoopCallback; do
   echo "$undefined" | grep -qx "$sym" || { echo "$sym should come from the host"; fail=1; }
 done
+if echo "$undefined" | grep -q '^curl_'; then
+  echo "libcurl is called directly:"; echo "$undefined" | grep '^curl_' | head; fail=1
+fi
 needed=$(readelf -d "$lib" | awk '/NEEDED/ {gsub(/[\[\]]/, "", $5); print $5}')
-for lib_name in libopenal libcurl libGLU; do
+for lib_name in libopenal libGLU; do
   echo "$needed" | grep -q "^$lib_name" || { echo "$lib_name is not linked"; fail=1; }
 done
-for lib_name in libGL.so libGLX libOSMesa libX11 libXPLM; do
-  echo "$needed" | grep -q "^$lib_name" && { echo "$lib_name must come from the host process"; fail=1; }
+for lib_name in libGL.so libGLX libOSMesa libX11 libXPLM libcurl; do
+  echo "$needed" | grep -q "^$lib_name" && { echo "$lib_name must not be linked"; fail=1; }
 done
+if [ "$shipping" = shipping ]; then
+  for lib_name in liblodepng libstdc++ libgcc_s; do
+    echo "$needed" | grep -q "^$lib_name" && { echo "$lib_name must not be needed"; fail=1; }
+  done
+  versions=$(objdump -T "$lib" | grep -o '\(GLIBCXX\|CXXABI\)_[0-9.]*' | sort -u)
+  [ -n "$versions" ] && { echo "needs symbol versions of a shared libstdc++:" $versions; fail=1; }
+fi
 [ $fail -eq 0 ] && echo "symbols ok"
 exit $fail

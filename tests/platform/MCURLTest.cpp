@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "LoopbackServer.h"
+#include "LogCapture.h"
+#include "platform/linux/CurlLibrary.h"
 #include "core/ILogger.h"
 #include "core/ThreadWrapper.h"
 #include "core/Log.h"
@@ -204,7 +206,40 @@ TEST(MCURLTest, ResponseLargerThanTheCapFails) {
     }
 }
 
-TEST(MCURLTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed) {
+// Restores the process's libcurl as it opens by itself.
+struct CurlReset {
+    ~CurlReset() { ZYR::CurlLibrary::reopen_for_test(ZYR::CurlLibrary::mSonames); }
+};
+
+TEST(MCURLTest, WithoutLibcurlRequestsFailWithTheInitErrorLoggedOnce) {
+    CurlReset reset;
+    ZYRTest::LogCapture log;
+    ZYR::CurlLibrary::reopen_for_test({"libzyr-no-such-curl.so.4"});
+    for (int i = 0; i < 3; ++i) {
+        Result r = run("https://127.0.0.1:1/");
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ("Cannot initialize system call", r.error);
+        EXPECT_EQ("", r.response);
+    }
+    const std::string text = log.text();
+    const std::string line = "No libcurl (libcurl.so.4 or libcurl-gnutls.so.4) could be opened: HTTP requests fail\n";
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find(line), text.rfind(line)) << text;
+}
+
+TEST(MCURLTest, TheUsualSonamesOpenAndTheFirstThatLoadsIsUsed) {
+    const ZYR::CurlLibrary library({"libzyr-no-such-curl.so.4", "libcurl.so.4", "libcurl-gnutls.so.4"});
+    ASSERT_TRUE(library.loaded());
+    EXPECT_EQ("libcurl.so.4", library.soname());
+    EXPECT_TRUE(library.has_url_api());
+}
+
+// Before 7.85 libcurl has no CURLOPT_PROTOCOLS_STR; the older option keeps the same rules.
+class MCURLProtocolsTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(MCURLProtocolsTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed) {
+    CurlReset reset;
+    ZYR::CurlLibrary::set_version_for_test(GetParam());
     LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "ok"));
     const std::string port = std::to_string(server.port());
     struct Case {
@@ -232,7 +267,16 @@ TEST(MCURLTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed) {
         if (c.ok) ++expected_connections;
     }
     EXPECT_EQ(expected_connections, server.connections());
+
+    // HTTPS is let through: the handshake is tried (and fails on the untrusted certificate).
+    SelfSigned pair = SelfSigned::make();
+    LoopbackServer tls(Mode::Reply, LoopbackServer::reply(200, "secret"), pair.cert_pem, pair.key_pem);
+    Result r = run(tls.https_url(), "", {}, false);
+    EXPECT_EQ(mExecuteError, r.error);
+    EXPECT_EQ(1, tls.connections());
 }
+
+INSTANTIATE_TEST_SUITE_P(LibcurlVersions, MCURLProtocolsTest, ::testing::Values(0x075500u, 0x075400u, 0x074a00u));
 
 TEST(MCURLTest, SelfSignedCertificateFailsVerification) {
     SelfSigned pair = SelfSigned::make();

@@ -1,10 +1,11 @@
-// The Linux body of the HTTP request: libcurl's easy interface, the response
-// kept in memory.
+// The Linux body of the HTTP request: libcurl's easy interface, opened at run
+// time, the response kept in memory.
+// CURLOPT_PROTOCOLS is deprecated, but it is what libcurl before 7.85 knows.
+#define CURL_DISABLE_DEPRECATION 1
 #include "platform/MCURL.h"
 
-#include <curl/curl.h>
-
 #include "core/Log.h"
+#include "platform/linux/CurlLibrary.h"
 
 #include <cstring>
 #include <memory>
@@ -15,15 +16,20 @@ namespace ZYR {
 namespace {
 
 const char* const mInitError = "Cannot initialize system call";
+// CURLOPT_PROTOCOLS_STR (7.85) by its number, so that older headers build too.
+const CURLoption mProtocolsStr = static_cast<CURLoption>(CURLOPTTYPE_STRINGPOINT + 318);
 const char* const mExecuteError = "Cannot execute system call";
 
-bool global_init() {
+bool global_init(const CurlLibrary& curl) {
     // Once per process: the library's global set-up must not run while
     // another thread uses it.
-    static std::once_flag mOnce;
-    static bool mReady = false;
-    std::call_once(mOnce, [] { mReady = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK; });
-    return mReady;
+    static std::mutex mInitMutex;
+    static const CurlLibrary* mReady = nullptr;
+    std::lock_guard<std::mutex> lock(mInitMutex);
+    if (mReady != &curl && curl.global_init(CURL_GLOBAL_ALL) == CURLE_OK) {
+        mReady = &curl;
+    }
+    return mReady == &curl;
 }
 
 bool is_loopback_host(const char* host) {
@@ -54,17 +60,18 @@ bool is_loopback_host(const char* host) {
 }
 
 // Plain HTTP is let through only to loopback; everything else must be HTTPS.
-bool plain_http_to_loopback(const std::string& url) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+bool plain_http_to_loopback(const CurlLibrary& curl, const std::string& url) {
+    if (!curl.has_url_api()) return false;
+    std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl.url(), curl.url_cleanup);
+    if (!parsed || curl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return false;
     char* scheme = nullptr;
     char* host = nullptr;
-    bool ok = curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-              curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+    bool ok = curl.url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+              curl.url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
               std::strcmp(scheme, "http") == 0 && is_loopback_host(host);
-    curl_free(scheme);
-    curl_free(host);
+    curl.free_text(scheme);
+    curl.free_text(host);
     return ok;
 }
 
@@ -85,66 +92,70 @@ size_t write_body(char* data, size_t size, size_t count, void* user) {
 
 bool MCURL::execute(std::string& response) {
     response.clear();
-    if (!global_init()) {
+    const CurlLibrary& lib = CurlLibrary::get();
+    if (!lib.loaded() || !global_init(lib)) {
         mError = mInitError;
         return false;
     }
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easy_init(), lib.easy_cleanup);
     if (!curl) {
         mError = mInitError;
         return false;
     }
     struct curl_slist* headers = nullptr;
     for (const std::string& line : mHeaders) {
-        struct curl_slist* grown = curl_slist_append(headers, line.c_str());
+        struct curl_slist* grown = lib.slist_append(headers, line.c_str());
         if (!grown) {
-            curl_slist_free_all(headers);
+            lib.slist_free_all(headers);
             mError = mInitError;
             return false;
         }
         headers = grown;
     }
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> header_list(headers,
-                                                                           curl_slist_free_all);
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> header_list(headers, lib.slist_free_all);
 
     CURL* h = curl.get();
     std::string body;
     Sink sink{&body, mMaxResponseSize};
-    const bool http_ok = mLoopbackHttp && plain_http_to_loopback(mUrl);
+    const bool http_ok = mLoopbackHttp && plain_http_to_loopback(lib, mUrl);
     bool set_ok = true;
     auto set = [&set_ok](CURLcode code) { set_ok = set_ok && code == CURLE_OK; };
-    set(curl_easy_setopt(h, CURLOPT_URL, mUrl.c_str()));
-    set(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, http_ok ? "http" : "https"));
-    set(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
-    set(curl_easy_setopt(h, CURLOPT_NOPROGRESS, 1L));
-    set(curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L));
-    set(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L));
-    set(curl_easy_setopt(h, CURLOPT_USERAGENT, "curl/7.47.0"));
-    if (header_list) set(curl_easy_setopt(h, CURLOPT_HTTPHEADER, header_list.get()));
-    set(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(mTimeout) * 1000L));
-    set(curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
-    set(curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(mStallTimeout)));
-    set(curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(mMaxResponseSize)));
-    set(curl_easy_setopt(h, CURLOPT_FAILONERROR, 0L));
-    set(curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L));
-    set(curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L));
-    // A loopback target never goes through a proxy named in the environment.
-    set(curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1"));
-    if (!mBody.empty()) {
-        set(curl_easy_setopt(h, CURLOPT_POST, 1L));
-        set(curl_easy_setopt(h, CURLOPT_POSTFIELDS, mBody.data()));
-        set(curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(mBody.size())));
+    set(lib.easy_setopt(h, CURLOPT_URL, mUrl.c_str()));
+    if (lib.has_protocols_str()) {
+        set(lib.easy_setopt(h, mProtocolsStr, http_ok ? "http" : "https"));
+    } else {
+        set(lib.easy_setopt(h, CURLOPT_PROTOCOLS, long(http_ok ? CURLPROTO_HTTP : CURLPROTO_HTTPS)));
     }
-    set(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_body));
-    set(curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink));
+    set(lib.easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    set(lib.easy_setopt(h, CURLOPT_NOPROGRESS, 1L));
+    set(lib.easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L));
+    set(lib.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L));
+    set(lib.easy_setopt(h, CURLOPT_USERAGENT, "curl/7.47.0"));
+    if (header_list) set(lib.easy_setopt(h, CURLOPT_HTTPHEADER, header_list.get()));
+    set(lib.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(mTimeout) * 1000L));
+    set(lib.easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
+    set(lib.easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(mStallTimeout)));
+    set(lib.easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(mMaxResponseSize)));
+    set(lib.easy_setopt(h, CURLOPT_FAILONERROR, 0L));
+    set(lib.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L));
+    set(lib.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L));
+    // A loopback target never goes through a proxy named in the environment.
+    set(lib.easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1"));
+    if (!mBody.empty()) {
+        set(lib.easy_setopt(h, CURLOPT_POST, 1L));
+        set(lib.easy_setopt(h, CURLOPT_POSTFIELDS, mBody.data()));
+        set(lib.easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(mBody.size())));
+    }
+    set(lib.easy_setopt(h, CURLOPT_WRITEFUNCTION, write_body));
+    set(lib.easy_setopt(h, CURLOPT_WRITEDATA, &sink));
     if (!set_ok) {
         mError = mInitError;
         return false;
     }
-    const CURLcode result = curl_easy_perform(h);
+    const CURLcode result = lib.easy_perform(h);
     if (result != CURLE_OK) {
         // Only the library's generic reason: the URL and headers stay out of the log.
-        Log::log((std::string("HTTP request failed: ") + curl_easy_strerror(result) + "\n").c_str());
+        Log::log((std::string("HTTP request failed: ") + lib.easy_strerror(result) + "\n").c_str());
         mError = mExecuteError;
         return false;
     }
