@@ -157,9 +157,11 @@ protected:
         frame();
         EXPECT_EQ(ZYRTest::overlapping_texts(graphics->calls), std::vector<std::string>{});
         const int l = window.get_x();
+        const int bottom = window.get_y() - 630;
         for (const auto& box : ZYRTest::drawn_texts(graphics->calls)) {
             EXPECT_GE(box.left, l) << box.text;
             EXPECT_LE(box.right, l + 450) << box.text;
+            EXPECT_GE(box.bottom, bottom) << box.text;
         }
         const std::string shot = dir.path() + "/" + name + ".png";
         ASSERT_TRUE(host().save_window_png(host().find_window(window.text()), shot));
