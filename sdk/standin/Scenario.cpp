@@ -248,9 +248,4 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
     return report("unknown action " + v);
 }
 
-bool Scenario::takes_screenshots() const
-{
-    return std::any_of(mActions.begin(), mActions.end(), [](const ScenarioAction& a) { return a.verb == "screenshot"; });
-}
-
 }  // namespace zyr_standin

@@ -34,8 +34,6 @@ public:
     // Runs the timed actions due at the host's elapsed time, in file order.
     void run_due(Host& host);
 
-    // A screenshot needs the offscreen GL context from the start.
-    bool takes_screenshots() const;
     const std::vector<ScenarioAction>& actions() const { return mActions; }
     // Actions that could not be carried out (unknown command, dataref or menu item).
     int failures() const { return mFailures; }
