@@ -33,6 +33,7 @@
 #include "engine/Starter.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
+#include "fuel_oil_prop/OilSystem.h"
 
 namespace ZYR {
 
@@ -189,6 +190,14 @@ void SystemsRepairVisitor::visit(FuelSystem& part)
 void SystemsRepairVisitor::visit(MixtureHandle& part)
 {
     repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(OilSystem& part)
+{
+    // Its own job is the refill; a repair also renews the oil.
+    part.overhaul();
+    repair_system(part.get_pump());
+    repair_system(part.get_filter());
 }
 
 void SystemsRepairVisitor::visit(BrakingSystem& system)

@@ -30,6 +30,8 @@ public:
     void visit(FuelPump& part) override;
     void visit(FuelSystem& part) override;
     void visit(MixtureHandle& part) override;
+    // The oil system with its pump and filter: full sump of fresh oil.
+    void visit(OilSystem& part) override;
     void visit(BrakingSystem& system) override;
     void visit(Tire& system) override;
     void visit(LandingGear& system) override;

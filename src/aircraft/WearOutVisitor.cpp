@@ -26,6 +26,7 @@
 #include "engine/Starter.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
+#include "fuel_oil_prop/OilSystem.h"
 
 namespace ZYR {
 
@@ -192,6 +193,13 @@ void WearOutVisitor::visit(RPMIndicator& gauge)
 void WearOutVisitor::visit(VerticalSpeedIndicator& gauge)
 {
     gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(OilSystem& part)
+{
+    // The filter follows the oil system's hours and status.
+    wear_system(part);
+    wear_system(part.get_pump());
 }
 
 void WearOutVisitor::visit(AircraftConfiguration& configuration)

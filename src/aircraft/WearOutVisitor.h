@@ -22,6 +22,7 @@ public:
     void visit(Lamp& lamp) override;
     void visit(FuelPump& part) override;
     void visit(FuelSystem& part) override;
+    void visit(OilSystem& part) override;
     void visit(BrakingSystem& system) override;
     void visit(Tire& system) override;
     void visit(LandingGear& system) override;

@@ -14,6 +14,7 @@
 #include "core/MaintenanceAction.h"
 #include "engine/CHTAlgorithm.h"
 #include "engine/FiniteValues.h"
+#include "fuel_oil_prop/OilSystem.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
@@ -331,6 +332,14 @@ void Cylinders::overhaul()
     for (ChtData& record : mChts) {
         record.cht_f = oat_f;
     }
+    if (mOilSystem != nullptr) {
+        mOilSystem->reset_oil_temperature();
+    }
+}
+
+void Cylinders::set_oil_system(OilSystem& oil)
+{
+    mOilSystem = &oil;
 }
 
 float Cylinders::get_rpm() const

@@ -14,6 +14,7 @@
 namespace ZYR {
 
 class CHTAlgorithm;
+class OilSystem;
 class IValueUpdater;
 class IntDatarefBasedDamage;
 class IntDatarefBasedFailure;
@@ -46,6 +47,8 @@ public:
     // At most MAX_CYLINDERS; draws the compression floors.
     void set_cylinders_count(unsigned count);
     void set_cht_algorithm(const CHTAlgorithm& algorithm);
+    // Not owned; an overhaul resets its oil temperature.
+    void set_oil_system(OilSystem& oil);
     void set_cht_t_constant(float k);
     void add_cht_engineoff_updater(const IValueUpdater& updater);
     void add_cht_state_updater(const IValueUpdater& updater);
@@ -79,6 +82,7 @@ private:
     float mMaxRpm;
     float mOverhaulPrice;
     const CHTAlgorithm* mChtAlgorithm = nullptr;
+    OilSystem* mOilSystem = nullptr;
     std::unique_ptr<IntDatarefBasedFailure> mEngineFailure;
     std::unique_ptr<IntDatarefBasedDamage> mEngineFireDamage;
     CHTCooler mChtCooler;

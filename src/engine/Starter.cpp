@@ -10,6 +10,7 @@
 #include "core/MaintenanceAction.h"
 #include "engine/FiniteValues.h"
 #include "engine/PartSound.h"
+#include "engine/WearText.h"
 #include "helpers/Helpers.h"
 #include "host/ISound.h"
 
@@ -63,16 +64,7 @@ Starter::Starter(ISimAdapter& adapter, unsigned engine_number)
     MaintenanceAction& action = *get_overhaul_action();
     action.set_action_label_callback([](std::string& text) { text = "Replace"; });
     action.set_status_string_callback([this](std::string& text) {
-        const float status = get_status();
-        if (status < 0.3f) {
-            text = "Overhaul needed";
-        } else if (status < 0.5f) {
-            text = "Shows visible wearing";
-        } else if (status < 0.7f) {
-            text = "Shows some wearing";
-        } else {
-            text = "Ok";
-        }
+        text = WearText::of_status(get_status());
         const float overheat = get_overheat_ratio();
         if (overheat > 0.9f) {
             text += " - Very overheated!";

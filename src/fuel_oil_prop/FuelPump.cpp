@@ -12,6 +12,7 @@
 #include "engine/FiniteValues.h"
 #include "engine/IMixtureDataProvider.h"
 #include "engine/PartSound.h"
+#include "engine/WearText.h"
 #include "host/ISimAdapter.h"
 #include "host/ISound.h"
 
@@ -34,16 +35,7 @@ FuelPump::FuelPump(unsigned engine, const IMixtureDataProvider& mixture, const I
 
     MaintenanceAction& action = *get_overhaul_action();
     action.set_status_string_callback([this](std::string& text) {
-        const float status = get_status();
-        if (status < 0.3f) {
-            text = "Overhaul needed";
-        } else if (status < 0.5f) {
-            text = "Shows visible wearing";
-        } else if (status < 0.7f) {
-            text = "Shows some wearing";
-        } else {
-            text = "Ok";
-        }
+        text = WearText::of_status(get_status());
     });
     action.set_availability_callback([this] { return get_status() < 0.7f; });
     action.set_urgent_callback([this] { return get_status() < 0.5f; });

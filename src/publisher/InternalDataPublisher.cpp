@@ -59,6 +59,8 @@
 #include "engine/Starter.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
+#include "fuel_oil_prop/NacellesCover.h"
+#include "fuel_oil_prop/OilSystem.h"
 #include "host/IDataPublisher.h"
 #include "host/ISimCamera.h"
 #include "walkaround/LoadStation.h"
@@ -166,6 +168,28 @@ void InternalDataPublisher::visit(ManifoldPressure& map)
     ManifoldPressure* target = &map;
     const std::string id = "system.engine[" + std::to_string(map.get_engine_number()) + "].manifold";
     mPublisher.publish_float(item_of(id.c_str(), "map_inhg").c_str(), [target] { return target->get_map(); }, {});
+}
+
+void InternalDataPublisher::visit(OilSystem& oil)
+{
+    OilSystem* target = &oil;
+    mPublisher.publish_float(item_of(oil.id(), "temp_f").c_str(), [target] { return target->get_temp_f(); }, {});
+    mPublisher.publish_float(item_of(oil.id(), "press_psi").c_str(), [target] { return target->get_press_psi(); }, {});
+    mPublisher.publish_float(item_of(oil.id(), "quantity_usg").c_str(),
+                             [target] { return static_cast<float>(target->get_quantity_usg()); }, {});
+    mPublisher.publish_float(item_of(oil.id(), "quality").c_str(), [target] { return target->get_quality(); }, {});
+}
+
+void InternalDataPublisher::visit(NacellesCover& cover)
+{
+    NacellesCover* target = &cover;
+    mPublisher.publish_int(item_of(cover.id(), "showcover").c_str(),
+                           [target] { return target->is_nacelles_cover_visible() ? 1 : 0; },
+                           [target](int shown) {
+                               if (shown == 0 || shown == 1) {
+                                   target->set_nacelles_cover_visible(shown == 1);
+                               }
+                           });
 }
 
 void InternalDataPublisher::visit(PowerManager& power)

@@ -48,6 +48,8 @@ class WalkAround;
 //   ChronoCrown     chrono.crown  int, writable
 //   AttitudeIndicator  instruments.attitude.<n>/pitch, /roll float
 //   RMI             rmi/heading, rmi/adf1, rmi/adf2, rmi/nav1, rmi/nav2 float
+//   OilSystem       <id>/temp_f, <id>/press_psi, <id>/quantity_usg, <id>/quality  float
+//   NacellesCover   <id>/showcover int, writable: 1 fitted, 0 removed
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -73,6 +75,8 @@ public:
     void visit(PrimingBehavior& priming) override;
     void visit(ManifoldPressure& map) override;
     void visit(PowerManager& power) override;
+    void visit(OilSystem& oil) override;
+    void visit(NacellesCover& cover) override;
     void visit(Battery& battery) override;
     void visit(Avionics& avionics) override;
     void visit(CircuitBreaker& breaker) override;
