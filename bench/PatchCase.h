@@ -13,9 +13,9 @@ struct PatchCase {
 
 inline PatchCase make_patch_case()
 {
-    static const wchar_t* const words[] = { L"throttle", L"mixture", L"magneto", L"cowl", L"flap", L"trim",
-        L"aileron", L"rudder", L"battery", L"alternator", L"primer", L"carburettor", L"oil", L"fuel",
-        L"propeller", L"governor" };
+    static const wchar_t* const words[] = {
+        L"throttle", L"mixture",    L"magneto", L"cowl",        L"flap", L"trim", L"aileron",   L"rudder",
+        L"battery",  L"alternator", L"primer",  L"carburettor", L"oil",  L"fuel", L"propeller", L"governor"};
     std::uint32_t state = 12345;
     const auto next = [&state] {
         state = static_cast<std::uint32_t>((state * 1103515245ull + 12345ull) % 2147483648ull);

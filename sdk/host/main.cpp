@@ -45,16 +45,15 @@ void install_crash_handlers()
     }
 }
 
-const char* const mUsage
-    = "usage: zyr-host --aircraft DIR [--seconds S] [--dt D] [--scenario FILE] [--dump FILE]\n"
-      "                [--prefs DIR] [--version N] [--quiet] [--summary]\n"
-      "Loads DIR/plugins/ZYR/64/lin.xpl and runs it: start, enable, S seconds of frames of D\n"
-      "seconds (default 5 and 1/60), disable, stop. The host log goes to standard output.\n"
-      "--scenario runs timed actions (format in sdk/README.md); --dump writes the\n"
-      "published datarefs, created commands, menus and windows after the last frame;\n"
-      "--prefs keeps the host's preferences folder; --version sets the host's version;\n"
-      "--summary ends with one line: frames run, simulated seconds, and whether the\n"
-      "plug-in recognised the aircraft or why it stayed inert.\n";
+const char* const mUsage = "usage: zyr-host --aircraft DIR [--seconds S] [--dt D] [--scenario FILE] [--dump FILE]\n"
+                           "                [--prefs DIR] [--version N] [--quiet] [--summary]\n"
+                           "Loads DIR/plugins/ZYR/64/lin.xpl and runs it: start, enable, S seconds of frames of D\n"
+                           "seconds (default 5 and 1/60), disable, stop. The host log goes to standard output.\n"
+                           "--scenario runs timed actions (format in sdk/README.md); --dump writes the\n"
+                           "published datarefs, created commands, menus and windows after the last frame;\n"
+                           "--prefs keeps the host's preferences folder; --version sets the host's version;\n"
+                           "--summary ends with one line: frames run, simulated seconds, and whether the\n"
+                           "plug-in recognised the aircraft or why it stayed inert.\n";
 
 // Bad arguments: the reason and the usage on standard error.
 int usage(const std::string& why)
@@ -71,8 +70,8 @@ std::string aircraft_outcome(const std::string& log)
         return "aircraft not recognised: its package configuration names no supported aircraft, so the plug-in "
                "stays inert";
     }
-    if (said("AircraftConfiguration: unknown configuration")
-        || said("Cannot find a configuration for the current airplane")) {
+    if (said("AircraftConfiguration: unknown configuration") ||
+        said("Cannot find a configuration for the current airplane")) {
         return "aircraft not recognised: without an aircraft definition built in, the plug-in found no "
                "configuration and stays inert";
     }
@@ -108,8 +107,8 @@ int run(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
-        static const char* const with_value[]
-            = { "--aircraft", "--scenario", "--dump", "--prefs", "--seconds", "--dt", "--version" };
+        static const char* const with_value[] = {"--aircraft", "--scenario", "--dump",   "--prefs",
+                                                 "--seconds",  "--dt",       "--version"};
         bool known = arg == "--quiet" || arg == "--summary" || arg == "--help" || arg == "-h";
         for (const char* option : with_value) {
             known = known || arg == option;
@@ -135,11 +134,14 @@ int run(int argc, char** argv)
         } else if (arg == "--prefs") {
             prefs = argv[++i];
         } else if (arg == "--seconds") {
-            if (!number_argument(argv[++i], seconds) || seconds < 0) return usage("bad --seconds");
+            if (!number_argument(argv[++i], seconds) || seconds < 0)
+                return usage("bad --seconds");
         } else if (arg == "--dt") {
-            if (!number_argument(argv[++i], dt) || dt <= 0) return usage("bad --dt");
+            if (!number_argument(argv[++i], dt) || dt <= 0)
+                return usage("bad --dt");
         } else if (arg == "--version") {
-            if (!number_argument(argv[++i], version) || version <= 0) return usage("bad --version");
+            if (!number_argument(argv[++i], version) || version <= 0)
+                return usage("bad --version");
         } else {
             return usage("unknown option " + arg);
         }
@@ -220,7 +222,7 @@ int run(int argc, char** argv)
     }
     if (summary) {
         std::printf("zyr-host: %ld frames, %.2f simulated seconds, %s\n", frames, static_cast<double>(frames) * dt,
-            aircraft_outcome(host.log()).c_str());
+                    aircraft_outcome(host.log()).c_str());
     }
     std::cout.flush();
     if (scenario.failures() > 0) {
@@ -230,7 +232,7 @@ int run(int argc, char** argv)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

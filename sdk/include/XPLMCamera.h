@@ -25,8 +25,7 @@ typedef struct {
 // Answer 1 to keep the camera, 0 to give it back; inIsLosingControl set means the host takes it.
 typedef int (*XPLMCameraControl_f)(XPLMCameraPosition_t* outCameraPosition, int inIsLosingControl, void* inRefcon);
 
-XPLM_API void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f inControlFunc,
-                                void* inRefcon);
+XPLM_API void XPLMControlCamera(XPLMCameraControlDuration inHowLong, XPLMCameraControl_f inControlFunc, void* inRefcon);
 XPLM_API void XPLMReadCameraPosition(XPLMCameraPosition_t* outCameraPosition);
 
 #ifdef __cplusplus

@@ -54,8 +54,8 @@ XPLM_API XPLMDataRef XPLMRegisterDataAccessor(const char* inDataName, XPLMDataTy
                                               XPLMGetDatad_f inReadDouble, XPLMSetDatad_f inWriteDouble,
                                               XPLMGetDatavi_f inReadIntArray, XPLMSetDatavi_f inWriteIntArray,
                                               XPLMGetDatavf_f inReadFloatArray, XPLMSetDatavf_f inWriteFloatArray,
-                                              XPLMGetDatab_f inReadData, XPLMSetDatab_f inWriteData,
-                                              void* inReadRefcon, void* inWriteRefcon);
+                                              XPLMGetDatab_f inReadData, XPLMSetDatab_f inWriteData, void* inReadRefcon,
+                                              void* inWriteRefcon);
 XPLM_API void XPLMUnregisterDataAccessor(XPLMDataRef inDataRef);
 
 #ifdef __cplusplus

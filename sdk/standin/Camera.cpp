@@ -40,7 +40,7 @@ void run_camera()
     }
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin
 
 // The stand-in never changes views by itself, so both durations last until released.
 void XPLMControlCamera(XPLMCameraControlDuration, XPLMCameraControl_f inControlFunc, void* inRefcon)

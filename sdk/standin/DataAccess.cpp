@@ -47,7 +47,7 @@ bool host_writable(const DataRef* d, XPLMDataTypeID type)
     return d != nullptr && !d->accessor && d->writable && (d->types & type) != 0;
 }
 
-}  // namespace
+} // namespace
 
 namespace zyr_standin {
 
@@ -60,7 +60,7 @@ DataRef* find_active_dataref(const std::string& name)
     return it->second.get();
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin
 
 XPLMDataRef XPLMFindDataRef(const char* inDataRefName)
 {
@@ -103,8 +103,8 @@ void write_scalar(XPLMDataRef ref, Writer DataRef::*writer, T DataRef::*value, X
 }
 
 template <typename T, typename Out, typename Reader>
-int read_array(XPLMDataRef ref, Reader DataRef::*reader, std::vector<T> DataRef::*values, XPLMDataTypeID type,
-               Out* out, int offset, int max)
+int read_array(XPLMDataRef ref, Reader DataRef::*reader, std::vector<T> DataRef::*values, XPLMDataTypeID type, Out* out,
+               int offset, int max)
 {
     DataRef* d = live(ref);
     if (d == nullptr) {
@@ -118,8 +118,8 @@ int read_array(XPLMDataRef ref, Reader DataRef::*reader, std::vector<T> DataRef:
 }
 
 template <typename T, typename In, typename Writer>
-void write_array(XPLMDataRef ref, Writer DataRef::*writer, std::vector<T> DataRef::*values, XPLMDataTypeID type,
-                 In* in, int offset, int count)
+void write_array(XPLMDataRef ref, Writer DataRef::*writer, std::vector<T> DataRef::*values, XPLMDataTypeID type, In* in,
+                 int offset, int count)
 {
     DataRef* d = live(ref);
     if (d != nullptr && d->accessor) {
@@ -132,7 +132,7 @@ void write_array(XPLMDataRef ref, Writer DataRef::*writer, std::vector<T> DataRe
     }
 }
 
-}  // namespace
+} // namespace
 
 int XPLMGetDatai(XPLMDataRef inDataRef)
 {
@@ -166,8 +166,8 @@ void XPLMSetDatad(XPLMDataRef inDataRef, double inValue)
 
 int XPLMGetDatavi(XPLMDataRef inDataRef, int* outValues, int inOffset, int inMax)
 {
-    return read_array(inDataRef, &DataRef::read_int_array, &DataRef::ivalues, xplmType_IntArray, outValues,
-                      inOffset, inMax);
+    return read_array(inDataRef, &DataRef::read_int_array, &DataRef::ivalues, xplmType_IntArray, outValues, inOffset,
+                      inMax);
 }
 
 void XPLMSetDatavi(XPLMDataRef inDataRef, int* inValues, int inoffset, int inCount)
@@ -184,14 +184,13 @@ int XPLMGetDatavf(XPLMDataRef inDataRef, float* outValues, int inOffset, int inM
 
 void XPLMSetDatavf(XPLMDataRef inDataRef, float* inValues, int inoffset, int inCount)
 {
-    write_array(inDataRef, &DataRef::write_float_array, &DataRef::fvalues, xplmType_FloatArray, inValues,
-                inoffset, inCount);
+    write_array(inDataRef, &DataRef::write_float_array, &DataRef::fvalues, xplmType_FloatArray, inValues, inoffset,
+                inCount);
 }
 
 int XPLMGetDatab(XPLMDataRef inDataRef, void* outValue, int inOffset, int inMaxBytes)
 {
-    return read_array(inDataRef, &DataRef::read_data, &DataRef::bytes, xplmType_Data, outValue, inOffset,
-                      inMaxBytes);
+    return read_array(inDataRef, &DataRef::read_data, &DataRef::bytes, xplmType_Data, outValue, inOffset, inMaxBytes);
 }
 
 void XPLMSetDatab(XPLMDataRef inDataRef, void* inValue, int inOffset, int inLength)
@@ -200,13 +199,12 @@ void XPLMSetDatab(XPLMDataRef inDataRef, void* inValue, int inOffset, int inLeng
 }
 
 XPLMDataRef XPLMRegisterDataAccessor(const char* inDataName, XPLMDataTypeID inDataType, int inIsWritable,
-                                     XPLMGetDatai_f inReadInt, XPLMSetDatai_f inWriteInt,
-                                     XPLMGetDataf_f inReadFloat, XPLMSetDataf_f inWriteFloat,
-                                     XPLMGetDatad_f inReadDouble, XPLMSetDatad_f inWriteDouble,
-                                     XPLMGetDatavi_f inReadIntArray, XPLMSetDatavi_f inWriteIntArray,
-                                     XPLMGetDatavf_f inReadFloatArray, XPLMSetDatavf_f inWriteFloatArray,
-                                     XPLMGetDatab_f inReadData, XPLMSetDatab_f inWriteData, void* inReadRefcon,
-                                     void* inWriteRefcon)
+                                     XPLMGetDatai_f inReadInt, XPLMSetDatai_f inWriteInt, XPLMGetDataf_f inReadFloat,
+                                     XPLMSetDataf_f inWriteFloat, XPLMGetDatad_f inReadDouble,
+                                     XPLMSetDatad_f inWriteDouble, XPLMGetDatavi_f inReadIntArray,
+                                     XPLMSetDatavi_f inWriteIntArray, XPLMGetDatavf_f inReadFloatArray,
+                                     XPLMSetDatavf_f inWriteFloatArray, XPLMGetDatab_f inReadData,
+                                     XPLMSetDatab_f inWriteData, void* inReadRefcon, void* inWriteRefcon)
 {
     if (inDataName == nullptr || inDataName[0] == '\0') {
         append_log("stand-in: XPLMRegisterDataAccessor without a name refused\n");

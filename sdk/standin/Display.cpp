@@ -24,7 +24,7 @@ void call_key(Window& w, char key, XPLMKeyFlags flags, char vkey, int losing_foc
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace zyr_standin {
 
@@ -122,16 +122,19 @@ void screen_bounds(int* left, int* top, int* right, int* bottom)
             b = std::min(b, m.bottom);
         }
     }
-    if (left) *left = l;
-    if (top) *top = t;
-    if (right) *right = r;
-    if (bottom) *bottom = b;
+    if (left)
+        *left = l;
+    if (top)
+        *top = t;
+    if (right)
+        *right = r;
+    if (bottom)
+        *bottom = b;
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin
 
-int XPLMRegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore,
-                             void* inRefcon)
+int XPLMRegisterDrawCallback(XPLMDrawCallback_f inCallback, XPLMDrawingPhase inPhase, int inWantsBefore, void* inRefcon)
 {
     if (inCallback == nullptr) {
         return 0;
@@ -205,10 +208,14 @@ void XPLMGetWindowGeometry(XPLMWindowID inWindowID, int* outLeft, int* outTop, i
     if (w == nullptr) {
         return;
     }
-    if (outLeft) *outLeft = w->left;
-    if (outTop) *outTop = w->top;
-    if (outRight) *outRight = w->right;
-    if (outBottom) *outBottom = w->bottom;
+    if (outLeft)
+        *outLeft = w->left;
+    if (outTop)
+        *outTop = w->top;
+    if (outRight)
+        *outRight = w->right;
+    if (outBottom)
+        *outBottom = w->bottom;
 }
 
 void XPLMSetWindowGeometry(XPLMWindowID inWindowID, int inLeft, int inTop, int inRight, int inBottom)
@@ -268,14 +275,18 @@ int XPLMIsWindowInFront(XPLMWindowID inWindow)
 
 void XPLMGetScreenSize(int* outWidth, int* outHeight)
 {
-    if (outWidth) *outWidth = state().screen_width;
-    if (outHeight) *outHeight = state().screen_height;
+    if (outWidth)
+        *outWidth = state().screen_width;
+    if (outHeight)
+        *outHeight = state().screen_height;
 }
 
 void XPLMGetMouseLocation(int* outX, int* outY)
 {
-    if (outX) *outX = state().mouse_x;
-    if (outY) *outY = state().mouse_y;
+    if (outX)
+        *outX = state().mouse_x;
+    if (outY)
+        *outY = state().mouse_y;
 }
 
 void XPLMGetScreenBoundsGlobal(int* outLeft, int* outTop, int* outRight, int* outBottom)

@@ -113,7 +113,7 @@ std::vector<unsigned char> GLContext::pixel(int x, int y) const
     return {p[0], p[1], p[2], p[3]};
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin
 
 // Mesa keeps a few allocations of its first context for the life of the process;
 // the leak checker of sanitizer builds is told they are Mesa's, not ours.

@@ -5,7 +5,8 @@
 namespace zyr_standin {
 
 // An offscreen OpenGL context the size of the host's screen, made only when a test asks.
-class GLContext {
+class GLContext
+{
 public:
     static GLContext& instance();
 
@@ -28,4 +29,4 @@ private:
     std::vector<unsigned char> mBuffer;
 };
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

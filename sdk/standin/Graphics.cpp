@@ -30,7 +30,7 @@ void set_switch(GLenum cap, int on)
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace zyr_standin {
 
@@ -85,7 +85,7 @@ void draw_window_decoration(const Window& w)
     HostFont::draw(grey, w.left + std::max(4, (w.right - w.left - title_width) / 2), w.top + 6, w.title.c_str(), 0);
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin
 
 void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int inEnableLighting, int inEnableAlphaTesting,
                           int inEnableAlphaBlending, int inEnableDepthTesting, int inEnableDepthWriting)
@@ -141,8 +141,7 @@ void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount)
     record_graphics_call("XPLMGenerateTextureNumbers " + std::to_string(inCount));
 }
 
-void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar, int* inWordWrapWidth,
-                    XPLMFontID)
+void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar, int* inWordWrapWidth, XPLMFontID)
 {
     if (inChar == nullptr) {
         return;

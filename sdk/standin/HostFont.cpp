@@ -14,8 +14,8 @@ namespace {
 
 constexpr int GLYPHS = static_cast<int>(sizeof HOST_FONT_GLYPHS / sizeof HOST_FONT_GLYPHS[0]);
 constexpr int ATLAS_COLUMNS = 32;
-constexpr int ATLAS_WIDTH = 256;   // 32 cells of 8 pixels
-constexpr int ATLAS_HEIGHT = 128;  // 8 rows of 16 pixels
+constexpr int ATLAS_WIDTH = 256;  // 32 cells of 8 pixels
+constexpr int ATLAS_HEIGHT = 128; // 8 rows of 16 pixels
 
 GLuint mTexture = 0;
 
@@ -57,11 +57,10 @@ void make_texture()
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, ATLAS_WIDTH, ATLAS_HEIGHT, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
-                 alpha.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, ATLAS_WIDTH, ATLAS_HEIGHT, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
 }
 
-}  // namespace
+} // namespace
 
 std::vector<char32_t> HostFont::decode(const char* text, size_t max_bytes)
 {
@@ -74,11 +73,11 @@ std::vector<char32_t> HostFont::decode(const char* text, size_t max_bytes)
     size_t i = 0;
     while (i < n) {
         const unsigned char lead = s[i];
-        const int extra = lead < 0x80            ? 0
-                          : (lead & 0xE0) == 0xC0 ? 1
-                          : (lead & 0xF0) == 0xE0 ? 2
-                          : (lead & 0xF8) == 0xF0 ? 3
-                                                  : -1;
+        const int extra = lead < 0x80 ? 0
+            : (lead & 0xE0) == 0xC0   ? 1
+            : (lead & 0xF0) == 0xE0   ? 2
+            : (lead & 0xF8) == 0xF0   ? 3
+                                      : -1;
         char32_t code = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
         bool valid = extra >= 0 && i + static_cast<size_t>(extra) < n;
         for (int k = 1; valid && k <= extra; ++k) {
@@ -111,7 +110,7 @@ std::vector<std::vector<char32_t>> HostFont::lines(const std::vector<char32_t>& 
 {
     std::vector<std::vector<char32_t>> out(1);
     const size_t per_line = wrap_width > 0 ? std::max<size_t>(1, static_cast<size_t>(wrap_width / CHAR_WIDTH)) : 0;
-    bool wrapped = false;  // the current line began at a break the width made
+    bool wrapped = false; // the current line began at a break the width made
     auto next_line = [&](bool by_width) {
         while (by_width && !out.back().empty() && out.back().back() == U' ') {
             out.back().pop_back();
@@ -222,6 +221,9 @@ bool HostFont::ink_columns(char32_t code, int* first, int* last)
     return to >= 0;
 }
 
-void HostFont::forget_texture() { mTexture = 0; }
+void HostFont::forget_texture()
+{
+    mTexture = 0;
+}
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

@@ -6,7 +6,8 @@ namespace zyr_standin {
 
 // The host's basic font as the stand-in draws it: one fixed-width glyph per
 // character of a UTF-8 text, lines broken at words to a wrap width.
-class HostFont {
+class HostFont
+{
 public:
     static constexpr int CHAR_WIDTH = 7;
     static constexpr int LINE_HEIGHT = 12;
@@ -29,4 +30,4 @@ public:
     static void forget_texture();
 };
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

@@ -13,15 +13,15 @@ Menu* menu_of(XPLMMenuID id)
     return static_cast<Menu*>(id);
 }
 
-}  // namespace
+} // namespace
 
 XPLMMenuID XPLMFindPluginsMenu(void)
 {
     return state().menus.empty() ? nullptr : state().menus.front().get();
 }
 
-XPLMMenuID XPLMCreateMenu(const char* inName, XPLMMenuID inParentMenu, int inParentItem,
-                          XPLMMenuHandler_f inHandler, void* inMenuRef)
+XPLMMenuID XPLMCreateMenu(const char* inName, XPLMMenuID inParentMenu, int inParentItem, XPLMMenuHandler_f inHandler,
+                          void* inMenuRef)
 {
     Menu* parent = menu_of(inParentMenu);
     if (inParentMenu != nullptr &&

@@ -10,7 +10,7 @@ XPLMNavRef XPLMFindNavAid(const char* inNameFragment, const char* inIDFragment, 
                           int* inFrequency, XPLMNavType inType)
 {
     if ((inType & xplm_Nav_Airport) == 0 || inFrequency != nullptr) {
-        return XPLM_NAV_NOT_FOUND;  // airports have no frequency
+        return XPLM_NAV_NOT_FOUND; // airports have no frequency
     }
     const auto& airports = state().airports;
     const bool by_position = inLat != nullptr && inLon != nullptr;
@@ -39,21 +39,29 @@ XPLMNavRef XPLMFindNavAid(const char* inNameFragment, const char* inIDFragment, 
 }
 
 void XPLMGetNavAidInfo(XPLMNavRef inRef, XPLMNavType* outType, float* outLatitude, float* outLongitude,
-                       float* outHeight, int* outFrequency, float* outHeading, char* outID, char* outName,
-                       char* outReg)
+                       float* outHeight, int* outFrequency, float* outHeading, char* outID, char* outName, char* outReg)
 {
     const auto& airports = state().airports;
     if (inRef < 0 || inRef >= static_cast<int>(airports.size())) {
         return;
     }
     const Airport& a = airports[static_cast<size_t>(inRef)];
-    if (outType) *outType = xplm_Nav_Airport;
-    if (outLatitude) *outLatitude = a.latitude;
-    if (outLongitude) *outLongitude = a.longitude;
-    if (outHeight) *outHeight = a.elevation_m;
-    if (outFrequency) *outFrequency = 0;
-    if (outHeading) *outHeading = 0.0f;
-    if (outID) std::snprintf(outID, 32, "%s", a.id.c_str());
-    if (outName) std::snprintf(outName, 256, "%s", a.name.c_str());
-    if (outReg) *outReg = 1;
+    if (outType)
+        *outType = xplm_Nav_Airport;
+    if (outLatitude)
+        *outLatitude = a.latitude;
+    if (outLongitude)
+        *outLongitude = a.longitude;
+    if (outHeight)
+        *outHeight = a.elevation_m;
+    if (outFrequency)
+        *outFrequency = 0;
+    if (outHeading)
+        *outHeading = 0.0f;
+    if (outID)
+        std::snprintf(outID, 32, "%s", a.id.c_str());
+    if (outName)
+        std::snprintf(outName, 256, "%s", a.name.c_str());
+    if (outReg)
+        *outReg = 1;
 }

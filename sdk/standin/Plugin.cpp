@@ -44,7 +44,7 @@ void deliver_message(XPLMPluginID from, XPLMPluginID to, int message, void* para
     }
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin
 
 XPLMPluginID XPLMGetMyID(void)
 {
@@ -69,7 +69,8 @@ void XPLMGetPluginInfo(XPLMPluginID inPlugin, char* outName, char* outFilePath, 
 {
     Plugin* p = plugin_of(inPlugin);
     auto put = [](char* out, const std::string& text) {
-        if (out) std::snprintf(out, 256, "%s", text.c_str());
+        if (out)
+            std::snprintf(out, 256, "%s", text.c_str());
     };
     put(outName, p ? p->name : "");
     put(outFilePath, p ? p->path : "");

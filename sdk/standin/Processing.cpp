@@ -32,7 +32,7 @@ void purge_flight_loops()
     }
 }
 
-}  // namespace
+} // namespace
 
 namespace zyr_standin {
 
@@ -69,7 +69,7 @@ void run_flight_loops(float dt)
     }
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin
 
 float XPLMGetElapsedTime(void)
 {

@@ -72,28 +72,37 @@ std::string check(const ScenarioAction& a, bool quoted_last)
     const auto n = a.args.size();
     const std::string& v = a.verb;
     if (v == "set") {
-        if (n < 2) return "set needs a dataref and a value";
+        if (n < 2)
+            return "set needs a dataref and a value";
         for (size_t i = 1; i < n; ++i) {
-            if (!is_number(a.args[i]) && !(quoted_last && n == 2)) return "set value \"" + a.args[i] + "\" is not a number";
+            if (!is_number(a.args[i]) && !(quoted_last && n == 2))
+                return "set value \"" + a.args[i] + "\" is not a number";
         }
         return "";
     }
-    if (v == "once" || v == "begin" || v == "end") return n == 1 ? "" : v + " needs one command name";
+    if (v == "once" || v == "begin" || v == "end")
+        return n == 1 ? "" : v + " needs one command name";
     if (v == "message") {
         if (n < 1 || n > 2 || !is_integer(a.args[0]) || (n == 2 && !is_integer(a.args[1])))
             return "message needs a message number and an optional integer parameter";
         return "";
     }
-    if (v == "pause" || v == "resume") return n == 0 ? "" : v + " takes nothing";
-    if (v == "replay") return n == 1 && (a.args[0] == "on" || a.args[0] == "off") ? "" : "replay needs on or off";
-    if (v == "menu") return n == 1 ? "" : "menu needs one quoted path";
-    if (v == "click") return n == 2 && is_integer(a.args[0]) && is_integer(a.args[1]) ? "" : "click needs x and y";
-    if (v == "type") return n == 1 ? "" : "type needs one quoted text";
-    if (v == "screenshot") return n == 1 ? "" : "screenshot needs one file name";
+    if (v == "pause" || v == "resume")
+        return n == 0 ? "" : v + " takes nothing";
+    if (v == "replay")
+        return n == 1 && (a.args[0] == "on" || a.args[0] == "off") ? "" : "replay needs on or off";
+    if (v == "menu")
+        return n == 1 ? "" : "menu needs one quoted path";
+    if (v == "click")
+        return n == 2 && is_integer(a.args[0]) && is_integer(a.args[1]) ? "" : "click needs x and y";
+    if (v == "type")
+        return n == 1 ? "" : "type needs one quoted text";
+    if (v == "screenshot")
+        return n == 1 ? "" : "screenshot needs one file name";
     return "unknown action \"" + v + "\"";
 }
 
-}  // namespace
+} // namespace
 
 bool Scenario::parse(const std::string& text, std::string* error)
 {
@@ -102,7 +111,8 @@ bool Scenario::parse(const std::string& text, std::string* error)
     std::string line;
     int number = 0;
     auto fail = [&](const std::string& why) {
-        if (error) *error = "line " + std::to_string(number) + ": " + why;
+        if (error)
+            *error = "line " + std::to_string(number) + ": " + why;
         return false;
     };
     while (std::getline(in, line)) {
@@ -141,7 +151,8 @@ bool Scenario::parse(const std::string& text, std::string* error)
     }
     // Timed actions run in time order; equal times keep the file's order.
     std::stable_sort(actions.begin(), actions.end(), [](const ScenarioAction& a, const ScenarioAction& b) {
-        if (a.before_start != b.before_start) return a.before_start;
+        if (a.before_start != b.before_start)
+            return a.before_start;
         return !a.before_start && a.at_s < b.at_s;
     });
     mActions = actions;
@@ -155,7 +166,8 @@ bool Scenario::load(const std::string& path, std::string* error)
 {
     std::ifstream in(path);
     if (!in) {
-        if (error) *error = "cannot read " + path;
+        if (error)
+            *error = "cannot read " + path;
         return false;
     }
     std::stringstream text;
@@ -213,15 +225,14 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
         return true;
     }
     if (v == "once" || v == "begin" || v == "end") {
-        const bool found = v == "once"    ? host.command_once(a.args[0])
-                           : v == "begin" ? host.command_begin(a.args[0])
-                                          : host.command_end(a.args[0]);
+        const bool found = v == "once" ? host.command_once(a.args[0])
+            : v == "begin"             ? host.command_begin(a.args[0])
+                                       : host.command_end(a.args[0]);
         return found || report("no command " + a.args[0]);
     }
     if (v == "message") {
         const long long param = a.args.size() > 1 ? std::strtoll(a.args[1].c_str(), nullptr, 10) : 0;
-        host.post_host_message(std::atoi(a.args[0].c_str()),
-                               reinterpret_cast<void*>(static_cast<intptr_t>(param)));
+        host.post_host_message(std::atoi(a.args[0].c_str()), reinterpret_cast<void*>(static_cast<intptr_t>(param)));
         return true;
     }
     if (v == "pause" || v == "resume") {
@@ -237,7 +248,7 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
     }
     if (v == "click") {
         return host.click(std::atoi(a.args[0].c_str()), std::atoi(a.args[1].c_str())) ||
-               report("no window took the click");
+            report("no window took the click");
     }
     if (v == "type") {
         return host.type_text(a.args[0]) || report("no window has the keyboard focus");
@@ -248,4 +259,4 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
     return report("unknown action " + v);
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

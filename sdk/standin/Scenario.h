@@ -23,7 +23,8 @@ struct ScenarioAction {
     int line = 0;
 };
 
-class Scenario {
+class Scenario
+{
 public:
     // False with "line N: ..." in error when the text has a fault; nothing is kept then.
     bool parse(const std::string& text, std::string* error);
@@ -46,4 +47,4 @@ private:
     int mFailures = 0;
 };
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

@@ -23,8 +23,8 @@ namespace zyr_standin {
 namespace {
 
 const char* const mNewerWindowFunctions[] = {
-    "XPLMSetWindowGravity",         "XPLMSetWindowResizingLimits",   "XPLMSetWindowTitle",
-    "XPLMSetWindowPositioningMode", "XPLMWindowIsPoppedOut",         "XPLMGetScreenBoundsGlobal",
+    "XPLMSetWindowGravity",          "XPLMSetWindowResizingLimits", "XPLMSetWindowTitle",
+    "XPLMSetWindowPositioningMode",  "XPLMWindowIsPoppedOut",       "XPLMGetScreenBoundsGlobal",
     "XPLMGetAllMonitorBoundsGlobal", "XPLMGetMouseLocationGlobal",
 };
 
@@ -166,18 +166,18 @@ void forget_owned_by(XPLMPluginID id)
             ++loops;
         }
     }
-    s.flight_loops.erase(std::remove_if(s.flight_loops.begin(), s.flight_loops.end(),
-                                        [](const auto& l) { return l->removed; }),
-                         s.flight_loops.end());
+    s.flight_loops.erase(
+        std::remove_if(s.flight_loops.begin(), s.flight_loops.end(), [](const auto& l) { return l->removed; }),
+        s.flight_loops.end());
     for (auto& c : s.draw_callbacks) {
         if (!c->removed && c->owner == id) {
             c->removed = true;
             ++draws;
         }
     }
-    s.draw_callbacks.erase(std::remove_if(s.draw_callbacks.begin(), s.draw_callbacks.end(),
-                                          [](const auto& c) { return c->removed; }),
-                           s.draw_callbacks.end());
+    s.draw_callbacks.erase(
+        std::remove_if(s.draw_callbacks.begin(), s.draw_callbacks.end(), [](const auto& c) { return c->removed; }),
+        s.draw_callbacks.end());
     for (auto& entry : s.commands) {
         auto& list = entry.second->handlers;
         const size_t before = list.size();
@@ -224,7 +224,7 @@ void menu_tree(const Menu& menu, int depth, std::vector<std::string>& out)
     }
 }
 
-}  // namespace
+} // namespace
 
 void define_dataref(const std::string& name, DataType type, int size, bool writable)
 {
@@ -242,12 +242,27 @@ void define_dataref(const std::string& name, DataType type, int size, bool writa
     d.size = std::max(1, size);
     const size_t n = static_cast<size_t>(d.size);
     switch (type) {
-    case DataType::Int: d.types = xplmType_Int; break;
-    case DataType::Float: d.types = xplmType_Float; break;
-    case DataType::Double: d.types = xplmType_Double; break;
-    case DataType::IntArray: d.types = xplmType_IntArray; d.ivalues.assign(n, 0); break;
-    case DataType::FloatArray: d.types = xplmType_FloatArray; d.fvalues.assign(n, 0.0f); break;
-    case DataType::Bytes: d.types = xplmType_Data; d.bytes.assign(n, 0); break;
+        case DataType::Int:
+            d.types = xplmType_Int;
+            break;
+        case DataType::Float:
+            d.types = xplmType_Float;
+            break;
+        case DataType::Double:
+            d.types = xplmType_Double;
+            break;
+        case DataType::IntArray:
+            d.types = xplmType_IntArray;
+            d.ivalues.assign(n, 0);
+            break;
+        case DataType::FloatArray:
+            d.types = xplmType_FloatArray;
+            d.fvalues.assign(n, 0.0f);
+            break;
+        case DataType::Bytes:
+            d.types = xplmType_Data;
+            d.bytes.assign(n, 0);
+            break;
     }
 }
 
@@ -262,7 +277,7 @@ Host& Host::get()
 namespace {
 // SDK calls made before any test touches the driver find a host already set up.
 const bool mHostAtLoad = (Host::get(), true);
-}  // namespace
+} // namespace
 
 void Host::reset()
 {
@@ -464,9 +479,12 @@ bool Host::set_number(const std::string& name, double value)
     }
     if (d->accessor) {
         PluginScope host(0);
-        if (d->types & xplmType_Int) XPLMSetDatai(d, static_cast<int>(value));
-        if (d->types & xplmType_Float) XPLMSetDataf(d, static_cast<float>(value));
-        if (d->types & xplmType_Double) XPLMSetDatad(d, value);
+        if (d->types & xplmType_Int)
+            XPLMSetDatai(d, static_cast<int>(value));
+        if (d->types & xplmType_Float)
+            XPLMSetDataf(d, static_cast<float>(value));
+        if (d->types & xplmType_Double)
+            XPLMSetDatad(d, value);
         return true;
     }
     d->ivalue = static_cast<int>(value);
@@ -509,9 +527,12 @@ int Host::get_int(const std::string& name) const
         return 0;
     }
     PluginScope host(0);
-    if (d->types & xplmType_Int) return XPLMGetDatai(const_cast<DataRef*>(d));
-    if (d->types & xplmType_Float) return static_cast<int>(XPLMGetDataf(const_cast<DataRef*>(d)));
-    if (d->types & xplmType_Double) return static_cast<int>(XPLMGetDatad(const_cast<DataRef*>(d)));
+    if (d->types & xplmType_Int)
+        return XPLMGetDatai(const_cast<DataRef*>(d));
+    if (d->types & xplmType_Float)
+        return static_cast<int>(XPLMGetDataf(const_cast<DataRef*>(d)));
+    if (d->types & xplmType_Double)
+        return static_cast<int>(XPLMGetDatad(const_cast<DataRef*>(d)));
     return 0;
 }
 
@@ -528,9 +549,12 @@ double Host::get_double(const std::string& name) const
     }
     PluginScope host(0);
     DataRef* ref = const_cast<DataRef*>(d);
-    if (d->types & xplmType_Double) return XPLMGetDatad(ref);
-    if (d->types & xplmType_Float) return XPLMGetDataf(ref);
-    if (d->types & xplmType_Int) return XPLMGetDatai(ref);
+    if (d->types & xplmType_Double)
+        return XPLMGetDatad(ref);
+    if (d->types & xplmType_Float)
+        return XPLMGetDataf(ref);
+    if (d->types & xplmType_Int)
+        return XPLMGetDatai(ref);
     return 0.0;
 }
 
@@ -591,11 +615,16 @@ std::vector<DataRefInfo> Host::published_datarefs() const
         info.types = d.types;
         info.writable = d.writable;
         info.owner = d.owner;
-        if (d.types & xplmType_Int) info.value = std::to_string(get_int(d.name));
-        else if (d.types & (xplmType_Float | xplmType_Double)) info.value = format_number(get_double(d.name));
-        else if (d.types & xplmType_IntArray) info.value = format_list(get_int_array(d.name));
-        else if (d.types & xplmType_FloatArray) info.value = format_list(get_float_array(d.name));
-        else if (d.types & xplmType_Data) info.value = get_bytes(d.name);
+        if (d.types & xplmType_Int)
+            info.value = std::to_string(get_int(d.name));
+        else if (d.types & (xplmType_Float | xplmType_Double))
+            info.value = format_number(get_double(d.name));
+        else if (d.types & xplmType_IntArray)
+            info.value = format_list(get_int_array(d.name));
+        else if (d.types & xplmType_FloatArray)
+            info.value = format_list(get_float_array(d.name));
+        else if (d.types & xplmType_Data)
+            info.value = get_bytes(d.name);
         out.push_back(info);
     }
     return out;
@@ -746,7 +775,7 @@ void Host::run_engine_rotation(float dt)
     const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
     speeds.resize(static_cast<std::size_t>(engines), 0.0f);
     for (int n = 0; n < engines; ++n) {
-        const RotationModel::Engine engine { speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n) };
+        const RotationModel::Engine engine{speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n)};
         speeds[n] = RotationModel::step(engine, dt);
     }
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
@@ -859,7 +888,8 @@ void Host::use_entry_points(const PluginEntryPoints& entry)
 bool Host::load_plugin(const std::string& path, std::string* error)
 {
     auto fail = [error](const std::string& why) {
-        if (error) *error = why;
+        if (error)
+            *error = why;
         return false;
     };
     stop_plugin();
@@ -1106,12 +1136,18 @@ bool Host::type_text(const std::string& text)
         char key = c;
         char vkey = 0;
         const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalnum(u)) vkey = static_cast<char>(std::toupper(u));
-        else if (c == ' ') vkey = 32;
-        else if (c == '\n') key = '\r', vkey = 13;
-        else if (c == '\b') vkey = 8;
-        else if (c == '\t') vkey = 9;
-        else if (c == 27) vkey = 27;
+        if (std::isalnum(u))
+            vkey = static_cast<char>(std::toupper(u));
+        else if (c == ' ')
+            vkey = 32;
+        else if (c == '\n')
+            key = '\r', vkey = 13;
+        else if (c == '\b')
+            vkey = 8;
+        else if (c == '\t')
+            vkey = 9;
+        else if (c == 27)
+            vkey = 27;
         XPLMKeyFlags flags = xplm_DownFlag | (std::isupper(u) ? xplm_ShiftFlag : 0);
         if (!type_key(key, flags, vkey)) {
             return false;
@@ -1299,10 +1335,10 @@ std::string Host::dump() const
     }
     out << "[windows]\n";
     for (const WindowInfo& w : windows()) {
-        out << '"' << w.title << "\"\t" << w.left << ' ' << w.top << ' ' << w.right << ' ' << w.bottom
-            << "\tvisible " << (w.visible ? 1 : 0) << "\tlayer " << w.layer << '\n';
+        out << '"' << w.title << "\"\t" << w.left << ' ' << w.top << ' ' << w.right << ' ' << w.bottom << "\tvisible "
+            << (w.visible ? 1 : 0) << "\tlayer " << w.layer << '\n';
     }
     return out.str();
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

@@ -11,11 +11,18 @@
 
 namespace zyr_standin {
 
-enum class DataType { Int, Float, Double, IntArray, FloatArray, Bytes };
+enum class DataType {
+    Int,
+    Float,
+    Double,
+    IntArray,
+    FloatArray,
+    Bytes
+};
 
 struct DataRefInfo {
     std::string name;
-    int types = 0;          // the SDK's type bits
+    int types = 0; // the SDK's type bits
     bool writable = false;
     XPLMPluginID owner = 0; // 0: the host's own
     std::string value;      // as zyr-host dumps it: numbers, arrays as "[a, b]", bytes as text
@@ -36,7 +43,7 @@ struct WindowInfo {
     int decoration = 0;
     float gravity[4] = {0, 0, 0, 0};
     bool has_limits = false;
-    int limits[4] = {0, 0, 0, 0};  // min width, min height, max width, max height
+    int limits[4] = {0, 0, 0, 0}; // min width, min height, max width, max height
     std::string title;
     int positioning = 0;
     int positioning_monitor = -1;
@@ -68,7 +75,8 @@ struct PluginEntryPoints {
 // The id of the plug-in under test, whether linked in or loaded from a file.
 constexpr XPLMPluginID mPluginUnderTest = 1;
 
-class Host {
+class Host
+{
 public:
     static Host& get();
 
@@ -98,7 +106,7 @@ public:
     // --- datarefs (the host's side: writes ignore the writable flag) ---
     void define(const std::string& name, DataType type, int size = 1, bool writable = true);
     bool has_dataref(const std::string& name) const;
-    bool is_published(const std::string& name) const;  // registered by a plug-in and not withdrawn
+    bool is_published(const std::string& name) const; // registered by a plug-in and not withdrawn
     void set_int(const std::string& name, int value);
     void set_float(const std::string& name, float value);
     void set_double(const std::string& name, double value);
@@ -119,13 +127,13 @@ public:
     bool has_command(const std::string& name) const;
     // As the user pressing a key: false when there is no such command.
     bool command_once(const std::string& name);
-    bool command_begin(const std::string& name);  // held, continues every frame
+    bool command_begin(const std::string& name); // held, continues every frame
     bool command_end(const std::string& name);
     // How often the host's own action ran for a phase (xplm_CommandBegin, ...), that is
     // how often every before-handler let the command through.
     int default_runs(const std::string& name, int phase = 0) const;
     std::string command_description(const std::string& name) const;
-    std::vector<CommandInfo> created_commands() const;  // created by plug-ins, not the host's own
+    std::vector<CommandInfo> created_commands() const; // created by plug-ins, not the host's own
 
     // --- frames, in the host's order: clocks, host messages, flight loops, held
     // commands, phase 45 and 50 (before, after), window draws, camera ---
@@ -137,8 +145,8 @@ public:
     void run_seconds(double seconds, float dt = 1.0f / 60.0f);
     double elapsed_time() const;
     int cycle_number() const;
-    void pause(bool paused = true);     // sim/time/paused
-    void replay(bool replay = true);    // sim/operation/prefs/replay_mode
+    void pause(bool paused = true);  // sim/time/paused
+    void replay(bool replay = true); // sim/operation/prefs/replay_mode
 
     // --- plug-in messages ---
     // A host message (sender 0) to every enabled plug-in, delivered at the next frame.
@@ -155,17 +163,17 @@ public:
     // The plug-in under test: entry points linked into this program, or loaded from a file.
     void use_entry_points(const PluginEntryPoints& entry);
     bool load_plugin(const std::string& path, std::string* error = nullptr);
-    bool start_plugin();     // XPluginStart; the identity it writes is kept
-    bool enable_plugin();    // XPluginEnable, as XPLMEnablePlugin does
+    bool start_plugin();  // XPluginStart; the identity it writes is kept
+    bool enable_plugin(); // XPluginEnable, as XPLMEnablePlugin does
     void disable_plugin();
-    void stop_plugin();      // XPluginStop, then unloads a loaded library
+    void stop_plugin(); // XPluginStop, then unloads a loaded library
     std::string plugin_name() const;
     std::string plugin_signature() const;
     std::string plugin_description() const;
     XPLMPluginID calling_plugin() const;
 
     // --- windows (global desktop coordinates, y up) ---
-    std::vector<WindowInfo> windows() const;  // back to front
+    std::vector<WindowInfo> windows() const; // back to front
     bool window_info(XPLMWindowID id, WindowInfo& out) const;
     XPLMWindowID find_window(const std::string& title) const;
     XPLMWindowID keyboard_focus() const;
@@ -225,4 +233,4 @@ private:
     Host() = default;
 };
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

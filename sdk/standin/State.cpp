@@ -90,12 +90,18 @@ void load_datarefs(const std::string& path)
             return;
         }
         DataType type;
-        if (f[1] == "int") type = DataType::Int;
-        else if (f[1] == "float") type = DataType::Float;
-        else if (f[1] == "double") type = DataType::Double;
-        else if (f[1] == "int[]") type = DataType::IntArray;
-        else if (f[1] == "float[]") type = DataType::FloatArray;
-        else if (f[1] == "byte[]") type = DataType::Bytes;
+        if (f[1] == "int")
+            type = DataType::Int;
+        else if (f[1] == "float")
+            type = DataType::Float;
+        else if (f[1] == "double")
+            type = DataType::Double;
+        else if (f[1] == "int[]")
+            type = DataType::IntArray;
+        else if (f[1] == "float[]")
+            type = DataType::FloatArray;
+        else if (f[1] == "byte[]")
+            type = DataType::Bytes;
         else {
             complain("datarefs.tsv", number, "unknown type \"" + f[1] + "\"");
             return;
@@ -116,7 +122,7 @@ void load_commands(const std::string& path)
     });
 }
 
-}  // namespace
+} // namespace
 
 void load_catalogue(const std::string& folder)
 {
@@ -124,4 +130,4 @@ void load_catalogue(const std::string& folder)
     load_commands(folder + "/commands.tsv");
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

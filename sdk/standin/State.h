@@ -26,10 +26,10 @@ struct DataRef {
     std::string name;
     XPLMDataTypeID types = xplmType_Unknown;
     bool writable = false;
-    int size = 1;                // declared element count of arrays and byte data
-    XPLMPluginID owner = 0;      // 0: the host's own
-    bool active = true;          // false once its accessors were unregistered
-    bool accessor = false;       // values come from a plug-in's accessors
+    int size = 1;           // declared element count of arrays and byte data
+    XPLMPluginID owner = 0; // 0: the host's own
+    bool active = true;     // false once its accessors were unregistered
+    bool accessor = false;  // values come from a plug-in's accessors
     int ivalue = 0;
     float fvalue = 0.0f;
     double dvalue = 0.0;
@@ -63,18 +63,18 @@ struct CommandHandler {
 struct Command {
     std::string name;
     std::string description;
-    XPLMPluginID creator = 0;    // 0: one of the host's own
+    XPLMPluginID creator = 0; // 0: one of the host's own
     std::vector<CommandHandler> handlers;
-    int walking = 0;             // depth of handler walks in progress
-    int held = 0;                // begins without their end
-    int default_runs[3] = {0, 0, 0};  // the host's own action, per phase
+    int walking = 0;                 // depth of handler walks in progress
+    int held = 0;                    // begins without their end
+    int default_runs[3] = {0, 0, 0}; // the host's own action, per phase
 };
 
 struct FlightLoop {
     XPLMFlightLoop_f callback = nullptr;
     void* ref = nullptr;
     XPLMPluginID owner = 0;
-    float interval = 0.0f;       // as last set: negative frames, positive seconds, 0 inactive
+    float interval = 0.0f; // as last set: negative frames, positive seconds, 0 inactive
     int frames_left = 0;
     double due_s = 0.0;
     double last_call_s = 0.0;
@@ -105,7 +105,7 @@ struct Window {
     XPLMWindowPositioningMode positioning = xplm_WindowPositionFree;
     int positioning_monitor = -1;
     bool popped_out = false;
-    uint64_t serial = 0;         // creation order, shown in dumps
+    uint64_t serial = 0; // creation order, shown in dumps
 };
 
 struct MenuItem {
@@ -144,12 +144,12 @@ struct Plugin {
     std::string description;
     std::string path;
     bool enabled = false;
-    bool refuse_enable = false;  // peers only: the host answers a refusal
-    bool peer = true;            // false for the plug-in under test
+    bool refuse_enable = false; // peers only: the host answers a refusal
+    bool peer = true;           // false for the plug-in under test
     bool started = false;
     EntryPoints entry;
-    void* library = nullptr;     // dlopen handle of a loaded plug-in
-    std::vector<Message> inbox;  // what peers received
+    void* library = nullptr;    // dlopen handle of a loaded plug-in
+    std::vector<Message> inbox; // what peers received
     std::function<void(XPLMPluginID, int, void*)> on_message;
 };
 
@@ -184,15 +184,15 @@ struct State {
     std::map<std::string, std::unique_ptr<Command>> commands;
     std::vector<std::unique_ptr<FlightLoop>> flight_loops;
     std::vector<std::unique_ptr<DrawCallback>> draw_callbacks;
-    std::vector<std::unique_ptr<Window>> windows;   // back to front
-    std::vector<std::unique_ptr<Window>> destroyed_windows;  // freed between frames, not inside callbacks
+    std::vector<std::unique_ptr<Window>> windows;           // back to front
+    std::vector<std::unique_ptr<Window>> destroyed_windows; // freed between frames, not inside callbacks
     uint64_t window_serial = 0;
     XPLMWindowID keyboard_focus = nullptr;
     XPLMWindowID mouse_capture = nullptr;
     bool mouse_capture_right = false;
-    std::vector<std::unique_ptr<Menu>> menus;       // menus[0]: the plug-ins menu
+    std::vector<std::unique_ptr<Menu>> menus; // menus[0]: the plug-ins menu
     std::vector<Airport> airports;
-    std::vector<std::unique_ptr<Plugin>> plugins;   // plugins[0]: the plug-in under test, id 1
+    std::vector<std::unique_ptr<Plugin>> plugins; // plugins[0]: the plug-in under test, id 1
     XPLMPluginID current_plugin = 1;
     std::vector<Message> pending_host_messages;
     std::vector<std::string> graphics_calls;
@@ -217,9 +217,14 @@ struct State {
 State& state();
 
 // Sets the calling plug-in for the SDK functions while a callback runs.
-class PluginScope {
+class PluginScope
+{
 public:
-    explicit PluginScope(XPLMPluginID id) : mPrevious(state().current_plugin) { state().current_plugin = id; }
+    explicit PluginScope(XPLMPluginID id)
+        : mPrevious(state().current_plugin)
+    {
+        state().current_plugin = id;
+    }
     ~PluginScope() { state().current_plugin = mPrevious; }
     PluginScope(const PluginScope&) = delete;
     PluginScope& operator=(const PluginScope&) = delete;
@@ -257,4 +262,4 @@ void screen_bounds(int* left, int* top, int* right, int* bottom);
 void run_camera();
 void release_camera(bool tell_controller);
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

@@ -105,4 +105,4 @@ void* find_sdk_symbol(const std::string& name)
     return nullptr;
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin

@@ -71,7 +71,7 @@ void run_command_phase(Command& command, XPLMCommandPhase phase)
     }
 }
 
-}  // namespace zyr_standin
+} // namespace zyr_standin
 
 void XPLMDebugString(const char* inString)
 {
@@ -197,8 +197,7 @@ void XPLMCommandOnce(XPLMCommandRef inCommand)
     }
 }
 
-void XPLMRegisterCommandHandler(XPLMCommandRef inComand, XPLMCommandCallback_f inHandler, int inBefore,
-                                void* inRefcon)
+void XPLMRegisterCommandHandler(XPLMCommandRef inComand, XPLMCommandCallback_f inHandler, int inBefore, void* inRefcon)
 {
     Command* c = command_of(inComand);
     if (c == nullptr || inHandler == nullptr) {

@@ -72,7 +72,7 @@ void on_menu(void*, void* item)
     say(std::string("menu ") + static_cast<const char*>(item));
 }
 
-}  // namespace
+} // namespace
 
 PLUGIN_API int XPluginStart(char* name, char* signature, char* description)
 {
@@ -95,9 +95,9 @@ PLUGIN_API int XPluginEnable(void)
     XPLMRegisterFlightLoopCallback(on_frame, -1.0f, nullptr);
     mHello = XPLMCreateCommand("zyr/tiny/hello", "Say hello");
     XPLMRegisterCommandHandler(mHello, on_hello, 1, nullptr);
-    mCount = XPLMRegisterDataAccessor("zyr/tiny/hellos", xplmType_Int, 0, read_count, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr);
+    mCount =
+        XPLMRegisterDataAccessor("zyr/tiny/hellos", xplmType_Int, 0, read_count, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     int index = XPLMAppendMenuItem(XPLMFindPluginsMenu(), "Tiny", nullptr, 1);
     mMenu = XPLMCreateMenu("Tiny", XPLMFindPluginsMenu(), index, on_menu, nullptr);
     XPLMAppendMenuItem(mMenu, "Wave", const_cast<char*>("wave"), 1);

@@ -50,15 +50,15 @@ AircraftConfiguration::AircraftConfiguration(ISimAdapter& adapter, const char* n
     mCommandHandles.push_back(
         adapter.on_command(CommandId::kneeboard_prev_section, begin_only([&kneeboard] { kneeboard.prev_section(); })));
     mCommandHandles.push_back(adapter.on_command(CommandId::kneeboard_next_page, begin_only([&kneeboard] {
-        if (KneeboardSection* section = kneeboard.get_current_section()) {
-            section->go_forward();
-        }
-    })));
+                                                     if (KneeboardSection* section = kneeboard.get_current_section()) {
+                                                         section->go_forward();
+                                                     }
+                                                 })));
     mCommandHandles.push_back(adapter.on_command(CommandId::kneeboard_prev_page, begin_only([&kneeboard] {
-        if (KneeboardSection* section = kneeboard.get_current_section()) {
-            section->go_backward();
-        }
-    })));
+                                                     if (KneeboardSection* section = kneeboard.get_current_section()) {
+                                                         section->go_backward();
+                                                     }
+                                                 })));
     // Virtual dispatch does not reach a definition's override from here: the
     // base's serial number, which a definition replaces in its own constructor.
     AircraftConfiguration::refresh_serial_number();
@@ -77,7 +77,7 @@ AircraftConfiguration::~AircraftConfiguration()
     mRunningTime.reset();
 }
 
-void AircraftConfiguration::on_enable() { }
+void AircraftConfiguration::on_enable() {}
 
 void AircraftConfiguration::on_disable()
 {
@@ -85,15 +85,30 @@ void AircraftConfiguration::on_disable()
     mWalkAround->end_walkaround();
 }
 
-float AircraftConfiguration::get_bank_account_initial_amount() const { return mBankAccountInitialAmount; }
+float AircraftConfiguration::get_bank_account_initial_amount() const
+{
+    return mBankAccountInitialAmount;
+}
 
-float AircraftConfiguration::get_landing_max_reward() const { return mLandingMaxReward; }
+float AircraftConfiguration::get_landing_max_reward() const
+{
+    return mLandingMaxReward;
+}
 
-float AircraftConfiguration::get_flight_hour_max_reward() const { return mFlightHourMaxReward; }
+float AircraftConfiguration::get_flight_hour_max_reward() const
+{
+    return mFlightHourMaxReward;
+}
 
-const char* AircraftConfiguration::get_fseconomy_aircraft_id() const { return mFSEconomyKey.c_str(); }
+const char* AircraftConfiguration::get_fseconomy_aircraft_id() const
+{
+    return mFSEconomyKey.c_str();
+}
 
-std::list<Position3D*> AircraftConfiguration::get_hotspot_positions_list() const { return mHotSpots; }
+std::list<Position3D*> AircraftConfiguration::get_hotspot_positions_list() const
+{
+    return mHotSpots;
+}
 
 void AircraftConfiguration::save_state(IDataReceiver& receiver) const
 {
@@ -138,15 +153,30 @@ void AircraftConfiguration::update(float dt)
     }
 }
 
-void AircraftConfiguration::refresh_serial_number() { mSerialNumber = " /// "; }
+void AircraftConfiguration::refresh_serial_number()
+{
+    mSerialNumber = " /// ";
+}
 
-bool AircraftConfiguration::hide_ui() const { return false; }
+bool AircraftConfiguration::hide_ui() const
+{
+    return false;
+}
 
-bool AircraftConfiguration::is_system_installable() const { return true; }
+bool AircraftConfiguration::is_system_installable() const
+{
+    return true;
+}
 
-bool AircraftConfiguration::is_system_uninstallable() const { return is_system_installable(); }
+bool AircraftConfiguration::is_system_uninstallable() const
+{
+    return is_system_installable();
+}
 
-bool AircraftConfiguration::is_direct_installation() const { return false; }
+bool AircraftConfiguration::is_direct_installation() const
+{
+    return false;
+}
 
 bool AircraftConfiguration::is_system_supported(char* reason) const
 {
@@ -156,9 +186,9 @@ bool AircraftConfiguration::is_system_supported(char* reason) const
     return true;
 }
 
-void AircraftConfiguration::configure_autostart_visitor(EngineBeforeStartVisitor&) { }
+void AircraftConfiguration::configure_autostart_visitor(EngineBeforeStartVisitor&) {}
 
-void AircraftConfiguration::autostart() { }
+void AircraftConfiguration::autostart() {}
 
 void AircraftConfiguration::init()
 {
@@ -184,32 +214,98 @@ void AircraftConfiguration::init()
     }
 }
 
-void AircraftConfiguration::setup_towing(Towing&) { }
+void AircraftConfiguration::setup_towing(Towing&) {}
 
-void AircraftConfiguration::setup_weightandbalance(WeightAndBalance&) { }
+void AircraftConfiguration::setup_weightandbalance(WeightAndBalance&) {}
 
-void AircraftConfiguration::set_name(const char* name) { mName = name != nullptr ? name : ""; }
-const char* AircraftConfiguration::name() const { return mName.c_str(); }
-void AircraftConfiguration::set_friendly_id(const char* id) { mFriendlyId = id != nullptr ? id : ""; }
-const char* AircraftConfiguration::friendly_id() const { return mFriendlyId.c_str(); }
-void AircraftConfiguration::set_installation_hint_id(const char* id) { mInstallationHintId = id != nullptr ? id : ""; }
-const char* AircraftConfiguration::installation_hint_id() const { return mInstallationHintId.c_str(); }
-const char* AircraftConfiguration::get_serial_number() const { return mSerialNumber.c_str(); }
-void AircraftConfiguration::set_serial_number(const char* serial) { mSerialNumber = serial != nullptr ? serial : ""; }
-void AircraftConfiguration::set_build_number(unsigned int build) { mBuildNumber = build; }
-unsigned int AircraftConfiguration::get_build_number() const { return mBuildNumber; }
-void AircraftConfiguration::set_bank_account_initial_amount(float amount) { mBankAccountInitialAmount = amount; }
-void AircraftConfiguration::set_landing_max_reward(float reward) { mLandingMaxReward = reward; }
-void AircraftConfiguration::set_flight_hour_max_reward(float reward) { mFlightHourMaxReward = reward; }
-void AircraftConfiguration::set_support_experimental_fm(bool supported) { mExperimentalFmSupported = supported; }
-bool AircraftConfiguration::is_experimental_fm_supported() const { return mExperimentalFmSupported; }
-void AircraftConfiguration::set_side_menu_offset(int offset) { mSideMenuOffset = offset; }
-int AircraftConfiguration::get_side_menu_offset() const { return mSideMenuOffset; }
-void AircraftConfiguration::set_load_state_wait_s(float seconds) { mLoadStateWait = seconds; }
-float AircraftConfiguration::get_load_state_wait_s() const { return mLoadStateWait; }
-void AircraftConfiguration::suppress_default_hobbs_dref_update() { mDefaultHobbsUpdate = false; }
-double AircraftConfiguration::get_hobbs_seconds() const { return mHobbsSeconds; }
-void AircraftConfiguration::set_hobbs_seconds(double seconds) { mHobbsSeconds = seconds; }
+void AircraftConfiguration::set_name(const char* name)
+{
+    mName = name != nullptr ? name : "";
+}
+const char* AircraftConfiguration::name() const
+{
+    return mName.c_str();
+}
+void AircraftConfiguration::set_friendly_id(const char* id)
+{
+    mFriendlyId = id != nullptr ? id : "";
+}
+const char* AircraftConfiguration::friendly_id() const
+{
+    return mFriendlyId.c_str();
+}
+void AircraftConfiguration::set_installation_hint_id(const char* id)
+{
+    mInstallationHintId = id != nullptr ? id : "";
+}
+const char* AircraftConfiguration::installation_hint_id() const
+{
+    return mInstallationHintId.c_str();
+}
+const char* AircraftConfiguration::get_serial_number() const
+{
+    return mSerialNumber.c_str();
+}
+void AircraftConfiguration::set_serial_number(const char* serial)
+{
+    mSerialNumber = serial != nullptr ? serial : "";
+}
+void AircraftConfiguration::set_build_number(unsigned int build)
+{
+    mBuildNumber = build;
+}
+unsigned int AircraftConfiguration::get_build_number() const
+{
+    return mBuildNumber;
+}
+void AircraftConfiguration::set_bank_account_initial_amount(float amount)
+{
+    mBankAccountInitialAmount = amount;
+}
+void AircraftConfiguration::set_landing_max_reward(float reward)
+{
+    mLandingMaxReward = reward;
+}
+void AircraftConfiguration::set_flight_hour_max_reward(float reward)
+{
+    mFlightHourMaxReward = reward;
+}
+void AircraftConfiguration::set_support_experimental_fm(bool supported)
+{
+    mExperimentalFmSupported = supported;
+}
+bool AircraftConfiguration::is_experimental_fm_supported() const
+{
+    return mExperimentalFmSupported;
+}
+void AircraftConfiguration::set_side_menu_offset(int offset)
+{
+    mSideMenuOffset = offset;
+}
+int AircraftConfiguration::get_side_menu_offset() const
+{
+    return mSideMenuOffset;
+}
+void AircraftConfiguration::set_load_state_wait_s(float seconds)
+{
+    mLoadStateWait = seconds;
+}
+float AircraftConfiguration::get_load_state_wait_s() const
+{
+    return mLoadStateWait;
+}
+void AircraftConfiguration::suppress_default_hobbs_dref_update()
+{
+    mDefaultHobbsUpdate = false;
+}
+double AircraftConfiguration::get_hobbs_seconds() const
+{
+    return mHobbsSeconds;
+}
+void AircraftConfiguration::set_hobbs_seconds(double seconds)
+{
+    mHobbsSeconds = seconds;
+}
 void AircraftConfiguration::set_fully_support_weightandbalance_window(bool supported)
 {
     mWeightAndBalanceWindowSupported = supported;
@@ -218,16 +314,46 @@ bool AircraftConfiguration::is_weightandbalance_window_fully_supported() const
 {
     return mWeightAndBalanceWindowSupported;
 }
-void AircraftConfiguration::set_support_towing(bool supported) { mTowingSupported = supported; }
-bool AircraftConfiguration::is_towing_supported() const { return mTowingSupported; }
-void AircraftConfiguration::set_fseconomy_aircraft_key(const char* key) { mFSEconomyKey = key != nullptr ? key : ""; }
-bool AircraftConfiguration::is_initialised() const { return mInitialised; }
+void AircraftConfiguration::set_support_towing(bool supported)
+{
+    mTowingSupported = supported;
+}
+bool AircraftConfiguration::is_towing_supported() const
+{
+    return mTowingSupported;
+}
+void AircraftConfiguration::set_fseconomy_aircraft_key(const char* key)
+{
+    mFSEconomyKey = key != nullptr ? key : "";
+}
+bool AircraftConfiguration::is_initialised() const
+{
+    return mInitialised;
+}
 
-WeightAndBalance& AircraftConfiguration::get_weight_and_balance() const { return *mWeightAndBalance; }
-WalkAround& AircraftConfiguration::get_walkaround() const { return *mWalkAround; }
-Kneeboard& AircraftConfiguration::get_kneeboard() const { return *mKneeboard; }
-MessageQueue& AircraftConfiguration::get_message_queue() const { return *mMessageQueue; }
-Towing* AircraftConfiguration::get_towing() const { return mTowingSupported ? mTowing.get() : nullptr; }
-ISimAdapter& AircraftConfiguration::get_sim_adapter() const { return mSimAdapter; }
+WeightAndBalance& AircraftConfiguration::get_weight_and_balance() const
+{
+    return *mWeightAndBalance;
+}
+WalkAround& AircraftConfiguration::get_walkaround() const
+{
+    return *mWalkAround;
+}
+Kneeboard& AircraftConfiguration::get_kneeboard() const
+{
+    return *mKneeboard;
+}
+MessageQueue& AircraftConfiguration::get_message_queue() const
+{
+    return *mMessageQueue;
+}
+Towing* AircraftConfiguration::get_towing() const
+{
+    return mTowingSupported ? mTowing.get() : nullptr;
+}
+ISimAdapter& AircraftConfiguration::get_sim_adapter() const
+{
+    return mSimAdapter;
+}
 
 } // namespace ZYR

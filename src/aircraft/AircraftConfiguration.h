@@ -34,7 +34,8 @@ class AircraftConfiguration : public IActivated,
                               public IUpdate,
                               public IRewardDataProvider,
                               public IFSEconomyIdProvider,
-                              public ISetupConfiguration {
+                              public ISetupConfiguration
+{
 public:
     // The size of the reason buffer is_system_supported fills.
     static constexpr int REASON_SIZE = 2048;

@@ -12,7 +12,8 @@ class ISimAdapter;
 // Every supported aircraft package, once: the name its package configuration
 // gives under "config", and how its aircraft definition is made. The installer
 // recognises the package by it and the factory creates the definition from it.
-class AircraftRegistry {
+class AircraftRegistry
+{
 public:
     // A new definition the caller owns.
     using Factory = AircraftConfiguration* (*)(ISimAdapter&);

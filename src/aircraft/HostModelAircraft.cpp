@@ -13,13 +13,16 @@ HostModelAircraft::HostModelAircraft(ISimAdapter& adapter, const char* name, con
 
 HostModelAircraft::~HostModelAircraft() = default;
 
-void HostModelAircraft::autostart() { Log::log("no automatic start for this aircraft\n"); }
+void HostModelAircraft::autostart()
+{
+    Log::log("no automatic start for this aircraft\n");
+}
 
-void HostModelAircraft::create_systems() { }
+void HostModelAircraft::create_systems() {}
 
-void HostModelAircraft::setup_walkaround(WalkAround&) { }
+void HostModelAircraft::setup_walkaround(WalkAround&) {}
 
-void HostModelAircraft::register_messengers(MessageQueue&) { }
+void HostModelAircraft::register_messengers(MessageQueue&) {}
 
 const ISimFilesAdapter* HostModelAircraft::get_package_files() const
 {

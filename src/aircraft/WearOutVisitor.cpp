@@ -34,26 +34,26 @@ WearOutVisitor::WearOutVisitor(WornoutLevel level)
     : m_level(level)
 {
     switch (level) {
-    case WORNOUT_PRIVATE_NEW:
-        m_status = (90 + Random::draw() % 10) / 100.0f;
-        m_used_share = (Random::draw() % 400) / 1000.0f;
-        m_gauge_min = 0.75f;
-        m_gauge_max = 0.9f;
-        break;
-    case WORNOUT_PRIVATE_OLD:
-        m_status = (80 + Random::draw() % 20) / 100.0f;
-        m_used_share = (300 + Random::draw() % 300) / 1000.0f;
-        m_gauge_min = 0.5f;
-        m_gauge_max = 0.75f;
-        break;
-    case WORNOUT_FLYING_CLUB:
-        m_status = (70 + Random::draw() % 30) / 100.0f;
-        m_used_share = (500 + Random::draw() % 450) / 1000.0f;
-        m_gauge_min = 0.5f;
-        m_gauge_max = 0.75f;
-        break;
-    default:
-        break;
+        case WORNOUT_PRIVATE_NEW:
+            m_status = (90 + Random::draw() % 10) / 100.0f;
+            m_used_share = (Random::draw() % 400) / 1000.0f;
+            m_gauge_min = 0.75f;
+            m_gauge_max = 0.9f;
+            break;
+        case WORNOUT_PRIVATE_OLD:
+            m_status = (80 + Random::draw() % 20) / 100.0f;
+            m_used_share = (300 + Random::draw() % 300) / 1000.0f;
+            m_gauge_min = 0.5f;
+            m_gauge_max = 0.75f;
+            break;
+        case WORNOUT_FLYING_CLUB:
+            m_status = (70 + Random::draw() % 30) / 100.0f;
+            m_used_share = (500 + Random::draw() % 450) / 1000.0f;
+            m_gauge_min = 0.5f;
+            m_gauge_max = 0.75f;
+            break;
+        default:
+            break;
     }
 }
 
@@ -73,20 +73,20 @@ float WearOutVisitor::draw_gauge_status() const
 float WearOutVisitor::draw_lamp_status() const
 {
     switch (m_level) {
-    case WORNOUT_PRIVATE_NEW:
-        return 0.5f + (Random::draw() % 5) / 10.0f;
-    case WORNOUT_PRIVATE_OLD:
-        if (Random::draw() % 100 > 94) {
-            return 0.04f;
-        }
-        return 0.2f + (Random::draw() % 8) / 10.0f;
-    case WORNOUT_FLYING_CLUB:
-        if (Random::draw() % 10 > 7) {
-            return 0.02f;
-        }
-        return 0.1f + (Random::draw() % 4) / 10.0f;
-    default:
-        return 1.0f;
+        case WORNOUT_PRIVATE_NEW:
+            return 0.5f + (Random::draw() % 5) / 10.0f;
+        case WORNOUT_PRIVATE_OLD:
+            if (Random::draw() % 100 > 94) {
+                return 0.04f;
+            }
+            return 0.2f + (Random::draw() % 8) / 10.0f;
+        case WORNOUT_FLYING_CLUB:
+            if (Random::draw() % 10 > 7) {
+                return 0.02f;
+            }
+            return 0.1f + (Random::draw() % 4) / 10.0f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -209,11 +209,26 @@ void WearOutVisitor::visit(AircraftConfiguration& configuration)
     configuration.set_hobbs_seconds(static_cast<double>(seconds) * 1.1);
 }
 
-WornoutLevel WearOutVisitor::get_level() const { return m_level; }
-float WearOutVisitor::get_worn_status() const { return m_status; }
-float WearOutVisitor::get_used_share() const { return m_used_share; }
-float WearOutVisitor::get_gauge_minimum() const { return m_gauge_min; }
-float WearOutVisitor::get_gauge_maximum() const { return m_gauge_max; }
+WornoutLevel WearOutVisitor::get_level() const
+{
+    return m_level;
+}
+float WearOutVisitor::get_worn_status() const
+{
+    return m_status;
+}
+float WearOutVisitor::get_used_share() const
+{
+    return m_used_share;
+}
+float WearOutVisitor::get_gauge_minimum() const
+{
+    return m_gauge_min;
+}
+float WearOutVisitor::get_gauge_maximum() const
+{
+    return m_gauge_max;
+}
 
 void WearOutVisitor::visit(BrakingSystem& system)
 {

@@ -38,7 +38,10 @@ void Aileron::end_walkaround()
     mInWalkaround = false;
 }
 
-void Aileron::set_check_movement(bool moving) { mCheckMovement = moving; }
+void Aileron::set_check_movement(bool moving)
+{
+    mCheckMovement = moving;
+}
 
 void Aileron::on_disable()
 {
@@ -95,6 +98,9 @@ void Aileron::update(float dt)
     mPreviousRollRatio = mRollRatio;
 }
 
-bool Aileron::is_running() const { return false; }
+bool Aileron::is_running() const
+{
+    return false;
+}
 
 } // namespace ZYR

@@ -26,7 +26,13 @@ public:
 
 private:
     // Wing +x: stop sounds 1 and 2; wing -x: 1 and 2.
-    enum SoundId { RIGHT_1, RIGHT_2, LEFT_1, LEFT_2, SOUNDS };
+    enum SoundId {
+        RIGHT_1,
+        RIGHT_2,
+        LEFT_1,
+        LEFT_2,
+        SOUNDS
+    };
 
     bool mInWalkaround = false;
     bool mCheckMovement = false;

@@ -29,12 +29,30 @@ AirfoilParameter::AirfoilParameter(ISimAdapter& adapter, const IValueProvider& r
 
 AirfoilParameter::~AirfoilParameter() = default;
 
-void AirfoilParameter::set_linear_effect_agl(bool linear) { mLinearFade = linear; }
-void AirfoilParameter::set_debug(const char* label) { mDebugLabel = label ? label : ""; }
-void AirfoilParameter::set_min_agl_ft(float feet) { mMinAgl = Helpers::ft_to_m(feet); }
-void AirfoilParameter::set_max_agl_ft(float feet) { mMaxAgl = Helpers::ft_to_m(feet); }
-void AirfoilParameter::set_min_ias(float knots) { mMinIas = knots; }
-void AirfoilParameter::set_max_ias(float knots) { mMaxIas = knots; }
+void AirfoilParameter::set_linear_effect_agl(bool linear)
+{
+    mLinearFade = linear;
+}
+void AirfoilParameter::set_debug(const char* label)
+{
+    mDebugLabel = label ? label : "";
+}
+void AirfoilParameter::set_min_agl_ft(float feet)
+{
+    mMinAgl = Helpers::ft_to_m(feet);
+}
+void AirfoilParameter::set_max_agl_ft(float feet)
+{
+    mMaxAgl = Helpers::ft_to_m(feet);
+}
+void AirfoilParameter::set_min_ias(float knots)
+{
+    mMinIas = knots;
+}
+void AirfoilParameter::set_max_ias(float knots)
+{
+    mMaxIas = knots;
+}
 
 void AirfoilParameter::set_simvar_index(int index)
 {
@@ -49,7 +67,10 @@ void AirfoilParameter::set_control_setting(SettingsId setting)
     mGateSetting = setting;
 }
 
-void AirfoilParameter::add_ratioprovider(const IRatioProvider& provider) { mRatios.push_back(&provider); }
+void AirfoilParameter::add_ratioprovider(const IRatioProvider& provider)
+{
+    mRatios.push_back(&provider);
+}
 
 void AirfoilParameter::update(float)
 {

@@ -37,12 +37,27 @@ void ArrowEmergencyLGExtension::set_emergency_lever_handle(int position)
     }
 }
 
-int ArrowEmergencyLGExtension::get_emergency_lever_handle() const { return mLever; }
-void ArrowEmergencyLGExtension::set_limit_ias(float kias) { mLimitIas = kias; }
-void ArrowEmergencyLGExtension::set_limit_map(float inhg) { mLimitMap = inhg; }
-bool ArrowEmergencyLGExtension::is_automatic_extension_running() const { return mAutomaticRunning; }
+int ArrowEmergencyLGExtension::get_emergency_lever_handle() const
+{
+    return mLever;
+}
+void ArrowEmergencyLGExtension::set_limit_ias(float kias)
+{
+    mLimitIas = kias;
+}
+void ArrowEmergencyLGExtension::set_limit_map(float inhg)
+{
+    mLimitMap = inhg;
+}
+bool ArrowEmergencyLGExtension::is_automatic_extension_running() const
+{
+    return mAutomaticRunning;
+}
 
-void ArrowEmergencyLGExtension::save_state(IDataReceiver& receiver) const { receiver.set_int(kLeverKey, mLever); }
+void ArrowEmergencyLGExtension::save_state(IDataReceiver& receiver) const
+{
+    receiver.set_int(kLeverKey, mLever);
+}
 
 void ArrowEmergencyLGExtension::load_state(const IDataProvider& provider)
 {
@@ -82,19 +97,28 @@ void ArrowEmergencyLGExtension::update(float dt)
         }
         return;
     }
-    if (mLever == 1 && mGear.has_power() && mGear.get_ratioprovider_value() < 1.0f
-        && sim.get_float(DataId::flightmodel_position_indicated_airspeed) < mLimitIas
-        && mMapProvider->get_map() < mLimitMap && handle_down == 0) {
+    if (mLever == 1 && mGear.has_power() && mGear.get_ratioprovider_value() < 1.0f &&
+        sim.get_float(DataId::flightmodel_position_indicated_airspeed) < mLimitIas &&
+        mMapProvider->get_map() < mLimitMap && handle_down == 0) {
         mRunning = true;
         mAutomaticRunning = true;
         mValueDiff = dt / kExtensionTimeS;
     }
 }
 
-void ArrowEmergencyLGExtension::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void ArrowEmergencyLGExtension::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
-double ArrowEmergencyLGExtension::get_value_diff(float) const { return mValueDiff; }
+double ArrowEmergencyLGExtension::get_value_diff(float) const
+{
+    return mValueDiff;
+}
 
-bool ArrowEmergencyLGExtension::is_running() const { return mRunning; }
+bool ArrowEmergencyLGExtension::is_running() const
+{
+    return mRunning;
+}
 
 } // namespace ZYR

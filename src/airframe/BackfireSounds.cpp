@@ -26,15 +26,30 @@ BackfireSounds::BackfireSounds(ISimAdapter& adapter, const IStoichiometricMonito
 
 BackfireSounds::~BackfireSounds() = default;
 
-bool BackfireSounds::is_running() const { return false; }
+bool BackfireSounds::is_running() const
+{
+    return false;
+}
 
-void BackfireSounds::set_min_stoich_ratio(float ratio) { mMinRatio = ratio; }
+void BackfireSounds::set_min_stoich_ratio(float ratio)
+{
+    mMinRatio = ratio;
+}
 
-void BackfireSounds::set_max_stoich_ratio(float ratio) { mMaxRatio = ratio; }
+void BackfireSounds::set_max_stoich_ratio(float ratio)
+{
+    mMaxRatio = ratio;
+}
 
-void BackfireSounds::set_gain(float gain) { mGain = gain; }
+void BackfireSounds::set_gain(float gain)
+{
+    mGain = gain;
+}
 
-unsigned BackfireSounds::get_engine_number() const { return mMonitor.get_engine_number(); }
+unsigned BackfireSounds::get_engine_number() const
+{
+    return mMonitor.get_engine_number();
+}
 
 void BackfireSounds::on_disable()
 {
@@ -56,8 +71,8 @@ void BackfireSounds::load()
     ISimAdapter& adapter = get_adapter();
     const ISimCamera* camera = adapter.get_sim_camera();
     for (int i = 0; i < SOUND_COUNT; ++i) {
-        mSounds[i] = SoundLoader::load(
-            adapter, Helpers::format("engine_backfire_%d.wav", i + 1).c_str(), EQUALIZER_ENGINE);
+        mSounds[i] =
+            SoundLoader::load(adapter, Helpers::format("engine_backfire_%d.wav", i + 1).c_str(), EQUALIZER_ENGINE);
         if (mSounds[i] && camera != nullptr) {
             mSounds[i]->set_position(*camera, get_x(), get_y(), get_z());
         }

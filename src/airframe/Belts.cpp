@@ -29,7 +29,13 @@ void Belts::set_belt_strength_ratio(float ratio)
     }
 }
 
-void Belts::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
-bool Belts::is_running() const { return false; }
+void Belts::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
+bool Belts::is_running() const
+{
+    return false;
+}
 
 } // namespace ZYR

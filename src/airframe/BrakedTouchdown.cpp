@@ -25,7 +25,8 @@ float BrakedTouchdown::update()
 {
     float braked = 0.0f;
     const bool on_ground = mTire.is_on_ground();
-    if (!mWasOnGround && on_ground && mSimAdapter.get_float(DataId::flightmodel_position_groundspeed) > kMinGroundspeedMs) {
+    if (!mWasOnGround && on_ground &&
+        mSimAdapter.get_float(DataId::flightmodel_position_groundspeed) > kMinGroundspeedMs) {
         const float braking = mBrakes.get_braking_ratio();
         if (braking > kMinBraking) {
             braked = braking;

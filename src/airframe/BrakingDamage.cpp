@@ -37,8 +37,14 @@ double BrakingDamage::get_value_diff(float dt) const
     return -static_cast<double>(mBrakes.get_braking_ratio()) * dt / mDamageTime;
 }
 
-const char* BrakingDamage::get_description() const { return "Braking damage"; }
+const char* BrakingDamage::get_description() const
+{
+    return "Braking damage";
+}
 
-float BrakingDamage::get_heat() const { return mHeat; }
+float BrakingDamage::get_heat() const
+{
+    return mHeat;
+}
 
 } // namespace ZYR

@@ -20,11 +20,14 @@ namespace ZYR {
 namespace {
 
 const int kHostFailed = 6;
-const float kHandleRate = 4.0f;    // handle travel per second
-const float kSmoothRate = 0.5f;    // brake ratio per second with smooth brakes
+const float kHandleRate = 4.0f; // handle travel per second
+const float kSmoothRate = 0.5f; // brake ratio per second with smooth brakes
 const float kToeReleaseAxis = 0.05f;
 
-bool setting(SettingsId id) { return GeneralSettings::get_instance()->get_setting(id); }
+bool setting(SettingsId id)
+{
+    return GeneralSettings::get_instance()->get_setting(id);
+}
 
 } // namespace
 
@@ -58,24 +61,26 @@ BrakingSystem::BrakingSystem(ISimAdapter& adapter, float max_braking_coeff)
         }
     });
 
-    mHandles[0] = adapter.on_command(CommandId::flight_controls_brakes_toggle_max, [this](ISimAdapter::CommandPhase phase) {
-        ISimAdapter& sim = get_adapter();
-        if (phase == ISimAdapter::COMMAND_BEGIN) {
-            const float value = sim.get_float(DataId::cockpit2_controls_parking_brake_ratio) < 1.0f ? 1.0f : 0.0f;
-            mCommandedParking = value;
-            mHandleTarget = value;
-            sim.set_float(DataId::cockpit2_controls_parking_brake_ratio, value);
-        }
-        sim.set_float(DataId::cockpit2_controls_left_brake_ratio, 0.0f);
-        sim.set_float(DataId::cockpit2_controls_right_brake_ratio, 0.0f);
-        return ISimAdapter::COMMAND_HANDLED;
-    });
+    mHandles[0] =
+        adapter.on_command(CommandId::flight_controls_brakes_toggle_max, [this](ISimAdapter::CommandPhase phase) {
+            ISimAdapter& sim = get_adapter();
+            if (phase == ISimAdapter::COMMAND_BEGIN) {
+                const float value = sim.get_float(DataId::cockpit2_controls_parking_brake_ratio) < 1.0f ? 1.0f : 0.0f;
+                mCommandedParking = value;
+                mHandleTarget = value;
+                sim.set_float(DataId::cockpit2_controls_parking_brake_ratio, value);
+            }
+            sim.set_float(DataId::cockpit2_controls_left_brake_ratio, 0.0f);
+            sim.set_float(DataId::cockpit2_controls_right_brake_ratio, 0.0f);
+            return ISimAdapter::COMMAND_HANDLED;
+        });
     mHandles[1] = adapter.on_command(CommandId::flight_controls_brakes_max, [this](ISimAdapter::CommandPhase phase) {
         return command_braking(phase, mBrakesMaxHeld, 1.0f);
     });
-    mHandles[2] = adapter.on_command(CommandId::flight_controls_brakes_regular, [this](ISimAdapter::CommandPhase phase) {
-        return command_braking(phase, mBrakesRegularHeld, 0.33f);
-    });
+    mHandles[2] =
+        adapter.on_command(CommandId::flight_controls_brakes_regular, [this](ISimAdapter::CommandPhase phase) {
+            return command_braking(phase, mBrakesRegularHeld, 0.33f);
+        });
     mHandles[3] = adapter.on_command(CommandId::flight_controls_left_brake, [this](ISimAdapter::CommandPhase phase) {
         if (phase != ISimAdapter::COMMAND_CONTINUE) {
             mLeftHeld = phase == ISimAdapter::COMMAND_BEGIN;
@@ -111,12 +116,21 @@ ISimAdapter::CommandResult BrakingSystem::command_braking(ISimAdapter::CommandPh
     mHandleTarget = 0.0f;
     // With automatic differential brakes the command is ours alone.
     return setting(SettingsId::automatic_differential_brakes) ? ISimAdapter::COMMAND_HANDLED
-                                                               : ISimAdapter::COMMAND_CONTINUE_HOST;
+                                                              : ISimAdapter::COMMAND_CONTINUE_HOST;
 }
 
-void BrakingSystem::set_max_braking_coeff(float coeff) { mMaxCoeff = coeff; }
-void BrakingSystem::set_spinning_gain(float gain) { mSpinningGain = gain; }
-void BrakingSystem::set_squeaks_gain(float gain) { mSquealsGain = gain; }
+void BrakingSystem::set_max_braking_coeff(float coeff)
+{
+    mMaxCoeff = coeff;
+}
+void BrakingSystem::set_spinning_gain(float gain)
+{
+    mSpinningGain = gain;
+}
+void BrakingSystem::set_squeaks_gain(float gain)
+{
+    mSquealsGain = gain;
+}
 
 void BrakingSystem::set_parking_brake_handle_position(float x, float y, float z)
 {
@@ -125,7 +139,10 @@ void BrakingSystem::set_parking_brake_handle_position(float x, float y, float z)
     mHandleZ = z;
 }
 
-float BrakingSystem::get_parking_brake_handle_ratio() const { return mHandleRatio; }
+float BrakingSystem::get_parking_brake_handle_ratio() const
+{
+    return mHandleRatio;
+}
 
 void BrakingSystem::set_parking_brake_handle_ratio(float ratio)
 {
@@ -161,13 +178,16 @@ float BrakingSystem::get_braking_ratio() const
         return parking;
     }
     float mean = 0.0f;
-    if (mJoystick.is_axis_active(JoystickAxis::left_toe_brake) || mJoystick.is_axis_active(JoystickAxis::right_toe_brake)) {
+    if (mJoystick.is_axis_active(JoystickAxis::left_toe_brake) ||
+        mJoystick.is_axis_active(JoystickAxis::right_toe_brake)) {
         mToeAxesInUse = true;
-        mean = (mJoystick.get_axis_value(JoystickAxis::left_toe_brake)
-                + mJoystick.get_axis_value(JoystickAxis::right_toe_brake)) / 2.0f;
+        mean = (mJoystick.get_axis_value(JoystickAxis::left_toe_brake) +
+                mJoystick.get_axis_value(JoystickAxis::right_toe_brake)) /
+            2.0f;
     } else {
-        mean = (sim.get_float(DataId::cockpit2_controls_left_brake_ratio)
-                + sim.get_float(DataId::cockpit2_controls_right_brake_ratio)) / 2.0f;
+        mean = (sim.get_float(DataId::cockpit2_controls_left_brake_ratio) +
+                sim.get_float(DataId::cockpit2_controls_right_brake_ratio)) /
+            2.0f;
     }
     return mean <= 0.01f ? 0.0f : mean;
 }
@@ -243,7 +263,10 @@ void BrakingSystem::unload_sounds()
     mSoundsLoaded = false;
 }
 
-void BrakingSystem::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void BrakingSystem::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void BrakingSystem::on_enable()
 {
@@ -267,8 +290,8 @@ bool BrakingSystem::engines_running() const
     if (mEngineCount == 1) {
         return sim.get_int(DataId::flightmodel_engine_engn_running, 0) == 1;
     }
-    return sim.get_int(DataId::flightmodel_engine_engn_running, 0) != 0
-        || sim.get_int(DataId::flightmodel_engine_engn_running, 1) != 0;
+    return sim.get_int(DataId::flightmodel_engine_engn_running, 0) != 0 ||
+        sim.get_int(DataId::flightmodel_engine_engn_running, 1) != 0;
 }
 
 void BrakingSystem::move_handle(float dt)
@@ -367,7 +390,8 @@ void BrakingSystem::update(float dt)
     }
 
     if (sim.get_float(DataId::cockpit2_controls_parking_brake_ratio) < 1.0f) {
-        drive_toe_brake(DataId::cockpit2_controls_left_brake_ratio, left_target, mLastLeftTarget, auto_diff, smooth, dt);
+        drive_toe_brake(DataId::cockpit2_controls_left_brake_ratio, left_target, mLastLeftTarget, auto_diff, smooth,
+                        dt);
         drive_toe_brake(DataId::cockpit2_controls_right_brake_ratio, right_target, mLastRightTarget, auto_diff, smooth,
                         dt);
     }
@@ -460,7 +484,10 @@ void BrakingSystem::load_state(const IDataProvider& provider)
     }
 }
 
-bool BrakingSystem::is_running() const { return get_braking_ratio() > 0.0f && get_wheel_speed() > 0.0f; }
+bool BrakingSystem::is_running() const
+{
+    return get_braking_ratio() > 0.0f && get_wheel_speed() > 0.0f;
+}
 
 void BrakingSystem::overhaul()
 {
@@ -475,6 +502,9 @@ float BrakingSystem::get_right_ground_locking_request_ratio() const
     return parking > 0.0f && !is_failing() ? parking : 0.0f;
 }
 
-float BrakingSystem::get_left_ground_locking_request_ratio() const { return get_right_ground_locking_request_ratio(); }
+float BrakingSystem::get_left_ground_locking_request_ratio() const
+{
+    return get_right_ground_locking_request_ratio();
+}
 
 } // namespace ZYR

@@ -24,15 +24,42 @@ CabinVentilation::CabinVentilation(ISimAdapter& adapter, ISystemVisitable& engin
 
 CabinVentilation::~CabinVentilation() = default;
 
-void CabinVentilation::set_vent_handle_ratio(float ratio) { mVent = Helpers::limit_between(ratio, 0.0f, 1.0f); }
-void CabinVentilation::set_heat_handle_ratio(float ratio) { mHeat = Helpers::limit_between(ratio, 0.0f, 1.0f); }
-void CabinVentilation::set_defrost_handle_ratio(float ratio) { mDefrost = Helpers::limit_between(ratio, 0.0f, 1.0f); }
-float CabinVentilation::get_vent_handle_ratio() const { return mVent; }
-float CabinVentilation::get_heat_handle_ratio() const { return mHeat; }
-float CabinVentilation::get_defrost_handle_ratio() const { return mDefrost; }
-float CabinVentilation::get_defrost_ratio() const { return mDefrostRatio; }
-bool CabinVentilation::is_running() const { return mVent > 0.0f; }
-void CabinVentilation::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void CabinVentilation::set_vent_handle_ratio(float ratio)
+{
+    mVent = Helpers::limit_between(ratio, 0.0f, 1.0f);
+}
+void CabinVentilation::set_heat_handle_ratio(float ratio)
+{
+    mHeat = Helpers::limit_between(ratio, 0.0f, 1.0f);
+}
+void CabinVentilation::set_defrost_handle_ratio(float ratio)
+{
+    mDefrost = Helpers::limit_between(ratio, 0.0f, 1.0f);
+}
+float CabinVentilation::get_vent_handle_ratio() const
+{
+    return mVent;
+}
+float CabinVentilation::get_heat_handle_ratio() const
+{
+    return mHeat;
+}
+float CabinVentilation::get_defrost_handle_ratio() const
+{
+    return mDefrost;
+}
+float CabinVentilation::get_defrost_ratio() const
+{
+    return mDefrostRatio;
+}
+bool CabinVentilation::is_running() const
+{
+    return mVent > 0.0f;
+}
+void CabinVentilation::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float CabinVentilation::get_cabin_temp_c() const
 {

@@ -42,7 +42,8 @@ Canopy::Canopy(ISimAdapter& adapter)
         return ISimAdapter::COMMAND_HANDLED;
     });
     adapter.publish_command("tavermond/zyr/canopy/open_a_bit", "Open the canopy a bit", CommandId::canopy_open_a_bit);
-    adapter.publish_command("tavermond/zyr/canopy/close_a_bit", "Close the canopy a bit", CommandId::canopy_close_a_bit);
+    adapter.publish_command("tavermond/zyr/canopy/close_a_bit", "Close the canopy a bit",
+                            CommandId::canopy_close_a_bit);
     mHandles[2] = adapter.on_command(CommandId::canopy_open_a_bit, [this](ISimAdapter::CommandPhase) {
         mTotal = std::min(1.0f, mTotal + kBitStep);
         mTarget = mTotal;
@@ -62,7 +63,10 @@ Canopy::~Canopy()
     }
 }
 
-float Canopy::get_total_ratio() const { return mTotal; }
+float Canopy::get_total_ratio() const
+{
+    return mTotal;
+}
 
 void Canopy::set_total_ratio(float ratio)
 {
@@ -98,11 +102,26 @@ float Canopy::get_open_ratio() const
     return open_ratio_of(mTotal);
 }
 
-float Canopy::get_ratioprovider_value() const { return get_open_ratio(); }
-float Canopy::get_handle_ratio() const { return handle_ratio_of(mTotal); }
-void Canopy::toggle_cover_visible() { mCoverShown = !mCoverShown; }
-void Canopy::set_cover_visible(bool visible) { mCoverShown = visible; }
-bool Canopy::is_cover_visible() const { return mTotal <= 0.0f && mCoverShown; }
+float Canopy::get_ratioprovider_value() const
+{
+    return get_open_ratio();
+}
+float Canopy::get_handle_ratio() const
+{
+    return handle_ratio_of(mTotal);
+}
+void Canopy::toggle_cover_visible()
+{
+    mCoverShown = !mCoverShown;
+}
+void Canopy::set_cover_visible(bool visible)
+{
+    mCoverShown = visible;
+}
+bool Canopy::is_cover_visible() const
+{
+    return mTotal <= 0.0f && mCoverShown;
+}
 
 void Canopy::set_handle_limit(float limit)
 {
@@ -139,7 +158,10 @@ float Canopy::get_rain_timer() const
     return mRain.get_y_value(static_cast<float>(std::fmod(since, static_cast<double>(kRainCycleS))));
 }
 
-void Canopy::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void Canopy::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void Canopy::on_disable()
 {
@@ -154,7 +176,7 @@ void Canopy::on_disable()
 void Canopy::load_sounds()
 {
     ISimAdapter& sim = get_adapter();
-    const char* const files[SOUNDS] = {"canopy_open.wav",  "canopy_close.wav",        "canopy_slide.wav",
+    const char* const files[SOUNDS] = {"canopy_open.wav",  "canopy_close.wav",       "canopy_slide.wav",
                                        "canopy_slide.wav", "canopy_handle_open.wav", "canopy_handle_close.wav"};
     for (int i = 0; i < SOUNDS; ++i) {
         mSounds[i] = SoundLoader::load(sim, files[i], EQUALIZER_INTERNAL);
@@ -245,9 +267,10 @@ void Canopy::update(float dt)
         }
     }
 
-    const float maximum = mCoverShown
-        ? 0.0f
-        : mHandleLimit + (1.0f - mHandleLimit) * mOpenLimit->get_y_value(sim.get_float(DataId::flightmodel_position_indicated_airspeed));
+    const float maximum = mCoverShown ? 0.0f
+                                      : mHandleLimit +
+            (1.0f - mHandleLimit) *
+                mOpenLimit->get_y_value(sim.get_float(DataId::flightmodel_position_indicated_airspeed));
     mTarget = std::min(mTarget, maximum);
     if (!Helpers::float_eq(mTotal, mTarget)) {
         const float step = kTravelRate * dt;
@@ -279,6 +302,9 @@ void Canopy::load_state(const IDataProvider& provider)
     }
 }
 
-bool Canopy::is_running() const { return false; }
+bool Canopy::is_running() const
+{
+    return false;
+}
 
 } // namespace ZYR

@@ -42,7 +42,15 @@ public:
     float get_ratioprovider_value() const override;
 
 private:
-    enum SoundId { OPEN, CLOSE, LEFT_SLIDE, RIGHT_SLIDE, HANDLE_OPEN, HANDLE_CLOSE, SOUNDS };
+    enum SoundId {
+        OPEN,
+        CLOSE,
+        LEFT_SLIDE,
+        RIGHT_SLIDE,
+        HANDLE_OPEN,
+        HANDLE_CLOSE,
+        SOUNDS
+    };
 
     void load_sounds();
     float open_ratio_of(float total) const;

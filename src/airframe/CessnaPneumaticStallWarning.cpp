@@ -30,7 +30,10 @@ int CessnaPneumaticStallWarning::get_level() const
     return mLow->is_playing() ? 1 : 0;
 }
 
-void CessnaPneumaticStallWarning::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void CessnaPneumaticStallWarning::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void CessnaPneumaticStallWarning::on_disable()
 {

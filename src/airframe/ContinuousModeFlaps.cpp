@@ -48,7 +48,8 @@ ContinuousModeFlaps::ContinuousModeFlaps(ISimAdapter& adapter, const IRatioProvi
         };
     };
     mHandles[2] = adapter.on_command(CommandId::continuous_flaps_up, hold(-1.0f, CommandId::flight_controls_flaps_up));
-    mHandles[3] = adapter.on_command(CommandId::continuous_flaps_down, hold(1.0f, CommandId::flight_controls_flaps_down));
+    mHandles[3] =
+        adapter.on_command(CommandId::continuous_flaps_down, hold(1.0f, CommandId::flight_controls_flaps_down));
     mHandles[4] = adapter.on_command(CommandId::continuous_flaps_neutral, [this](ISimAdapter::CommandPhase phase) {
         if (phase == ISimAdapter::COMMAND_BEGIN) {
             mDirection = 0.0f;
@@ -66,15 +67,22 @@ ContinuousModeFlaps::~ContinuousModeFlaps()
     }
 }
 
-void ContinuousModeFlaps::add_maxvalue_ratioprovider(const IRatioProvider& limit) { mLimits.push_back(&limit); }
-float ContinuousModeFlaps::get_switch_position() const { return mSwitchPosition; }
+void ContinuousModeFlaps::add_maxvalue_ratioprovider(const IRatioProvider& limit)
+{
+    mLimits.push_back(&limit);
+}
+float ContinuousModeFlaps::get_switch_position() const
+{
+    return mSwitchPosition;
+}
 
 void ContinuousModeFlaps::set_switch_position(float position)
 {
     if (position >= -0.01f && position <= 0.01f) {
         return;
     }
-    const CommandId command = position < 0.0f ? CommandId::flight_controls_flaps_up : CommandId::flight_controls_flaps_down;
+    const CommandId command =
+        position < 0.0f ? CommandId::flight_controls_flaps_up : CommandId::flight_controls_flaps_down;
     ISimAdapter& sim = get_adapter();
     if (command != mDragCommand) {
         if (mDragCommand != COMMANDID_NONE) {

@@ -22,7 +22,10 @@ ControlAuthority::ControlAuthority(ISimAdapter& adapter, DataId control, int ind
 
 ControlAuthority::~ControlAuthority() = default;
 
-void ControlAuthority::set_min_agl_ft(float feet) { mMinAgl = Helpers::ft_to_m(feet); }
+void ControlAuthority::set_min_agl_ft(float feet)
+{
+    mMinAgl = Helpers::ft_to_m(feet);
+}
 
 void ControlAuthority::set_control_setting(SettingsId setting)
 {

@@ -17,7 +17,10 @@ namespace {
 
 double (*mClock)() = nullptr;
 
-double now() { return mClock ? mClock() : Helpers::curtime(); }
+double now()
+{
+    return mClock ? mClock() : Helpers::curtime();
+}
 
 // A dust build-up over this height (m) at the save is a flight, not a parked aircraft.
 const float kParkedMaxHeightM = 50.0f;
@@ -34,14 +37,38 @@ Dirt::Dirt(ISimAdapter& adapter, const char* tag)
 
 Dirt::~Dirt() = default;
 
-void Dirt::set_time_source(double (*source)()) { mClock = source; }
-void Dirt::set_bugs_build_time_sec(float seconds) { mBugsBuildTime = seconds; }
-void Dirt::set_dust_build_time_sec(float seconds) { mDustBuildTime = seconds; }
-void Dirt::set_bugs_max_speed_kts(float knots) { mBugsMaxSpeed = knots; }
-void Dirt::set_dust_max_speed_kts(float knots) { mDustMaxSpeed = knots; }
-void Dirt::set_bugs_max_height_feet(float feet) { mBugsMaxHeight = Helpers::ft_to_m(feet); }
-void Dirt::set_cover_ratioprovider(const IRatioProvider& cover) { mCover = &cover; }
-bool Dirt::is_cover_visible() const { return mCover && mCover->get_ratioprovider_value() > 0.5f; }
+void Dirt::set_time_source(double (*source)())
+{
+    mClock = source;
+}
+void Dirt::set_bugs_build_time_sec(float seconds)
+{
+    mBugsBuildTime = seconds;
+}
+void Dirt::set_dust_build_time_sec(float seconds)
+{
+    mDustBuildTime = seconds;
+}
+void Dirt::set_bugs_max_speed_kts(float knots)
+{
+    mBugsMaxSpeed = knots;
+}
+void Dirt::set_dust_max_speed_kts(float knots)
+{
+    mDustMaxSpeed = knots;
+}
+void Dirt::set_bugs_max_height_feet(float feet)
+{
+    mBugsMaxHeight = Helpers::ft_to_m(feet);
+}
+void Dirt::set_cover_ratioprovider(const IRatioProvider& cover)
+{
+    mCover = &cover;
+}
+bool Dirt::is_cover_visible() const
+{
+    return mCover && mCover->get_ratioprovider_value() > 0.5f;
+}
 
 void Dirt::clean()
 {
@@ -49,11 +76,26 @@ void Dirt::clean()
     mDust = 0.0f;
 }
 
-float Dirt::get_bugs_ratio() const { return mBugs; }
-float Dirt::get_dust_ratio() const { return mDust; }
-const char* Dirt::get_tag() const { return mTag.c_str(); }
-void Dirt::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
-std::string Dirt::key(const char* what) const { return "dirt." + mTag + "." + what; }
+float Dirt::get_bugs_ratio() const
+{
+    return mBugs;
+}
+float Dirt::get_dust_ratio() const
+{
+    return mDust;
+}
+const char* Dirt::get_tag() const
+{
+    return mTag.c_str();
+}
+void Dirt::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
+std::string Dirt::key(const char* what) const
+{
+    return "dirt." + mTag + "." + what;
+}
 
 void Dirt::update(float dt)
 {
@@ -64,10 +106,11 @@ void Dirt::update(float dt)
     mLastHeight = height;
     const float ias = mSimAdapter.get_float(DataId::flightmodel_position_indicated_airspeed);
     if (mBugs < 1.0f && ias > 20.0f && height < mBugsMaxHeight && mBugsMaxSpeed > 0.0f && mBugsBuildTime > 0.0f) {
-        mBugs += (1.0f - height / mBugsMaxHeight) * (std::min(ias, mBugsMaxSpeed) / mBugsMaxSpeed) * dt / mBugsBuildTime;
+        mBugs +=
+            (1.0f - height / mBugsMaxHeight) * (std::min(ias, mBugsMaxSpeed) / mBugsMaxSpeed) * dt / mBugsBuildTime;
     }
-    if (mCover && mCover->get_ratioprovider_value() <= 0.5f && mDust < 1.0f && ias < mDustMaxSpeed
-        && height < mDustMaxHeight && mDustBuildTime > 0.0f) {
+    if (mCover && mCover->get_ratioprovider_value() <= 0.5f && mDust < 1.0f && ias < mDustMaxSpeed &&
+        height < mDustMaxHeight && mDustBuildTime > 0.0f) {
         mDust += (1.0f - ias / mDustMaxSpeed) * (1.0f - height / mDustMaxHeight) * dt / mDustBuildTime;
     }
 }

@@ -32,9 +32,18 @@ void DragKnob::set_knob_value(float value)
     mValue = rounded;
 }
 
-float DragKnob::get_knob_value() const { return mValue; }
-const char* DragKnob::get_id() const { return mId.c_str(); }
-void DragKnob::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+float DragKnob::get_knob_value() const
+{
+    return mValue;
+}
+const char* DragKnob::get_id() const
+{
+    return mId.c_str();
+}
+void DragKnob::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void DragKnob::update(float)
 {

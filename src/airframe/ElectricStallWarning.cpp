@@ -29,14 +29,35 @@ ElectricStallWarning::ElectricStallWarning(ISimAdapter& adapter, float threshold
     });
 }
 
-ElectricStallWarning::~ElectricStallWarning() { get_adapter().unregister_command(mHandle); }
+ElectricStallWarning::~ElectricStallWarning()
+{
+    get_adapter().unregister_command(mHandle);
+}
 
-void ElectricStallWarning::set_power_source(const IRatioProvider& power) { mPower = &power; }
-bool ElectricStallWarning::is_light_on() const { return mLightOn; }
-float ElectricStallWarning::get_test_press_ratio() const { return mTestPressRatio; }
-const IRatioProvider& ElectricStallWarning::get_light_ratioprovider() const { return mLight; }
-bool ElectricStallWarning::is_running() const { return mRunning; }
-void ElectricStallWarning::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void ElectricStallWarning::set_power_source(const IRatioProvider& power)
+{
+    mPower = &power;
+}
+bool ElectricStallWarning::is_light_on() const
+{
+    return mLightOn;
+}
+float ElectricStallWarning::get_test_press_ratio() const
+{
+    return mTestPressRatio;
+}
+const IRatioProvider& ElectricStallWarning::get_light_ratioprovider() const
+{
+    return mLight;
+}
+bool ElectricStallWarning::is_running() const
+{
+    return mRunning;
+}
+void ElectricStallWarning::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void ElectricStallWarning::update(float dt)
 {

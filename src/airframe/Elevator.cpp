@@ -60,12 +60,30 @@ void Elevator::end_walkaround()
     mYokeOverridden = false;
 }
 
-void Elevator::set_check_movement(bool moving) { mCheckMovement = moving; }
-void Elevator::set_up_sound_trigger(float trigger) { mUpTrigger = trigger; }
-void Elevator::set_down_sound_trigger(float trigger) { mDownTrigger = trigger; }
-void Elevator::set_sounds_gain(float gain) { mSoundsGain = gain; }
-void Elevator::set_support_locks(bool supported) { mSupportLocks = supported; }
-bool Elevator::get_support_locks() const { return mSupportLocks; }
+void Elevator::set_check_movement(bool moving)
+{
+    mCheckMovement = moving;
+}
+void Elevator::set_up_sound_trigger(float trigger)
+{
+    mUpTrigger = trigger;
+}
+void Elevator::set_down_sound_trigger(float trigger)
+{
+    mDownTrigger = trigger;
+}
+void Elevator::set_sounds_gain(float gain)
+{
+    mSoundsGain = gain;
+}
+void Elevator::set_support_locks(bool supported)
+{
+    mSupportLocks = supported;
+}
+bool Elevator::get_support_locks() const
+{
+    return mSupportLocks;
+}
 
 void Elevator::toggle_locks()
 {
@@ -200,6 +218,9 @@ void Elevator::load_state(const IDataProvider& provider)
     }
 }
 
-bool Elevator::is_running() const { return false; }
+bool Elevator::is_running() const
+{
+    return false;
+}
 
 } // namespace ZYR

@@ -24,9 +24,8 @@ constexpr float INTERNAL_VIEW_GAIN = 0.075f;
 EngineCoolingSounds::EngineCoolingSounds(ISimAdapter& adapter, const Cylinders& cylinders, float x, float y, float z)
     : mAdapter(adapter)
     , mCylinders(cylinders)
-    , mTickInterval(std::make_unique<LinearInterpolation>(Points { { 200, 6.0f }, { 300, 0.75f } }))
-    , mTickProbability(
-          std::make_unique<LinearInterpolation>(Points { { 60, 0 }, { 180, 0.75f }, { 300, 1.0f }, { 1800, 0 } }))
+    , mTickInterval(std::make_unique<LinearInterpolation>(Points{{200, 6.0f}, {300, 0.75f}}))
+    , mTickProbability(std::make_unique<LinearInterpolation>(Points{{60, 0}, {180, 0.75f}, {300, 1.0f}, {1800, 0}}))
     , mX(x)
     , mY(y)
     , mZ(z)
@@ -35,9 +34,15 @@ EngineCoolingSounds::EngineCoolingSounds(ISimAdapter& adapter, const Cylinders& 
 
 EngineCoolingSounds::~EngineCoolingSounds() = default;
 
-void EngineCoolingSounds::set_time_source(std::function<double()> source) { mTimeSource = std::move(source); }
+void EngineCoolingSounds::set_time_source(std::function<double()> source)
+{
+    mTimeSource = std::move(source);
+}
 
-double EngineCoolingSounds::now() { return mTimeSource ? mTimeSource() : Helpers::curtime(); }
+double EngineCoolingSounds::now()
+{
+    return mTimeSource ? mTimeSource() : Helpers::curtime();
+}
 
 void EngineCoolingSounds::on_enable() {}
 
@@ -110,9 +115,9 @@ void EngineCoolingSounds::update(float dt)
     if (time > mNextTickTime && cht_f > MIN_TICK_CHT_F) {
         bool play = false;
         if (mNextTickTime > 0.0) {
-            play = mShutdownTime <= 0.0
-                || mTickProbability->get_y_value(static_cast<float>(time - mShutdownTime)) * 100.0f
-                    > static_cast<float>(mRandom.below(100));
+            play = mShutdownTime <= 0.0 ||
+                mTickProbability->get_y_value(static_cast<float>(time - mShutdownTime)) * 100.0f >
+                    static_cast<float>(mRandom.below(100));
         }
         if (play) {
             int index = static_cast<int>(mRandom.below(SOUND_COUNT));
@@ -123,9 +128,9 @@ void EngineCoolingSounds::update(float dt)
             mSounds[index]->play(false);
             mLastIndex = index;
         }
-        mNextTickTime = time
-            + static_cast<double>(mTickInterval->get_y_value(cht_f))
-                * (1.0 + static_cast<double>(mRandom.below(100)) / 100.0);
+        mNextTickTime = time +
+            static_cast<double>(mTickInterval->get_y_value(cht_f)) *
+                (1.0 + static_cast<double>(mRandom.below(100)) / 100.0);
     }
     const float gain = mAdapter.get_int(DataId::graphics_view_view_is_external) != 0 ? 1.0f : INTERNAL_VIEW_GAIN;
     for (const std::unique_ptr<ISound>& sound : mSounds) {

@@ -6,10 +6,19 @@
 
 namespace ZYR {
 
-void EnginePartsVisitor::visit(Cylinders& cylinders) { mCylinders = &cylinders; }
+void EnginePartsVisitor::visit(Cylinders& cylinders)
+{
+    mCylinders = &cylinders;
+}
 
-void EnginePartsVisitor::visit(ManifoldPressure& map) { mMapProvider = &map; }
+void EnginePartsVisitor::visit(ManifoldPressure& map)
+{
+    mMapProvider = &map;
+}
 
-void EnginePartsVisitor::find_parts(ISystemVisitable& engine) { engine.accept(*this); }
+void EnginePartsVisitor::find_parts(ISystemVisitable& engine)
+{
+    engine.accept(*this);
+}
 
 } // namespace ZYR

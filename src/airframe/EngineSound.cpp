@@ -25,11 +25,20 @@ EngineSound::~EngineSound()
     }
 }
 
-void EngineSound::visit(Cylinders& cylinders) { mCylinders = &cylinders; }
+void EngineSound::visit(Cylinders& cylinders)
+{
+    mCylinders = &cylinders;
+}
 
-void EngineSound::visit(PowerManager& power) { mPower = &power; }
+void EngineSound::visit(PowerManager& power)
+{
+    mPower = &power;
+}
 
-void EngineSound::set_gain(float gain) { mGain = gain; }
+void EngineSound::set_gain(float gain)
+{
+    mGain = gain;
+}
 
 void EngineSound::set_sound_cones(float heading_deg, float inner_deg, float outer_deg)
 {

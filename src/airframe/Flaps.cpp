@@ -41,23 +41,71 @@ Flaps::Flaps(ISimAdapter& adapter, const IRatioProvider& power)
 
 Flaps::~Flaps() = default;
 
-void Flaps::add_engine(ISystemVisitable& engine) { engine.accept(*this); }
-void Flaps::visit(Cylinders& cylinders) { mCylinders.push_back(&cylinders); }
-void Flaps::set_sound_max_rpm(float rpm) { mSoundMaxRpm = rpm; }
-void Flaps::set_sound_max_gain(float gain) { mSoundMaxGain = gain; }
-void Flaps::set_check_diff(float diff) { mCheckDiff = diff; }
-void Flaps::set_mute_motor_sound(bool mute) { mMuteMotorSound = mute; }
-void Flaps::start_walkaround() { mInWalkaround = true; }
-void Flaps::end_walkaround() { mInWalkaround = false; }
-void Flaps::enter_walkaround_station() { mStationActive = true; }
-void Flaps::exit_walkaround_station() { mStationActive = false; }
-bool Flaps::ui_should_mute_sounds() const { return mStationActive; }
-void Flaps::check(bool pressed) { mCheckPressed = pressed; }
-bool Flaps::is_running() const { return mMoved; }
-float Flaps::get_ratioprovider_value() const { return mDeploy; }
-bool Flaps::powered() const { return mPower == nullptr || mPower->get_ratioprovider_value() > 0.0f; }
+void Flaps::add_engine(ISystemVisitable& engine)
+{
+    engine.accept(*this);
+}
+void Flaps::visit(Cylinders& cylinders)
+{
+    mCylinders.push_back(&cylinders);
+}
+void Flaps::set_sound_max_rpm(float rpm)
+{
+    mSoundMaxRpm = rpm;
+}
+void Flaps::set_sound_max_gain(float gain)
+{
+    mSoundMaxGain = gain;
+}
+void Flaps::set_check_diff(float diff)
+{
+    mCheckDiff = diff;
+}
+void Flaps::set_mute_motor_sound(bool mute)
+{
+    mMuteMotorSound = mute;
+}
+void Flaps::start_walkaround()
+{
+    mInWalkaround = true;
+}
+void Flaps::end_walkaround()
+{
+    mInWalkaround = false;
+}
+void Flaps::enter_walkaround_station()
+{
+    mStationActive = true;
+}
+void Flaps::exit_walkaround_station()
+{
+    mStationActive = false;
+}
+bool Flaps::ui_should_mute_sounds() const
+{
+    return mStationActive;
+}
+void Flaps::check(bool pressed)
+{
+    mCheckPressed = pressed;
+}
+bool Flaps::is_running() const
+{
+    return mMoved;
+}
+float Flaps::get_ratioprovider_value() const
+{
+    return mDeploy;
+}
+bool Flaps::powered() const
+{
+    return mPower == nullptr || mPower->get_ratioprovider_value() > 0.0f;
+}
 
-void Flaps::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void Flaps::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void Flaps::on_enable()
 {
@@ -142,8 +190,8 @@ void Flaps::run_motor_sounds(float speed)
         if (mMotorState == 0 && !on.is_playing() && !loop.is_playing()) {
             on.play(false);
             mMotorState = 1;
-        } else if ((mMotorState == 1 && !on.is_playing())
-                   || (mMotorState == 2 && loop.is_playing() && loop.get_current_offset_ratio() > 0.9f)) {
+        } else if ((mMotorState == 1 && !on.is_playing()) ||
+                   (mMotorState == 2 && loop.is_playing() && loop.get_current_offset_ratio() > 0.9f)) {
             loop.stop();
             loop.play(false);
             mMotorState = 2;

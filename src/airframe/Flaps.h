@@ -53,7 +53,14 @@ protected:
     bool mHoldHandleWithoutPower = false;
 
 private:
-    enum SoundId { ON, OFF, LOOP, CHECK_1, CHECK_2, SOUNDS };
+    enum SoundId {
+        ON,
+        OFF,
+        LOOP,
+        CHECK_1,
+        CHECK_2,
+        SOUNDS
+    };
 
     void play_check(SoundId id);
     void set_motor_gains();

@@ -15,8 +15,8 @@ FlapsGearRatioProvider::~FlapsGearRatioProvider() = default;
 
 float FlapsGearRatioProvider::get_ratioprovider_value() const
 {
-    return mSimAdapter.get_float(DataId::aircraft_parts_acf_gear_deploy) * mGearFactor
-        + mSimAdapter.get_float(DataId::flightmodel2_controls_flap_handle_deploy_ratio) * mFlapsFactor;
+    return mSimAdapter.get_float(DataId::aircraft_parts_acf_gear_deploy) * mGearFactor +
+        mSimAdapter.get_float(DataId::flightmodel2_controls_flap_handle_deploy_ratio) * mFlapsFactor;
 }
 
 } // namespace ZYR

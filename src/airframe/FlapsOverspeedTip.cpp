@@ -37,10 +37,13 @@ int FlapsOverspeedTip::get_message(char* buffer) const
     if (ias <= limit) {
         return 0;
     }
-    return TipMessage::copy(buffer,
-                            Helpers::format("The maximum speed with the current flaps settings is %.0f KIAS", limit).c_str());
+    return TipMessage::copy(
+        buffer, Helpers::format("The maximum speed with the current flaps settings is %.0f KIAS", limit).c_str());
 }
 
-int FlapsOverspeedTip::get_message_type() const { return 3; }
+int FlapsOverspeedTip::get_message_type() const
+{
+    return 3;
+}
 
 } // namespace ZYR

@@ -38,7 +38,10 @@ FreeGyroWander::FreeGyroWander(ISimAdapter& adapter, const Gyro& gyro, DataId of
 
 FreeGyroWander::~FreeGyroWander() = default;
 
-bool FreeGyroWander::is_running() const { return mGyro.is_running(); }
+bool FreeGyroWander::is_running() const
+{
+    return mGyro.is_running();
+}
 
 void FreeGyroWander::update(float dt)
 {
@@ -71,7 +74,8 @@ void FreeGyroWander::update(float dt)
 void FreeGyroWander::save_state(IDataReceiver& receiver) const
 {
     System::save_state(receiver);
-    const float heading = get_adapter().get_float(DataId::flightmodel_position_mag_psi) + get_adapter().get_float(mOffsetId);
+    const float heading =
+        get_adapter().get_float(DataId::flightmodel_position_mag_psi) + get_adapter().get_float(mOffsetId);
     receiver.set_float((std::string(id()) + ".heading").c_str(), std::fmod(heading, 360.0f));
 }
 

@@ -26,13 +26,25 @@ FuselageResonanceSound::~FuselageResonanceSound()
     }
 }
 
-void FuselageResonanceSound::set_resonance_min_rpm(float rpm) { mLowerRads = Helpers::rpm_to_rads(rpm); }
+void FuselageResonanceSound::set_resonance_min_rpm(float rpm)
+{
+    mLowerRads = Helpers::rpm_to_rads(rpm);
+}
 
-void FuselageResonanceSound::set_resonance_max_rpm(float rpm) { mUpperRads = Helpers::rpm_to_rads(rpm); }
+void FuselageResonanceSound::set_resonance_max_rpm(float rpm)
+{
+    mUpperRads = Helpers::rpm_to_rads(rpm);
+}
 
-void FuselageResonanceSound::set_resonance_startup_gain(float gain) { mStartupGain = gain; }
+void FuselageResonanceSound::set_resonance_startup_gain(float gain)
+{
+    mStartupGain = gain;
+}
 
-void FuselageResonanceSound::set_resonance_shutdown_gain(float gain) { mShutdownGain = gain; }
+void FuselageResonanceSound::set_resonance_shutdown_gain(float gain)
+{
+    mShutdownGain = gain;
+}
 
 void FuselageResonanceSound::update(float dt)
 {
@@ -52,8 +64,8 @@ void FuselageResonanceSound::update(float dt)
         return;
     }
     const float volume = SoundLoader::finite_or(mAdapter.get_float(DataId::operation_sound_engine_volume_ratio), 0.0f);
-    const float w = std::fabs(
-        SoundLoader::finite_or(mAdapter.get_float(DataId::flightmodel_engine_engn_tacrad, static_cast<int>(mEngine)), 0.0f));
+    const float w = std::fabs(SoundLoader::finite_or(
+        mAdapter.get_float(DataId::flightmodel_engine_engn_tacrad, static_cast<int>(mEngine)), 0.0f));
     if (w < mLowerRads) {
         mSound->set_gain(volume * mStartupGain);
     } else if (w > mUpperRads) {

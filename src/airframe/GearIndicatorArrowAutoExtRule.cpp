@@ -11,7 +11,13 @@ GearIndicatorArrowAutoExtRule::GearIndicatorArrowAutoExtRule(const ArrowEmergenc
 
 GearIndicatorArrowAutoExtRule::~GearIndicatorArrowAutoExtRule() = default;
 
-bool GearIndicatorArrowAutoExtRule::is_active() const { return mExtension.is_automatic_extension_running(); }
-bool GearIndicatorArrowAutoExtRule::is_running() const { return is_active(); }
+bool GearIndicatorArrowAutoExtRule::is_active() const
+{
+    return mExtension.is_automatic_extension_running();
+}
+bool GearIndicatorArrowAutoExtRule::is_running() const
+{
+    return is_active();
+}
 
 } // namespace ZYR

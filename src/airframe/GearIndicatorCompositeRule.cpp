@@ -5,7 +5,10 @@ namespace ZYR {
 GearIndicatorCompositeRule::GearIndicatorCompositeRule() = default;
 GearIndicatorCompositeRule::~GearIndicatorCompositeRule() = default;
 
-void GearIndicatorCompositeRule::add_rule(const GearIndicatorRule& rule) { mRules.push_back(&rule); }
+void GearIndicatorCompositeRule::add_rule(const GearIndicatorRule& rule)
+{
+    mRules.push_back(&rule);
+}
 
 bool GearIndicatorCompositeRule::is_active() const
 {

@@ -30,7 +30,8 @@ GearIndicatorLights::GearIndicatorLights(ISimAdapter& adapter, const IRatioProvi
          CommandId::gear_lights_test_3},
         {"tavermond/zyr/landinggear/indicatorlights/test_left_green", "Test the left gear green light",
          CommandId::gear_lights_test_4},
-        {"tavermond/zyr/landinggear/indicatorlights/test_red", "Test the gear red light", CommandId::gear_lights_test_5},
+        {"tavermond/zyr/landinggear/indicatorlights/test_red", "Test the gear red light",
+         CommandId::gear_lights_test_5},
         {"tavermond/zyr/landinggear/indicatorlights/test_green", "Test the landing gear green lights",
          CommandId::gear_lights_test_1},
     };
@@ -54,31 +55,85 @@ GearIndicatorLights::~GearIndicatorLights()
     }
 }
 
-void GearIndicatorLights::set_nose_wheel_index(int index) { mNoseIndex = index; }
-void GearIndicatorLights::set_left_wheel_index(int index) { mLeftIndex = index; }
-void GearIndicatorLights::set_right_wheel_index(int index) { mRightIndex = index; }
-bool GearIndicatorLights::is_nose_green_light_on() const { return mLights[NOSE].get_ratioprovider_value() > 0.0f; }
-bool GearIndicatorLights::is_left_green_light_on() const { return mLights[LEFT].get_ratioprovider_value() > 0.0f; }
-bool GearIndicatorLights::is_right_green_light_on() const { return mLights[RIGHT].get_ratioprovider_value() > 0.0f; }
-bool GearIndicatorLights::is_red_light_on() const { return mLights[RED].get_ratioprovider_value() > 0.0f; }
+void GearIndicatorLights::set_nose_wheel_index(int index)
+{
+    mNoseIndex = index;
+}
+void GearIndicatorLights::set_left_wheel_index(int index)
+{
+    mLeftIndex = index;
+}
+void GearIndicatorLights::set_right_wheel_index(int index)
+{
+    mRightIndex = index;
+}
+bool GearIndicatorLights::is_nose_green_light_on() const
+{
+    return mLights[NOSE].get_ratioprovider_value() > 0.0f;
+}
+bool GearIndicatorLights::is_left_green_light_on() const
+{
+    return mLights[LEFT].get_ratioprovider_value() > 0.0f;
+}
+bool GearIndicatorLights::is_right_green_light_on() const
+{
+    return mLights[RIGHT].get_ratioprovider_value() > 0.0f;
+}
+bool GearIndicatorLights::is_red_light_on() const
+{
+    return mLights[RED].get_ratioprovider_value() > 0.0f;
+}
 
 bool GearIndicatorLights::is_green_light_on() const
 {
     return is_nose_green_light_on() || is_left_green_light_on() || is_right_green_light_on();
 }
 
-float GearIndicatorLights::get_nose_test_press_ratio() const { return mPress[NOSE]; }
-float GearIndicatorLights::get_left_test_press_ratio() const { return mPress[LEFT]; }
-float GearIndicatorLights::get_right_test_press_ratio() const { return mPress[RIGHT]; }
-float GearIndicatorLights::get_red_test_press_ratio() const { return mPress[RED]; }
-float GearIndicatorLights::get_green_test_press_ratio() const { return mPress[GREEN]; }
-const IRatioProvider& GearIndicatorLights::get_nose_light_ratioprovider() const { return mLights[NOSE]; }
-const IRatioProvider& GearIndicatorLights::get_left_light_ratioprovider() const { return mLights[LEFT]; }
-const IRatioProvider& GearIndicatorLights::get_right_light_ratioprovider() const { return mLights[RIGHT]; }
-const IRatioProvider& GearIndicatorLights::get_red_light_ratioprovider() const { return mLights[RED]; }
-const IRatioProvider& GearIndicatorLights::get_green_light_ratioprovider() const { return mLights[GREEN]; }
+float GearIndicatorLights::get_nose_test_press_ratio() const
+{
+    return mPress[NOSE];
+}
+float GearIndicatorLights::get_left_test_press_ratio() const
+{
+    return mPress[LEFT];
+}
+float GearIndicatorLights::get_right_test_press_ratio() const
+{
+    return mPress[RIGHT];
+}
+float GearIndicatorLights::get_red_test_press_ratio() const
+{
+    return mPress[RED];
+}
+float GearIndicatorLights::get_green_test_press_ratio() const
+{
+    return mPress[GREEN];
+}
+const IRatioProvider& GearIndicatorLights::get_nose_light_ratioprovider() const
+{
+    return mLights[NOSE];
+}
+const IRatioProvider& GearIndicatorLights::get_left_light_ratioprovider() const
+{
+    return mLights[LEFT];
+}
+const IRatioProvider& GearIndicatorLights::get_right_light_ratioprovider() const
+{
+    return mLights[RIGHT];
+}
+const IRatioProvider& GearIndicatorLights::get_red_light_ratioprovider() const
+{
+    return mLights[RED];
+}
+const IRatioProvider& GearIndicatorLights::get_green_light_ratioprovider() const
+{
+    return mLights[GREEN];
+}
 
-void GearIndicatorLights::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void GearIndicatorLights::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void GearIndicatorLights::update(float)
 {

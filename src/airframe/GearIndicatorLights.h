@@ -43,7 +43,14 @@ public:
     void accept(ISystemVisitor& visitor) override;
 
 private:
-    enum Light { NOSE, RIGHT, LEFT, RED, GREEN, LIGHTS };
+    enum Light {
+        NOSE,
+        RIGHT,
+        LEFT,
+        RED,
+        GREEN,
+        LIGHTS
+    };
 
     std::array<RatioProvider, LIGHTS> mLights;
     ISimAdapter& mSimAdapter;

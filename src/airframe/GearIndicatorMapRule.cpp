@@ -33,6 +33,9 @@ bool GearIndicatorMapRule::is_active() const
     return mMapLimit > mMapProvider->get_map() || mCylinders->get_rpm() < 100.0f;
 }
 
-bool GearIndicatorMapRule::is_running() const { return is_active(); }
+bool GearIndicatorMapRule::is_running() const
+{
+    return is_active();
+}
 
 } // namespace ZYR

@@ -16,6 +16,9 @@ bool GearIndicatorUnsafeRule::is_active() const
     return mSimAdapter.get_int(DataId::cockpit2_annunciators_gear_unsafe) != 0;
 }
 
-bool GearIndicatorUnsafeRule::is_running() const { return is_active(); }
+bool GearIndicatorUnsafeRule::is_running() const
+{
+    return is_active();
+}
 
 } // namespace ZYR

@@ -22,12 +22,24 @@ int GearTip::get_message(char* buffer) const
     return TipMessage::copy(buffer, text().c_str());
 }
 
-int GearTip::get_message_type() const { return 3; }
+int GearTip::get_message_type() const
+{
+    return 3;
+}
 
-void GearTip::violation() { mLastViolation = static_cast<float>(mSimAdapter.get_elapsed_time()); }
+void GearTip::violation()
+{
+    mLastViolation = static_cast<float>(mSimAdapter.get_elapsed_time());
+}
 
-void GearTip::reset() { mLastViolation = -1.0f; }
+void GearTip::reset()
+{
+    mLastViolation = -1.0f;
+}
 
-float GearTip::ias() const { return mSimAdapter.get_float(DataId::flightmodel_position_indicated_airspeed); }
+float GearTip::ias() const
+{
+    return mSimAdapter.get_float(DataId::flightmodel_position_indicated_airspeed);
+}
 
 } // namespace ZYR

@@ -49,7 +49,10 @@ GearWarningHorn::~GearWarningHorn()
     }
 }
 
-void GearWarningHorn::set_horn_gain(float gain) { mHornGain = gain; }
+void GearWarningHorn::set_horn_gain(float gain)
+{
+    mHornGain = gain;
+}
 
 void GearWarningHorn::mute()
 {
@@ -58,15 +61,24 @@ void GearWarningHorn::mute()
     }
 }
 
-float GearWarningHorn::get_mute_press_ratio() const { return mMutePressRatio; }
-bool GearWarningHorn::can_be_muted() const { return mCanBeMuted; }
+float GearWarningHorn::get_mute_press_ratio() const
+{
+    return mMutePressRatio;
+}
+bool GearWarningHorn::can_be_muted() const
+{
+    return mCanBeMuted;
+}
 
 bool GearWarningHorn::is_running() const
 {
     return mPower.get_ratioprovider_value() > 0.0f && !mMuted && mRule.is_active() && mRule.is_running();
 }
 
-void GearWarningHorn::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void GearWarningHorn::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void GearWarningHorn::on_disable()
 {
@@ -128,41 +140,42 @@ void GearWarningHorn::update(float dt)
         }
     }
     switch (mHornState) {
-    case 0:
-        if (sounding) {
-            if (mStart && mStart->is_loaded() && !mStart->is_playing()) {
-                mStart->play(false);
+        case 0:
+            if (sounding) {
+                if (mStart && mStart->is_loaded() && !mStart->is_playing()) {
+                    mStart->play(false);
+                }
+                mHornState = 1;
             }
-            mHornState = 1;
-        }
-        break;
-    case 1:
-        if (sounding) {
-            if (mStart && (!mStart->is_playing() || mStart->get_current_offset_ratio() > 0.95f)
-                && !mLoop->is_playing()) {
-                mLoop->play(true);
+            break;
+        case 1:
+            if (sounding) {
+                if (mStart && (!mStart->is_playing() || mStart->get_current_offset_ratio() > 0.95f) &&
+                    !mLoop->is_playing()) {
+                    mLoop->play(true);
+                }
+            } else {
+                if (mStart) {
+                    mStart->stop();
+                }
+                mHornState = 2;
             }
-        } else {
-            if (mStart) {
-                mStart->stop();
+            break;
+        default:
+            if (mLoop && mLoop->is_playing()) {
+                mLoop->stop();
             }
-            mHornState = 2;
-        }
-        break;
-    default:
-        if (mLoop && mLoop->is_playing()) {
-            mLoop->stop();
-        }
-        if (mStop && mStop->is_loaded() && !mStop->is_playing()) {
-            mStop->play(false);
-        }
-        mHornState = 0;
-        break;
+            if (mStop && mStop->is_loaded() && !mStop->is_playing()) {
+                mStop->play(false);
+            }
+            mHornState = 0;
+            break;
     }
     if (power <= 0.0f || !mRule.is_active()) {
         mMuted = false;
     }
-    mMutePressRatio = Helpers::limit_between(mMutePressRatio + (mMutePressed - mMutePressRatio) * dt * 20.0f, 0.0f, 1.0f);
+    mMutePressRatio =
+        Helpers::limit_between(mMutePressRatio + (mMutePressed - mMutePressRatio) * dt * 20.0f, 0.0f, 1.0f);
 }
 
 } // namespace ZYR

@@ -20,9 +20,15 @@ GroundLocker::GroundLocker(ISimAdapter& adapter)
 
 GroundLocker::~GroundLocker() = default;
 
-void GroundLocker::set_use_gear_axial_force(bool use) { mUseGearAxialForce = use; }
+void GroundLocker::set_use_gear_axial_force(bool use)
+{
+    mUseGearAxialForce = use;
+}
 
-void GroundLocker::add_locking_request(const IGroundLockingRequest& request) { mRequests.push_back(&request); }
+void GroundLocker::add_locking_request(const IGroundLockingRequest& request)
+{
+    mRequests.push_back(&request);
+}
 
 void GroundLocker::update(float)
 {
@@ -42,20 +48,20 @@ void GroundLocker::update(float)
         return;
     }
     const float ratio = Helpers::limit_between(sum, 0.0f, 1.0f);
-    if (sim.get_float(DataId::flightmodel_position_y_agl) > kMaxAglM
-        || sim.get_float(DataId::flightmodel_position_groundspeed) >= kMaxGroundspeedMs) {
+    if (sim.get_float(DataId::flightmodel_position_y_agl) > kMaxAglM ||
+        sim.get_float(DataId::flightmodel_position_groundspeed) >= kMaxGroundspeedMs) {
         return;
     }
     const float gear = mUseGearAxialForce ? sim.get_float(DataId::flightmodel_forces_faxil_gear) : 0.0f;
-    const float axial = sim.get_float(DataId::flightmodel_forces_faxil_aero)
-        + sim.get_float(DataId::flightmodel_forces_faxil_prop) - gear;
+    const float axial = sim.get_float(DataId::flightmodel_forces_faxil_aero) +
+        sim.get_float(DataId::flightmodel_forces_faxil_prop) - gear;
     sim.set_float(DataId::flightmodel_forces_faxil_plug_acf,
                   sim.get_float(DataId::flightmodel_forces_faxil_plug_acf) - ratio * axial);
     sim.set_float(DataId::flightmodel_forces_n_plug_acf,
-                  sim.get_float(DataId::flightmodel_forces_n_plug_acf)
-                      - ratio * sim.get_float(DataId::flightmodel_forces_n_aero));
-    const double pitch = static_cast<double>(sim.get_float(DataId::flightmodel_forces_m_plug_acf))
-        - 0.75 * static_cast<double>(ratio) * static_cast<double>(sim.get_float(DataId::flightmodel_forces_m_aero));
+                  sim.get_float(DataId::flightmodel_forces_n_plug_acf) -
+                      ratio * sim.get_float(DataId::flightmodel_forces_n_aero));
+    const double pitch = static_cast<double>(sim.get_float(DataId::flightmodel_forces_m_plug_acf)) -
+        0.75 * static_cast<double>(ratio) * static_cast<double>(sim.get_float(DataId::flightmodel_forces_m_aero));
     sim.set_float(DataId::flightmodel_forces_m_plug_acf, static_cast<float>(pitch));
 }
 

@@ -11,7 +11,10 @@ GroundWindEffectAutoFix::GroundWindEffectAutoFix(ISimAdapter& adapter)
 
 GroundWindEffectAutoFix::~GroundWindEffectAutoFix() = default;
 
-bool GroundWindEffectAutoFix::is_running() const { return true; }
+bool GroundWindEffectAutoFix::is_running() const
+{
+    return true;
+}
 
 void GroundWindEffectAutoFix::update(float dt)
 {

@@ -14,9 +14,15 @@ GroundWindEffectFix::GroundWindEffectFix(ISimAdapter& adapter)
 
 GroundWindEffectFix::~GroundWindEffectFix() = default;
 
-void GroundWindEffectFix::add_pair(int angle_deg, float coefficient) { mTable.emplace(angle_deg, coefficient); }
+void GroundWindEffectFix::add_pair(int angle_deg, float coefficient)
+{
+    mTable.emplace(angle_deg, coefficient);
+}
 
-bool GroundWindEffectFix::is_running() const { return true; }
+bool GroundWindEffectFix::is_running() const
+{
+    return true;
+}
 
 float GroundWindEffectFix::coefficient_at(int angle) const
 {
@@ -48,10 +54,10 @@ void GroundWindEffectFix::update(float dt)
 {
     System::update(dt);
     ISimAdapter& sim = get_adapter();
-    if (sim.is_sim_paused() || sim.get_int(DataId::operation_prefs_replay_mode) > 0
-        || sim.get_int(DataId::flightmodel_failures_onground_any) == 0
-        || sim.get_int(DataId::cockpit2_controls_parking_brake_ratio) > 0
-        || sim.get_float(DataId::flightmodel_position_groundspeed) <= 0.05f) {
+    if (sim.is_sim_paused() || sim.get_int(DataId::operation_prefs_replay_mode) > 0 ||
+        sim.get_int(DataId::flightmodel_failures_onground_any) == 0 ||
+        sim.get_int(DataId::cockpit2_controls_parking_brake_ratio) > 0 ||
+        sim.get_float(DataId::flightmodel_position_groundspeed) <= 0.05f) {
         return;
     }
     const float now = sim.get_float(DataId::time_zulu_time_sec);

@@ -26,14 +26,35 @@ Gyro::Gyro(ISimAdapter& adapter, float spinup_s, const char* id, const char* nam
     set_name(name ? name : "");
 }
 
-Gyro::~Gyro() { unload_sounds(); }
+Gyro::~Gyro()
+{
+    unload_sounds();
+}
 
-void Gyro::add_power_source(const IRatioProvider& source) { mSources.push_back(&source); }
-void Gyro::set_gyrosound_gain(float gain) { mSoundGain = gain; }
-void Gyro::set_gyrosound_max_engine_rpm(float rpm) { mSoundEngineRads = Helpers::rpm_to_rads(rpm); }
-unsigned Gyro::get_number() const { return 0; }
-float Gyro::get_gyro_speed_ratio() const { return mSpeed; }
-int Gyro::get_gyro_speed_derivative_sign() const { return mDerivative; }
+void Gyro::add_power_source(const IRatioProvider& source)
+{
+    mSources.push_back(&source);
+}
+void Gyro::set_gyrosound_gain(float gain)
+{
+    mSoundGain = gain;
+}
+void Gyro::set_gyrosound_max_engine_rpm(float rpm)
+{
+    mSoundEngineRads = Helpers::rpm_to_rads(rpm);
+}
+unsigned Gyro::get_number() const
+{
+    return 0;
+}
+float Gyro::get_gyro_speed_ratio() const
+{
+    return mSpeed;
+}
+int Gyro::get_gyro_speed_derivative_sign() const
+{
+    return mDerivative;
+}
 
 bool Gyro::is_running() const
 {
@@ -69,37 +90,37 @@ void Gyro::step_sounds(bool powered)
     ISound& loop = *mSounds[LOOP];
     ISound& down = *mSounds[DOWN];
     switch (mPhase) {
-    case 0:
-        if (powered) {
-            if (down.is_playing()) {
-                up.set_current_offset_ratio(1.0f - down.get_current_offset_ratio());
-                down.stop();
+        case 0:
+            if (powered) {
+                if (down.is_playing()) {
+                    up.set_current_offset_ratio(1.0f - down.get_current_offset_ratio());
+                    down.stop();
+                }
+                if (!up.is_playing()) {
+                    up.play(false);
+                    mPhase = 1;
+                }
             }
-            if (!up.is_playing()) {
-                up.play(false);
-                mPhase = 1;
+            break;
+        case 1:
+            if (!powered && up.is_playing()) {
+                down.set_current_offset_ratio(1.0f - up.get_current_offset_ratio());
+                up.stop();
+                mPhase = 2;
             }
-        }
-        break;
-    case 1:
-        if (!powered && up.is_playing()) {
-            down.set_current_offset_ratio(1.0f - up.get_current_offset_ratio());
-            up.stop();
-            mPhase = 2;
-        }
-        if (!up.is_playing() || up.get_current_offset_ratio() > 0.999f) {
-            loop.play(true);
-            up.stop();
-            mPhase = 2;
-        }
-        break;
-    default:
-        if (!powered && !down.is_playing()) {
-            down.play(false);
-            loop.stop();
-            mPhase = 0;
-        }
-        break;
+            if (!up.is_playing() || up.get_current_offset_ratio() > 0.999f) {
+                loop.play(true);
+                up.stop();
+                mPhase = 2;
+            }
+            break;
+        default:
+            if (!powered && !down.is_playing()) {
+                down.play(false);
+                loop.stop();
+                mPhase = 0;
+            }
+            break;
     }
 }
 
@@ -154,8 +175,8 @@ void Gyro::update(float dt)
         for (int i = 0; i < mEngineCount; ++i) {
             rpm = std::max(rpm, Helpers::rads_to_rpm(sim.get_float(DataId::flightmodel_engine_engn_tacrad, i)));
         }
-        gain = mGainCurve.get_y_value(rpm) * mSoundGain
-            * Helpers::limit_between(sim.get_float(DataId::operation_sound_fan_volume_ratio), 0.0f, 1.0f);
+        gain = mGainCurve.get_y_value(rpm) * mSoundGain *
+            Helpers::limit_between(sim.get_float(DataId::operation_sound_fan_volume_ratio), 0.0f, 1.0f);
     }
     for (auto& sound : mSounds) {
         sound->set_gain(gain);

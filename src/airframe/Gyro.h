@@ -33,7 +33,12 @@ public:
     int get_gyro_speed_derivative_sign() const override;
 
 private:
-    enum SoundId { UP, LOOP, DOWN, SOUNDS };
+    enum SoundId {
+        UP,
+        LOOP,
+        DOWN,
+        SOUNDS
+    };
 
     void unload_sounds();
     void step_sounds(bool powered);

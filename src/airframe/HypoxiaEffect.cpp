@@ -18,7 +18,10 @@ namespace {
 
 const Points kUsefulConsciousness{{10000, 14400}, {15000, 2400}, {20000, 600}, {30000, 30}, {35000, 15}, {40000, 5}};
 
-bool hypoxia_on() { return GeneralSettings::get_instance()->get_setting(SettingsId::enable_hypoxia); }
+bool hypoxia_on()
+{
+    return GeneralSettings::get_instance()->get_setting(SettingsId::enable_hypoxia);
+}
 
 } // namespace
 
@@ -31,14 +34,20 @@ HypoxiaEffect::HypoxiaEffect(ISimAdapter& adapter)
 
 HypoxiaEffect::~HypoxiaEffect() = default;
 
-void HypoxiaEffect::add_oxygen_provider(const IRatioProvider& provider) { mProviders.push_back(&provider); }
+void HypoxiaEffect::add_oxygen_provider(const IRatioProvider& provider)
+{
+    mProviders.push_back(&provider);
+}
 
 float HypoxiaEffect::cabin_altitude_ft() const
 {
     return Helpers::m_to_ft(get_adapter().get_float(DataId::cockpit_pressure_cabin_altitude_actual_m_msl));
 }
 
-float HypoxiaEffect::get_current_limit_time_s() const { return mLimit.get_y_value(cabin_altitude_ft()); }
+float HypoxiaEffect::get_current_limit_time_s() const
+{
+    return mLimit.get_y_value(cabin_altitude_ft());
+}
 
 float HypoxiaEffect::get_current_max_time_s() const
 {
@@ -56,11 +65,26 @@ bool HypoxiaEffect::is_oxygen_provided() const
     return false;
 }
 
-bool HypoxiaEffect::is_above_safe_altitude() const { return cabin_altitude_ft() > mSafeAltitude; }
-float HypoxiaEffect::get_current_time_above_limit() const { return mTimeAbove; }
-float HypoxiaEffect::get_current_hypoxia_level() const { return mLevel; }
-int HypoxiaEffect::get_message_type() const { return 3; }
-void HypoxiaEffect::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+bool HypoxiaEffect::is_above_safe_altitude() const
+{
+    return cabin_altitude_ft() > mSafeAltitude;
+}
+float HypoxiaEffect::get_current_time_above_limit() const
+{
+    return mTimeAbove;
+}
+float HypoxiaEffect::get_current_hypoxia_level() const
+{
+    return mLevel;
+}
+int HypoxiaEffect::get_message_type() const
+{
+    return 3;
+}
+void HypoxiaEffect::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 bool HypoxiaEffect::is_running() const
 {

@@ -3,7 +3,8 @@
 namespace ZYR {
 
 // The cabin temperature in degrees Celsius.
-class ICabinTempProvider {
+class ICabinTempProvider
+{
 public:
     virtual float get_cabin_temp_c() const = 0;
     virtual ~ICabinTempProvider() = default;

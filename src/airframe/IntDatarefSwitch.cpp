@@ -36,14 +36,20 @@ int IntDatarefSwitch::get_current_value() const
     return mIndex >= 0 && mIndex < static_cast<int>(mValues.size()) ? mValues[mIndex] : 0;
 }
 
-const char* IntDatarefSwitch::get_lable() const { return mLabel.c_str(); }
+const char* IntDatarefSwitch::get_lable() const
+{
+    return mLabel.c_str();
+}
 
 const char* IntDatarefSwitch::get_current_name() const
 {
     return mIndex >= 0 && mIndex < static_cast<int>(mNames.size()) ? mNames[mIndex] : "";
 }
 
-void IntDatarefSwitch::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void IntDatarefSwitch::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void IntDatarefSwitch::update(float dt)
 {
@@ -65,6 +71,9 @@ void IntDatarefSwitch::load_state(const IDataProvider& provider)
     }
 }
 
-bool IntDatarefSwitch::is_running() const { return true; }
+bool IntDatarefSwitch::is_running() const
+{
+    return true;
+}
 
 } // namespace ZYR

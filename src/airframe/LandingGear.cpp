@@ -36,7 +36,10 @@ LandingGear::LandingGear(ISimAdapter& adapter)
 
 LandingGear::~LandingGear() = default;
 
-void LandingGear::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void LandingGear::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void LandingGear::on_disable()
 {
@@ -55,10 +58,19 @@ void LandingGear::update(float dt)
     }
 }
 
-bool LandingGear::is_running() const { return true; }
+bool LandingGear::is_running() const
+{
+    return true;
+}
 
-void LandingGear::load_sounds() { mSoundsLoaded = true; }
+void LandingGear::load_sounds()
+{
+    mSoundsLoaded = true;
+}
 
-void LandingGear::unload_sounds() { mSoundsLoaded = false; }
+void LandingGear::unload_sounds()
+{
+    mSoundsLoaded = false;
+}
 
 } // namespace ZYR

@@ -35,6 +35,9 @@ double LandingGearContactDamage::get_value_diff(float) const
     return DamageGate::open(mSimAdapter) ? -static_cast<double>(mDamage) : 0.0;
 }
 
-const char* LandingGearContactDamage::get_description() const { return "Landing gear contact damage"; }
+const char* LandingGearContactDamage::get_description() const
+{
+    return "Landing gear contact damage";
+}
 
 } // namespace ZYR

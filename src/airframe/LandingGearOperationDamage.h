@@ -11,8 +11,8 @@ class RetractableLandingGear;
 class LandingGearOperationDamage : public IDamage
 {
 public:
-    LandingGearOperationDamage(const ISimAdapter& adapter, const RetractableLandingGear& gear, float limit_kias, float range_kias,
-                           float damage_time_s);
+    LandingGearOperationDamage(const ISimAdapter& adapter, const RetractableLandingGear& gear, float limit_kias,
+                               float range_kias, float damage_time_s);
     ~LandingGearOperationDamage() override;
 
     double get_value_diff(float dt) const override;

@@ -24,6 +24,9 @@ void LandingGearOperationTip::update(float)
     }
 }
 
-std::string LandingGearOperationTip::text() const { return Helpers::format("Do not lower or retract the landing gear above %.0f KIAS", mLimitKias); }
+std::string LandingGearOperationTip::text() const
+{
+    return Helpers::format("Do not lower or retract the landing gear above %.0f KIAS", mLimitKias);
+}
 
 } // namespace ZYR

@@ -12,7 +12,7 @@ class LandingGearOverspeedDamage : public IDamage
 {
 public:
     LandingGearOverspeedDamage(const ISimAdapter& adapter, const LandingGear& gear, float limit_kias, float range_kias,
-                           float damage_time_s);
+                               float damage_time_s);
     ~LandingGearOverspeedDamage() override;
 
     double get_value_diff(float dt) const override;

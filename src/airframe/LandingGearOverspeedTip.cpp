@@ -24,6 +24,9 @@ void LandingGearOverspeedTip::update(float)
     }
 }
 
-std::string LandingGearOverspeedTip::text() const { return Helpers::format("Do not fly faster than %.0fKIAS with the landing gear extended", mLimitKias); }
+std::string LandingGearOverspeedTip::text() const
+{
+    return Helpers::format("Do not fly faster than %.0fKIAS with the landing gear extended", mLimitKias);
+}
 
 } // namespace ZYR

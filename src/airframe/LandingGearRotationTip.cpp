@@ -19,8 +19,8 @@ void LandingGearRotationTip::update(float)
 {
     if (mGear.is_failing()) {
         reset();
-    } else if (!mBrakedSinceLiftoff && mGear.is_deploying()
-               && mSimAdapter.get_int(DataId::cockpit2_controls_gear_handle_down) == 0) {
+    } else if (!mBrakedSinceLiftoff && mGear.is_deploying() &&
+               mSimAdapter.get_int(DataId::cockpit2_controls_gear_handle_down) == 0) {
         violation();
     }
     if (mSimAdapter.get_int(DataId::flightmodel_failures_onground_any) > 0) {
@@ -30,6 +30,9 @@ void LandingGearRotationTip::update(float)
     }
 }
 
-std::string LandingGearRotationTip::text() const { return "Remember to tap the brakes before raising the landing gear."; }
+std::string LandingGearRotationTip::text() const
+{
+    return "Remember to tap the brakes before raising the landing gear.";
+}
 
 } // namespace ZYR

@@ -31,7 +31,8 @@ double LandingGearSideWindDamage::get_value_diff(float dt) const
     if (!mGearMoving || !DamageGate::open(mSimAdapter) || mDamageTime <= 0.0f || mAirspeedScale <= 0.0f) {
         return 0.0;
     }
-    const float angle = Helpers::deg_to_rad(std::fabs(mSimAdapter.get_float(DataId::flightmodel2_misc_yaw_string_angle)));
+    const float angle =
+        Helpers::deg_to_rad(std::fabs(mSimAdapter.get_float(DataId::flightmodel2_misc_yaw_string_angle)));
     const float airspeed = std::fabs(mSimAdapter.get_float(DataId::flightmodel2_misc_yaw_string_airspeed));
     if (std::sin(angle) * airspeed <= 5.0f) {
         return 0.0;
@@ -39,6 +40,9 @@ double LandingGearSideWindDamage::get_value_diff(float dt) const
     return -static_cast<double>(dt / mDamageTime * (airspeed / mAirspeedScale * std::sin(angle)));
 }
 
-const char* LandingGearSideWindDamage::get_description() const { return "Landing gear side wind damage"; }
+const char* LandingGearSideWindDamage::get_description() const
+{
+    return "Landing gear side wind damage";
+}
 
 } // namespace ZYR

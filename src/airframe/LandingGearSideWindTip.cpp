@@ -18,8 +18,8 @@ void LandingGearSideWindTip::update(float)
 {
     if (mGear.is_failing()) {
         reset();
-    } else if (mGear.is_deploying()
-               && std::abs(static_cast<int>(mSimAdapter.get_float(DataId::flightmodel_position_true_phi))) >= 6) {
+    } else if (mGear.is_deploying() &&
+               std::abs(static_cast<int>(mSimAdapter.get_float(DataId::flightmodel_position_true_phi))) >= 6) {
         violation();
     }
 }

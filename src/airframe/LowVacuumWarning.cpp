@@ -15,7 +15,10 @@ LowVacuumWarning::LowVacuumWarning(ISimAdapter& adapter, float threshold_inhg)
 
 LowVacuumWarning::~LowVacuumWarning() = default;
 
-void LowVacuumWarning::add_vacuum_source(const IValueProvider& source) { mSources.push_back(&source); }
+void LowVacuumWarning::add_vacuum_source(const IValueProvider& source)
+{
+    mSources.push_back(&source);
+}
 
 void LowVacuumWarning::update(float)
 {

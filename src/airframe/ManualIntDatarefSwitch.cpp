@@ -19,7 +19,10 @@ ManualIntDatarefSwitch::ManualIntDatarefSwitch(ISimAdapter& adapter, const char*
 
 ManualIntDatarefSwitch::~ManualIntDatarefSwitch() = default;
 
-void ManualIntDatarefSwitch::add_name_value(const char* name, int value) { add_name_value(name, value, 0.0f, 1.0f); }
+void ManualIntDatarefSwitch::add_name_value(const char* name, int value)
+{
+    add_name_value(name, value, 0.0f, 1.0f);
+}
 
 void ManualIntDatarefSwitch::add_name_value(const char* name, int value, float off_value, float on_value)
 {
@@ -43,10 +46,22 @@ void ManualIntDatarefSwitch::set_onchange_callback(ChangeCallback callback)
     mOnChange = callback ? std::move(callback) : [](int, int) {};
 }
 
-int ManualIntDatarefSwitch::get_current_value() const { return mIndex < mValues.size() ? mValues[mIndex] : 0; }
-const char* ManualIntDatarefSwitch::get_current_name() const { return mIndex < mNames.size() ? mNames[mIndex] : ""; }
-const char* ManualIntDatarefSwitch::get_lable() const { return mLabel.c_str(); }
-const char* ManualIntDatarefSwitch::get_custom_dataref() const { return mCustomDataref.c_str(); }
+int ManualIntDatarefSwitch::get_current_value() const
+{
+    return mIndex < mValues.size() ? mValues[mIndex] : 0;
+}
+const char* ManualIntDatarefSwitch::get_current_name() const
+{
+    return mIndex < mNames.size() ? mNames[mIndex] : "";
+}
+const char* ManualIntDatarefSwitch::get_lable() const
+{
+    return mLabel.c_str();
+}
+const char* ManualIntDatarefSwitch::get_custom_dataref() const
+{
+    return mCustomDataref.c_str();
+}
 
 float ManualIntDatarefSwitch::get_current_float_value(unsigned value) const
 {
@@ -64,14 +79,38 @@ int ManualIntDatarefSwitch::get_max_value() const
     return mValues.empty() ? -100000 : *std::max_element(mValues.begin(), mValues.end());
 }
 
-void ManualIntDatarefSwitch::set_visible_in_ui(bool visible) { mVisibleInUi = visible; }
-bool ManualIntDatarefSwitch::get_visible_in_ui() const { return mVisibleInUi; }
-void ManualIntDatarefSwitch::set_visible_in_datarefs(bool visible) { mVisibleInDatarefs = visible; }
-bool ManualIntDatarefSwitch::get_visible_in_datarefs() const { return mVisibleInDatarefs; }
-void ManualIntDatarefSwitch::set_save_state(bool save) { mSaveState = save; }
-void ManualIntDatarefSwitch::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
-void ManualIntDatarefSwitch::update(float dt) { System::update(dt); }
-bool ManualIntDatarefSwitch::is_running() const { return true; }
+void ManualIntDatarefSwitch::set_visible_in_ui(bool visible)
+{
+    mVisibleInUi = visible;
+}
+bool ManualIntDatarefSwitch::get_visible_in_ui() const
+{
+    return mVisibleInUi;
+}
+void ManualIntDatarefSwitch::set_visible_in_datarefs(bool visible)
+{
+    mVisibleInDatarefs = visible;
+}
+bool ManualIntDatarefSwitch::get_visible_in_datarefs() const
+{
+    return mVisibleInDatarefs;
+}
+void ManualIntDatarefSwitch::set_save_state(bool save)
+{
+    mSaveState = save;
+}
+void ManualIntDatarefSwitch::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
+void ManualIntDatarefSwitch::update(float dt)
+{
+    System::update(dt);
+}
+bool ManualIntDatarefSwitch::is_running() const
+{
+    return true;
+}
 
 void ManualIntDatarefSwitch::save_state(IDataReceiver& receiver) const
 {

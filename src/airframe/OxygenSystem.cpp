@@ -89,21 +89,48 @@ void OxygenSystem::set_valve_position_ratio(float ratio)
     mLeverMessageTime = static_cast<int>(get_adapter().get_elapsed_time());
 }
 
-float OxygenSystem::get_valve_position_ratio() const { return mLever; }
+float OxygenSystem::get_valve_position_ratio() const
+{
+    return mLever;
+}
 
 float OxygenSystem::get_oxygen_quantity_ratio() const
 {
     return mMaxPressure > 0.0f ? static_cast<float>(mPressure / mMaxPressure) : 0.0f;
 }
 
-float OxygenSystem::get_oxygen_pressure_psi() const { return static_cast<float>(mPressure); }
-float OxygenSystem::get_max_oxygen_pressure_psi() const { return mMaxPressure; }
-unsigned OxygenSystem::get_max_people_count() const { return mMaxPeople; }
-float OxygenSystem::get_ratioprovider_value() const { return get_oxygen_quantity_ratio() * mLever; }
-void OxygenSystem::set_is_emergency(bool emergency) { mEmergency = emergency; }
-bool OxygenSystem::get_is_emergency() const { return mEmergency; }
-bool OxygenSystem::is_running() const { return mLever > 0.0f && mPressure > 0.0; }
-void OxygenSystem::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+float OxygenSystem::get_oxygen_pressure_psi() const
+{
+    return static_cast<float>(mPressure);
+}
+float OxygenSystem::get_max_oxygen_pressure_psi() const
+{
+    return mMaxPressure;
+}
+unsigned OxygenSystem::get_max_people_count() const
+{
+    return mMaxPeople;
+}
+float OxygenSystem::get_ratioprovider_value() const
+{
+    return get_oxygen_quantity_ratio() * mLever;
+}
+void OxygenSystem::set_is_emergency(bool emergency)
+{
+    mEmergency = emergency;
+}
+bool OxygenSystem::get_is_emergency() const
+{
+    return mEmergency;
+}
+bool OxygenSystem::is_running() const
+{
+    return mLever > 0.0f && mPressure > 0.0;
+}
+void OxygenSystem::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float OxygenSystem::get_duration_seconds(unsigned people) const
 {
@@ -149,8 +176,8 @@ int OxygenSystem::get_message(char* buffer) const
     if (mLeverMessageTime <= 0 || mLeverMessageTime <= get_adapter().get_elapsed_time() - kLeverMessageS) {
         return 0;
     }
-    return TipMessage::copy(buffer,
-                            Helpers::format("Oxygen lever position: %.0f%%", static_cast<double>(mLever) * 100.0).c_str());
+    return TipMessage::copy(
+        buffer, Helpers::format("Oxygen lever position: %.0f%%", static_cast<double>(mLever) * 100.0).c_str());
 }
 
 void OxygenSystem::save_state(IDataReceiver& receiver) const

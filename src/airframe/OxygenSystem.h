@@ -17,8 +17,7 @@ class IPeopleCountProvider;
 class OxygenSystem : public System, public IRatioProvider
 {
 public:
-    OxygenSystem(ISimAdapter& adapter, const IPeopleCountProvider& people, float max_pressure_psi,
-                 unsigned max_people);
+    OxygenSystem(ISimAdapter& adapter, const IPeopleCountProvider& people, float max_pressure_psi, unsigned max_people);
     ~OxygenSystem() override;
 
     // Seconds a full bottle lasts for that many people with the valve fully open.

@@ -26,10 +26,22 @@ PilotHeadMovement::PilotHeadMovement(const ISimAdapter& adapter, const ISimCamer
 
 PilotHeadMovement::~PilotHeadMovement() = default;
 
-float PilotHeadMovement::get_heading() const { return mHeading; }
-float PilotHeadMovement::get_pitch() const { return mPitch; }
-unsigned PilotHeadMovement::get_number() const { return mPilot; }
-void PilotHeadMovement::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+float PilotHeadMovement::get_heading() const
+{
+    return mHeading;
+}
+float PilotHeadMovement::get_pitch() const
+{
+    return mPitch;
+}
+unsigned PilotHeadMovement::get_number() const
+{
+    return mPilot;
+}
+void PilotHeadMovement::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void PilotHeadMovement::decide(float dt, float now)
 {
@@ -48,8 +60,8 @@ void PilotHeadMovement::decide(float dt, float now)
     const float camera_pitch = mCamera.get_pitch();
     const float camera_heading = mCamera.get_heading();
     const float turned = camera_heading < 0.0f ? camera_heading + 180.0f : camera_heading - 180.0f;
-    if (sim.get_int(DataId::graphics_view_view_type) == kOutsideCameraView && camera_pitch > -20.0f
-        && camera_pitch < 20.0f && turned > -45.0f && turned < 45.0f) {
+    if (sim.get_int(DataId::graphics_view_view_type) == kOutsideCameraView && camera_pitch > -20.0f &&
+        camera_pitch < 20.0f && turned > -45.0f && turned < 45.0f) {
         if (mGlanceTimer < 10.0f) {
             mTargetHeading = turned;
             mTargetPitch = -camera_pitch;

@@ -25,9 +25,15 @@ void PitchTrim::set_trim_time_multipliers(float positive, float negative)
     mNegativeMultiplier = negative;
 }
 
-float PitchTrim::get_elec_trim_button_position() const { return mButtonPosition; }
+float PitchTrim::get_elec_trim_button_position() const
+{
+    return mButtonPosition;
+}
 
-void PitchTrim::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void PitchTrim::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void PitchTrim::on_enable()
 {

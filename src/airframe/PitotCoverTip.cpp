@@ -28,6 +28,9 @@ int PitotCoverTip::get_message(char* buffer) const
                              "walkaround mode and remove the pitot cover.");
 }
 
-int PitotCoverTip::get_message_type() const { return 3; }
+int PitotCoverTip::get_message_type() const
+{
+    return 3;
+}
 
 } // namespace ZYR

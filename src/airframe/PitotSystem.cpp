@@ -34,27 +34,49 @@ PitotSystem::PitotSystem(ISimAdapter& adapter, const IRatioProvider& heat_supply
 
 PitotSystem::~PitotSystem() = default;
 
-void PitotSystem::set_supports_cover(bool supported) { mCoverSupported = supported; }
-bool PitotSystem::get_supports_cover() const { return mCoverSupported; }
-void PitotSystem::set_cover(bool cover) { mCover = cover; }
-void PitotSystem::toggle_cover() { mCover = !mCover; }
+void PitotSystem::set_supports_cover(bool supported)
+{
+    mCoverSupported = supported;
+}
+bool PitotSystem::get_supports_cover() const
+{
+    return mCoverSupported;
+}
+void PitotSystem::set_cover(bool cover)
+{
+    mCover = cover;
+}
+void PitotSystem::toggle_cover()
+{
+    mCover = !mCover;
+}
 
 bool PitotSystem::is_cover_up() const
 {
     return mCoverSupported && get_adapter().get_int(DataId::operation_prefs_replay_mode) <= 0 && mCover;
 }
 
-unsigned PitotSystem::get_index() const { return mIndex; }
-float PitotSystem::get_temp_ratio() const { return mTempRatio; }
+unsigned PitotSystem::get_index() const
+{
+    return mIndex;
+}
+float PitotSystem::get_temp_ratio() const
+{
+    return mTempRatio;
+}
 
 bool PitotSystem::is_heat_on() const
 {
     const ISimAdapter& sim = get_adapter();
-    return mHeatSupply.get_ratioprovider_value() > 0.0f && sim.get_int(DataId::cockpit2_ice_ice_pitot_heat_on_pilot) == 1
-        && sim.get_int(DataId::operation_failures_rel_ice_pitot_heat1) != kHostFailed;
+    return mHeatSupply.get_ratioprovider_value() > 0.0f &&
+        sim.get_int(DataId::cockpit2_ice_ice_pitot_heat_on_pilot) == 1 &&
+        sim.get_int(DataId::operation_failures_rel_ice_pitot_heat1) != kHostFailed;
 }
 
-void PitotSystem::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void PitotSystem::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void PitotSystem::update(float dt)
 {
@@ -64,9 +86,9 @@ void PitotSystem::update(float dt)
     if (dt <= 0.0f) {
         return;
     }
-    const bool heating = sim.get_int(DataId::cockpit2_ice_ice_pitot_heat_on_pilot) != 0
-        && sim.get_int(DataId::operation_failures_rel_ice_pitot_heat1) != kHostFailed
-        && mHeatSupply.get_ratioprovider_value() > 0.0f;
+    const bool heating = sim.get_int(DataId::cockpit2_ice_ice_pitot_heat_on_pilot) != 0 &&
+        sim.get_int(DataId::operation_failures_rel_ice_pitot_heat1) != kHostFailed &&
+        mHeatSupply.get_ratioprovider_value() > 0.0f;
     if (heating) {
         if (mTempRatio < 1.0f) {
             mTempRatio += (1.0f - mTempRatio) * 0.01f * dt;
@@ -85,7 +107,8 @@ void PitotSystem::save_state(IDataReceiver& receiver) const
 {
     receiver.set_bool(cover_key().c_str(), mCover);
     if (mIndex == 0) {
-        receiver.set_float(kAlternateStaticKey, get_adapter().get_float(DataId::cockpit2_switches_alternate_static_air_ratio));
+        receiver.set_float(kAlternateStaticKey,
+                           get_adapter().get_float(DataId::cockpit2_switches_alternate_static_air_ratio));
     }
 }
 
@@ -101,6 +124,9 @@ void PitotSystem::load_state(const IDataProvider& provider)
     }
 }
 
-bool PitotSystem::is_running() const { return false; }
+bool PitotSystem::is_running() const
+{
+    return false;
+}
 
 } // namespace ZYR

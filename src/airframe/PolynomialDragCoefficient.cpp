@@ -37,9 +37,15 @@ void PolynomialDragCoefficient::add_linear_interpolation(float altitude_ft, Poin
     mFunctions.push_back(std::make_unique<LinearInterpolation>(std::move(points)));
 }
 
-void PolynomialDragCoefficient::add_ratio_provider(const IRatioProvider& provider) { mRatios.push_back(&provider); }
+void PolynomialDragCoefficient::add_ratio_provider(const IRatioProvider& provider)
+{
+    mRatios.push_back(&provider);
+}
 
-float PolynomialDragCoefficient::get_valueprovider_value() const { return mValue; }
+float PolynomialDragCoefficient::get_valueprovider_value() const
+{
+    return mValue;
+}
 
 void PolynomialDragCoefficient::update(float)
 {

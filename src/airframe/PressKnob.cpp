@@ -19,10 +19,22 @@ PressKnob::PressKnob(ISimAdapter& adapter, CommandId command, const char* id)
     });
 }
 
-PressKnob::~PressKnob() { mSimAdapter.unregister_command(mHandle); }
+PressKnob::~PressKnob()
+{
+    mSimAdapter.unregister_command(mHandle);
+}
 
-float PressKnob::get_press_ratio() const { return mPressRatio; }
-const char* PressKnob::get_id() const { return mId.c_str(); }
-void PressKnob::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+float PressKnob::get_press_ratio() const
+{
+    return mPressRatio;
+}
+const char* PressKnob::get_id() const
+{
+    return mId.c_str();
+}
+void PressKnob::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 } // namespace ZYR

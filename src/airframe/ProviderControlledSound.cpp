@@ -30,18 +30,30 @@ void ProviderControlledSound::on_disable()
     mSound.reset();
 }
 
-void ProviderControlledSound::add_gain_provider(const IRatioProvider& provider) { mGainProviders.push_back(&provider); }
+void ProviderControlledSound::add_gain_provider(const IRatioProvider& provider)
+{
+    mGainProviders.push_back(&provider);
+}
 
 void ProviderControlledSound::add_pitch_provider(const IRatioProvider& provider)
 {
     mPitchProviders.push_back(&provider);
 }
 
-void ProviderControlledSound::set_internal(bool plays) { mInternal = plays; }
+void ProviderControlledSound::set_internal(bool plays)
+{
+    mInternal = plays;
+}
 
-void ProviderControlledSound::set_external(bool plays) { mExternal = plays; }
+void ProviderControlledSound::set_external(bool plays)
+{
+    mExternal = plays;
+}
 
-void ProviderControlledSound::set_volume_dataref(DataId id) { mVolume = id; }
+void ProviderControlledSound::set_volume_dataref(DataId id)
+{
+    mVolume = id;
+}
 
 void ProviderControlledSound::set_position(const ISimCamera& camera, float x, float y, float z)
 {
@@ -51,9 +63,15 @@ void ProviderControlledSound::set_position(const ISimCamera& camera, float x, fl
     mZ = z;
 }
 
-void ProviderControlledSound::set_rolloff_factor(float factor) { mRolloffFactor = factor; }
+void ProviderControlledSound::set_rolloff_factor(float factor)
+{
+    mRolloffFactor = factor;
+}
 
-void ProviderControlledSound::set_rolloff_start_distance(float distance_m) { mRolloffStartDistance = distance_m; }
+void ProviderControlledSound::set_rolloff_start_distance(float distance_m)
+{
+    mRolloffStartDistance = distance_m;
+}
 
 void ProviderControlledSound::set_cone_angles(float heading_deg, float inner_deg, float outer_deg)
 {
@@ -102,7 +120,8 @@ void ProviderControlledSound::update(float dt)
         stop();
         return;
     }
-    const float volume = SoundLoader::finite_or(mAdapter.get_float(mVolume), 0.0f) * SoundLoader::master_volume(mAdapter);
+    const float volume =
+        SoundLoader::finite_or(mAdapter.get_float(mVolume), 0.0f) * SoundLoader::master_volume(mAdapter);
     float gain = 1.0f;
     for (const IRatioProvider* provider : mGainProviders) {
         gain *= provider->get_ratioprovider_value();

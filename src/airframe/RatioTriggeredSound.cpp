@@ -24,7 +24,7 @@ RatioTriggeredSound::RatioTriggeredSound(const ISimAdapter& adapter, const char*
 }
 
 RatioTriggeredSound::RatioTriggeredSound(const ISimAdapter& adapter, const char* path_on, const char* path_off,
-    const IRatioProvider& trigger)
+                                         const IRatioProvider& trigger)
     : RatioTriggeredSound(adapter, path_on, trigger)
 {
     mHasOff = path_off != nullptr;
@@ -33,20 +33,21 @@ RatioTriggeredSound::RatioTriggeredSound(const ISimAdapter& adapter, const char*
 
 RatioTriggeredSound::~RatioTriggeredSound() = default;
 
-std::unique_ptr<RatioTriggeredSound> RatioTriggeredSound::from_int_dataref(const ISimAdapter& adapter,
-    const char* path, DataId id, int off_value, int on_value)
+std::unique_ptr<RatioTriggeredSound> RatioTriggeredSound::from_int_dataref(const ISimAdapter& adapter, const char* path,
+                                                                           DataId id, int off_value, int on_value)
 {
     return from_int_v_dataref(adapter, path, id, -1, off_value, on_value);
 }
 
 std::unique_ptr<RatioTriggeredSound> RatioTriggeredSound::from_int_v_dataref(const ISimAdapter& adapter,
-    const char* path, DataId id, int index, int off_value, int on_value)
+                                                                             const char* path, DataId id, int index,
+                                                                             int off_value, int on_value)
 {
     auto value = std::make_unique<DatarefValueProvider>(adapter, id, false);
     value->set_array_index(index < 0 ? -1 : index);
     // Equal values make a step at that value.
     std::unique_ptr<IRatioProvider> ratio = ValueToRatioProvider::from_linear_interpolation(
-        *value, { { static_cast<float>(off_value), 0.0f }, { static_cast<float>(on_value), 1.0f } });
+        *value, {{static_cast<float>(off_value), 0.0f}, {static_cast<float>(on_value), 1.0f}});
     std::unique_ptr<RatioTriggeredSound> sound(new RatioTriggeredSound(adapter, path, *ratio));
     sound->mOwnedValue = std::move(value);
     sound->mOwnedTrigger = std::move(ratio);
@@ -67,7 +68,10 @@ void RatioTriggeredSound::on_disable()
     }
 }
 
-void RatioTriggeredSound::set_equalizer_type(EqualizerType type) { mEqualizer = type; }
+void RatioTriggeredSound::set_equalizer_type(EqualizerType type)
+{
+    mEqualizer = type;
+}
 
 void RatioTriggeredSound::set_position(const ISimCamera& camera, float x, float y, float z)
 {
@@ -83,13 +87,25 @@ void RatioTriggeredSound::set_position(const ISimCamera& camera, float x, float 
     }
 }
 
-void RatioTriggeredSound::set_pitch(float pitch) { mPitch = pitch; }
+void RatioTriggeredSound::set_pitch(float pitch)
+{
+    mPitch = pitch;
+}
 
-void RatioTriggeredSound::set_gain(float gain) { mGain = gain; }
+void RatioTriggeredSound::set_gain(float gain)
+{
+    mGain = gain;
+}
 
-void RatioTriggeredSound::set_rolloff_factor(float factor) { mRolloffFactor = factor; }
+void RatioTriggeredSound::set_rolloff_factor(float factor)
+{
+    mRolloffFactor = factor;
+}
 
-void RatioTriggeredSound::set_gain_when_engines_on(float gain) { mGainEnginesOn = gain; }
+void RatioTriggeredSound::set_gain_when_engines_on(float gain)
+{
+    mGainEnginesOn = gain;
+}
 
 std::unique_ptr<ISound> RatioTriggeredSound::create(const std::string& path) const
 {

@@ -23,7 +23,7 @@ class RatioTriggeredSound : public IUpdate, public IActivated
 public:
     RatioTriggeredSound(const ISimAdapter& adapter, const char* path, const IRatioProvider& trigger);
     RatioTriggeredSound(const ISimAdapter& adapter, const char* path_on, const char* path_off,
-        const IRatioProvider& trigger);
+                        const IRatioProvider& trigger);
     RatioTriggeredSound(const RatioTriggeredSound&) = delete;
     RatioTriggeredSound& operator=(const RatioTriggeredSound&) = delete;
 
@@ -44,10 +44,10 @@ public:
 
     // A click when the int item moves from the off value to the on value, and a lower one back.
     static std::unique_ptr<RatioTriggeredSound> from_int_dataref(const ISimAdapter& adapter, const char* path,
-        DataId id, int off_value, int on_value);
+                                                                 DataId id, int off_value, int on_value);
     // The same on one element of an array item; a negative index reads the scalar.
     static std::unique_ptr<RatioTriggeredSound> from_int_v_dataref(const ISimAdapter& adapter, const char* path,
-        DataId id, int index, int off_value, int on_value);
+                                                                   DataId id, int index, int off_value, int on_value);
 
 private:
     std::unique_ptr<ISound> create(const std::string& path) const;

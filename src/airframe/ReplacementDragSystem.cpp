@@ -14,9 +14,15 @@ ReplacementDragSystem::ReplacementDragSystem(ISimAdapter& adapter)
 
 ReplacementDragSystem::~ReplacementDragSystem() = default;
 
-void ReplacementDragSystem::add_drag_provider(const IValueProvider& provider) { mProviders.push_back(&provider); }
+void ReplacementDragSystem::add_drag_provider(const IValueProvider& provider)
+{
+    mProviders.push_back(&provider);
+}
 
-bool ReplacementDragSystem::is_running() const { return false; }
+bool ReplacementDragSystem::is_running() const
+{
+    return false;
+}
 
 void ReplacementDragSystem::update(float dt)
 {

@@ -25,7 +25,10 @@ RetractableLandingGear::RetractableLandingGear(ISimAdapter& adapter)
 
 RetractableLandingGear::~RetractableLandingGear() = default;
 
-void RetractableLandingGear::set_windsound_gain(float gain) { mWindGain = gain; }
+void RetractableLandingGear::set_windsound_gain(float gain)
+{
+    mWindGain = gain;
+}
 
 void RetractableLandingGear::set_windsound_speeds(float min_kias, float max_kias)
 {
@@ -33,9 +36,18 @@ void RetractableLandingGear::set_windsound_speeds(float min_kias, float max_kias
     mWindMaxKias = max_kias;
 }
 
-void RetractableLandingGear::set_transitionsound_gain(float gain) { mTransitionGain = gain; }
-void RetractableLandingGear::set_transitionsound_rolloff_factor(float factor) { mTransitionRolloff = factor; }
-void RetractableLandingGear::set_power_source(const IRatioProvider& power) { mPower = &power; }
+void RetractableLandingGear::set_transitionsound_gain(float gain)
+{
+    mTransitionGain = gain;
+}
+void RetractableLandingGear::set_transitionsound_rolloff_factor(float factor)
+{
+    mTransitionRolloff = factor;
+}
+void RetractableLandingGear::set_power_source(const IRatioProvider& power)
+{
+    mPower = &power;
+}
 
 void RetractableLandingGear::set_manual_extension_valueupdater(const IValueUpdater& updater, const IRunnable& runnable)
 {
@@ -51,7 +63,10 @@ float RetractableLandingGear::get_landing_gear_deploy_ratio() const
     return (mDeploy[0] + mDeploy[1] + mDeploy[2]) / 3.0f;
 }
 
-float RetractableLandingGear::get_ratioprovider_value() const { return get_landing_gear_deploy_ratio(); }
+float RetractableLandingGear::get_ratioprovider_value() const
+{
+    return get_landing_gear_deploy_ratio();
+}
 
 bool RetractableLandingGear::is_running() const
 {
@@ -69,7 +84,10 @@ bool RetractableLandingGear::is_gear_handle_down() const
     return get_adapter().get_int(DataId::cockpit2_controls_gear_handle_down) > 0;
 }
 
-bool RetractableLandingGear::has_power() const { return mPower == nullptr || mPower->get_ratioprovider_value() > 0.0f; }
+bool RetractableLandingGear::has_power() const
+{
+    return mPower == nullptr || mPower->get_ratioprovider_value() > 0.0f;
+}
 
 void RetractableLandingGear::overhaul()
 {
@@ -150,7 +168,8 @@ void RetractableLandingGear::update(float dt)
     }
     const float ias = sim.get_float(DataId::flightmodel_position_indicated_airspeed);
     const float ground = Helpers::limit_between(sim.get_float(DataId::operation_sound_ground_volume_ratio), 0.0f, 1.0f);
-    const float weather = Helpers::limit_between(sim.get_float(DataId::operation_sound_weather_volume_ratio), 0.0f, 1.0f);
+    const float weather =
+        Helpers::limit_between(sim.get_float(DataId::operation_sound_weather_volume_ratio), 0.0f, 1.0f);
     if (mReplaySettle > 0.0f) {
         mReplaySettle -= dt;
     } else {
@@ -178,7 +197,8 @@ void RetractableLandingGear::update(float dt)
         float wind = 0.0f;
         if (ias > mWindMinKias) {
             // Equal speeds make the band a step.
-            const float band = mWindMaxKias > mWindMinKias ? (ias - mWindMinKias) / (mWindMaxKias - mWindMinKias) : 1.0f;
+            const float band =
+                mWindMaxKias > mWindMinKias ? (ias - mWindMinKias) / (mWindMaxKias - mWindMinKias) : 1.0f;
             wind = band * (mWindGain * mean);
         }
         if (wind <= 0.0f) {

@@ -39,9 +39,18 @@ void Rudder::end_walkaround()
     mInWalkaround = false;
 }
 
-void Rudder::set_check_movement(bool moving) { mCheckMovement = moving; }
-void Rudder::set_maximum_check_excursion_ratio(float ratio) { mMaxExcursion = ratio; }
-void Rudder::set_sounds_gain(float gain) { mSoundsGain = gain; }
+void Rudder::set_check_movement(bool moving)
+{
+    mCheckMovement = moving;
+}
+void Rudder::set_maximum_check_excursion_ratio(float ratio)
+{
+    mMaxExcursion = ratio;
+}
+void Rudder::set_sounds_gain(float gain)
+{
+    mSoundsGain = gain;
+}
 
 void Rudder::on_disable()
 {
@@ -89,6 +98,9 @@ void Rudder::update(float dt)
     }
 }
 
-bool Rudder::is_running() const { return false; }
+bool Rudder::is_running() const
+{
+    return false;
+}
 
 } // namespace ZYR

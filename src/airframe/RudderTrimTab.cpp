@@ -60,7 +60,10 @@ RudderTrimTab::RudderTrimTab(ISimAdapter& adapter, float min_tab, float max_tab)
 
 RudderTrimTab::~RudderTrimTab() = default;
 
-const std::vector<IMaintenanceAction*>& RudderTrimTab::get_set_actions() const { return mSetActions; }
+const std::vector<IMaintenanceAction*>& RudderTrimTab::get_set_actions() const
+{
+    return mSetActions;
+}
 
 void RudderTrimTab::update(float dt)
 {
@@ -99,6 +102,9 @@ void RudderTrimTab::load_state(const IDataProvider& provider)
     }
 }
 
-void RudderTrimTab::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void RudderTrimTab::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 } // namespace ZYR

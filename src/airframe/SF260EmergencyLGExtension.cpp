@@ -17,12 +17,13 @@ SF260EmergencyLGExtension::SF260EmergencyLGExtension(ISimAdapter& adapter, const
     adapter.publish_command("tavermond/zyr/landinggear/sf260/rotate_emergency_handle",
                             "Unstow, rotate and then stow the emergency landing gear extension handle",
                             CommandId::sf260_emergency_gear_handle);
-    mHandles[0] = adapter.on_command(CommandId::sf260_emergency_gear_handle_cover, [this](ISimAdapter::CommandPhase phase) {
-        if (phase == ISimAdapter::COMMAND_BEGIN) {
-            mCoverRemoved = !mCoverRemoved;
-        }
-        return ISimAdapter::COMMAND_HANDLED;
-    });
+    mHandles[0] =
+        adapter.on_command(CommandId::sf260_emergency_gear_handle_cover, [this](ISimAdapter::CommandPhase phase) {
+            if (phase == ISimAdapter::COMMAND_BEGIN) {
+                mCoverRemoved = !mCoverRemoved;
+            }
+            return ISimAdapter::COMMAND_HANDLED;
+        });
     mHandles[1] = adapter.on_command(CommandId::sf260_emergency_gear_handle, [this](ISimAdapter::CommandPhase phase) {
         if (phase == ISimAdapter::COMMAND_BEGIN) {
             act_over_handle();
@@ -54,9 +55,18 @@ void SF260EmergencyLGExtension::act_over_handle()
     }
 }
 
-float SF260EmergencyLGExtension::get_handle_cover_removed_ratio() const { return mCoverRemovedRatio; }
-float SF260EmergencyLGExtension::get_handle_stowage_ratio() const { return mStowageRatio; }
-float SF260EmergencyLGExtension::get_handle_rotation_angle() const { return mTurnRemaining * 360.0f; }
+float SF260EmergencyLGExtension::get_handle_cover_removed_ratio() const
+{
+    return mCoverRemovedRatio;
+}
+float SF260EmergencyLGExtension::get_handle_stowage_ratio() const
+{
+    return mStowageRatio;
+}
+float SF260EmergencyLGExtension::get_handle_rotation_angle() const
+{
+    return mTurnRemaining * 360.0f;
+}
 
 void SF260EmergencyLGExtension::update(float dt)
 {
@@ -95,10 +105,19 @@ void SF260EmergencyLGExtension::update(float dt)
     }
 }
 
-void SF260EmergencyLGExtension::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void SF260EmergencyLGExtension::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
-double SF260EmergencyLGExtension::get_value_diff(float) const { return mValueDiff; }
+double SF260EmergencyLGExtension::get_value_diff(float) const
+{
+    return mValueDiff;
+}
 
-bool SF260EmergencyLGExtension::is_running() const { return mRunning; }
+bool SF260EmergencyLGExtension::is_running() const
+{
+    return mRunning;
+}
 
 } // namespace ZYR

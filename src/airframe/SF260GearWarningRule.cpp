@@ -30,8 +30,14 @@ SF260GearWarningRule::SF260GearWarningRule(const ISimAdapter& adapter, ISystemVi
 
 SF260GearWarningRule::~SF260GearWarningRule() = default;
 
-bool SF260GearWarningRule::is_active() const { return mActive; }
-bool SF260GearWarningRule::is_running() const { return mRunning; }
+bool SF260GearWarningRule::is_active() const
+{
+    return mActive;
+}
+bool SF260GearWarningRule::is_running() const
+{
+    return mRunning;
+}
 
 void SF260GearWarningRule::update(float dt)
 {

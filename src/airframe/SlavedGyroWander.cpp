@@ -21,9 +21,18 @@ SlavedGyroWander::SlavedGyroWander(ISimAdapter& adapter, const Gyro& gyro, DataI
 
 SlavedGyroWander::~SlavedGyroWander() = default;
 
-void SlavedGyroWander::set_slaved(bool slaved) { mSlaved = slaved; }
-bool SlavedGyroWander::get_slaved() const { return mSlaved; }
-bool SlavedGyroWander::is_running() const { return mGyro.is_running(); }
+void SlavedGyroWander::set_slaved(bool slaved)
+{
+    mSlaved = slaved;
+}
+bool SlavedGyroWander::get_slaved() const
+{
+    return mSlaved;
+}
+bool SlavedGyroWander::is_running() const
+{
+    return mGyro.is_running();
+}
 
 void SlavedGyroWander::update(float dt)
 {

@@ -65,10 +65,13 @@ float SoundLoader::master_volume(const ISimAdapter& adapter)
 
 float SoundLoader::engine_volume(const ISimAdapter& adapter)
 {
-    return Helpers::limit_between(finite_or(adapter.get_float(DataId::operation_sound_engine_volume_ratio), 0.0f),
-        0.0f, 1.0f);
+    return Helpers::limit_between(finite_or(adapter.get_float(DataId::operation_sound_engine_volume_ratio), 0.0f), 0.0f,
+                                  1.0f);
 }
 
-float SoundLoader::finite_or(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+float SoundLoader::finite_or(float value, float fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
 
 } // namespace ZYR

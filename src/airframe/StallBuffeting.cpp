@@ -22,16 +22,16 @@ StallBuffeting::~StallBuffeting() = default;
 bool StallBuffeting::is_running() const
 {
     const ISimAdapter& sim = get_adapter();
-    return sim.get_float(DataId::flightmodel_position_y_agl) > 5.0f
-        && sim.get_float(DataId::flightmodel2_misc_aoa_angle_degrees) > mThreshold;
+    return sim.get_float(DataId::flightmodel_position_y_agl) > 5.0f &&
+        sim.get_float(DataId::flightmodel2_misc_aoa_angle_degrees) > mThreshold;
 }
 
 void StallBuffeting::update(float dt)
 {
     System::update(dt);
     ISimAdapter& sim = get_adapter();
-    if (sim.is_sim_paused() || sim.get_int(DataId::operation_prefs_replay_mode) > 0 || !is_running()
-        || sim.get_int(DataId::graphics_view_view_is_external) != 0) {
+    if (sim.is_sim_paused() || sim.get_int(DataId::operation_prefs_replay_mode) > 0 || !is_running() ||
+        sim.get_int(DataId::graphics_view_view_is_external) != 0) {
         if (mSound && mSound->is_playing()) {
             mSound->stop();
         }
@@ -43,7 +43,8 @@ void StallBuffeting::update(float dt)
     if (mSound && !mSound->is_playing()) {
         mSound->play(true);
     }
-    const double force = static_cast<double>(mAmplitude) * std::sin(static_cast<double>(mFrequency) * sim.get_elapsed_time());
+    const double force =
+        static_cast<double>(mAmplitude) * std::sin(static_cast<double>(mFrequency) * sim.get_elapsed_time());
     PluginForces::add(sim, DataId::flightmodel_forces_fnrml_plug_acf, static_cast<float>(force));
 }
 

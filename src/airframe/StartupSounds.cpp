@@ -29,14 +29,20 @@ StartupSounds::StartupSounds(ISimAdapter& adapter, const Cylinders& cylinders)
 
 StartupSounds::~StartupSounds() = default;
 
-bool StartupSounds::is_running() const { return false; }
+bool StartupSounds::is_running() const
+{
+    return false;
+}
 
 void StartupSounds::add_combustion_data_provider(const ICombustionDataProvider& provider)
 {
     mProviders.push_back(&provider);
 }
 
-void StartupSounds::set_gain(float gain) { mGain = gain; }
+void StartupSounds::set_gain(float gain)
+{
+    mGain = gain;
+}
 
 void StartupSounds::on_disable()
 {
@@ -134,8 +140,8 @@ void StartupSounds::update(float dt)
     } else if (rpm <= 100.0f) {
         mCatchTime = -1000.0f;
     }
-    if (mCatchTime + CATCH_WINDOW_S > now && now > mNextCatchingPopTime && rpm > 10.0f && rpm < 1000.0f
-        && sparkling > 0.0f && pop(volume)) {
+    if (mCatchTime + CATCH_WINDOW_S > now && now > mNextCatchingPopTime && rpm > 10.0f && rpm < 1000.0f &&
+        sparkling > 0.0f && pop(volume)) {
         mNextCatchingPopTime = now + static_cast<float>(mRandom.below(50)) / 100.0f;
     }
 }

@@ -7,8 +7,7 @@
 
 namespace ZYR {
 
-bool StateValue::load_float(const IDataProvider& provider, const std::string& key, float min, float max,
-                            float& value)
+bool StateValue::load_float(const IDataProvider& provider, const std::string& key, float min, float max, float& value)
 {
     if (!provider.has_key(key.c_str())) {
         return false;

@@ -16,8 +16,7 @@ public:
     // Reads key into value when present. A value that is not finite or lies
     // outside min..max keeps value and logs one line naming the key; answers
     // whether value was replaced.
-    static bool load_float(const IDataProvider& provider, const std::string& key, float min, float max,
-                           float& value);
+    static bool load_float(const IDataProvider& provider, const std::string& key, float min, float max, float& value);
 };
 
 } // namespace ZYR

@@ -20,16 +20,46 @@ Steering::Steering(ISimAdapter& adapter, const BrakingSystem& brakes)
 
 Steering::~Steering() = default;
 
-void Steering::set_max_steer_deg(float degrees) { mMaxSteerDeg = degrees; }
-void Steering::set_steer_max_ratio_nobrakes(float ratio) { mNoBrakeRatio = Helpers::limit_between(ratio, 0.0f, 1.0f); }
-void Steering::set_force_nosewheel_steering(bool force) { mForceNosewheel = force; }
-void Steering::set_steer_opening_degsec(float step) { mOpeningStep = step; }
-void Steering::set_steer_opening_degsec_vaueprovider(const IValueProvider& provider) { mOpeningProvider = &provider; }
-void Steering::set_steer_closing_degsec(float step) { mClosingStep = step; }
-void Steering::set_steer_max_speed_kts(float speed) { mMaxSpeed = speed; }
-void Steering::set_brake_steer_mult(float factor) { mBrakeStepFactor = factor; }
-void Steering::set_diff_steer_mult(float factor) { mDiffStepFactor = factor; }
-void Steering::set_tail_dragger(bool tail_dragger) { mTailDragger = tail_dragger; }
+void Steering::set_max_steer_deg(float degrees)
+{
+    mMaxSteerDeg = degrees;
+}
+void Steering::set_steer_max_ratio_nobrakes(float ratio)
+{
+    mNoBrakeRatio = Helpers::limit_between(ratio, 0.0f, 1.0f);
+}
+void Steering::set_force_nosewheel_steering(bool force)
+{
+    mForceNosewheel = force;
+}
+void Steering::set_steer_opening_degsec(float step)
+{
+    mOpeningStep = step;
+}
+void Steering::set_steer_opening_degsec_vaueprovider(const IValueProvider& provider)
+{
+    mOpeningProvider = &provider;
+}
+void Steering::set_steer_closing_degsec(float step)
+{
+    mClosingStep = step;
+}
+void Steering::set_steer_max_speed_kts(float speed)
+{
+    mMaxSpeed = speed;
+}
+void Steering::set_brake_steer_mult(float factor)
+{
+    mBrakeStepFactor = factor;
+}
+void Steering::set_diff_steer_mult(float factor)
+{
+    mDiffStepFactor = factor;
+}
+void Steering::set_tail_dragger(bool tail_dragger)
+{
+    mTailDragger = tail_dragger;
+}
 
 void Steering::start_towing()
 {
@@ -43,9 +73,18 @@ void Steering::end_towing()
     get_adapter().set_int(DataId::operation_override_override_wheel_steer, 0);
 }
 
-bool Steering::is_towing() const { return mTowing; }
-void Steering::set_towing_steering_degrees(float degrees) { mTowingAngle = degrees; }
-float Steering::get_wheel_angle() const { return mAngle; }
+bool Steering::is_towing() const
+{
+    return mTowing;
+}
+void Steering::set_towing_steering_degrees(float degrees)
+{
+    mTowingAngle = degrees;
+}
+float Steering::get_wheel_angle() const
+{
+    return mAngle;
+}
 
 void Steering::on_enable()
 {
@@ -61,7 +100,10 @@ void Steering::on_disable()
     get_adapter().set_int(DataId::operation_override_override_wheel_steer, 0);
 }
 
-bool Steering::is_running() const { return true; }
+bool Steering::is_running() const
+{
+    return true;
+}
 
 float Steering::read_input()
 {

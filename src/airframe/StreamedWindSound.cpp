@@ -23,19 +23,24 @@ constexpr int LAST_OLD_VOLUME_VERSION = 10999;
 StreamedWindSound::StreamedWindSound(ISimAdapter& adapter)
     : System(adapter)
     , mSettings(GeneralSettings::get_instance())
-    , mGainVsIas(std::make_unique<LinearInterpolation>(Points { { 40, 0 }, { 80, 0.8f }, { 160, 1 } }))
-    , mGainVsAoa(std::make_unique<LinearInterpolation>(
-          Points { { -8, 1 }, { -1, 0.5f }, { 0, 0.5f }, { 2, 0.65f }, { 8, 1 } }))
-    , mPitchVsIas(std::make_unique<LinearInterpolation>(Points { { 40, 0.8f }, { 160, 0.9f } }))
-    , mPitchVsAoa(std::make_unique<LinearInterpolation>(Points { { -8, 1.05f }, { 2, 0.92f }, { 8, 1.05f } }))
+    , mGainVsIas(std::make_unique<LinearInterpolation>(Points{{40, 0}, {80, 0.8f}, {160, 1}}))
+    , mGainVsAoa(std::make_unique<LinearInterpolation>(Points{{-8, 1}, {-1, 0.5f}, {0, 0.5f}, {2, 0.65f}, {8, 1}}))
+    , mPitchVsIas(std::make_unique<LinearInterpolation>(Points{{40, 0.8f}, {160, 0.9f}}))
+    , mPitchVsAoa(std::make_unique<LinearInterpolation>(Points{{-8, 1.05f}, {2, 0.92f}, {8, 1.05f}}))
 {
 }
 
 StreamedWindSound::~StreamedWindSound() = default;
 
-bool StreamedWindSound::is_running() const { return false; }
+bool StreamedWindSound::is_running() const
+{
+    return false;
+}
 
-void StreamedWindSound::set_yaw_effect(bool on) { mYawEffect = on; }
+void StreamedWindSound::set_yaw_effect(bool on)
+{
+    mYawEffect = on;
+}
 
 void StreamedWindSound::set_gain_vs_ias_function(Points points)
 {
@@ -99,7 +104,8 @@ void StreamedWindSound::update(float dt)
         }
     }
     const float aoa = SoundLoader::finite_or(adapter.get_float(DataId::flightmodel2_misc_aoa_angle_degrees), 0.0f);
-    const float airspeed = SoundLoader::finite_or(adapter.get_float(DataId::flightmodel2_misc_yaw_string_airspeed), 0.0f);
+    const float airspeed =
+        SoundLoader::finite_or(adapter.get_float(DataId::flightmodel2_misc_yaw_string_airspeed), 0.0f);
     const float yaw_deg = SoundLoader::finite_or(adapter.get_float(DataId::flightmodel2_misc_yaw_string_angle), 0.0f);
     if (SimulationState::is_halted(adapter) || adapter.get_int(DataId::graphics_view_view_is_external) != 0) {
         mSound->stop();

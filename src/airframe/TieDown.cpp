@@ -21,11 +21,20 @@ TieDown::TieDown(ISimAdapter& adapter, unsigned index, float right_ratio, float 
 
 TieDown::~TieDown() = default;
 
-void TieDown::toggle() { mEnabled = !mEnabled; }
+void TieDown::toggle()
+{
+    mEnabled = !mEnabled;
+}
 
-void TieDown::set_enabled(bool enabled) { mEnabled = enabled; }
+void TieDown::set_enabled(bool enabled)
+{
+    mEnabled = enabled;
+}
 
-unsigned TieDown::get_index() const { return mIndex; }
+unsigned TieDown::get_index() const
+{
+    return mIndex;
+}
 
 int TieDown::get_position() const
 {
@@ -35,7 +44,10 @@ int TieDown::get_position() const
     return mRightRatio > 0.0f ? 1 : 0;
 }
 
-void TieDown::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void TieDown::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void TieDown::save_state(IDataReceiver& receiver) const
 {
@@ -62,8 +74,14 @@ bool TieDown::is_running() const
     return mEnabled;
 }
 
-float TieDown::get_right_ground_locking_request_ratio() const { return mEnabled ? mRightRatio : 0.0f; }
+float TieDown::get_right_ground_locking_request_ratio() const
+{
+    return mEnabled ? mRightRatio : 0.0f;
+}
 
-float TieDown::get_left_ground_locking_request_ratio() const { return mEnabled ? mLeftRatio : 0.0f; }
+float TieDown::get_left_ground_locking_request_ratio() const
+{
+    return mEnabled ? mLeftRatio : 0.0f;
+}
 
 } // namespace ZYR

@@ -25,10 +25,14 @@ const unsigned kMaxRattles = 10;
 const char* tire_name(TireType type)
 {
     switch (type) {
-    case TIRE_LEFT: return "Left Tire";
-    case TIRE_RIGHT: return "Right Tire";
-    case TIRE_FRONT: return "Front Tire";
-    case TIRE_REAR: return "Rear Tire";
+        case TIRE_LEFT:
+            return "Left Tire";
+        case TIRE_RIGHT:
+            return "Right Tire";
+        case TIRE_FRONT:
+            return "Front Tire";
+        case TIRE_REAR:
+            return "Rear Tire";
     }
     return "Tire";
 }
@@ -36,10 +40,14 @@ const char* tire_name(TireType type)
 int tire_index(TireType type)
 {
     switch (type) {
-    case TIRE_LEFT: return 0;
-    case TIRE_FRONT: return 1;
-    case TIRE_RIGHT: return 2;
-    case TIRE_REAR: return 3;
+        case TIRE_LEFT:
+            return 0;
+        case TIRE_FRONT:
+            return 1;
+        case TIRE_RIGHT:
+            return 2;
+        case TIRE_REAR:
+            return 3;
     }
     return 0;
 }
@@ -84,14 +92,38 @@ Tire::Tire(ISimAdapter& adapter, TireType type, DataId failure, unsigned gear_in
 
 Tire::~Tire() = default;
 
-void Tire::set_touchdown_sound_coeffgain(float gain) { mTouchdownGain = gain; }
-void Tire::set_bumps_gain(float gain) { mBumpsGain = gain; }
-void Tire::set_roll_max_gs(float groundspeed) { mRollMaxGs = groundspeed; }
-void Tire::set_bumps_max_gs(float groundspeed) { mBumpsMaxGs = groundspeed; }
-void Tire::set_price(float price) { get_overhaul_action()->set_price(price); }
-TireType Tire::get_tire_type() const { return mType; }
-int Tire::get_tire_id() const { return tire_index(mType); }
-bool Tire::can_handle_chocks() const { return mHandlesChocks; }
+void Tire::set_touchdown_sound_coeffgain(float gain)
+{
+    mTouchdownGain = gain;
+}
+void Tire::set_bumps_gain(float gain)
+{
+    mBumpsGain = gain;
+}
+void Tire::set_roll_max_gs(float groundspeed)
+{
+    mRollMaxGs = groundspeed;
+}
+void Tire::set_bumps_max_gs(float groundspeed)
+{
+    mBumpsMaxGs = groundspeed;
+}
+void Tire::set_price(float price)
+{
+    get_overhaul_action()->set_price(price);
+}
+TireType Tire::get_tire_type() const
+{
+    return mType;
+}
+int Tire::get_tire_id() const
+{
+    return tire_index(mType);
+}
+bool Tire::can_handle_chocks() const
+{
+    return mHandlesChocks;
+}
 
 bool Tire::is_chock_visible() const
 {
@@ -101,15 +133,21 @@ bool Tire::is_chock_visible() const
     return mHandlesChocks && mChockShown;
 }
 
-void Tire::set_chock_visible(bool visible) { mChockShown = mHandlesChocks && visible; }
+void Tire::set_chock_visible(bool visible)
+{
+    mChockShown = mHandlesChocks && visible;
+}
 
 bool Tire::is_on_ground() const
 {
-    return get_adapter().get_float(DataId::flightmodel2_gear_tire_vertical_deflection_mtr, static_cast<int>(mGearIndex))
-        > 0.0f;
+    return get_adapter().get_float(DataId::flightmodel2_gear_tire_vertical_deflection_mtr,
+                                   static_cast<int>(mGearIndex)) > 0.0f;
 }
 
-std::size_t Tire::get_rattle_count() const { return mRattles.size(); }
+std::size_t Tire::get_rattle_count() const
+{
+    return mRattles.size();
+}
 
 void Tire::load_sounds()
 {
@@ -162,7 +200,10 @@ void Tire::unload_sounds()
     mSoundsLoaded = false;
 }
 
-void Tire::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void Tire::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void Tire::on_disable()
 {
@@ -263,8 +304,8 @@ void Tire::update_rattles(float groundspeed, float volume, float dt)
         bump = groundspeed / mBumpsMaxGs;
     }
     if (!mRattles.empty()) {
-        if (mPreviousForce > -1000.0f && now - mParkingChangeTime > 0.25 && bump > 0.0f
-            && std::fabs(force - mPreviousForce) / dt > 10000.0f) {
+        if (mPreviousForce > -1000.0f && now - mParkingChangeTime > 0.25 && bump > 0.0f &&
+            std::fabs(force - mPreviousForce) / dt > 10000.0f) {
             ISound& rattle = *mRattles[Random::draw() % mRattles.size()];
             if (!rattle.is_playing()) {
                 const float roll = mRollMaxGs > 0.0f ? 0.8f * groundspeed / mRollMaxGs : 0.0f;
@@ -294,9 +335,9 @@ void Tire::update_chirp(float deploy, float volume, float dt)
     }
     mPreviousRotation = rotation;
     // Every host version this runs on has the gear's ground-contact items.
-    const bool touching = sim.get_int(DataId::flightmodel2_gear_on_ground, gear) != 0
-        && sim.get_int(DataId::flightmodel2_gear_on_grass, gear) == 0
-        && sim.get_int(DataId::flightmodel2_gear_on_noisy, gear) == 0;
+    const bool touching = sim.get_int(DataId::flightmodel2_gear_on_ground, gear) != 0 &&
+        sim.get_int(DataId::flightmodel2_gear_on_grass, gear) == 0 &&
+        sim.get_int(DataId::flightmodel2_gear_on_noisy, gear) == 0;
     if (touching && !mWasTouching && rotation > 2.0f && !mChirp->is_playing()) {
         mChirp->set_pitch(0.9f + 0.05f * strength + static_cast<float>(Random::draw() % 100) / 1000.0f);
         mChirp->set_gain(volume * strength * mTouchdownGain);
@@ -330,7 +371,10 @@ void Tire::load_state(const IDataProvider& provider)
     }
 }
 
-bool Tire::is_running() const { return true; }
+bool Tire::is_running() const
+{
+    return true;
+}
 
 void Tire::overhaul()
 {

@@ -26,6 +26,9 @@ int TireBrakedContactTip::get_message(char* buffer) const
                              "Do not land with the brakes on. The tires get damaged and may explode.");
 }
 
-int TireBrakedContactTip::get_message_type() const { return 3; }
+int TireBrakedContactTip::get_message_type() const
+{
+    return 3;
+}
 
 } // namespace ZYR

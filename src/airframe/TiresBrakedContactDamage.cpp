@@ -40,6 +40,9 @@ double TiresBrakedContactDamage::get_value_diff(float) const
     return DamageGate::open(mSimAdapter) ? -static_cast<double>(mDamage) : 0.0;
 }
 
-const char* TiresBrakedContactDamage::get_description() const { return "Tire braked contact damage"; }
+const char* TiresBrakedContactDamage::get_description() const
+{
+    return "Tire braked contact damage";
+}
 
 } // namespace ZYR

@@ -34,6 +34,9 @@ int TiresChocksTip::get_message(char* buffer) const
                              "and remove the chocks.");
 }
 
-int TiresChocksTip::get_message_type() const { return 3; }
+int TiresChocksTip::get_message_type() const
+{
+    return 3;
+}
 
 } // namespace ZYR

@@ -38,7 +38,10 @@ void TouchDownDataProvider::update(float dt)
     mWasOnGround = on;
 }
 
-bool TouchDownDataProvider::is_data_available() const { return mRateFpm < 0.0f; }
+bool TouchDownDataProvider::is_data_available() const
+{
+    return mRateFpm < 0.0f;
+}
 
 float TouchDownDataProvider::consume_data()
 {

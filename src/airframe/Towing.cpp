@@ -36,7 +36,10 @@ Towing::Towing(ISimAdapter& adapter)
 
 Towing::~Towing() = default;
 
-void Towing::set_notice_box_factory(NoticeBoxFactory factory) { mNoticeBoxFactory = std::move(factory); }
+void Towing::set_notice_box_factory(NoticeBoxFactory factory)
+{
+    mNoticeBoxFactory = std::move(factory);
+}
 
 void Towing::set_towing_camera_position(float x, float y, float z, float heading, float pitch, float roll)
 {
@@ -45,15 +48,42 @@ void Towing::set_towing_camera_position(float x, float y, float z, float heading
     mHotSpots.push_back(mCameraPosition.get());
 }
 
-void Towing::set_max_pull_force(float force) { mMaxPullForce = force; }
-void Towing::set_inversion(bool inverted) { mInversion = inverted ? -1.0f : 1.0f; }
-void Towing::set_steering_camera_range_coeff(float coeff) { mCameraRangeCoeff = coeff; }
-void Towing::set_steering(Steering& steering) { mSteering = &steering; }
-void Towing::set_max_steer_deg(float degrees) { mMaxSteerDeg = degrees; }
-void Towing::add_tiedown_reference(const TieDown& tiedown) { mTieDowns.push_back(&tiedown); }
-void Towing::add_tire_reference(const Tire& tire) { mTires.push_back(&tire); }
-void Towing::add_preheater_reference(const IGroundLockingRequest& preheater) { mPreheaters.push_back(&preheater); }
-void Towing::add_brakingsystem_reference(const BrakingSystem& brakes) { mBrakes = &brakes; }
+void Towing::set_max_pull_force(float force)
+{
+    mMaxPullForce = force;
+}
+void Towing::set_inversion(bool inverted)
+{
+    mInversion = inverted ? -1.0f : 1.0f;
+}
+void Towing::set_steering_camera_range_coeff(float coeff)
+{
+    mCameraRangeCoeff = coeff;
+}
+void Towing::set_steering(Steering& steering)
+{
+    mSteering = &steering;
+}
+void Towing::set_max_steer_deg(float degrees)
+{
+    mMaxSteerDeg = degrees;
+}
+void Towing::add_tiedown_reference(const TieDown& tiedown)
+{
+    mTieDowns.push_back(&tiedown);
+}
+void Towing::add_tire_reference(const Tire& tire)
+{
+    mTires.push_back(&tire);
+}
+void Towing::add_preheater_reference(const IGroundLockingRequest& preheater)
+{
+    mPreheaters.push_back(&preheater);
+}
+void Towing::add_brakingsystem_reference(const BrakingSystem& brakes)
+{
+    mBrakes = &brakes;
+}
 
 bool Towing::camera_allowed() const
 {
@@ -117,7 +147,10 @@ void Towing::end_towing()
     mTowing = false;
 }
 
-bool Towing::is_towing() const { return mTowing; }
+bool Towing::is_towing() const
+{
+    return mTowing;
+}
 
 bool Towing::any_tiedown() const
 {
@@ -188,7 +221,8 @@ void Towing::update(float dt)
     }
     mPullForce = Helpers::limit_between(mPullForce, 0.0f, mMaxPullForce);
     const float axial = mSimAdapter.get_float(DataId::flightmodel_forces_faxil_plug_acf);
-    mSimAdapter.set_float(DataId::flightmodel_forces_faxil_plug_acf, axis >= 0.0f ? axial - mPullForce : axial + mPullForce);
+    mSimAdapter.set_float(DataId::flightmodel_forces_faxil_plug_acf,
+                          axis >= 0.0f ? axial - mPullForce : axial + mPullForce);
 
     if (mSteering) {
         const float roll = mJoystick.get_axis_value(JoystickAxis::roll);
@@ -219,12 +253,18 @@ int Towing::get_message(char* buffer) const
     if (list.empty()) {
         return TipMessage::copy(buffer, "Use the pitch and roll axis of your joystick to move the airplane around.");
     }
-    return TipMessage::copy(buffer,
-                            ("WARNING: You must disable the " + list + " before being able to tow the aircraft.").c_str());
+    return TipMessage::copy(
+        buffer, ("WARNING: You must disable the " + list + " before being able to tow the aircraft.").c_str());
 }
 
-int Towing::get_message_type() const { return 0; }
+int Towing::get_message_type() const
+{
+    return 0;
+}
 
-std::list<Position3D*> Towing::get_hotspot_positions_list() const { return mHotSpots; }
+std::list<Position3D*> Towing::get_hotspot_positions_list() const
+{
+    return mHotSpots;
+}
 
 } // namespace ZYR

@@ -18,7 +18,10 @@ Trim::Trim(ISimAdapter& adapter, const char* id, const char* name, DataId host_t
 
 Trim::~Trim() = default;
 
-std::string Trim::key() const { return std::string(id()) + ".value"; }
+std::string Trim::key() const
+{
+    return std::string(id()) + ".value";
+}
 
 void Trim::save_state(IDataReceiver& receiver) const
 {
@@ -35,6 +38,9 @@ void Trim::load_state(const IDataProvider& provider)
     }
 }
 
-bool Trim::is_running() const { return false; }
+bool Trim::is_running() const
+{
+    return false;
+}
 
 } // namespace ZYR

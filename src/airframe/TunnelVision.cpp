@@ -14,7 +14,10 @@ TunnelVision::TunnelVision(IGraphicsAdapter& graphics)
     mHandle = graphics.register_draw_callback(IExtraGraphicsLibrary::WINDOW, [this] { draw(); });
 }
 
-TunnelVision::~TunnelVision() { mGraphics.unregister_draw_callback(mHandle); }
+TunnelVision::~TunnelVision()
+{
+    mGraphics.unregister_draw_callback(mHandle);
+}
 
 void TunnelVision::set_ratio(float ratio)
 {
@@ -23,7 +26,10 @@ void TunnelVision::set_ratio(float ratio)
     }
 }
 
-float TunnelVision::get_ratio() const { return mRatio; }
+float TunnelVision::get_ratio() const
+{
+    return mRatio;
+}
 
 void TunnelVision::draw() const
 {

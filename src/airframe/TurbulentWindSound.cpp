@@ -27,11 +27,20 @@ TurbulentWindSound::TurbulentWindSound(ISimAdapter& adapter, const IRatioProvide
 
 TurbulentWindSound::~TurbulentWindSound() = default;
 
-bool TurbulentWindSound::is_running() const { return false; }
+bool TurbulentWindSound::is_running() const
+{
+    return false;
+}
 
-void TurbulentWindSound::set_window_wind_multiplier(float multiplier) { mMultiplier = multiplier; }
+void TurbulentWindSound::set_window_wind_multiplier(float multiplier)
+{
+    mMultiplier = multiplier;
+}
 
-void TurbulentWindSound::set_window_wind_max_ias(float knots) { mReferenceIas = knots; }
+void TurbulentWindSound::set_window_wind_max_ias(float knots)
+{
+    mReferenceIas = knots;
+}
 
 void TurbulentWindSound::on_disable()
 {

@@ -36,9 +36,18 @@ void VacuumPump::set_vacuum_linear_interpolation(Points points)
     mCurve = std::make_unique<LinearInterpolation>(std::move(points));
 }
 
-unsigned VacuumPump::get_engine_number() const { return mEngine; }
-float VacuumPump::get_valueprovider_value() const { return mVacuum; }
-void VacuumPump::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+unsigned VacuumPump::get_engine_number() const
+{
+    return mEngine;
+}
+float VacuumPump::get_valueprovider_value() const
+{
+    return mVacuum;
+}
+void VacuumPump::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 bool VacuumPump::is_running() const
 {
@@ -60,7 +69,7 @@ void VacuumPump::update(float dt)
     }
     if (!mCurve) {
         Points points;
-        const float table[][2] = {{0, 0.2f},   {300, 0.2f},  {500, 2.0f},  {700, 4.0f},
+        const float table[][2] = {{0, 0.2f},    {300, 0.2f},  {500, 2.0f},  {700, 4.0f},
                                   {1000, 4.5f}, {1800, 4.9f}, {2500, 5.2f}, {3000, 5.5f}};
         for (const auto& row : table) {
             points.push_back({Helpers::rpm_to_rads(row[0]), row[1]});

@@ -22,7 +22,10 @@ AdfRadio::AdfRadio(ISimAdapter& adapter, unsigned n)
 
 AdfRadio::~AdfRadio() = default;
 
-void AdfRadio::update(float dt) { AvionicsComponent::update(dt); }
+void AdfRadio::update(float dt)
+{
+    AvionicsComponent::update(dt);
+}
 
 void AdfRadio::save_state(IDataReceiver& receiver) const
 {
@@ -37,10 +40,19 @@ void AdfRadio::load_state(const IDataProvider& provider)
     mState.load_power(id(), provider, true, 2);
 }
 
-bool AdfRadio::is_running() const { return AvionicsComponent::is_running() && mState.get_power() > 0; }
+bool AdfRadio::is_running() const
+{
+    return AvionicsComponent::is_running() && mState.get_power() > 0;
+}
 
-void AdfRadio::set_power_switch(bool on) { mState.set_power(on ? 2 : 0); }
+void AdfRadio::set_power_switch(bool on)
+{
+    mState.set_power(on ? 2 : 0);
+}
 
-unsigned AdfRadio::get_number() const { return mNumber; }
+unsigned AdfRadio::get_number() const
+{
+    return mNumber;
+}
 
 } // namespace ZYR

@@ -18,7 +18,10 @@ AirspeedIndicator::AirspeedIndicator(ISimAdapter& adapter)
 
 AirspeedIndicator::~AirspeedIndicator() = default;
 
-void AirspeedIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void AirspeedIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float AirspeedIndicator::calculate_value(float ias) const
 {

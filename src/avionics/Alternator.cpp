@@ -81,8 +81,17 @@ void Alternator::load_state(const IDataProvider& provider)
     }
 }
 
-void Alternator::set_force_on(bool force) { mForceOn = force; }
-void Alternator::set_field_ratioprovider(const IRatioProvider& field) { mField = &field; }
-unsigned Alternator::get_number() const { return mNumber; }
+void Alternator::set_force_on(bool force)
+{
+    mForceOn = force;
+}
+void Alternator::set_field_ratioprovider(const IRatioProvider& field)
+{
+    mField = &field;
+}
+unsigned Alternator::get_number() const
+{
+    return mNumber;
+}
 
 } // namespace ZYR

@@ -12,23 +12,23 @@ AltimeterIndicator::AltimeterIndicator(ISimAdapter& adapter, Type type)
     , mAltitude(DataId::cockpit2_gauges_indicators_altitude_ft_pilot)
 {
     switch (type) {
-    case PILOT:
-        set_id("indicator.altimeter");
-        set_name("Altimeter #1");
-        break;
-    case COPILOT:
-        set_id("indicator.altimeter2");
-        set_name("Altimeter #2");
-        mAltitude = DataId::cockpit2_gauges_indicators_altitude_ft_copilot;
-        break;
-    case STANDBY:
-        set_id("indicator.altimeter3");
-        set_name("Stby Altimeter");
-        mAltitude = DataId::cockpit2_gauges_indicators_altitude_ft_stby;
-        break;
-    default:
-        set_id("indicator.altimeter");
-        break;
+        case PILOT:
+            set_id("indicator.altimeter");
+            set_name("Altimeter #1");
+            break;
+        case COPILOT:
+            set_id("indicator.altimeter2");
+            set_name("Altimeter #2");
+            mAltitude = DataId::cockpit2_gauges_indicators_altitude_ft_copilot;
+            break;
+        case STANDBY:
+            set_id("indicator.altimeter3");
+            set_name("Stby Altimeter");
+            mAltitude = DataId::cockpit2_gauges_indicators_altitude_ft_stby;
+            break;
+        default:
+            set_id("indicator.altimeter");
+            break;
     }
     set_max_error(100.0f);
     set_max_oscillation_amplitude(10.0f);
@@ -36,7 +36,10 @@ AltimeterIndicator::AltimeterIndicator(ISimAdapter& adapter, Type type)
 
 AltimeterIndicator::~AltimeterIndicator() = default;
 
-void AltimeterIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void AltimeterIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float AltimeterIndicator::calculate_value(float altitude_ft) const
 {
@@ -49,8 +52,14 @@ float AltimeterIndicator::calculate_value(float altitude_ft) const
     return get_value_with_error(altitude_ft);
 }
 
-float AltimeterIndicator::get_value() const { return calculate_value(get_adapter().get_float(mAltitude)); }
+float AltimeterIndicator::get_value() const
+{
+    return calculate_value(get_adapter().get_float(mAltitude));
+}
 
-AltimeterIndicator::Type AltimeterIndicator::get_type() const { return mType; }
+AltimeterIndicator::Type AltimeterIndicator::get_type() const
+{
+    return mType;
+}
 
 } // namespace ZYR

@@ -9,7 +9,11 @@ namespace ZYR {
 class AltimeterIndicator : public Indicator
 {
 public:
-    enum Type : int { PILOT = 0, COPILOT = 1, STANDBY = 2 };
+    enum Type : int {
+        PILOT = 0,
+        COPILOT = 1,
+        STANDBY = 2
+    };
 
     explicit AltimeterIndicator(ISimAdapter& adapter, Type type = PILOT);
     ~AltimeterIndicator() override;

@@ -20,7 +20,10 @@ Amperometer::Amperometer(ISimAdapter& adapter, unsigned number)
 
 Amperometer::~Amperometer() = default;
 
-void Amperometer::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void Amperometer::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void Amperometer::update(float dt)
 {
@@ -40,7 +43,13 @@ float Amperometer::get_value() const
     return mType == GENERATOR ? std::max(0.0f, value) : value;
 }
 
-unsigned Amperometer::get_number() const { return mNumber; }
-void Amperometer::set_type(Type type) { mType = type; }
+unsigned Amperometer::get_number() const
+{
+    return mNumber;
+}
+void Amperometer::set_type(Type type)
+{
+    mType = type;
+}
 
 } // namespace ZYR

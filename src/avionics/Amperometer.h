@@ -10,7 +10,10 @@ namespace ZYR {
 class Amperometer : public PoweredIndicator
 {
 public:
-    enum Type : unsigned { GENERATOR = 0, BATTERY = 1 };
+    enum Type : unsigned {
+        GENERATOR = 0,
+        BATTERY = 1
+    };
 
     Amperometer(ISimAdapter& adapter, unsigned number);
     ~Amperometer() override;

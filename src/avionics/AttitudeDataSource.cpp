@@ -11,7 +11,13 @@ AttitudeDataSource::AttitudeDataSource(const ISimAdapter& adapter)
 
 AttitudeDataSource::~AttitudeDataSource() = default;
 
-float AttitudeDataSource::get_pitch() const { return mAdapter.get_float(DataId::flightmodel_position_true_theta); }
-float AttitudeDataSource::get_roll() const { return mAdapter.get_float(DataId::flightmodel_position_true_phi); }
+float AttitudeDataSource::get_pitch() const
+{
+    return mAdapter.get_float(DataId::flightmodel_position_true_theta);
+}
+float AttitudeDataSource::get_roll() const
+{
+    return mAdapter.get_float(DataId::flightmodel_position_true_phi);
+}
 
 } // namespace ZYR

@@ -21,8 +21,8 @@ float draw_within(int maximum)
     if (maximum <= 0) {
         return 0.0f;
     }
-    const float drawn = static_cast<float>(static_cast<int>(Random::draw() % static_cast<unsigned>(maximum)))
-                        - static_cast<float>(maximum / 2);
+    const float drawn = static_cast<float>(static_cast<int>(Random::draw() % static_cast<unsigned>(maximum))) -
+        static_cast<float>(maximum / 2);
     return std::min(static_cast<float>(maximum), std::max(static_cast<float>(-maximum), drawn));
 }
 
@@ -48,7 +48,10 @@ AttitudeIndicator::AttitudeIndicator(ISimAdapter& adapter, unsigned number, cons
 
 AttitudeIndicator::~AttitudeIndicator() = default;
 
-void AttitudeIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void AttitudeIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void AttitudeIndicator::draw_tumble_targets()
 {
@@ -63,7 +66,8 @@ void AttitudeIndicator::update(float dt)
     if (adapter.is_sim_paused()) {
         return;
     }
-    const DataId failure = mNumber == 0 ? DataId::operation_failures_rel_ss_ahz : DataId::operation_failures_rel_cop_ahz;
+    const DataId failure =
+        mNumber == 0 ? DataId::operation_failures_rel_ss_ahz : DataId::operation_failures_rel_cop_ahz;
     if (adapter.get_int(failure) == 6) {
         return;
     }
@@ -94,10 +98,10 @@ void AttitudeIndicator::update(float dt)
         mState = RUNNING_DOWN;
     }
     mErectionTime += spin * dt;
-    mRoll = static_cast<float>(source_roll
-                                + mRollOffset * std::cos(static_cast<double>(mErectionTime) * mRollFrequency * 1.1));
-    mPitch = static_cast<float>(source_pitch
-                                 + mPitchOffset * std::cos(static_cast<double>(mErectionTime) * mPitchFrequency));
+    mRoll = static_cast<float>(source_roll +
+                               mRollOffset * std::cos(static_cast<double>(mErectionTime) * mRollFrequency * 1.1));
+    mPitch = static_cast<float>(source_pitch +
+                                mPitchOffset * std::cos(static_cast<double>(mErectionTime) * mPitchFrequency));
     // At most the whole offset a frame: a long frame settles it, never swings it wider.
     mRollOffset -= mRollOffset * std::min(1.0f, mRollDamping * 6.0f * dt);
     mPitchOffset -= mPitchOffset * std::min(1.0f, mPitchDamping * 6.0f * dt);
@@ -160,13 +164,37 @@ void AttitudeIndicator::set_roll_tumble_data(float damping, float frequency)
     mRollFrequency = frequency;
 }
 
-void AttitudeIndicator::set_max_spooldown_pitch(int degrees) { mMaxSpooldownPitch = degrees; }
-void AttitudeIndicator::set_max_spooldown_roll(int degrees) { mMaxSpooldownRoll = degrees; }
-float AttitudeIndicator::get_pitch() const { return mPitch; }
-float AttitudeIndicator::get_roll() const { return mRoll; }
-unsigned AttitudeIndicator::get_adi_number() const { return mNumber; }
-int AttitudeIndicator::get_state() const { return mState; }
-float AttitudeIndicator::get_tumble_pitch() const { return mTumblePitch; }
-float AttitudeIndicator::get_tumble_roll() const { return mTumbleRoll; }
+void AttitudeIndicator::set_max_spooldown_pitch(int degrees)
+{
+    mMaxSpooldownPitch = degrees;
+}
+void AttitudeIndicator::set_max_spooldown_roll(int degrees)
+{
+    mMaxSpooldownRoll = degrees;
+}
+float AttitudeIndicator::get_pitch() const
+{
+    return mPitch;
+}
+float AttitudeIndicator::get_roll() const
+{
+    return mRoll;
+}
+unsigned AttitudeIndicator::get_adi_number() const
+{
+    return mNumber;
+}
+int AttitudeIndicator::get_state() const
+{
+    return mState;
+}
+float AttitudeIndicator::get_tumble_pitch() const
+{
+    return mTumblePitch;
+}
+float AttitudeIndicator::get_tumble_roll() const
+{
+    return mTumbleRoll;
+}
 
 } // namespace ZYR

@@ -12,7 +12,12 @@ class IGyroDataSource;
 class AttitudeIndicator : public Indicator
 {
 public:
-    enum State : int { RUN_DOWN = 0, ERECTING = 1, ERECT = 2, RUNNING_DOWN = 3 };
+    enum State : int {
+        RUN_DOWN = 0,
+        ERECTING = 1,
+        ERECT = 2,
+        RUNNING_DOWN = 3
+    };
 
     AttitudeIndicator(ISimAdapter& adapter, unsigned number, const IGyroDataSource& gyro,
                       const IAttitudeDataSource& source);

@@ -25,8 +25,7 @@ const char* const mCrosstieKey = "system.avionics.crosstie";
 Avionics::Avionics(ISimAdapter& adapter, const IRatioProvider& power)
     : System(adapter)
     , mPower(power)
-    , mClick(new RatioTriggeredSound(adapter, PartSounds::path(adapter, "avionics_click.wav").c_str(),
-                                     mMasterSwitch))
+    , mClick(new RatioTriggeredSound(adapter, PartSounds::path(adapter, "avionics_click.wav").c_str(), mMasterSwitch))
 {
     set_id("system.avionics");
     set_name("Avionics");
@@ -57,28 +56,28 @@ void Avionics::on_enable()
         return;
     }
     ISimAdapter& adapter = get_adapter();
-    mCommandHandles.push_back(adapter.on_command(CommandId::systems_avionics_toggle,
-                                                 [this](ISimAdapter::CommandPhase phase) {
-                                                     if (phase == ISimAdapter::COMMAND_BEGIN) {
-                                                         set_switch(!(mMasterSwitch.get_ratioprovider_value() > 0.0f));
-                                                     }
-                                                     return ISimAdapter::COMMAND_HANDLED;
-                                                 }));
+    mCommandHandles.push_back(
+        adapter.on_command(CommandId::systems_avionics_toggle, [this](ISimAdapter::CommandPhase phase) {
+            if (phase == ISimAdapter::COMMAND_BEGIN) {
+                set_switch(!(mMasterSwitch.get_ratioprovider_value() > 0.0f));
+            }
+            return ISimAdapter::COMMAND_HANDLED;
+        }));
     // The begin phase acts too, so a command sent once is not swallowed with no effect.
-    mCommandHandles.push_back(adapter.on_command(CommandId::systems_avionics_on,
-                                                 [this](ISimAdapter::CommandPhase phase) {
-                                                     if (phase != ISimAdapter::COMMAND_END) {
-                                                         set_switch(true);
-                                                     }
-                                                     return ISimAdapter::COMMAND_HANDLED;
-                                                 }));
-    mCommandHandles.push_back(adapter.on_command(CommandId::systems_avionics_off,
-                                                 [this](ISimAdapter::CommandPhase phase) {
-                                                     if (phase != ISimAdapter::COMMAND_END) {
-                                                         set_switch(false);
-                                                     }
-                                                     return ISimAdapter::COMMAND_HANDLED;
-                                                 }));
+    mCommandHandles.push_back(
+        adapter.on_command(CommandId::systems_avionics_on, [this](ISimAdapter::CommandPhase phase) {
+            if (phase != ISimAdapter::COMMAND_END) {
+                set_switch(true);
+            }
+            return ISimAdapter::COMMAND_HANDLED;
+        }));
+    mCommandHandles.push_back(
+        adapter.on_command(CommandId::systems_avionics_off, [this](ISimAdapter::CommandPhase phase) {
+            if (phase != ISimAdapter::COMMAND_END) {
+                set_switch(false);
+            }
+            return ISimAdapter::COMMAND_HANDLED;
+        }));
 }
 
 void Avionics::on_disable()
@@ -99,8 +98,8 @@ void Avionics::on_disable()
 
 bool Avionics::is_powered() const
 {
-    return (mPower.get_ratioprovider_value() > 0.0f && mMasterSwitch.get_ratioprovider_value() > 0.0f)
-        || (mEmergencyPower != nullptr && mEmergencyPower->get_ratioprovider_value() > 0.0f);
+    return (mPower.get_ratioprovider_value() > 0.0f && mMasterSwitch.get_ratioprovider_value() > 0.0f) ||
+        (mEmergencyPower != nullptr && mEmergencyPower->get_ratioprovider_value() > 0.0f);
 }
 
 void Avionics::update(float dt)
@@ -134,8 +133,7 @@ void Avionics::update(float dt)
     }
     mClick->set_gain(mSwitchSoundGain);
     mClick->update(dt);
-    const float volume =
-        std::min(1.0f, std::max(0.0f, adapter.get_float(DataId::operation_sound_radio_volume_ratio)));
+    const float volume = std::min(1.0f, std::max(0.0f, adapter.get_float(DataId::operation_sound_radio_volume_ratio)));
     const int now = powered ? 1 : 0;
     if (now != mLastPowered) {
         for (ISound* sound : {mPowerUp.get(), mPowerDown.get()}) {
@@ -212,9 +210,9 @@ void Avionics::load_state(const IDataProvider& provider)
 
 bool Avionics::is_running() const
 {
-    return (mPower.get_ratioprovider_value() > 0.0f
-            && get_adapter().get_int(DataId::cockpit2_switches_avionics_power_on) != 0)
-        || (mEmergencyPower != nullptr && mEmergencyPower->get_ratioprovider_value() > 0.0f);
+    return (mPower.get_ratioprovider_value() > 0.0f &&
+            get_adapter().get_int(DataId::cockpit2_switches_avionics_power_on) != 0) ||
+        (mEmergencyPower != nullptr && mEmergencyPower->get_ratioprovider_value() > 0.0f);
 }
 
 void Avionics::overhaul()
@@ -225,9 +223,15 @@ void Avionics::overhaul()
     }
 }
 
-float Avionics::get_ratioprovider_value() const { return is_running() ? 1.0f : 0.0f; }
+float Avionics::get_ratioprovider_value() const
+{
+    return is_running() ? 1.0f : 0.0f;
+}
 
-void Avionics::add_component(AvionicsComponent& component) { mComponents.push_back(&component); }
+void Avionics::add_component(AvionicsComponent& component)
+{
+    mComponents.push_back(&component);
+}
 
 void Avionics::set_switch(bool on)
 {
@@ -245,12 +249,30 @@ void Avionics::switch_components(bool on)
     }
 }
 
-bool Avionics::is_switch_on() const { return !mHasMaster || mMasterSwitch.get_ratioprovider_value() > 0.0f; }
+bool Avionics::is_switch_on() const
+{
+    return !mHasMaster || mMasterSwitch.get_ratioprovider_value() > 0.0f;
+}
 
-void Avionics::set_emergency_power_source(const IRatioProvider& source) { mEmergencyPower = &source; }
-void Avionics::set_has_master(bool has_master) { mHasMaster = has_master; }
-void Avionics::set_switch_sound_gain(float gain) { mSwitchSoundGain = gain; }
-void Avionics::enable_passive_mode() { mPassiveMode = true; }
-bool Avionics::is_passive_mode() const { return mPassiveMode; }
+void Avionics::set_emergency_power_source(const IRatioProvider& source)
+{
+    mEmergencyPower = &source;
+}
+void Avionics::set_has_master(bool has_master)
+{
+    mHasMaster = has_master;
+}
+void Avionics::set_switch_sound_gain(float gain)
+{
+    mSwitchSoundGain = gain;
+}
+void Avionics::enable_passive_mode()
+{
+    mPassiveMode = true;
+}
+bool Avionics::is_passive_mode() const
+{
+    return mPassiveMode;
+}
 
 } // namespace ZYR

@@ -11,13 +11,22 @@ const int mFailed = 6;
 
 } // namespace
 
-AvionicsComponent::AvionicsComponent(ISimAdapter& adapter) : System(adapter) {}
+AvionicsComponent::AvionicsComponent(ISimAdapter& adapter)
+    : System(adapter)
+{
+}
 
 AvionicsComponent::~AvionicsComponent() = default;
 
-void AvionicsComponent::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void AvionicsComponent::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
-void AvionicsComponent::on_enable() { System::on_enable(); }
+void AvionicsComponent::on_enable()
+{
+    System::on_enable();
+}
 
 void AvionicsComponent::update(float dt)
 {
@@ -29,8 +38,8 @@ void AvionicsComponent::update(float dt)
 
 bool AvionicsComponent::is_running() const
 {
-    return get_adapter().get_int(DataId::cockpit2_switches_avionics_power_on) != 0
-        && get_adapter().get_int(DataId::cockpit_electrical_battery_on) != 0;
+    return get_adapter().get_int(DataId::cockpit2_switches_avionics_power_on) != 0 &&
+        get_adapter().get_int(DataId::cockpit_electrical_battery_on) != 0;
 }
 
 void AvionicsComponent::overhaul()
@@ -41,11 +50,17 @@ void AvionicsComponent::overhaul()
     }
 }
 
-void AvionicsComponent::set_visible(bool visible) { mVisible = visible; }
+void AvionicsComponent::set_visible(bool visible)
+{
+    mVisible = visible;
+}
 
 void AvionicsComponent::set_power_switch(bool) {}
 
-bool AvionicsComponent::is_visible() const { return mVisible; }
+bool AvionicsComponent::is_visible() const
+{
+    return mVisible;
+}
 
 void AvionicsComponent::set_failure_id(DataId id)
 {

@@ -19,7 +19,10 @@ AvionicsOvervoltageFailure::AvionicsOvervoltageFailure(const ISimAdapter& adapte
 
 AvionicsOvervoltageFailure::~AvionicsOvervoltageFailure() = default;
 
-bool AvionicsOvervoltageFailure::is_failing() const { return SimulationState::damages_on() && mFailingNow; }
+bool AvionicsOvervoltageFailure::is_failing() const
+{
+    return SimulationState::damages_on() && mFailingNow;
+}
 
 const char* AvionicsOvervoltageFailure::get_message() const
 {
@@ -27,7 +30,10 @@ const char* AvionicsOvervoltageFailure::get_message() const
            "alternator with avionics on.";
 }
 
-const char* AvionicsOvervoltageFailure::get_description() const { return "Avionics overvoltage failure"; }
+const char* AvionicsOvervoltageFailure::get_description() const
+{
+    return "Avionics overvoltage failure";
+}
 
 void AvionicsOvervoltageFailure::update(float)
 {

@@ -49,6 +49,9 @@ int AvionicsOvervoltageTip::get_message(char* buffer) const
                              "position or you may damage the radios.");
 }
 
-int AvionicsOvervoltageTip::get_message_type() const { return 3; }
+int AvionicsOvervoltageTip::get_message_type() const
+{
+    return 3;
+}
 
 } // namespace ZYR

@@ -66,7 +66,10 @@ Battery::~Battery()
     }
 }
 
-void Battery::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void Battery::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 double Battery::discharge_sum(float dt) const
 {
@@ -88,14 +91,13 @@ void Battery::on_enable()
 {
     System::on_enable();
     if (mCommandHandle == 0) {
-        mCommandHandle = get_adapter().on_command(CommandId::electrical_batteries_toggle,
-                                                    [this](ISimAdapter::CommandPhase phase) {
-                                                        if (phase == ISimAdapter::COMMAND_BEGIN
-                                                            && !mNotOnToggleCommand) {
-                                                            set_switch(!get_switch());
-                                                        }
-                                                        return ISimAdapter::COMMAND_HANDLED;
-                                                    });
+        mCommandHandle =
+            get_adapter().on_command(CommandId::electrical_batteries_toggle, [this](ISimAdapter::CommandPhase phase) {
+                if (phase == ISimAdapter::COMMAND_BEGIN && !mNotOnToggleCommand) {
+                    set_switch(!get_switch());
+                }
+                return ISimAdapter::COMMAND_HANDLED;
+            });
     }
     // The clock set back drains nothing.
     const double away_s = System::wall_time() - get_last_session_end_time();
@@ -219,8 +221,7 @@ void Battery::overhaul()
 {
     System::overhaul();
     get_adapter().set_int(get_failure_id(), 0);
-    get_adapter().set_float(DataId::cockpit_electrical_battery_charge_watt_hr, static_cast<int>(mNumber),
-                            mMaxCharge);
+    get_adapter().set_float(DataId::cockpit_electrical_battery_charge_watt_hr, static_cast<int>(mNumber), mMaxCharge);
 }
 
 float Battery::get_ratioprovider_value() const
@@ -232,12 +233,30 @@ float Battery::get_ratioprovider_value() const
     return ratio > 0.75f ? 1.0f : ratio / 0.75f;
 }
 
-void Battery::add_discharger(const IValueUpdater& discharger) { mDischargers.push_back(&discharger); }
-void Battery::set_on_sound_path(const char* path) { mOnSoundPath = path; }
-void Battery::set_off_sound_path(const char* path) { mOffSoundPath = path; }
-void Battery::set_sound_gain(float gain) { mSoundGain = gain; }
-void Battery::set_min_maintenance_voltage(float volts) { mMinMaintenanceVoltage = volts; }
-void Battery::set_disable_on_all_batteries_on_command(bool disable) { mNotOnToggleCommand = disable; }
+void Battery::add_discharger(const IValueUpdater& discharger)
+{
+    mDischargers.push_back(&discharger);
+}
+void Battery::set_on_sound_path(const char* path)
+{
+    mOnSoundPath = path;
+}
+void Battery::set_off_sound_path(const char* path)
+{
+    mOffSoundPath = path;
+}
+void Battery::set_sound_gain(float gain)
+{
+    mSoundGain = gain;
+}
+void Battery::set_min_maintenance_voltage(float volts)
+{
+    mMinMaintenanceVoltage = volts;
+}
+void Battery::set_disable_on_all_batteries_on_command(bool disable)
+{
+    mNotOnToggleCommand = disable;
+}
 
 void Battery::set_switch(bool on)
 {
@@ -264,7 +283,10 @@ bool Battery::get_switch() const
     return get_adapter().get_int(DataId::cockpit_electrical_battery_array_on, static_cast<int>(mNumber)) > 0;
 }
 
-const IRatioProvider& Battery::get_testlight_ratioprovider() const { return mTestlightRatio; }
+const IRatioProvider& Battery::get_testlight_ratioprovider() const
+{
+    return mTestlightRatio;
+}
 
 void Battery::set_connected(bool connected)
 {
@@ -274,7 +296,10 @@ void Battery::set_connected(bool connected)
     }
 }
 
-bool Battery::is_connected() const { return mConnected; }
+bool Battery::is_connected() const
+{
+    return mConnected;
+}
 
 float Battery::get_charge_ratio() const
 {
@@ -289,15 +314,20 @@ float Battery::get_charge_wh() const
     return get_adapter().get_float(DataId::cockpit_electrical_battery_charge_watt_hr, static_cast<int>(mNumber));
 }
 
-float Battery::get_max_charge_wh() const { return mMaxCharge; }
+float Battery::get_max_charge_wh() const
+{
+    return mMaxCharge;
+}
 
 float Battery::get_voltage() const
 {
-    return get_adapter().get_float(DataId::cockpit2_electrical_battery_voltage_actual_volts,
-                                   static_cast<int>(mNumber));
+    return get_adapter().get_float(DataId::cockpit2_electrical_battery_voltage_actual_volts, static_cast<int>(mNumber));
 }
 
-unsigned Battery::get_number() const { return mNumber; }
+unsigned Battery::get_number() const
+{
+    return mNumber;
+}
 
 DataId Battery::get_failure_id() const
 {
@@ -307,6 +337,9 @@ DataId Battery::get_failure_id() const
     return DataId::operation_failures_rel_batter0;
 }
 
-float Battery::get_discharge_rate() const { return mDischargeRate; }
+float Battery::get_discharge_rate() const
+{
+    return mDischargeRate;
+}
 
 } // namespace ZYR

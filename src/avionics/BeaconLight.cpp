@@ -11,8 +11,14 @@ namespace ZYR {
 
 namespace {
 
-bool playing(const std::unique_ptr<ISound>& sound) { return sound && sound->is_playing(); }
-float offset(const std::unique_ptr<ISound>& sound) { return sound ? sound->get_current_offset_ratio() : 0.0f; }
+bool playing(const std::unique_ptr<ISound>& sound)
+{
+    return sound && sound->is_playing();
+}
+float offset(const std::unique_ptr<ISound>& sound)
+{
+    return sound ? sound->get_current_offset_ratio() : 0.0f;
+}
 void stop(const std::unique_ptr<ISound>& sound)
 {
     if (sound) {
@@ -50,7 +56,10 @@ void BeaconLight::on_disable()
     stop(mStart);
 }
 
-void BeaconLight::set_sounds_gain(float gain) { mSoundsGain = gain; }
+void BeaconLight::set_sounds_gain(float gain)
+{
+    mSoundsGain = gain;
+}
 
 float BeaconLight::get_current_gain() const
 {
@@ -109,38 +118,38 @@ void BeaconLight::update(float dt)
 void BeaconLight::step_sounds(bool on)
 {
     switch (mState) {
-    case TURNING:
-        if (!on && !playing(mStop)) {
-            play(mStop, false);
-            stop(mLoop);
-            mState = IDLE;
-        }
-        break;
-    case STARTING:
-        if (!on && playing(mStart)) {
-            // Run down from where the spin-up had got to.
-            seek(mStop, 1.0f - offset(mStart));
-            stop(mStart);
-            mState = TURNING;
-        }
-        if (!playing(mStart) || offset(mStart) > 0.999f) {
-            play(mLoop, true);
-            stop(mStart);
-            mState = TURNING;
-        }
-        break;
-    default:
-        if (on) {
-            if (playing(mStop)) {
-                seek(mStart, 1.0f - offset(mStop));
-                stop(mStop);
+        case TURNING:
+            if (!on && !playing(mStop)) {
+                play(mStop, false);
+                stop(mLoop);
+                mState = IDLE;
             }
-            if (!playing(mStart)) {
-                play(mStart, false);
-                mState = STARTING;
+            break;
+        case STARTING:
+            if (!on && playing(mStart)) {
+                // Run down from where the spin-up had got to.
+                seek(mStop, 1.0f - offset(mStart));
+                stop(mStart);
+                mState = TURNING;
             }
-        }
-        break;
+            if (!playing(mStart) || offset(mStart) > 0.999f) {
+                play(mLoop, true);
+                stop(mStart);
+                mState = TURNING;
+            }
+            break;
+        default:
+            if (on) {
+                if (playing(mStop)) {
+                    seek(mStart, 1.0f - offset(mStop));
+                    stop(mStop);
+                }
+                if (!playing(mStart)) {
+                    play(mStart, false);
+                    mState = STARTING;
+                }
+            }
+            break;
     }
 }
 

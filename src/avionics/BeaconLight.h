@@ -25,7 +25,11 @@ public:
     float get_current_gain() const;
 
 private:
-    enum SoundState { IDLE = 0, STARTING = 1, TURNING = 2 };
+    enum SoundState {
+        IDLE = 0,
+        STARTING = 1,
+        TURNING = 2
+    };
 
     void step_sounds(bool on);
 

@@ -23,14 +23,14 @@ void BusLoad::update(float)
         return;
     }
     // A host reset of the load would otherwise leave a negative base.
-    const float base = std::max(0.0f, mAdapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0)
-                                          - mContribution);
+    const float base =
+        std::max(0.0f, mAdapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0) - mContribution);
     const float contribution = mConsumer.get_ratioprovider_value() * mAmperes;
     mContribution = std::isfinite(contribution) ? contribution : 0.0f;
     mAdapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, base + mContribution);
 }
 
-void BusLoad::on_enable() { }
+void BusLoad::on_enable() {}
 
 void BusLoad::on_disable()
 {
@@ -39,6 +39,9 @@ void BusLoad::on_disable()
     mContribution = 0.0f;
 }
 
-float BusLoad::get_contribution() const { return mContribution; }
+float BusLoad::get_contribution() const
+{
+    return mContribution;
+}
 
 } // namespace ZYR

@@ -23,7 +23,10 @@ CHTIndicator::CHTIndicator(ISimAdapter& adapter, EngineConfiguration& engine)
 
 CHTIndicator::~CHTIndicator() = default;
 
-void CHTIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void CHTIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void CHTIndicator::update(float dt)
 {
@@ -35,8 +38,14 @@ void CHTIndicator::update(float dt)
     mNeedle = approach(mNeedle, target, limited_dt(dt), 0.5f);
 }
 
-float CHTIndicator::get_value_c() const { return std::max(0.0f, get_value_with_error(mNeedle)); }
-float CHTIndicator::get_value_f() const { return Helpers::degc_to_degf(get_value_with_error(mNeedle)); }
+float CHTIndicator::get_value_c() const
+{
+    return std::max(0.0f, get_value_with_error(mNeedle));
+}
+float CHTIndicator::get_value_f() const
+{
+    return Helpers::degc_to_degf(get_value_with_error(mNeedle));
+}
 unsigned CHTIndicator::get_engine_number() const
 {
     return mCylinders != nullptr ? mCylinders->get_engine_number() : 0u;

@@ -26,7 +26,10 @@ ChronoCrown::ChronoCrown(ISimAdapter& adapter, const ISimCamera& camera, float x
 
 ChronoCrown::~ChronoCrown() = default;
 
-void ChronoCrown::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void ChronoCrown::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void ChronoCrown::update(float dt)
 {
@@ -72,7 +75,13 @@ void ChronoCrown::load_state(const IDataProvider& provider)
     }
 }
 
-int ChronoCrown::get_value() const { return mPosition % 60; }
-void ChronoCrown::set_value(int position) { mPosition = position; }
+int ChronoCrown::get_value() const
+{
+    return mPosition % 60;
+}
+void ChronoCrown::set_value(int position)
+{
+    mPosition = position;
+}
 
 } // namespace ZYR

@@ -22,16 +22,25 @@ CircuitBreaker::CircuitBreaker(ISimAdapter& adapter, const IRatioProvider& upstr
 
 CircuitBreaker::~CircuitBreaker() = default;
 
-void CircuitBreaker::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void CircuitBreaker::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float CircuitBreaker::get_ratioprovider_value() const
 {
     return mIn ? mUpstream.get_ratioprovider_value() : 0.0f;
 }
 
-bool CircuitBreaker::is_running() const { return mIn && mUpstream.get_ratioprovider_value() > 0.0f; }
+bool CircuitBreaker::is_running() const
+{
+    return mIn && mUpstream.get_ratioprovider_value() > 0.0f;
+}
 
-bool CircuitBreaker::is_switch_on() const { return mIn; }
+bool CircuitBreaker::is_switch_on() const
+{
+    return mIn;
+}
 
 void CircuitBreaker::set_switch(bool in)
 {
@@ -51,7 +60,10 @@ void CircuitBreaker::set_switch(bool in)
     mIn = in;
 }
 
-const char* CircuitBreaker::get_dataref_id() const { return mName.c_str(); }
+const char* CircuitBreaker::get_dataref_id() const
+{
+    return mName.c_str();
+}
 
 void CircuitBreaker::save_state(IDataReceiver& receiver) const
 {

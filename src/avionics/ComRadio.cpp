@@ -35,12 +35,24 @@ void ComRadio::load_state(const IDataProvider& provider)
     mState.load_power(id(), provider, mSavePowerState, 1);
 }
 
-bool ComRadio::is_running() const { return AvionicsComponent::is_running() && mState.get_power() != 0; }
+bool ComRadio::is_running() const
+{
+    return AvionicsComponent::is_running() && mState.get_power() != 0;
+}
 
-void ComRadio::set_power_switch(bool on) { mState.set_power(on ? 1 : 0); }
+void ComRadio::set_power_switch(bool on)
+{
+    mState.set_power(on ? 1 : 0);
+}
 
-void ComRadio::set_save_power_state(bool save) { mSavePowerState = save; }
+void ComRadio::set_save_power_state(bool save)
+{
+    mSavePowerState = save;
+}
 
-unsigned ComRadio::get_number() const { return mNumber; }
+unsigned ComRadio::get_number() const
+{
+    return mNumber;
+}
 
 } // namespace ZYR

@@ -5,7 +5,9 @@
 namespace ZYR {
 
 CoupledNavReceiver::CoupledNavReceiver(ISimAdapter& adapter, unsigned from, unsigned to)
-    : mAdapter(adapter), mFrom(from), mTo(to)
+    : mAdapter(adapter)
+    , mFrom(from)
+    , mTo(to)
 {
 }
 

@@ -29,10 +29,19 @@ void DME::load_state(const IDataProvider& provider)
     mState.load_power(id(), provider, mSavePowerState, 1);
 }
 
-bool DME::is_running() const { return AvionicsComponent::is_running() && mState.get_power() != 0; }
+bool DME::is_running() const
+{
+    return AvionicsComponent::is_running() && mState.get_power() != 0;
+}
 
-void DME::set_power_switch(bool on) { mState.set_power(on ? 1 : 0); }
+void DME::set_power_switch(bool on)
+{
+    mState.set_power(on ? 1 : 0);
+}
 
-void DME::set_save_power_state(bool save) { mSavePowerState = save; }
+void DME::set_save_power_state(bool save)
+{
+    mSavePowerState = save;
+}
 
 } // namespace ZYR

@@ -14,8 +14,8 @@ namespace ZYR {
 namespace {
 
 // The reference-needle commands of engines 1 to 4.
-const CommandId mUp[] = {CommandId::egt_ref_needle_up, CommandId::egt_ref_needle_up_2,
-                         CommandId::egt_ref_needle_up_3, CommandId::egt_ref_needle_up_4};
+const CommandId mUp[] = {CommandId::egt_ref_needle_up, CommandId::egt_ref_needle_up_2, CommandId::egt_ref_needle_up_3,
+                         CommandId::egt_ref_needle_up_4};
 const CommandId mDown[] = {CommandId::egt_ref_needle_down, CommandId::egt_ref_needle_down_2,
                            CommandId::egt_ref_needle_down_3, CommandId::egt_ref_needle_down_4};
 
@@ -55,7 +55,10 @@ EGTIndicator::~EGTIndicator()
     get_adapter().unregister_command(mDownHandle);
 }
 
-void EGTIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void EGTIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void EGTIndicator::update(float dt)
 {
@@ -82,8 +85,14 @@ void EGTIndicator::load_state(const IDataProvider& provider)
     }
 }
 
-float EGTIndicator::get_value_f() const { return get_value_with_error(mNeedle); }
-float EGTIndicator::get_value_c() const { return Helpers::degf_to_degc(get_value_f()); }
+float EGTIndicator::get_value_f() const
+{
+    return get_value_with_error(mNeedle);
+}
+float EGTIndicator::get_value_c() const
+{
+    return Helpers::degf_to_degc(get_value_f());
+}
 
 void EGTIndicator::set_reference_needle_ratio(float ratio)
 {
@@ -92,7 +101,13 @@ void EGTIndicator::set_reference_needle_ratio(float ratio)
     }
 }
 
-float EGTIndicator::get_reference_needle_ratio() const { return mReference; }
-unsigned EGTIndicator::get_engine_number() const { return mEngine; }
+float EGTIndicator::get_reference_needle_ratio() const
+{
+    return mReference;
+}
+unsigned EGTIndicator::get_engine_number() const
+{
+    return mEngine;
+}
 
 } // namespace ZYR

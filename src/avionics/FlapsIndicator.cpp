@@ -18,7 +18,10 @@ FlapsIndicator::FlapsIndicator(ISimAdapter& adapter, float scale)
 
 FlapsIndicator::~FlapsIndicator() = default;
 
-void FlapsIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void FlapsIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void FlapsIndicator::update(float dt)
 {
@@ -34,7 +37,10 @@ void FlapsIndicator::update(float dt)
     mNeedle = approach(mNeedle, target, std::max(0.0f, std::min(dt, 0.1f)), 10.0f);
 }
 
-float FlapsIndicator::get_value() const { return get_value_with_error(mNeedle); }
+float FlapsIndicator::get_value() const
+{
+    return get_value_with_error(mNeedle);
+}
 
 void FlapsIndicator::set_value_when_off(float value)
 {

@@ -20,7 +20,10 @@ FuelFlowIndicator::FuelFlowIndicator(ISimAdapter& adapter, unsigned engine)
 
 FuelFlowIndicator::~FuelFlowIndicator() = default;
 
-void FuelFlowIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void FuelFlowIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void FuelFlowIndicator::update(float dt)
 {
@@ -30,11 +33,17 @@ void FuelFlowIndicator::update(float dt)
     }
     const bool powered = is_powered();
     mNeedle.step(limited_dt(dt), powered,
-                  powered ? get_adapter().get_float(DataId::flightmodel_engine_engn_ff, static_cast<int>(mEngine))
-                          : 0.0f);
+                 powered ? get_adapter().get_float(DataId::flightmodel_engine_engn_ff, static_cast<int>(mEngine))
+                         : 0.0f);
 }
 
-float FuelFlowIndicator::get_value() const { return std::max(0.0f, get_value_with_error(mNeedle.get_needle())); }
-unsigned FuelFlowIndicator::get_engine_number() const { return mEngine; }
+float FuelFlowIndicator::get_value() const
+{
+    return std::max(0.0f, get_value_with_error(mNeedle.get_needle()));
+}
+unsigned FuelFlowIndicator::get_engine_number() const
+{
+    return mEngine;
+}
 
 } // namespace ZYR

@@ -21,9 +21,15 @@ FuelPressureIndicator::FuelPressureIndicator(ISimAdapter& adapter, EngineConfigu
 
 FuelPressureIndicator::~FuelPressureIndicator() = default;
 
-void FuelPressureIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void FuelPressureIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
-void FuelPressureIndicator::visit(FuelSystem& fuel) { mFuel = &fuel; }
+void FuelPressureIndicator::visit(FuelSystem& fuel)
+{
+    mFuel = &fuel;
+}
 
 void FuelPressureIndicator::update(float dt)
 {
@@ -35,7 +41,10 @@ void FuelPressureIndicator::update(float dt)
     mNeedle = approach(mNeedle, target, limited_dt(dt), 2.5f);
 }
 
-float FuelPressureIndicator::get_value() const { return std::max(0.0f, get_value_with_error(mNeedle)); }
+float FuelPressureIndicator::get_value() const
+{
+    return std::max(0.0f, get_value_with_error(mNeedle));
+}
 
 unsigned FuelPressureIndicator::get_engine_number() const
 {

@@ -32,9 +32,15 @@ GMeter::GMeter(ISimAdapter& adapter)
     });
 }
 
-GMeter::~GMeter() { get_adapter().unregister_command(mHandle); }
+GMeter::~GMeter()
+{
+    get_adapter().unregister_command(mHandle);
+}
 
-void GMeter::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void GMeter::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void GMeter::update(float dt)
 {
@@ -83,9 +89,21 @@ void GMeter::load_state(const IDataProvider& provider)
     }
 }
 
-float GMeter::get_value() const { return get_value_with_error(mCurrent); }
-float GMeter::get_min_value() const { return mMin; }
-float GMeter::get_max_value() const { return mMax; }
-void GMeter::reset() { mResetTimer = 1.0f; }
+float GMeter::get_value() const
+{
+    return get_value_with_error(mCurrent);
+}
+float GMeter::get_min_value() const
+{
+    return mMin;
+}
+float GMeter::get_max_value() const
+{
+    return mMax;
+}
+void GMeter::reset()
+{
+    mResetTimer = 1.0f;
+}
 
 } // namespace ZYR

@@ -18,10 +18,11 @@ namespace ZYR {
 
 Indicator::Indicator(ISimAdapter& adapter)
     : mAdapter(adapter)
-    , mOverhaulAction(new MaintenanceAction(adapter, [this] {
-        mRunningTime = 0.0f;
-        return true;
-    }))
+    , mOverhaulAction(new MaintenanceAction(adapter,
+                                            [this] {
+                                                mRunningTime = 0.0f;
+                                                return true;
+                                            }))
     , mPhaseOffset(static_cast<float>(Random::draw() % 10))
     , mSign(Random::draw() % 2 == 1)
 {
@@ -49,7 +50,10 @@ Indicator::Indicator(ISimAdapter& adapter)
 
 Indicator::~Indicator() = default;
 
-float Indicator::limited_dt(float dt) { return std::min(1.0f / 30.0f, std::max(0.0f, dt)); }
+float Indicator::limited_dt(float dt)
+{
+    return std::min(1.0f / 30.0f, std::max(0.0f, dt));
+}
 
 void Indicator::update(float dt)
 {
@@ -98,24 +102,36 @@ void Indicator::update(float dt)
     mStuckFactor += (mStuckTarget - mStuckFactor) * dt * 4.0f;
 }
 
-void Indicator::visit(IHarmonicsProvider& source) { mVibrationSources.push_back(&source); }
+void Indicator::visit(IHarmonicsProvider& source)
+{
+    mVibrationSources.push_back(&source);
+}
 
-void Indicator::add_vibration_source(ISystemVisitable& source) { source.accept(*this); }
+void Indicator::add_vibration_source(ISystemVisitable& source)
+{
+    source.accept(*this);
+}
 
 float Indicator::get_value_with_error(float value) const
 {
     double shown = value;
     if (mPhase > 0.0) {
         const double stuck = mTapable ? mStuckFactor : 1.0;
-        shown += std::sin(mPhaseOffset + mPhase) * get_error_ratio() * stuck * mMaxOscillationAmplitude
-                 * mHarmonicsAmplitude;
+        shown += std::sin(mPhaseOffset + mPhase) * get_error_ratio() * stuck * mMaxOscillationAmplitude *
+            mHarmonicsAmplitude;
     }
     return static_cast<float>(shown + get_error());
 }
 
-float Indicator::get_error() const { return get_nominal_error() * mStuckFactor; }
+float Indicator::get_error() const
+{
+    return get_nominal_error() * mStuckFactor;
+}
 
-float Indicator::get_nominal_error() const { return get_error_ratio() * mMaxError * (mSign ? 1.0f : -1.0f); }
+float Indicator::get_nominal_error() const
+{
+    return get_error_ratio() * mMaxError * (mSign ? 1.0f : -1.0f);
+}
 
 float Indicator::get_error_ratio() const
 {
@@ -142,14 +158,20 @@ void Indicator::set_tap(bool tap)
     mTap = tap;
 }
 
-bool Indicator::get_tap() const { return mTap; }
+bool Indicator::get_tap() const
+{
+    return mTap;
+}
 
 void Indicator::set_status(float status)
 {
     mRunningTime = (1.0f - std::min(1.0f, std::max(0.0f, status))) * mWearLife;
 }
 
-void Indicator::overhaul() { mRunningTime = 0.0f; }
+void Indicator::overhaul()
+{
+    mRunningTime = 0.0f;
+}
 
 void Indicator::save_state(IDataReceiver& receiver) const
 {
@@ -192,7 +214,10 @@ void Indicator::set_id(const std::string& id)
     mOverhaulAction->set_id((id + ".overhaul_action").c_str());
 }
 
-const char* Indicator::get_id() const { return mId.c_str(); }
+const char* Indicator::get_id() const
+{
+    return mId.c_str();
+}
 
 void Indicator::set_name(const std::string& name)
 {
@@ -200,17 +225,53 @@ void Indicator::set_name(const std::string& name)
     mOverhaulAction->set_item_label(name.c_str());
 }
 
-const char* Indicator::get_name() const { return mName.c_str(); }
-void Indicator::set_max_error(float error) { mMaxError = error; }
-void Indicator::set_max_oscillation_amplitude(float amplitude) { mMaxOscillationAmplitude = amplitude; }
-void Indicator::set_tapable(bool tapable) { mTapable = tapable; }
-bool Indicator::is_tapable() const { return mTapable; }
-float Indicator::get_stuck_factor() const { return mStuckFactor; }
-float Indicator::get_stuck_target() const { return mStuckTarget; }
-double Indicator::get_phase() const { return mPhase; }
-bool Indicator::get_sign() const { return mSign; }
-float Indicator::get_running_time() const { return mRunningTime; }
-MaintenanceAction* Indicator::get_overhaul_action() const { return mOverhaulAction.get(); }
-ISimAdapter& Indicator::get_adapter() const { return mAdapter; }
+const char* Indicator::get_name() const
+{
+    return mName.c_str();
+}
+void Indicator::set_max_error(float error)
+{
+    mMaxError = error;
+}
+void Indicator::set_max_oscillation_amplitude(float amplitude)
+{
+    mMaxOscillationAmplitude = amplitude;
+}
+void Indicator::set_tapable(bool tapable)
+{
+    mTapable = tapable;
+}
+bool Indicator::is_tapable() const
+{
+    return mTapable;
+}
+float Indicator::get_stuck_factor() const
+{
+    return mStuckFactor;
+}
+float Indicator::get_stuck_target() const
+{
+    return mStuckTarget;
+}
+double Indicator::get_phase() const
+{
+    return mPhase;
+}
+bool Indicator::get_sign() const
+{
+    return mSign;
+}
+float Indicator::get_running_time() const
+{
+    return mRunningTime;
+}
+MaintenanceAction* Indicator::get_overhaul_action() const
+{
+    return mOverhaulAction.get();
+}
+ISimAdapter& Indicator::get_adapter() const
+{
+    return mAdapter;
+}
 
 } // namespace ZYR

@@ -34,14 +34,16 @@ Lamp::Lamp(ISimAdapter& adapter, const IRatioProvider& on_signal, unsigned index
     job.set_required_minutes(5);
     job.set_price(5.0f);
     job.set_availability_callback([this] { return is_failing() || is_blinking(); });
-    job.set_status_string_callback([this](std::string& text) {
-        text = is_failing() ? "Failed" : (is_blinking() ? "Going to fail" : "OK");
-    });
+    job.set_status_string_callback(
+        [this](std::string& text) { text = is_failing() ? "Failed" : (is_blinking() ? "Going to fail" : "OK"); });
 }
 
 Lamp::~Lamp() = default;
 
-void Lamp::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void Lamp::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float Lamp::lag(float value, float target, float k)
 {
@@ -116,22 +118,40 @@ void Lamp::load_state(const IDataProvider& provider)
     }
 }
 
-bool Lamp::is_running() const { return mOnSignal.get_ratioprovider_value() > 0.0f; }
+bool Lamp::is_running() const
+{
+    return mOnSignal.get_ratioprovider_value() > 0.0f;
+}
 
-float Lamp::get_ratioprovider_value() const { return get_light_ratio(); }
+float Lamp::get_ratioprovider_value() const
+{
+    return get_light_ratio();
+}
 
-void Lamp::set_dim_provider(const IRatioProvider& dimmer) { mDimmer = &dimmer; }
+void Lamp::set_dim_provider(const IRatioProvider& dimmer)
+{
+    mDimmer = &dimmer;
+}
 
-float Lamp::get_light_ratio() const { return mLightRatio * get_dim(); }
+float Lamp::get_light_ratio() const
+{
+    return mLightRatio * get_dim();
+}
 
-float Lamp::get_glow_ratio() const { return mGlowRatio * get_dim(); }
+float Lamp::get_glow_ratio() const
+{
+    return mGlowRatio * get_dim();
+}
 
 float Lamp::get_dim() const
 {
     return mDimmer == nullptr ? 1.0f : 0.6f + 0.4f * (1.0f - mDimmer->get_ratioprovider_value());
 }
 
-bool Lamp::is_blinking() const { return get_status() <= mFlickerThreshold; }
+bool Lamp::is_blinking() const
+{
+    return get_status() <= mFlickerThreshold;
+}
 
 void Lamp::set_tap(bool tap)
 {
@@ -144,9 +164,21 @@ void Lamp::set_tap(bool tap)
     mTap = tap;
 }
 
-bool Lamp::get_tap() const { return mTap; }
-unsigned Lamp::get_index() const { return mIndex; }
-float Lamp::get_lifetime_h() const { return mLifetime; }
-float Lamp::get_next_flicker_time() const { return mNextFlickerTime; }
+bool Lamp::get_tap() const
+{
+    return mTap;
+}
+unsigned Lamp::get_index() const
+{
+    return mIndex;
+}
+float Lamp::get_lifetime_h() const
+{
+    return mLifetime;
+}
+float Lamp::get_next_flicker_time() const
+{
+    return mNextFlickerTime;
+}
 
 } // namespace ZYR

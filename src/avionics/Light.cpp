@@ -45,9 +45,15 @@ Light::Light(ISimAdapter& adapter, const char* name, DataId switch_id, int index
 
 Light::~Light() = default;
 
-void Light::on_disable() { System::on_disable(); }
+void Light::on_disable()
+{
+    System::on_disable();
+}
 
-bool Light::is_unpowered() const { return mPower != nullptr && !(mPower->get_ratioprovider_value() > 0.0f); }
+bool Light::is_unpowered() const
+{
+    return mPower != nullptr && !(mPower->get_ratioprovider_value() > 0.0f);
+}
 
 void Light::update(float dt)
 {
@@ -93,7 +99,10 @@ bool Light::is_running() const
     return get_adapter().get_int(mSwitch) > 0;
 }
 
-void Light::set_power_source(const IRatioProvider& power) { mPower = &power; }
+void Light::set_power_source(const IRatioProvider& power)
+{
+    mPower = &power;
+}
 
 void Light::set_switch(bool on)
 {
@@ -111,7 +120,10 @@ void Light::set_switch(bool on)
     adapter.set_int(mSwitch, on ? 1 : 0);
 }
 
-DataId Light::get_switch_id() const { return mSwitch; }
+DataId Light::get_switch_id() const
+{
+    return mSwitch;
+}
 
 void Light::save_state(IDataReceiver& receiver) const
 {

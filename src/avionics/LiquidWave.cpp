@@ -25,7 +25,10 @@ float LiquidWave::get_wave_ratio(float time_left, float amplitude) const
     return time_left / mWaveLife * amplitude;
 }
 
-float LiquidWave::get_wave_ratio(const wave_t& wave) const { return get_wave_ratio(wave.time_left, wave.amplitude); }
+float LiquidWave::get_wave_ratio(const wave_t& wave) const
+{
+    return get_wave_ratio(wave.time_left, wave.amplitude);
+}
 
 void LiquidWave::start_wave(float excitation)
 {
@@ -47,8 +50,8 @@ void LiquidWave::start_wave(float excitation)
     wave.time_left = mWaveLife;
     wave.amplitude = excitation;
     wave.phase = static_cast<float>(Random::draw() % static_cast<unsigned>(mWaveLife));
-    wave.period = mPeriodBase * 0.5f
-                  + static_cast<float>(Random::draw() % static_cast<unsigned>(mPeriodBase * 50.0f)) / 100.0f;
+    wave.period =
+        mPeriodBase * 0.5f + static_cast<float>(Random::draw() % static_cast<unsigned>(mPeriodBase * 50.0f)) / 100.0f;
     mActive[static_cast<std::size_t>(mActiveCount++)] = record;
 }
 
@@ -68,9 +71,9 @@ void LiquidWave::update(float dt)
     float excitation = 0.0f;
     // No time passed: no wave, rather than a division by zero.
     if (mWarmupTimer >= 0.0f && dt > 0.0f) {
-        excitation = (std::fabs(normal - mLastNormal) * mNormalFactor + std::fabs(axial - mLastAxial) * mAxialFactor
-                      + std::fabs(side - mLastSide) * mSideFactor)
-                     / 3.0f / dt;
+        excitation = (std::fabs(normal - mLastNormal) * mNormalFactor + std::fabs(axial - mLastAxial) * mAxialFactor +
+                      std::fabs(side - mLastSide) * mSideFactor) /
+            3.0f / dt;
         excitation = std::isfinite(excitation) ? std::min(1.0f, std::max(0.0f, excitation)) : 0.0f;
     }
     mLastNormal = normal;
@@ -92,14 +95,17 @@ void LiquidWave::update(float dt)
     double sum = 0.0;
     for (int i = 0; i < mActiveCount; ++i) {
         wave_t& wave = mPool[static_cast<std::size_t>(mActive[static_cast<std::size_t>(i)])];
-        sum += get_wave_ratio(wave)
-               * std::cos((mWaveLife - wave.time_left + wave.phase) / wave.period * 2.0 * 3.14159265359) * fill;
+        sum += get_wave_ratio(wave) *
+            std::cos((mWaveLife - wave.time_left + wave.phase) / wave.period * 2.0 * 3.14159265359) * fill;
         wave.time_left -= dt;
     }
     mSloshRatio = static_cast<float>(std::min(1.0, std::max(0.0, sum)));
 }
 
-float LiquidWave::get_ratioprovider_value() const { return mSloshRatio; }
+float LiquidWave::get_ratioprovider_value() const
+{
+    return mSloshRatio;
+}
 
 void LiquidWave::set_g_factors(float normal, float axial, float side)
 {
@@ -108,9 +114,15 @@ void LiquidWave::set_g_factors(float normal, float axial, float side)
     mSideFactor = side;
 }
 
-void LiquidWave::set_liquid_quantity_ratio(float ratio) { mFillRatio = std::isfinite(ratio) ? ratio : 0.0f; }
+void LiquidWave::set_liquid_quantity_ratio(float ratio)
+{
+    mFillRatio = std::isfinite(ratio) ? ratio : 0.0f;
+}
 
-int LiquidWave::get_active_count() const { return mActiveCount; }
+int LiquidWave::get_active_count() const
+{
+    return mActiveCount;
+}
 
 const LiquidWave::wave_t& LiquidWave::get_active(int index) const
 {

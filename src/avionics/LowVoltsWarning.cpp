@@ -24,6 +24,9 @@ void LowVoltsWarning::update(float)
     mAdapter.set_int(DataId::cockpit_warnings_annunciators_low_voltage, warning);
 }
 
-void LowVoltsWarning::add_alternator(const Alternator& alternator) { mAlternators.push_back(&alternator); }
+void LowVoltsWarning::add_alternator(const Alternator& alternator)
+{
+    mAlternators.push_back(&alternator);
+}
 
 } // namespace ZYR

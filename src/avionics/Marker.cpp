@@ -2,7 +2,8 @@
 
 namespace ZYR {
 
-Marker::Marker(ISimAdapter& adapter) : AvionicsComponent(adapter)
+Marker::Marker(ISimAdapter& adapter)
+    : AvionicsComponent(adapter)
 {
     set_name("Marker");
     set_id("system.avionics.marker");

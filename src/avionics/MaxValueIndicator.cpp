@@ -17,7 +17,10 @@ MaxValueIndicator::MaxValueIndicator(ISimAdapter& adapter, const char* text,
 
 MaxValueIndicator::~MaxValueIndicator() = default;
 
-void MaxValueIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void MaxValueIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float MaxValueIndicator::get_value() const
 {
@@ -28,6 +31,9 @@ float MaxValueIndicator::get_value() const
     return largest;
 }
 
-const char* MaxValueIndicator::get_id() const { return mText.c_str(); }
+const char* MaxValueIndicator::get_id() const
+{
+    return mText.c_str();
+}
 
 } // namespace ZYR

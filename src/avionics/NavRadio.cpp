@@ -30,7 +30,8 @@ void NavRadio::save_state(IDataReceiver& receiver) const
     mState.save(key, receiver);
     receiver.set_int((key + ".dme_distance_time").c_str(),
                      get_adapter().get_int(DataId::cockpit_switches_dme_distance_or_time));
-    receiver.set_int((key + ".dme_nav_sel").c_str(), get_adapter().get_int(DataId::cockpit_switches_dme_radio_selector));
+    receiver.set_int((key + ".dme_nav_sel").c_str(),
+                     get_adapter().get_int(DataId::cockpit_switches_dme_radio_selector));
 }
 
 void NavRadio::load_state(const IDataProvider& provider)
@@ -44,12 +45,24 @@ void NavRadio::load_state(const IDataProvider& provider)
     RadioState::restore(get_adapter(), provider, key + ".dme_nav_sel", DataId::cockpit_switches_dme_radio_selector);
 }
 
-bool NavRadio::is_running() const { return AvionicsComponent::is_running() && mState.get_power() != 0; }
+bool NavRadio::is_running() const
+{
+    return AvionicsComponent::is_running() && mState.get_power() != 0;
+}
 
-void NavRadio::set_power_switch(bool on) { mState.set_power(on ? 1 : 0); }
+void NavRadio::set_power_switch(bool on)
+{
+    mState.set_power(on ? 1 : 0);
+}
 
-void NavRadio::set_save_power_state(bool save) { mSavePowerState = save; }
+void NavRadio::set_save_power_state(bool save)
+{
+    mSavePowerState = save;
+}
 
-unsigned NavRadio::get_number() const { return mNumber; }
+unsigned NavRadio::get_number() const
+{
+    return mNumber;
+}
 
 } // namespace ZYR

@@ -15,7 +15,10 @@ Phosphorus::Phosphorus(ISimAdapter& adapter, unsigned index)
 
 Phosphorus::~Phosphorus() = default;
 
-void Phosphorus::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void Phosphorus::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void Phosphorus::update(float dt)
 {
@@ -34,10 +37,22 @@ void Phosphorus::update(float dt)
     mGlow = (1.0f - light) * mCharge;
 }
 
-bool Phosphorus::is_running() const { return true; }
+bool Phosphorus::is_running() const
+{
+    return true;
+}
 
-float Phosphorus::get_light_ratio() const { return mGlow; }
-float Phosphorus::get_charge() const { return mCharge; }
-unsigned Phosphorus::get_index() const { return mIndex; }
+float Phosphorus::get_light_ratio() const
+{
+    return mGlow;
+}
+float Phosphorus::get_charge() const
+{
+    return mCharge;
+}
+unsigned Phosphorus::get_index() const
+{
+    return mIndex;
+}
 
 } // namespace ZYR

@@ -13,9 +13,15 @@ PoweredIndicator::PoweredIndicator(ISimAdapter& adapter)
 
 PoweredIndicator::~PoweredIndicator() = default;
 
-void PoweredIndicator::set_power_source(const IRatioProvider& power) { mPower = &power; }
+void PoweredIndicator::set_power_source(const IRatioProvider& power)
+{
+    mPower = &power;
+}
 
-bool PoweredIndicator::is_powered() const { return mPower == nullptr || mPower->get_ratioprovider_value() > 0.0f; }
+bool PoweredIndicator::is_powered() const
+{
+    return mPower == nullptr || mPower->get_ratioprovider_value() > 0.0f;
+}
 
 float PoweredIndicator::approach(float needle, float target, float dt, float rate)
 {

@@ -26,6 +26,9 @@ void PoweredMeanNeedle::step(float dt, bool powered, float sample)
     }
 }
 
-float PoweredMeanNeedle::get_needle() const { return mNeedle; }
+float PoweredMeanNeedle::get_needle() const
+{
+    return mNeedle;
+}
 
 } // namespace ZYR

@@ -47,9 +47,8 @@ PulseLights::~PulseLights() = default;
 
 void PulseLights::read_host(LightCopy& lamp, int animation_id, int brightness_id) const
 {
-    if (mAdapter.get_float_array(static_cast<DataId>(animation_id), lamp.target_animation.data(), 0,
-                                  ANIMATION_SIZE)
-        != ANIMATION_SIZE) {
+    if (mAdapter.get_float_array(static_cast<DataId>(animation_id), lamp.target_animation.data(), 0, ANIMATION_SIZE) !=
+        ANIMATION_SIZE) {
         lamp.target_animation.fill(0.0f);
     }
     lamp.target_brightness.fill(0.0f);
@@ -135,15 +134,42 @@ void PulseLights::load_state(const IDataProvider& provider)
     mSwitchAction->load_state(provider);
 }
 
-void PulseLights::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void PulseLights::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
-MaintenanceAction& PulseLights::get_switch_action() const { return *mSwitchAction; }
-bool PulseLights::is_mounted() const { return mMounted; }
-float PulseLights::get_light_1_spill_ratio() const { return mLanding.spill; }
-float PulseLights::get_light_2_spill_ratio() const { return mTaxi.spill; }
-const float* PulseLights::get_light_1_brightness_array() const { return mLanding.brightness.data(); }
-const float* PulseLights::get_light_2_brightness_array() const { return mTaxi.brightness.data(); }
-const float* PulseLights::get_light_1_animation_array() const { return mLanding.animation.data(); }
-const float* PulseLights::get_light_2_animation_array() const { return mTaxi.animation.data(); }
+MaintenanceAction& PulseLights::get_switch_action() const
+{
+    return *mSwitchAction;
+}
+bool PulseLights::is_mounted() const
+{
+    return mMounted;
+}
+float PulseLights::get_light_1_spill_ratio() const
+{
+    return mLanding.spill;
+}
+float PulseLights::get_light_2_spill_ratio() const
+{
+    return mTaxi.spill;
+}
+const float* PulseLights::get_light_1_brightness_array() const
+{
+    return mLanding.brightness.data();
+}
+const float* PulseLights::get_light_2_brightness_array() const
+{
+    return mTaxi.brightness.data();
+}
+const float* PulseLights::get_light_1_animation_array() const
+{
+    return mLanding.animation.data();
+}
+const float* PulseLights::get_light_2_animation_array() const
+{
+    return mTaxi.animation.data();
+}
 
 } // namespace ZYR

@@ -17,7 +17,10 @@ RMI::RMI(ISimAdapter& adapter, const IRatioProvider& power)
 
 RMI::~RMI() = default;
 
-void RMI::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void RMI::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float RMI::constrainAngle(float degrees)
 {
@@ -31,7 +34,10 @@ float RMI::constrainAngle(float degrees)
     return wrapped - 180.0f;
 }
 
-float RMI::angleDiff(float a, float b) { return constrainAngle(b - a); }
+float RMI::angleDiff(float a, float b)
+{
+    return constrainAngle(b - a);
+}
 
 float RMI::reach_value(float current, float target, float fraction)
 {
@@ -56,19 +62,40 @@ void RMI::update(float dt)
         : adapter.get_float(DataId::cockpit2_radios_indicators_adf1_relative_bearing_deg);
     mAdf1 = reach_value(mAdf1, adf1, needle_step);
     mAdf2 = reach_value(mAdf2, adapter.get_float(DataId::cockpit2_radios_indicators_adf2_relative_bearing_deg),
-                         needle_step);
+                        needle_step);
     mNav1 = reach_value(mNav1, adapter.get_float(DataId::cockpit2_radios_indicators_nav1_relative_bearing_deg),
-                         needle_step);
+                        needle_step);
     mNav2 = reach_value(mNav2, adapter.get_float(DataId::cockpit2_radios_indicators_nav2_relative_bearing_deg),
-                         needle_step);
+                        needle_step);
 }
 
-void RMI::set_heading_dataref(DataId heading) { mHeading = heading; }
-void RMI::set_adf1_bearing_provider(const IValueProvider& bearing) { mAdf1Bearing = &bearing; }
-float RMI::get_magnetic_heading() const { return mCard; }
-float RMI::get_adf1_relative_bearing() const { return mAdf1; }
-float RMI::get_adf2_relative_bearing() const { return mAdf2; }
-float RMI::get_nav1_relative_bearing() const { return mNav1; }
-float RMI::get_nav2_relative_bearing() const { return mNav2; }
+void RMI::set_heading_dataref(DataId heading)
+{
+    mHeading = heading;
+}
+void RMI::set_adf1_bearing_provider(const IValueProvider& bearing)
+{
+    mAdf1Bearing = &bearing;
+}
+float RMI::get_magnetic_heading() const
+{
+    return mCard;
+}
+float RMI::get_adf1_relative_bearing() const
+{
+    return mAdf1;
+}
+float RMI::get_adf2_relative_bearing() const
+{
+    return mAdf2;
+}
+float RMI::get_nav1_relative_bearing() const
+{
+    return mNav1;
+}
+float RMI::get_nav2_relative_bearing() const
+{
+    return mNav2;
+}
 
 } // namespace ZYR

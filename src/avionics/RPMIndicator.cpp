@@ -21,7 +21,10 @@ RPMIndicator::RPMIndicator(ISimAdapter& adapter, unsigned engine)
 
 RPMIndicator::~RPMIndicator() = default;
 
-void RPMIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void RPMIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 void RPMIndicator::update(float dt)
 {
@@ -31,7 +34,13 @@ void RPMIndicator::update(float dt)
     mMean.push_value(std::isfinite(rpm) ? rpm : 0.0f);
 }
 
-float RPMIndicator::get_value() const { return std::max(0.0f, get_value_with_error(mMean.get_value())); }
-unsigned RPMIndicator::get_engine_number() const { return mEngine; }
+float RPMIndicator::get_value() const
+{
+    return std::max(0.0f, get_value_with_error(mMean.get_value()));
+}
+unsigned RPMIndicator::get_engine_number() const
+{
+    return mEngine;
+}
 
 } // namespace ZYR

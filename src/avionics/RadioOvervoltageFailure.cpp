@@ -13,9 +13,9 @@ RadioOvervoltageFailure::RadioOvervoltageFailure(const ISimAdapter& adapter, con
     : mAdapter(adapter)
     , mAlternator(alternator)
     , mComponent(component)
-    , mMessage(std::string("The ") + component.name()
-               + " is failing because of bus overvoltage or voltage peak. Tip: do not turn on or off the "
-               + alternator.name() + " with avionics on.")
+    , mMessage(std::string("The ") + component.name() +
+               " is failing because of bus overvoltage or voltage peak. Tip: do not turn on or off the " +
+               alternator.name() + " with avionics on.")
     , mDescription(std::string(component.name()) + " overvoltage failure")
     , mPercent(AvionicsOvervoltageFailure::clamp_percent(percent))
 {
@@ -23,11 +23,20 @@ RadioOvervoltageFailure::RadioOvervoltageFailure(const ISimAdapter& adapter, con
 
 RadioOvervoltageFailure::~RadioOvervoltageFailure() = default;
 
-bool RadioOvervoltageFailure::is_failing() const { return SimulationState::damages_on() && mFailingNow; }
+bool RadioOvervoltageFailure::is_failing() const
+{
+    return SimulationState::damages_on() && mFailingNow;
+}
 
-const char* RadioOvervoltageFailure::get_message() const { return mMessage.c_str(); }
+const char* RadioOvervoltageFailure::get_message() const
+{
+    return mMessage.c_str();
+}
 
-const char* RadioOvervoltageFailure::get_description() const { return mDescription.c_str(); }
+const char* RadioOvervoltageFailure::get_description() const
+{
+    return mDescription.c_str();
+}
 
 void RadioOvervoltageFailure::update(float)
 {

@@ -50,6 +50,9 @@ int RadioOvervoltageTip::get_message(char* buffer) const
                              "power switch is set 'on' or you may damage the radio.");
 }
 
-int RadioOvervoltageTip::get_message_type() const { return 3; }
+int RadioOvervoltageTip::get_message_type() const
+{
+    return 3;
+}
 
 } // namespace ZYR

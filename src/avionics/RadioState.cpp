@@ -7,7 +7,10 @@
 namespace ZYR {
 
 RadioState::RadioState(ISimAdapter& adapter, DataId active, DataId standby, DataId power)
-    : mAdapter(adapter), mActive(active), mStandby(standby), mPower(power)
+    : mAdapter(adapter)
+    , mActive(active)
+    , mStandby(standby)
+    , mPower(power)
 {
 }
 
@@ -33,9 +36,15 @@ void RadioState::load_power(const std::string& id, const IDataProvider& provider
     }
 }
 
-int RadioState::get_power() const { return mAdapter.get_int(mPower); }
+int RadioState::get_power() const
+{
+    return mAdapter.get_int(mPower);
+}
 
-void RadioState::set_power(int value) { mAdapter.set_int(mPower, value); }
+void RadioState::set_power(int value)
+{
+    mAdapter.set_int(mPower, value);
+}
 
 void RadioState::restore(ISimAdapter& adapter, const IDataProvider& provider, const std::string& key, DataId item)
 {

@@ -71,8 +71,14 @@ void SwitchClickSound::set_position(float x, float y, float z)
     }
 }
 
-void SwitchClickSound::set_rolloff_factor(float factor) { mRolloff = factor; }
+void SwitchClickSound::set_rolloff_factor(float factor)
+{
+    mRolloff = factor;
+}
 
-void SwitchClickSound::set_gain(float gain) { mGain = gain; }
+void SwitchClickSound::set_gain(float gain)
+{
+    mGain = gain;
+}
 
 } // namespace ZYR

@@ -16,7 +16,10 @@ VerticalSpeedIndicator::VerticalSpeedIndicator(ISimAdapter& adapter)
 
 VerticalSpeedIndicator::~VerticalSpeedIndicator() = default;
 
-void VerticalSpeedIndicator::accept(ISystemVisitor& visitor) { visitor.visit(*this); }
+void VerticalSpeedIndicator::accept(ISystemVisitor& visitor)
+{
+    visitor.visit(*this);
+}
 
 float VerticalSpeedIndicator::get_static_source_value(float value) const
 {
@@ -52,6 +55,9 @@ float VerticalSpeedIndicator::get_value() const
     return get_value_with_error(get_lagged_value(get_static_source_value(vs)));
 }
 
-float VerticalSpeedIndicator::get_copilot_value() const { return get_value(); }
+float VerticalSpeedIndicator::get_copilot_value() const
+{
+    return get_value();
+}
 
 } // namespace ZYR

@@ -5,7 +5,8 @@ namespace ZYR {
 
 // Switches the calling thread to the C locale while it lives, so that numbers
 // and dates in stored files read and write the same whatever the host set.
-class CLocaleScope {
+class CLocaleScope
+{
 public:
     CLocaleScope();
     ~CLocaleScope();

@@ -6,10 +6,16 @@ namespace ZYR {
 
 namespace {
 
-bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+bool is_line_end(char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 // The range the scrambling keeps intact.
-bool survives(char c) { return c >= 32 && c <= 122; }
+bool survives(char c)
+{
+    return c >= 32 && c <= 122;
+}
 
 } // namespace
 

@@ -8,7 +8,8 @@ namespace ZYR {
 // The key/value file with its item lines scrambled character by character:
 // the plain line "2", the plain header, then one scrambled line per item.
 // Only the characters from the blank to "z" come back unchanged.
-class CyphredFileDataContainer : public FileDataContainer {
+class CyphredFileDataContainer : public FileDataContainer
+{
 public:
     explicit CyphredFileDataContainer(const char* key);
     ~CyphredFileDataContainer() override;

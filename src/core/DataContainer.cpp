@@ -14,7 +14,10 @@ DataContainer::DataContainer() = default;
 
 DataContainer::~DataContainer() = default;
 
-std::size_t DataContainer::size() const { return mItems.size(); }
+std::size_t DataContainer::size() const
+{
+    return mItems.size();
+}
 
 bool DataContainer::has_key(const char* key) const
 {
@@ -113,13 +116,25 @@ std::string DataContainer::double_text(double value)
     return Helpers::format("%.10f", value);
 }
 
-void DataContainer::set_int(const char* key, int value) { set_text(key, int_text(value)); }
+void DataContainer::set_int(const char* key, int value)
+{
+    set_text(key, int_text(value));
+}
 
-void DataContainer::set_float(const char* key, float value) { set_text(key, float_text(value)); }
+void DataContainer::set_float(const char* key, float value)
+{
+    set_text(key, float_text(value));
+}
 
-void DataContainer::set_double(const char* key, double value) { set_text(key, double_text(value)); }
+void DataContainer::set_double(const char* key, double value)
+{
+    set_text(key, double_text(value));
+}
 
-void DataContainer::set_bool(const char* key, bool value) { set_text(key, value ? "1" : "0"); }
+void DataContainer::set_bool(const char* key, bool value)
+{
+    set_text(key, value ? "1" : "0");
+}
 
 void DataContainer::set_string(const char* key, const char* value)
 {

@@ -14,7 +14,8 @@ namespace ZYR {
 
 // An ordered store of text values under text keys. Items keep the order in
 // which they were added; a lookup finds the first item of a key.
-class DataContainer : public IDataProvider, public IDataReceiver {
+class DataContainer : public IDataProvider, public IDataReceiver
+{
 public:
     struct Data {
         std::string key;

@@ -6,7 +6,8 @@ namespace ZYR {
 
 // Three rotating copies of a state file, made once per path and run just
 // before its first save: copy 1 is the newest, copy 3 the oldest.
-class FileBackup {
+class FileBackup
+{
 public:
     FileBackup() = default;
     virtual ~FileBackup() = default;

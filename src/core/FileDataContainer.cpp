@@ -52,8 +52,14 @@ void log_save_failure(const char* path, const char* step, int error)
 }
 
 // The log's words for each step of Helpers::WriteFailure, in its order.
-const char* const mSaveSteps[] = { "saving", "removing a left-over temporary file", "creating a temporary file",
-    "writing", "setting its permissions", "flushing to disk", "closing", "replacing the old file" };
+const char* const mSaveSteps[] = {"saving",
+                                  "removing a left-over temporary file",
+                                  "creating a temporary file",
+                                  "writing",
+                                  "setting its permissions",
+                                  "flushing to disk",
+                                  "closing",
+                                  "replacing the old file"};
 
 } // namespace
 
@@ -72,7 +78,7 @@ void FileDataContainer::add_comment(const char* text)
 std::string FileDataContainer::header_line()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char text[64];
     const CLocaleScope c_locale;

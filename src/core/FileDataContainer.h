@@ -10,7 +10,8 @@ namespace ZYR {
 
 // The key/value store saved to and loaded from a text file of "key=value"
 // lines after a "# File saved on " header.
-class FileDataContainer : public DataContainer {
+class FileDataContainer : public DataContainer
+{
 public:
     FileDataContainer();
     ~FileDataContainer() override;
@@ -33,7 +34,11 @@ public:
     static bool read_file(const char* path, std::string& content);
 
 protected:
-    enum class LineKind { item, ignored, unreadable };
+    enum class LineKind {
+        item,
+        ignored,
+        unreadable
+    };
 
     // "# File saved on " and the local time in the asctime layout, with its line feed.
     static std::string header_line();

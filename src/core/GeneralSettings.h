@@ -10,7 +10,8 @@ namespace ZYR {
 
 // The process-wide registry of the user's options, saved with each aircraft's
 // settings file under "generalsettings.<name>".
-class GeneralSettings : public IStateful {
+class GeneralSettings : public IStateful
+{
 public:
     static GeneralSettings* get_instance();
     static void destroy_instance();

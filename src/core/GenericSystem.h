@@ -17,7 +17,10 @@ class GenericSystem : public System
 {
 public:
     // 0: an engine part (listed on the engine page of its index); 1: another system; others: not listed.
-    enum Type : uint32_t { ENGINE_PART = 0, OTHER_SYSTEM = 1 };
+    enum Type : uint32_t {
+        ENGINE_PART = 0,
+        OTHER_SYSTEM = 1
+    };
 
     GenericSystem(ISimAdapter& adapter, const char* name, const char* id);
     ~GenericSystem() override;

@@ -2,7 +2,8 @@
 
 namespace ZYR {
 
-class IAction {
+class IAction
+{
 public:
     // Performs the action; true when it was done.
     virtual bool execute() = 0;

@@ -3,7 +3,8 @@
 namespace ZYR {
 
 // Switched on and off with the plug-in or its owner.
-class IActivated {
+class IActivated
+{
 public:
     virtual void on_enable() = 0;
     virtual void on_disable() = 0;

@@ -6,7 +6,8 @@ namespace ZYR {
 
 // Typed reading of an ordered key/value store of text values.
 // A missing key reads as 0, false or an empty text.
-class IDataProvider {
+class IDataProvider
+{
 public:
     virtual std::size_t size() const = 0;
     virtual int get_int(const char* key) const = 0;

@@ -3,7 +3,8 @@
 namespace ZYR {
 
 // Typed writing of the key/value store.
-class IDataReceiver {
+class IDataReceiver
+{
 public:
     virtual void set_int(const char* key, int value) = 0;
     virtual void set_float(const char* key, float value) = 0;

@@ -3,7 +3,8 @@
 namespace ZYR {
 
 // The aircraft key known to the FSEconomy service; empty when none is set.
-class IFSEconomyIdProvider {
+class IFSEconomyIdProvider
+{
 public:
     virtual const char* get_fseconomy_aircraft_id() const = 0;
     virtual ~IFSEconomyIdProvider() = default;

@@ -4,7 +4,8 @@ namespace ZYR {
 
 class IMessenger;
 
-class IMessageQueue {
+class IMessageQueue
+{
 public:
     // Kept by reference; the messenger must outlive the queue's use of it.
     virtual void add_messenger(const IMessenger& messenger) = 0;

@@ -4,7 +4,8 @@ namespace ZYR {
 
 // A source of one on-screen message.
 // Message types: 0 always shown, 1 information, 2 failure, 3 tip.
-class IMessenger {
+class IMessenger
+{
 public:
     // The caller's buffer holds this many characters.
     static constexpr int BUFFER_SIZE = 2048;

@@ -3,7 +3,8 @@
 namespace ZYR {
 
 // The aircraft's parameters of the stand-alone economy. The destructor comes first here.
-class IRewardDataProvider {
+class IRewardDataProvider
+{
 public:
     virtual ~IRewardDataProvider() = default;
     virtual float get_bank_account_initial_amount() const = 0;

@@ -2,7 +2,8 @@
 
 namespace ZYR {
 
-class IRunnable {
+class IRunnable
+{
 public:
     virtual bool is_running() const = 0;
     virtual ~IRunnable() = default;

@@ -3,7 +3,8 @@
 namespace ZYR {
 
 // Condition as a ratio from 0 (destroyed) to 1 (as new).
-class IStatusProvider {
+class IStatusProvider
+{
 public:
     virtual float get_status() const = 0;
     virtual ~IStatusProvider() = default;

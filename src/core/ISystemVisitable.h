@@ -5,7 +5,8 @@ namespace ZYR {
 class ISystemVisitor;
 
 // A leaf calls its own visit overload; a container passes the visitor on.
-class ISystemVisitable {
+class ISystemVisitable
+{
 public:
     virtual void accept(ISystemVisitor& visitor) = 0;
     virtual ~ISystemVisitable() = default;

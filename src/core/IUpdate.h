@@ -3,7 +3,8 @@
 namespace ZYR {
 
 // Advanced once per frame; dt is the frame time in seconds.
-class IUpdate {
+class IUpdate
+{
 public:
     virtual void update(float dt) = 0;
     virtual ~IUpdate() = default;

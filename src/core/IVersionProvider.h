@@ -2,7 +2,8 @@
 
 namespace ZYR {
 
-class IVersionProvider {
+class IVersionProvider
+{
 public:
     virtual const char* get_version() const = 0;
     virtual ~IVersionProvider() = default;

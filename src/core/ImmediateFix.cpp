@@ -17,14 +17,32 @@ void ImmediateFix::add(IMaintenanceAction& action)
 }
 
 void ImmediateFix::remove(IMaintenanceAction&) {}
-bool ImmediateFix::contains(IMaintenanceAction&) const { return false; }
+bool ImmediateFix::contains(IMaintenanceAction&) const
+{
+    return false;
+}
 void ImmediateFix::enqueue() {}
 void ImmediateFix::enqueue_quick() {}
-unsigned ImmediateFix::get_total_minutes() const { return 0; }
-unsigned ImmediateFix::get_total_quick_minutes() const { return 0; }
-float ImmediateFix::get_total_price() const { return 0.0f; }
-float ImmediateFix::get_total_quick_price() const { return 0.0f; }
-bool ImmediateFix::is_empty() const { return true; }
+unsigned ImmediateFix::get_total_minutes() const
+{
+    return 0;
+}
+unsigned ImmediateFix::get_total_quick_minutes() const
+{
+    return 0;
+}
+float ImmediateFix::get_total_price() const
+{
+    return 0.0f;
+}
+float ImmediateFix::get_total_quick_price() const
+{
+    return 0.0f;
+}
+bool ImmediateFix::is_empty() const
+{
+    return true;
+}
 void ImmediateFix::clear() {}
 
 std::list<const IMaintenanceAction*> ImmediateFix::get_actions() const

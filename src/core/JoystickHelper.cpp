@@ -14,23 +14,40 @@ JoystickHelper::~JoystickHelper() = default;
 int JoystickHelper::joystickaxis_to_int(JoystickAxis axis) const
 {
     switch (axis) {
-    case JoystickAxis::mixture: return 9;
-    case JoystickAxis::mixture_1: return 28;
-    case JoystickAxis::mixture_2: return 29;
-    case JoystickAxis::mixture_3: return 30;
-    case JoystickAxis::mixture_4: return 31;
-    case JoystickAxis::prop: return 8;
-    case JoystickAxis::prop_1: return 24;
-    case JoystickAxis::prop_2: return 25;
-    case JoystickAxis::left_toe_brake: return 6;
-    case JoystickAxis::right_toe_brake: return 7;
-    case JoystickAxis::pitch: return 1;
-    case JoystickAxis::yaw: return 3;
-    case JoystickAxis::roll: return 2;
-    case JoystickAxis::cowl_flaps: return 39;
-    case JoystickAxis::cowl_flap_1: return 57;
-    case JoystickAxis::cowl_flap_2: return 58;
-    case JoystickAxis::nosewheel_tiller: return 37;
+        case JoystickAxis::mixture:
+            return 9;
+        case JoystickAxis::mixture_1:
+            return 28;
+        case JoystickAxis::mixture_2:
+            return 29;
+        case JoystickAxis::mixture_3:
+            return 30;
+        case JoystickAxis::mixture_4:
+            return 31;
+        case JoystickAxis::prop:
+            return 8;
+        case JoystickAxis::prop_1:
+            return 24;
+        case JoystickAxis::prop_2:
+            return 25;
+        case JoystickAxis::left_toe_brake:
+            return 6;
+        case JoystickAxis::right_toe_brake:
+            return 7;
+        case JoystickAxis::pitch:
+            return 1;
+        case JoystickAxis::yaw:
+            return 3;
+        case JoystickAxis::roll:
+            return 2;
+        case JoystickAxis::cowl_flaps:
+            return 39;
+        case JoystickAxis::cowl_flap_1:
+            return 57;
+        case JoystickAxis::cowl_flap_2:
+            return 58;
+        case JoystickAxis::nosewheel_tiller:
+            return 37;
     }
     return -1;
 }

@@ -58,7 +58,7 @@ XPLoggingBuffer::int_type XPLoggingBuffer::overflow(int_type ch)
     if (traits_type::eq_int_type(ch, traits_type::eof())) {
         return ch;
     }
-    const char text[2] = { traits_type::to_char_type(ch), '\0' };
+    const char text[2] = {traits_type::to_char_type(ch), '\0'};
     Log::log(text);
     return ch;
 }

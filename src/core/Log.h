@@ -7,7 +7,8 @@ namespace ZYR {
 class ILogger;
 
 // Stream buffer with no put area: every character reaches overflow at once.
-class XPLoggingBuffer : public std::streambuf {
+class XPLoggingBuffer : public std::streambuf
+{
 protected:
     int_type overflow(int_type ch) override;
 };
@@ -15,7 +16,8 @@ protected:
 // The single log sink. Lines start with "[ZYR hh:mm:ss] ".
 // Worker threads may log: their lines are kept whole and handed to the host
 // from the main thread (the thread that installed the sink) in order.
-class Log : public std::ostream {
+class Log : public std::ostream
+{
 public:
     static void set_logger(const ILogger& logger);
     static void unset_logger();

@@ -8,9 +8,15 @@ LoggedNoticeBox::LoggedNoticeBox() = default;
 
 LoggedNoticeBox::~LoggedNoticeBox() = default;
 
-void LoggedNoticeBox::add_line(const std::string& line) { mLines.push_back(line); }
+void LoggedNoticeBox::add_line(const std::string& line)
+{
+    mLines.push_back(line);
+}
 
-void LoggedNoticeBox::ok_button(bool show, const char* caption) { mCaption = show && caption != nullptr ? caption : ""; }
+void LoggedNoticeBox::ok_button(bool show, const char* caption)
+{
+    mCaption = show && caption != nullptr ? caption : "";
+}
 
 void LoggedNoticeBox::show(unsigned, unsigned, bool)
 {
@@ -23,10 +29,19 @@ void LoggedNoticeBox::show(unsigned, unsigned, bool)
     }
 }
 
-const std::vector<std::string>& LoggedNoticeBox::get_lines() const { return mLines; }
+const std::vector<std::string>& LoggedNoticeBox::get_lines() const
+{
+    return mLines;
+}
 
-const std::string& LoggedNoticeBox::get_caption() const { return mCaption; }
+const std::string& LoggedNoticeBox::get_caption() const
+{
+    return mCaption;
+}
 
-bool LoggedNoticeBox::is_shown() const { return mShown; }
+bool LoggedNoticeBox::is_shown() const
+{
+    return mShown;
+}
 
 } // namespace ZYR

@@ -27,6 +27,9 @@ float LowPassFilter::get_value() const
     return sum / static_cast<float>(m_samples.size());
 }
 
-void LowPassFilter::clear() { m_samples.clear(); }
+void LowPassFilter::clear()
+{
+    m_samples.clear();
+}
 
 } // namespace ZYR

@@ -4,7 +4,8 @@
 namespace ZYR {
 
 // Mean of the last N samples of a value pushed once per frame.
-class LowPassFilter {
+class LowPassFilter
+{
 public:
     explicit LowPassFilter(unsigned window_length);
     virtual ~LowPassFilter() = default;

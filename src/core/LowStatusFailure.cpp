@@ -10,8 +10,9 @@ LowStatusFailure::LowStatusFailure(const System& system, float level)
     , m_level(level)
 {
     const std::string name = system.name();
-    m_message = name + " is failing because you did not manage it correctly. Usually this is caused by different kind "
-                       "of damages. Tip: turn on the in-flight tips to get real time suggestions and avoid this failure.";
+    m_message = name +
+        " is failing because you did not manage it correctly. Usually this is caused by different kind "
+        "of damages. Tip: turn on the in-flight tips to get real time suggestions and avoid this failure.";
     m_description = name + " low status failure.";
 }
 

@@ -57,22 +57,22 @@ void MaintenanceAction::update(float)
     }
     const double now = m_clock();
     switch (m_status) {
-    case IN_WORK:
-        if (now >= m_end_time) {
-            m_action();
-            reset_schedule();
-        }
-        break;
-    case QUEUED:
-        if (now >= m_start_time) {
-            m_status = IN_WORK;
-        }
-        break;
-    default:
-        if (m_start_time > -1.0) {
-            m_status = QUEUED;
-        }
-        break;
+        case IN_WORK:
+            if (now >= m_end_time) {
+                m_action();
+                reset_schedule();
+            }
+            break;
+        case QUEUED:
+            if (now >= m_start_time) {
+                m_status = IN_WORK;
+            }
+            break;
+        default:
+            if (m_start_time > -1.0) {
+                m_status = QUEUED;
+            }
+            break;
     }
     if (now - 0.25 > m_last_label_refresh) {
         m_action_label_callback(m_action_label);
@@ -109,19 +109,58 @@ void MaintenanceAction::load_state(const IDataProvider& provider)
     }
 }
 
-const char* MaintenanceAction::get_item_label() const { return m_item_label.c_str(); }
-const char* MaintenanceAction::get_description() const { return m_description.c_str(); }
-const char* MaintenanceAction::get_status_string() const { return m_status_text.c_str(); }
-const char* MaintenanceAction::get_action_label() const { return m_action_label.c_str(); }
-bool MaintenanceAction::is_urgent() const { return m_urgency(); }
-bool MaintenanceAction::is_available() const { return m_availability(); }
-unsigned MaintenanceAction::get_status() const { return m_status; }
-unsigned MaintenanceAction::get_group_id() const { return m_group_id; }
-void MaintenanceAction::set_available_in_flight(bool available) { m_available_in_flight = available; }
-bool MaintenanceAction::get_available_in_flight() const { return m_available_in_flight; }
-double MaintenanceAction::get_start_time() const { return m_start_time; }
-double MaintenanceAction::get_end_time() const { return m_end_time; }
-const char* MaintenanceAction::get_id() const { return m_id.c_str(); }
+const char* MaintenanceAction::get_item_label() const
+{
+    return m_item_label.c_str();
+}
+const char* MaintenanceAction::get_description() const
+{
+    return m_description.c_str();
+}
+const char* MaintenanceAction::get_status_string() const
+{
+    return m_status_text.c_str();
+}
+const char* MaintenanceAction::get_action_label() const
+{
+    return m_action_label.c_str();
+}
+bool MaintenanceAction::is_urgent() const
+{
+    return m_urgency();
+}
+bool MaintenanceAction::is_available() const
+{
+    return m_availability();
+}
+unsigned MaintenanceAction::get_status() const
+{
+    return m_status;
+}
+unsigned MaintenanceAction::get_group_id() const
+{
+    return m_group_id;
+}
+void MaintenanceAction::set_available_in_flight(bool available)
+{
+    m_available_in_flight = available;
+}
+bool MaintenanceAction::get_available_in_flight() const
+{
+    return m_available_in_flight;
+}
+double MaintenanceAction::get_start_time() const
+{
+    return m_start_time;
+}
+double MaintenanceAction::get_end_time() const
+{
+    return m_end_time;
+}
+const char* MaintenanceAction::get_id() const
+{
+    return m_id.c_str();
+}
 
 float MaintenanceAction::get_price() const
 {
@@ -141,19 +180,61 @@ float MaintenanceAction::get_estimated_minutes_to_end() const
     return static_cast<float>(std::ceil((m_end_time - m_clock()) / 60.0));
 }
 
-void MaintenanceAction::set_id(const char* id) { m_id = id ? id : ""; }
-void MaintenanceAction::set_item_label(const char* label) { m_item_label = label ? label : ""; }
-void MaintenanceAction::set_action_callback(Action action) { m_action = std::move(action); }
-void MaintenanceAction::set_description_callback(TextCallback callback) { m_description_callback = std::move(callback); }
-void MaintenanceAction::set_status_string_callback(TextCallback callback) { m_status_callback = std::move(callback); }
-void MaintenanceAction::set_action_label_callback(TextCallback callback) { m_action_label_callback = std::move(callback); }
-void MaintenanceAction::set_urgent_callback(Predicate callback) { m_urgency = std::move(callback); }
-void MaintenanceAction::set_availability_callback(Predicate callback) { m_availability = std::move(callback); }
-void MaintenanceAction::set_price(float price) { m_price = price; }
-void MaintenanceAction::set_price_callback(PriceCallback callback) { m_price_callback = std::move(callback); }
-void MaintenanceAction::set_required_minutes(unsigned minutes) { m_required_minutes = minutes; }
-void MaintenanceAction::set_required_minutes_callback(MinutesCallback callback) { m_minutes_callback = std::move(callback); }
-void MaintenanceAction::set_time_callback(Clock clock) { m_clock = std::move(clock); }
-void MaintenanceAction::set_group_id(unsigned group) { m_group_id = group; }
+void MaintenanceAction::set_id(const char* id)
+{
+    m_id = id ? id : "";
+}
+void MaintenanceAction::set_item_label(const char* label)
+{
+    m_item_label = label ? label : "";
+}
+void MaintenanceAction::set_action_callback(Action action)
+{
+    m_action = std::move(action);
+}
+void MaintenanceAction::set_description_callback(TextCallback callback)
+{
+    m_description_callback = std::move(callback);
+}
+void MaintenanceAction::set_status_string_callback(TextCallback callback)
+{
+    m_status_callback = std::move(callback);
+}
+void MaintenanceAction::set_action_label_callback(TextCallback callback)
+{
+    m_action_label_callback = std::move(callback);
+}
+void MaintenanceAction::set_urgent_callback(Predicate callback)
+{
+    m_urgency = std::move(callback);
+}
+void MaintenanceAction::set_availability_callback(Predicate callback)
+{
+    m_availability = std::move(callback);
+}
+void MaintenanceAction::set_price(float price)
+{
+    m_price = price;
+}
+void MaintenanceAction::set_price_callback(PriceCallback callback)
+{
+    m_price_callback = std::move(callback);
+}
+void MaintenanceAction::set_required_minutes(unsigned minutes)
+{
+    m_required_minutes = minutes;
+}
+void MaintenanceAction::set_required_minutes_callback(MinutesCallback callback)
+{
+    m_minutes_callback = std::move(callback);
+}
+void MaintenanceAction::set_time_callback(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+void MaintenanceAction::set_group_id(unsigned group)
+{
+    m_group_id = group;
+}
 
 } // namespace ZYR

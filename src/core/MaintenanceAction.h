@@ -15,7 +15,11 @@ class ISimAdapter;
 class MaintenanceAction : public IMaintenanceAction, public IUpdate, public IStateful
 {
 public:
-    enum Status : unsigned { IDLE = 0, QUEUED = 1, IN_WORK = 2 };
+    enum Status : unsigned {
+        IDLE = 0,
+        QUEUED = 1,
+        IN_WORK = 2
+    };
 
     using Action = std::function<bool()>;
     using Predicate = std::function<bool()>;

@@ -5,8 +5,7 @@
 namespace ZYR {
 
 // One x/y pair: a point of a curve or a vertex of a drawn poly-line.
-struct Point
-{
+struct Point {
     float x;
     float y;
 };

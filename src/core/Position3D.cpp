@@ -24,12 +24,30 @@ Position3D::Position3D(float x, float y, float z, float heading, float pitch, fl
 
 Position3D::~Position3D() = default;
 
-float Position3D::x() const { return m_x; }
-float Position3D::y() const { return m_y; }
-float Position3D::z() const { return m_z; }
-float Position3D::heading() const { return m_heading; }
-float Position3D::pitch() const { return m_pitch; }
-float Position3D::roll() const { return m_roll; }
+float Position3D::x() const
+{
+    return m_x;
+}
+float Position3D::y() const
+{
+    return m_y;
+}
+float Position3D::z() const
+{
+    return m_z;
+}
+float Position3D::heading() const
+{
+    return m_heading;
+}
+float Position3D::pitch() const
+{
+    return m_pitch;
+}
+float Position3D::roll() const
+{
+    return m_roll;
+}
 
 float Position3D::get_distance_from(const IPosition3D& other) const
 {

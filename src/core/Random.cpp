@@ -38,7 +38,8 @@ void Random::seed_from_entropy()
     } catch (const std::exception&) {
         // No entropy source: the clock alone still differs between sessions.
     }
-    const auto ticks = static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     seed(entropy ^ static_cast<unsigned>(ticks) ^ static_cast<unsigned>(ticks >> 32));
 }
 

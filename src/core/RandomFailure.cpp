@@ -18,8 +18,7 @@ RandomFailure::RandomFailure(const System& system, unsigned min_minutes, unsigne
         minutes = min_minutes + Random::draw() % (max_minutes - min_minutes);
     } else {
         Log::log() << "RandomFailure: " << system.name() << " has a maximum of " << max_minutes
-                   << " minutes, not above its minimum of " << min_minutes << "; it fails at the minimum"
-                   << std::endl;
+                   << " minutes, not above its minimum of " << min_minutes << "; it fails at the minimum" << std::endl;
     }
     m_expected_h = static_cast<float>(minutes / 60);
     const std::string name = system.name();

@@ -16,7 +16,8 @@ float RatioToRatioProvider::get_ratioprovider_value() const
     return convert();
 }
 
-std::unique_ptr<RatioToRatioProvider> RatioToRatioProvider::from_linear_interpolation(const IRatioProvider& source, Points points)
+std::unique_ptr<RatioToRatioProvider> RatioToRatioProvider::from_linear_interpolation(const IRatioProvider& source,
+                                                                                      Points points)
 {
     return with_points<RatioToRatioProvider>(source, std::move(points));
 }

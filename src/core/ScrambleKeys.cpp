@@ -17,9 +17,9 @@ struct KeySetting {
 };
 
 const KeySetting mKeySettings[] = {
-    { ScrambleKeyId::standalone_economy, "standalone_economy", "brindlemoor" },
-    { ScrambleKeyId::fseconomy, "fseconomy", "quarrytern" },
-    { ScrambleKeyId::installation, "installation", "thornquill" },
+    {ScrambleKeyId::standalone_economy, "standalone_economy", "brindlemoor"},
+    {ScrambleKeyId::fseconomy, "fseconomy", "quarrytern"},
+    {ScrambleKeyId::installation, "installation", "thornquill"},
 };
 
 const KeySetting& setting_of(ScrambleKeyId id)
@@ -53,9 +53,15 @@ bool is_key_word(const char* key)
 
 } // namespace
 
-const char* ScrambleKeys::get_default_key(ScrambleKeyId id) { return setting_of(id).built_in; }
+const char* ScrambleKeys::get_default_key(ScrambleKeyId id)
+{
+    return setting_of(id).built_in;
+}
 
-const char* ScrambleKeys::get_key_name(ScrambleKeyId id) { return setting_of(id).name; }
+const char* ScrambleKeys::get_key_name(ScrambleKeyId id)
+{
+    return setting_of(id).name;
+}
 
 std::string ScrambleKeys::get_key(ScrambleKeyId id)
 {

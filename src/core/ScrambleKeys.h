@@ -15,7 +15,8 @@ enum class ScrambleKeyId : int {
 // The one place the scramble keys are read from. Each key is a setting whose
 // default is the built-in word; files written with the defaults read back the
 // same. Scrambling only obscures a file: it gives no integrity and no secrecy.
-class ScrambleKeys {
+class ScrambleKeys
+{
 public:
     // The optional settings file in the plug-in's settings folder: one
     // "name=word" line per key, the names those of get_key_name.

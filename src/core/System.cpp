@@ -55,9 +55,7 @@ System::System(ISimAdapter& adapter)
 
 System::~System() = default;
 
-void System::accept(ISystemVisitor&)
-{
-}
+void System::accept(ISystemVisitor&) {}
 
 void System::on_enable()
 {
@@ -72,9 +70,7 @@ void System::on_enable()
     m_status = std::min(1.0f, std::max(0.0f, m_status));
 }
 
-void System::on_disable()
-{
-}
+void System::on_disable() {}
 
 void System::update(float dt)
 {

@@ -4,11 +4,18 @@
 
 namespace ZYR {
 
-ThreadWrapper::ThreadWrapper(std::function<void()> job) : mThread(std::move(job)) {}
+ThreadWrapper::ThreadWrapper(std::function<void()> job)
+    : mThread(std::move(job))
+{
+}
 
-ThreadWrapper::ThreadWrapper(ThreadWrapper&& other) noexcept : mThread(std::move(other.mThread)) {}
+ThreadWrapper::ThreadWrapper(ThreadWrapper&& other) noexcept
+    : mThread(std::move(other.mThread))
+{
+}
 
-ThreadWrapper& ThreadWrapper::operator=(ThreadWrapper&& other) {
+ThreadWrapper& ThreadWrapper::operator=(ThreadWrapper&& other)
+{
     if (this != &other) {
         join_if_running();
         mThread = std::move(other.mThread);
@@ -16,9 +23,13 @@ ThreadWrapper& ThreadWrapper::operator=(ThreadWrapper&& other) {
     return *this;
 }
 
-ThreadWrapper::~ThreadWrapper() { join_if_running(); }
+ThreadWrapper::~ThreadWrapper()
+{
+    join_if_running();
+}
 
-void ThreadWrapper::join_if_running() {
+void ThreadWrapper::join_if_running()
+{
     // A job that destroys its own wrapper cannot wait for itself.
     if (mThread.joinable()) {
         if (mThread.get_id() == std::this_thread::get_id())

@@ -6,7 +6,8 @@ namespace ZYR {
 
 // The one way to start a thread. A started job always runs to its end: whoever
 // replaces or destroys the wrapper waits for it.
-class ThreadWrapper {
+class ThreadWrapper
+{
 public:
     explicit ThreadWrapper(std::function<void()> job);
     ThreadWrapper(ThreadWrapper&& other) noexcept;

@@ -5,7 +5,8 @@
 namespace ZYR {
 
 // Adds a sine wobble to a value; the amplitude depends on a second input through bands.
-class ValueOscillator {
+class ValueOscillator
+{
 public:
     struct oscillationPair {
         float lowest_input;
@@ -19,7 +20,7 @@ public:
     virtual ~ValueOscillator() = default;
 
     void add_pair(float lowest_input, float highest_input, float amplitude_at_lowest, float amplitude_at_highest,
-        float frequency);
+                  float frequency);
     // base plus sin(t * frequency) times the amplitude of the first band holding x; base alone outside every band.
     float get_value(float base, float x, float t) const;
 

@@ -16,7 +16,8 @@ float ValueToRatioProvider::get_ratioprovider_value() const
     return convert();
 }
 
-std::unique_ptr<ValueToRatioProvider> ValueToRatioProvider::from_linear_interpolation(const IValueProvider& source, Points points)
+std::unique_ptr<ValueToRatioProvider> ValueToRatioProvider::from_linear_interpolation(const IValueProvider& source,
+                                                                                      Points points)
 {
     return with_points<ValueToRatioProvider>(source, std::move(points));
 }

@@ -15,8 +15,8 @@ public:
     float get_valueprovider_value() const override;
 
     static std::unique_ptr<ValueToValueProvider> from_linear_interpolation(const IValueProvider& source, Points points);
-    static std::unique_ptr<ValueToValueProvider> from_polynomial_coefficients(const IValueProvider& source,
-        std::initializer_list<double> coefficients);
+    static std::unique_ptr<ValueToValueProvider>
+    from_polynomial_coefficients(const IValueProvider& source, std::initializer_list<double> coefficients);
 
 private:
     friend class CurveConverter<IValueProvider, IValueProvider>;

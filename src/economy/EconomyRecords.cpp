@@ -53,11 +53,26 @@ void EconomyRecords::load_state(const IDataProvider& provider)
     mElapsedTime = provider.get_double(KEY_ELAPSED_TIME);
 }
 
-void EconomyRecords::reset_max_time() { mElapsedTime = 0.0; }
+void EconomyRecords::reset_max_time()
+{
+    mElapsedTime = 0.0;
+}
 
-double EconomyRecords::get_last_fpm() const { return mLastFpm; }
-double EconomyRecords::get_best_fpm() const { return mBestFpm; }
-double EconomyRecords::get_record_time_s() const { return mRecordTime; }
-double EconomyRecords::get_elapsed_time_s() const { return mElapsedTime; }
+double EconomyRecords::get_last_fpm() const
+{
+    return mLastFpm;
+}
+double EconomyRecords::get_best_fpm() const
+{
+    return mBestFpm;
+}
+double EconomyRecords::get_record_time_s() const
+{
+    return mRecordTime;
+}
+double EconomyRecords::get_elapsed_time_s() const
+{
+    return mElapsedTime;
+}
 
 } // namespace ZYR

@@ -70,17 +70,35 @@ std::unique_ptr<EconomySystem> EconomySystem::create_xcplpeconomy(ISimAdapter& a
     return economy;
 }
 
-EconomySystemType EconomySystem::get_type() const { return mType; }
+EconomySystemType EconomySystem::get_type() const
+{
+    return mType;
+}
 
-const char* EconomySystem::get_label() const { return mLabel.c_str(); }
+const char* EconomySystem::get_label() const
+{
+    return mLabel.c_str();
+}
 
-IBank* EconomySystem::get_bank() const { return mBank.get(); }
+IBank* EconomySystem::get_bank() const
+{
+    return mBank.get();
+}
 
-IMaintainer* EconomySystem::get_maintainer() const { return mMaintainer.get(); }
+IMaintainer* EconomySystem::get_maintainer() const
+{
+    return mMaintainer.get();
+}
 
-IFuelMarket* EconomySystem::get_fuel_market() const { return mFuelMarket.get(); }
+IFuelMarket* EconomySystem::get_fuel_market() const
+{
+    return mFuelMarket.get();
+}
 
-std::size_t EconomySystem::get_reward_count() const { return mRewards.size(); }
+std::size_t EconomySystem::get_reward_count() const
+{
+    return mRewards.size();
+}
 
 void EconomySystem::update(float dt)
 {

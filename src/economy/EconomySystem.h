@@ -24,8 +24,8 @@ public:
     // No money, immediate free repairs, no fuel prices, no rewards.
     static std::unique_ptr<EconomySystem> create_null(ISimAdapter& adapter);
     // The stand-alone account, quotations, fuel prices, flight-hour and landing rewards.
-    static std::unique_ptr<EconomySystem> create_standalone(ISimAdapter& adapter,
-                                                            const IRewardDataProvider& rewards, const char* label);
+    static std::unique_ptr<EconomySystem> create_standalone(ISimAdapter& adapter, const IRewardDataProvider& rewards,
+                                                            const char* label);
     // The FSEconomy account, quotations, no fuel prices, no rewards.
     static std::unique_ptr<EconomySystem> create_fseconomy(ISimAdapter& adapter, const IFSEconomyIdProvider& ids,
                                                            const char* label);

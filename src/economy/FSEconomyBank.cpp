@@ -17,9 +17,15 @@ const char* FSEconomyBank::service_error() const
     return key == nullptr || key[0] == '\0' ? ERROR_NO_KEY : ERROR_NO_SERVICE;
 }
 
-void FSEconomyBank::refresh() { set_error(service_error()); }
+void FSEconomyBank::refresh()
+{
+    set_error(service_error());
+}
 
-bool FSEconomyBank::can_spend(double) const { return false; }
+bool FSEconomyBank::can_spend(double) const
+{
+    return false;
+}
 
 bool FSEconomyBank::withdraw(double, const char*)
 {
@@ -28,8 +34,8 @@ bool FSEconomyBank::withdraw(double, const char*)
 }
 
 // The balance lives with the service.
-void FSEconomyBank::save_state(IDataReceiver&) const { }
+void FSEconomyBank::save_state(IDataReceiver&) const {}
 
-void FSEconomyBank::load_state(const IDataProvider&) { }
+void FSEconomyBank::load_state(const IDataProvider&) {}
 
 } // namespace ZYR

@@ -63,8 +63,8 @@ double FuelPriceList::get_price_per_litre(const char* airport) const
     return found != mPrices.end() ? found->second : 0.0;
 }
 
-void FuelPriceList::save_state(IDataReceiver&) const { }
+void FuelPriceList::save_state(IDataReceiver&) const {}
 
-void FuelPriceList::load_state(const IDataProvider&) { }
+void FuelPriceList::load_state(const IDataProvider&) {}
 
 } // namespace ZYR

@@ -10,7 +10,8 @@ class ISetupAdapter;
 
 // What the menu needs of the object that owns it, so that the menu does not
 // depend on the plug-in's top.
-class IMenuOwner {
+class IMenuOwner
+{
 public:
     virtual AircraftConfiguration* get_configuration() const = 0;
     // The current configuration, or while none is assigned the created one.

@@ -25,7 +25,10 @@ KneeboardMenuAction::KneeboardMenuAction(Kneeboard& kneeboard, ISimAdapter& sim_
     });
 }
 
-KneeboardMenuAction::~KneeboardMenuAction() { sim_adapter.unregister_command(command_handle); }
+KneeboardMenuAction::~KneeboardMenuAction()
+{
+    sim_adapter.unregister_command(command_handle);
+}
 
 bool KneeboardMenuAction::execute()
 {

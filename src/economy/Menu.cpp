@@ -87,10 +87,9 @@ void Menu::create(IMenuOwner& manager)
         mSideMenuOffset = configuration->get_side_menu_offset();
     }
     // The kneeboard is a window: without drawing there is nothing to toggle.
-    if (configuration != nullptr && !configuration->get_kneeboard().is_empty()
-        && mSimAdapter.get_graphics_adapter() != nullptr) {
-        add_action(KNEEBOARD_LABEL,
-                   std::make_unique<KneeboardMenuAction>(configuration->get_kneeboard(), mSimAdapter),
+    if (configuration != nullptr && !configuration->get_kneeboard().is_empty() &&
+        mSimAdapter.get_graphics_adapter() != nullptr) {
+        add_action(KNEEBOARD_LABEL, std::make_unique<KneeboardMenuAction>(configuration->get_kneeboard(), mSimAdapter),
                    KNEEBOARD_ICON, "Kneeboard");
     }
     if (configuration != nullptr && configuration->get_towing() != nullptr) {
@@ -118,15 +117,15 @@ void Menu::add(const char* label, std::unique_ptr<MenuAction> action)
     }
     std::weak_ptr<HostEntries> entries = mHostEntries;
     const std::string name = label;
-    if (menus->append_item(label,
-                           [entries, name] {
-                               const std::shared_ptr<HostEntries> alive = entries.lock();
-                               if (alive && alive->current != nullptr) {
-                                   alive->current->execute(name);
-                               }
-                           },
-                           host.root)
-        != 0) {
+    if (menus->append_item(
+            label,
+            [entries, name] {
+                const std::shared_ptr<HostEntries> alive = entries.lock();
+                if (alive && alive->current != nullptr) {
+                    alive->current->execute(name);
+                }
+            },
+            host.root) != 0) {
         host.items.push_back(name);
     }
 }
@@ -214,7 +213,10 @@ std::vector<std::string> Menu::get_labels() const
     return labels;
 }
 
-UI::SidebarWindow* Menu::get_side_menu() const { return mSideMenu.get(); }
+UI::SidebarWindow* Menu::get_side_menu() const
+{
+    return mSideMenu.get();
+}
 
 bool Menu::execute(const std::string& label)
 {

@@ -9,7 +9,7 @@ class MenuAction : public IAction
 {
 public:
     ~MenuAction() override = default;
-    virtual void unexecute() { }
+    virtual void unexecute() {}
     virtual bool controls_camera() const { return false; }
 };
 

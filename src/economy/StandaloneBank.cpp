@@ -7,13 +7,22 @@
 
 namespace ZYR {
 
-StandaloneBank::StandaloneBank(double initial_balance) { set_balance(initial_balance); }
+StandaloneBank::StandaloneBank(double initial_balance)
+{
+    set_balance(initial_balance);
+}
 
 StandaloneBank::~StandaloneBank() = default;
 
-void StandaloneBank::refresh() { set_error(""); }
+void StandaloneBank::refresh()
+{
+    set_error("");
+}
 
-void StandaloneBank::save_state(IDataReceiver& receiver) const { receiver.set_double(KEY_BALANCE, get_balance()); }
+void StandaloneBank::save_state(IDataReceiver& receiver) const
+{
+    receiver.set_double(KEY_BALANCE, get_balance());
+}
 
 void StandaloneBank::load_state(const IDataProvider& provider)
 {

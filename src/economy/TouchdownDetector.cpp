@@ -27,6 +27,9 @@ bool TouchdownDetector::update()
     return touched;
 }
 
-float TouchdownDetector::get_touchdown_fpm() const { return mTouchdownFpm; }
+float TouchdownDetector::get_touchdown_fpm() const
+{
+    return mTouchdownFpm;
+}
 
 } // namespace ZYR

@@ -17,7 +17,10 @@ TowingMenuAction::TowingMenuAction(ISimAdapter& adapter, Towing& towing)
     });
 }
 
-TowingMenuAction::~TowingMenuAction() { mSimAdapter.unregister_command(mCommandHandle); }
+TowingMenuAction::~TowingMenuAction()
+{
+    mSimAdapter.unregister_command(mCommandHandle);
+}
 
 bool TowingMenuAction::execute()
 {
@@ -40,6 +43,9 @@ void TowingMenuAction::unexecute()
     }
 }
 
-bool TowingMenuAction::controls_camera() const { return true; }
+bool TowingMenuAction::controls_camera() const
+{
+    return true;
+}
 
 } // namespace ZYR

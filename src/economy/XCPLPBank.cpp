@@ -6,11 +6,20 @@ XCPLPBank::XCPLPBank() = default;
 
 XCPLPBank::~XCPLPBank() = default;
 
-const char* XCPLPBank::get_xcplp_signature() { return "com.xcplp.careerpilot"; }
+const char* XCPLPBank::get_xcplp_signature()
+{
+    return "com.xcplp.careerpilot";
+}
 
-void XCPLPBank::refresh() { set_error(ERROR_NO_PROTOCOL); }
+void XCPLPBank::refresh()
+{
+    set_error(ERROR_NO_PROTOCOL);
+}
 
-bool XCPLPBank::can_spend(double) const { return false; }
+bool XCPLPBank::can_spend(double) const
+{
+    return false;
+}
 
 bool XCPLPBank::withdraw(double, const char*)
 {
@@ -18,8 +27,8 @@ bool XCPLPBank::withdraw(double, const char*)
     return false;
 }
 
-void XCPLPBank::save_state(IDataReceiver&) const { }
+void XCPLPBank::save_state(IDataReceiver&) const {}
 
-void XCPLPBank::load_state(const IDataProvider&) { }
+void XCPLPBank::load_state(const IDataProvider&) {}
 
 } // namespace ZYR

@@ -5,8 +5,7 @@
 
 namespace ZYR {
 
-EngineConfiguration::EngineConfiguration(ISimAdapter& adapter, const FuelSelector& selector, float x, float y,
-                                         float z)
+EngineConfiguration::EngineConfiguration(ISimAdapter& adapter, const FuelSelector& selector, float x, float y, float z)
     : Configuration(adapter)
     , m_engine_number(selector.get_engine_number())
     , m_x(x)
@@ -43,9 +42,7 @@ void EngineConfiguration::update(float dt)
     m_engine_description->update(dt);
 }
 
-void EngineConfiguration::autostart()
-{
-}
+void EngineConfiguration::autostart() {}
 
 unsigned EngineConfiguration::get_engine_number() const
 {

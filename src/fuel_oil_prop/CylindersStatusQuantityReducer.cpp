@@ -8,7 +8,7 @@ namespace ZYR {
 CylindersStatusQuantityReducer::CylindersStatusQuantityReducer(const Cylinders& cylinders, float seconds)
     : mCylinders(cylinders)
     , mSeconds(seconds)
-    , mCurve({ { 0.0f, 1.0f }, { 0.4f, 0.3f }, { 0.8f, 0.025f }, { 1.0f, 0.0f } })
+    , mCurve({{0.0f, 1.0f}, {0.4f, 0.3f}, {0.8f, 0.025f}, {1.0f, 0.0f}})
 {
 }
 

@@ -34,9 +34,7 @@ FuelPump::FuelPump(unsigned engine, const IMixtureDataProvider& mixture, const I
     set_name(std::string(primer ? "Primer" : "Electric Fuel Pump") + " #" + std::to_string(engine + 1));
 
     MaintenanceAction& action = *get_overhaul_action();
-    action.set_status_string_callback([this](std::string& text) {
-        text = WearText::of_status(get_status());
-    });
+    action.set_status_string_callback([this](std::string& text) { text = WearText::of_status(get_status()); });
     action.set_availability_callback([this] { return get_status() < 0.7f; });
     action.set_urgent_callback([this] { return get_status() < 0.5f; });
     action.set_action_label_callback([](std::string& text) { text = "Replace"; });

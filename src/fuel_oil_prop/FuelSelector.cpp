@@ -9,7 +9,11 @@ namespace ZYR {
 
 namespace {
 
-enum class Stored { integer, real, integer_as_real };
+enum class Stored {
+    integer,
+    real,
+    integer_as_real
+};
 
 // The host items kept with the aircraft state: state key ending, key of the held
 // value, the item, how it is stored, and whether only aircraft that have it save it.
@@ -22,18 +26,18 @@ struct SavedItem {
 };
 
 const SavedItem mSavedItems[] = {
-    { ".fuel.selector_old", "DataId::fuel_selector_old", DataId::fuel_selector_old, Stored::integer, false },
-    { ".fuel.selector", "DataId::fuel_selector", DataId::fuel_selector, Stored::integer, false },
-    { ".fuel.selector_right", "DataId::fuel_selector_right", DataId::fuel_selector_right, Stored::integer, false },
-    { ".fuel.selector_left", "DataId::fuel_selector_left", DataId::fuel_selector_left, Stored::integer, false },
-    { ".fuel.carenado_selector_left", "DataId::carenado_fuel_selector_left", DataId::carenado_fuel_selector_left,
-        Stored::integer, true },
-    { ".fuel.carenado_selector_right", "DataId::carenado_fuel_selector_right", DataId::carenado_fuel_selector_right,
-        Stored::integer, true },
-    { ".fuel.c172_selector", "DataId::c172_fuel_selector", DataId::c172_fuel_selector, Stored::real, true },
-    { ".fuel.c172_cutoff", "DataId::c172_fuel_cutoff", DataId::c172_fuel_cutoff, Stored::real, true },
-    { ".fuel.asdg_tank", "DataId::asdg_fuel_tank_selector", DataId::asdg_fuel_tank_selector, Stored::integer_as_real,
-        true },
+    {".fuel.selector_old", "DataId::fuel_selector_old", DataId::fuel_selector_old, Stored::integer, false},
+    {".fuel.selector", "DataId::fuel_selector", DataId::fuel_selector, Stored::integer, false},
+    {".fuel.selector_right", "DataId::fuel_selector_right", DataId::fuel_selector_right, Stored::integer, false},
+    {".fuel.selector_left", "DataId::fuel_selector_left", DataId::fuel_selector_left, Stored::integer, false},
+    {".fuel.carenado_selector_left", "DataId::carenado_fuel_selector_left", DataId::carenado_fuel_selector_left,
+     Stored::integer, true},
+    {".fuel.carenado_selector_right", "DataId::carenado_fuel_selector_right", DataId::carenado_fuel_selector_right,
+     Stored::integer, true},
+    {".fuel.c172_selector", "DataId::c172_fuel_selector", DataId::c172_fuel_selector, Stored::real, true},
+    {".fuel.c172_cutoff", "DataId::c172_fuel_cutoff", DataId::c172_fuel_cutoff, Stored::real, true},
+    {".fuel.asdg_tank", "DataId::asdg_fuel_tank_selector", DataId::asdg_fuel_tank_selector, Stored::integer_as_real,
+     true},
 };
 
 // The order in which held values go back to the host; the last two only where the aircraft has them.
@@ -44,13 +48,13 @@ struct RestoredItem {
 };
 
 const RestoredItem mRestoredItems[] = {
-    { "DataId::fuel_selector_old", DataId::fuel_selector_old, false },
-    { "DataId::fuel_selector", DataId::fuel_selector, false },
-    { "DataId::fuel_selector_right", DataId::fuel_selector_right, false },
-    { "DataId::fuel_selector_left", DataId::fuel_selector_left, false },
-    { "DataId::asdg_fuel_tank_selector", DataId::asdg_fuel_tank_selector, false },
-    { "DataId::carenado_fuel_selector_left", DataId::carenado_fuel_selector_left, true },
-    { "DataId::carenado_fuel_selector_right", DataId::carenado_fuel_selector_right, true },
+    {"DataId::fuel_selector_old", DataId::fuel_selector_old, false},
+    {"DataId::fuel_selector", DataId::fuel_selector, false},
+    {"DataId::fuel_selector_right", DataId::fuel_selector_right, false},
+    {"DataId::fuel_selector_left", DataId::fuel_selector_left, false},
+    {"DataId::asdg_fuel_tank_selector", DataId::asdg_fuel_tank_selector, false},
+    {"DataId::carenado_fuel_selector_left", DataId::carenado_fuel_selector_left, true},
+    {"DataId::carenado_fuel_selector_right", DataId::carenado_fuel_selector_right, true},
 };
 
 } // namespace
@@ -88,15 +92,15 @@ void FuelSelector::save_state(IDataReceiver& receiver) const
         }
         const std::string name = key(item.suffix);
         switch (item.stored) {
-        case Stored::integer:
-            receiver.set_int(name.c_str(), m_adapter.get_int(item.id));
-            break;
-        case Stored::real:
-            receiver.set_float(name.c_str(), m_adapter.get_float(item.id));
-            break;
-        case Stored::integer_as_real:
-            receiver.set_float(name.c_str(), static_cast<float>(m_adapter.get_int(item.id)));
-            break;
+            case Stored::integer:
+                receiver.set_int(name.c_str(), m_adapter.get_int(item.id));
+                break;
+            case Stored::real:
+                receiver.set_float(name.c_str(), m_adapter.get_float(item.id));
+                break;
+            case Stored::integer_as_real:
+                receiver.set_float(name.c_str(), static_cast<float>(m_adapter.get_int(item.id)));
+                break;
         }
     }
 }
@@ -130,8 +134,8 @@ void FuelSelector::update(float)
     if (m_restore_start_time <= -1.0) {
         m_restore_start_time = now;
     }
-    const bool slow_model = m_adapter.is_data_active(DataId::carenado_fuel_selector_left)
-        || m_adapter.is_data_active(DataId::thranda_fuel_emergfueloilshutoff);
+    const bool slow_model = m_adapter.is_data_active(DataId::carenado_fuel_selector_left) ||
+        m_adapter.is_data_active(DataId::thranda_fuel_emergfueloilshutoff);
     const double delay_s = slow_model ? 3.0 : 1.0;
     if (m_positions_restored || !(now - delay_s > m_restore_start_time)) {
         return;
@@ -161,12 +165,12 @@ void FuelSelector::restore_positions()
             m_adapter.command_once(CommandId::laminar_c172_fuel_selector_up);
         }
     }
-    if (m_adapter.is_data_active(DataId::c172_fuel_cutoff)
-        && m_saved_positions.get_float("DataId::c172_fuel_cutoff") >= 1.0f) {
+    if (m_adapter.is_data_active(DataId::c172_fuel_cutoff) &&
+        m_saved_positions.get_float("DataId::c172_fuel_cutoff") >= 1.0f) {
         m_adapter.command_once(CommandId::starters_shut_down);
     }
-    if (m_adapter.get_int(DataId::operation_prefs_startup_running) != 0
-        || m_adapter.get_float(DataId::flightmodel_position_y_agl) > 10.0f) {
+    if (m_adapter.get_int(DataId::operation_prefs_startup_running) != 0 ||
+        m_adapter.get_float(DataId::flightmodel_position_y_agl) > 10.0f) {
         m_adapter.set_int(DataId::asdg_fuel_tank_selector, 2);
     }
 }
@@ -176,20 +180,22 @@ void FuelSelector::register_cutoff_commands()
     // The host's shut-down command moves the model's cut-off knob.
     m_adapter.publish_command("tavermond/zyr/fuelselector/shutoff_on", "Turn on the shutoff valve",
                               CommandId::fuel_selector_shutoff_on);
-    m_shutoff_on_handler = m_adapter.on_command(CommandId::fuel_selector_shutoff_on, [this](ISimAdapter::CommandPhase phase) {
-        if (phase == ISimAdapter::COMMAND_BEGIN && m_adapter.get_float(DataId::c172_fuel_cutoff) > 0.0f) {
-            m_adapter.command_once(CommandId::starters_shut_down);
-        }
-        return ISimAdapter::COMMAND_HANDLED;
-    });
+    m_shutoff_on_handler =
+        m_adapter.on_command(CommandId::fuel_selector_shutoff_on, [this](ISimAdapter::CommandPhase phase) {
+            if (phase == ISimAdapter::COMMAND_BEGIN && m_adapter.get_float(DataId::c172_fuel_cutoff) > 0.0f) {
+                m_adapter.command_once(CommandId::starters_shut_down);
+            }
+            return ISimAdapter::COMMAND_HANDLED;
+        });
     m_adapter.publish_command("tavermond/zyr/fuelselector/shutoff_off", "Turn off the shutoff valve",
                               CommandId::fuel_selector_shutoff_off);
-    m_shutoff_off_handler = m_adapter.on_command(CommandId::fuel_selector_shutoff_off, [this](ISimAdapter::CommandPhase phase) {
-        if (phase == ISimAdapter::COMMAND_BEGIN && m_adapter.get_float(DataId::c172_fuel_cutoff) < 1.0f) {
-            m_adapter.command_once(CommandId::starters_shut_down);
-        }
-        return ISimAdapter::COMMAND_HANDLED;
-    });
+    m_shutoff_off_handler =
+        m_adapter.on_command(CommandId::fuel_selector_shutoff_off, [this](ISimAdapter::CommandPhase phase) {
+            if (phase == ISimAdapter::COMMAND_BEGIN && m_adapter.get_float(DataId::c172_fuel_cutoff) < 1.0f) {
+                m_adapter.command_once(CommandId::starters_shut_down);
+            }
+            return ISimAdapter::COMMAND_HANDLED;
+        });
 }
 
 void FuelSelector::unregister_cutoff_commands()
@@ -212,32 +218,30 @@ bool FuelSelector::tank_has_fuel(int tank) const
 float FuelSelector::get_ratioprovider_value() const
 {
     const int selected = m_adapter.get_int(m_selector_data_id);
-    if (m_adapter.is_data_active(DataId::thranda_fuel_emergfueloilshutoff)
-        && m_adapter.get_float(DataId::thranda_fuel_emergfueloilshutoff) < 0.4f) {
+    if (m_adapter.is_data_active(DataId::thranda_fuel_emergfueloilshutoff) &&
+        m_adapter.get_float(DataId::thranda_fuel_emergfueloilshutoff) < 0.4f) {
         return 0.0f;
     }
     int tank = -1;
     switch (selected) {
-    case 1:
-        tank = m_left_tank_index;
-        break;
-    case 2:
-        tank = m_center_tank_index;
-        break;
-    case 3:
-        tank = m_right_tank_index;
-        break;
-    case 4:
-        return tank_has_fuel(0) || tank_has_fuel(1) ? 1.0f : 0.0f;
-    default:
-        return 0.0f;
+        case 1:
+            tank = m_left_tank_index;
+            break;
+        case 2:
+            tank = m_center_tank_index;
+            break;
+        case 3:
+            tank = m_right_tank_index;
+            break;
+        case 4:
+            return tank_has_fuel(0) || tank_has_fuel(1) ? 1.0f : 0.0f;
+        default:
+            return 0.0f;
     }
     return tank_has_fuel(tank) ? 1.0f : 0.0f;
 }
 
-void FuelSelector::on_enable()
-{
-}
+void FuelSelector::on_enable() {}
 
 void FuelSelector::on_disable()
 {

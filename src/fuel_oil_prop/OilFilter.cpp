@@ -12,7 +12,7 @@ namespace ZYR {
 OilFilter::OilFilter(ISimAdapter& adapter, unsigned engine)
     : System(adapter)
     , mEngineNumber(engine)
-    , mPressureCurve({ { 0.0f, 1.0f }, { 0.5f, 0.75f }, { 0.75f, 0.5f }, { 1.0f, 0.0f } })
+    , mPressureCurve({{0.0f, 1.0f}, {0.5f, 0.75f}, {0.75f, 0.5f}, {1.0f, 0.0f}})
 {
     set_id("system.engine[" + std::to_string(engine) + "].oil.filter");
     set_name("Oil Filter #" + std::to_string(engine + 1));

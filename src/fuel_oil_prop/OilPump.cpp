@@ -23,9 +23,7 @@ OilPump::OilPump(ISimAdapter& adapter, unsigned engine)
 
     MaintenanceAction& action = *get_overhaul_action();
     action.set_action_label_callback([](std::string& text) { text = "Overhaul"; });
-    action.set_status_string_callback([this](std::string& text) {
-        text = WearText::of_status(get_status());
-    });
+    action.set_status_string_callback([this](std::string& text) { text = WearText::of_status(get_status()); });
     action.set_availability_callback([this] { return get_status() < 0.7f; });
     action.set_urgent_callback([this] { return get_status() < 0.3f; });
     action.set_price(500.0f);

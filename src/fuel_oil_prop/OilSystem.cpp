@@ -28,9 +28,9 @@ struct GradeViscosity {
 };
 
 const GradeViscosity mGradeViscosities[] = {
-    { 32.0f, 3.8f },    { 64.0f, 11.0f },   { 46.0f, 4.1f },  { 69.0f, 11.0f },  { 90.5f, 14.6f },
-    { 68.0f, 7.5f },    { 123.8f, 18.9f },  { 100.0f, 11.0f }, { 150.0f, 14.4f }, { 220.0f, 19.0f },
-    { 320.0f, 24.0f },  { 460.0f, 9.0f },   { 680.0f, 18.75f },
+    {32.0f, 3.8f},   {64.0f, 11.0f},  {46.0f, 4.1f},    {69.0f, 11.0f},  {90.5f, 14.6f},
+    {68.0f, 7.5f},   {123.8f, 18.9f}, {100.0f, 11.0f},  {150.0f, 14.4f}, {220.0f, 19.0f},
+    {320.0f, 24.0f}, {460.0f, 9.0f},  {680.0f, 18.75f},
 };
 
 // 2700 rpm in rad/s.
@@ -64,13 +64,13 @@ OilSystem::OilSystem(unsigned engine, ISimAdapter& adapter, float base_press_psi
     refill_action.set_description_callback([](std::string& text) { text = "Oil Refill"; });
     refill_action.set_status_string_callback([this](std::string& text) {
         char buffer[96];
-        std::snprintf(buffer, sizeof(buffer), "%.0f/4 USG (%0.f/4 - %.0f/4)", mQuantityUsg * 4.0,
-                      mMinQuantityUsg * 4.0, mMaxQuantityUsg * 4.0);
+        std::snprintf(buffer, sizeof(buffer), "%.0f/4 USG (%0.f/4 - %.0f/4)", mQuantityUsg * 4.0, mMinQuantityUsg * 4.0,
+                      mMaxQuantityUsg * 4.0);
         text = buffer;
     });
     refill_action.set_availability_callback([this] {
         return mMaxQuantityUsg != mMinQuantityUsg &&
-               (mQuantityUsg - mMinQuantityUsg) / (mMaxQuantityUsg - mMinQuantityUsg) < 0.75;
+            (mQuantityUsg - mMinQuantityUsg) / (mMaxQuantityUsg - mMinQuantityUsg) < 0.75;
     });
     refill_action.set_urgent_callback([this] { return mQuantityUsg <= mMinQuantityUsg; });
     refill_action.set_price_callback(
@@ -156,8 +156,7 @@ void OilSystem::update(float dt)
 
     const float w = FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_tacrad, n);
     const float u = w / mFullRpmTacrad;
-    const float b =
-        mPropGovernor ? FiniteValues::or_fallback(mPropGovernor->get_current_pitch_ratio(), 1.0f) : 1.0f;
+    const float b = mPropGovernor ? FiniteValues::or_fallback(mPropGovernor->get_current_pitch_ratio(), 1.0f) : 1.0f;
     float target = 0.0f;
     if (w > 1.0f && !is_failing() && !mPump.is_failing()) {
         const float range = mMaxPressPsi - mBasePressPsi;

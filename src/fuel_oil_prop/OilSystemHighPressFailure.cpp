@@ -6,8 +6,8 @@
 
 namespace ZYR {
 
-OilSystemHighPressFailure::OilSystemHighPressFailure(const OilSystem* oil, const ISimAdapter& adapter,
-                                                     float limit_psi, float limit_seconds)
+OilSystemHighPressFailure::OilSystemHighPressFailure(const OilSystem* oil, const ISimAdapter& adapter, float limit_psi,
+                                                     float limit_seconds)
     : mOilSystem(oil)
     , mSimAdapter(adapter)
     , mLimitPsi(limit_psi)
@@ -15,8 +15,8 @@ OilSystemHighPressFailure::OilSystemHighPressFailure(const OilSystem* oil, const
 {
     const std::string name = oil ? oil->name() : "";
     mMessage = name +
-               " is failing because of a too high oil pressure. Tip: warm up the oil before requesting more power "
-               "and use the proper oil for the current season.";
+        " is failing because of a too high oil pressure. Tip: warm up the oil before requesting more power "
+        "and use the proper oil for the current season.";
     mDescription = name + " high press failure.";
 }
 

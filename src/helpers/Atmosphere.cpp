@@ -4,7 +4,10 @@
 
 namespace ZYR {
 
-float Helpers::heat_equation(float a, float b, float c) { return (a - b) * 5.670373e-8f * c; }
+float Helpers::heat_equation(float a, float b, float c)
+{
+    return (a - b) * 5.670373e-8f * c;
+}
 
 float Helpers::air_density_kgm3(float temperature_degc, float pressure_hpa)
 {
@@ -22,7 +25,7 @@ float Helpers::air_density_kglt(float temperature_degc, float pressure_hpa)
 }
 
 float Helpers::kinematic_viscosity(float temperature_degc, float temperature_a_degc, float viscosity_a_cst,
-    float temperature_b_degc, float viscosity_b_cst)
+                                   float temperature_b_degc, float viscosity_b_cst)
 {
     const double offset = static_cast<double>(0.7f);
     auto w = [offset](double nu) { return std::log10(std::log10(nu + offset)); };
@@ -32,7 +35,8 @@ float Helpers::kinematic_viscosity(float temperature_degc, float temperature_a_d
     const double wb = w(viscosity_b_cst);
     const float m = static_cast<float>((wb - w(viscosity_a_cst)) / (std::log10(ta) - std::log10(tb)));
     const float base = static_cast<float>(wb + static_cast<double>(m) * std::log10(tb));
-    const double result = std::pow(10.0, std::pow(10.0, static_cast<double>(base) - static_cast<double>(m) * std::log10(t))) - offset;
+    const double result =
+        std::pow(10.0, std::pow(10.0, static_cast<double>(base) - static_cast<double>(m) * std::log10(t))) - offset;
     return static_cast<float>(result);
 }
 

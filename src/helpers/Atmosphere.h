@@ -11,7 +11,7 @@ float air_density_ratio(float temperature_degc, float pressure_hpa);
 float air_density_kglt(float temperature_degc, float pressure_hpa);
 // Walther relation through two reference points; temperatures in degC, viscosities in cSt.
 float kinematic_viscosity(float temperature_degc, float temperature_a_degc, float viscosity_a_cst,
-    float temperature_b_degc, float viscosity_b_cst);
+                          float temperature_b_degc, float viscosity_b_cst);
 
 } // namespace Helpers
 

@@ -88,8 +88,8 @@ bool Helpers::create_directory(const char* path, const char* separator)
     const std::size_t cut = std::strlen(components.back()) + std::strlen(separator);
     clear_string_split(components);
     const std::string parent(path, cut < path_length ? path_length - cut : 0);
-    const bool parent_ready = parent.empty() || directory_exists(parent.c_str())
-        || create_directory(parent.c_str(), separator);
+    const bool parent_ready =
+        parent.empty() || directory_exists(parent.c_str()) || create_directory(parent.c_str(), separator);
     if (!parent_ready) {
         return false;
     }
@@ -184,7 +184,7 @@ void sync_folder_of(const std::string& path)
 } // namespace
 
 bool Helpers::write_file_atomic(const std::string& path, const std::string& temporary, const std::string& content,
-    unsigned int mode, WriteFailure& failure)
+                                unsigned int mode, WriteFailure& failure)
 {
     failure = WriteFailure();
     auto fail = [&failure](WriteFailure::Step step) {

@@ -21,7 +21,16 @@ bool read_file(const char* path, std::string& content, bool* broken = nullptr);
 
 // The step an atomic write stopped at, and the error of the system there.
 struct WriteFailure {
-    enum Step { NONE, REMOVE_LEFTOVER, CREATE, WRITE, SET_MODE, FLUSH, CLOSE, RENAME };
+    enum Step {
+        NONE,
+        REMOVE_LEFTOVER,
+        CREATE,
+        WRITE,
+        SET_MODE,
+        FLUSH,
+        CLOSE,
+        RENAME
+    };
     Step step = NONE;
     int error = 0;
 };
@@ -31,7 +40,7 @@ struct WriteFailure {
 // the new content, never a part of it. The file gets mode; links are never
 // followed. Logs nothing: on false, failure tells the caller where it broke.
 bool write_file_atomic(const std::string& path, const std::string& temporary, const std::string& content,
-    unsigned int mode, WriteFailure& failure);
+                       unsigned int mode, WriteFailure& failure);
 
 } // namespace Helpers
 

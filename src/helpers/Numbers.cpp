@@ -12,9 +12,15 @@ float Helpers::limit_between(float value, float min, float max)
     return value > max ? max : value;
 }
 
-float Helpers::raise(float x, float ratio) { return x + std::fabs(x) * ratio; }
+float Helpers::raise(float x, float ratio)
+{
+    return x + std::fabs(x) * ratio;
+}
 
-bool Helpers::float_eq(float a, float b) { return float_eq(a, b, 1e-9f); }
+bool Helpers::float_eq(float a, float b)
+{
+    return float_eq(a, b, 1e-9f);
+}
 
 bool Helpers::float_eq(float a, float b, float tolerance)
 {
@@ -67,7 +73,13 @@ unsigned int horner_scheme(unsigned int value, unsigned int from_base, unsigned 
 
 } // namespace
 
-unsigned int Helpers::bcd_to_dec(unsigned int bcd) { return horner_scheme(bcd, 16, 10); }
-unsigned int Helpers::dec_to_bcd(unsigned int dec) { return horner_scheme(dec, 10, 16); }
+unsigned int Helpers::bcd_to_dec(unsigned int bcd)
+{
+    return horner_scheme(bcd, 16, 10);
+}
+unsigned int Helpers::dec_to_bcd(unsigned int dec)
+{
+    return horner_scheme(dec, 10, 16);
+}
 
 } // namespace ZYR

@@ -5,8 +5,8 @@
 namespace ZYR {
 
 namespace {
-const char* const mOilGradeLabels[13] = { "SAE 5", "", "SAE 10", "SAE 10W30", "SAE 10W40", "SAE 20", "SAE 20W50",
-    "SAE 30", "SAE 40", "SAE 50", "SAE 60", "SAE 80", "SAE 90" };
+const char* const mOilGradeLabels[13] = {"SAE 5",  "",       "SAE 10", "SAE 10W30", "SAE 10W40", "SAE 20", "SAE 20W50",
+                                         "SAE 30", "SAE 40", "SAE 50", "SAE 60",    "SAE 80",    "SAE 90"};
 }
 
 const char* Helpers::oilgrades_to_string(OilGrades grade)

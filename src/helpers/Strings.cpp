@@ -58,8 +58,11 @@ void Helpers::clear_string_split(std::vector<char*>& parts)
 
 namespace {
 const char* const mWhiteSpace = " \t\n\v\f\r";
-bool is_c_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_c_blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
+} // namespace
 
 std::string& Helpers::ltrim(std::string& text)
 {
@@ -74,7 +77,10 @@ std::string& Helpers::rtrim(std::string& text)
     return text;
 }
 
-std::string& Helpers::trim(std::string& text) { return ltrim(rtrim(text)); }
+std::string& Helpers::trim(std::string& text)
+{
+    return ltrim(rtrim(text));
+}
 
 char* Helpers::ltrim(char* text)
 {
@@ -97,7 +103,10 @@ char* Helpers::rtrim(char* text)
     return text;
 }
 
-char* Helpers::trim(char* text) { return ltrim(rtrim(text)); }
+char* Helpers::trim(char* text)
+{
+    return ltrim(rtrim(text));
+}
 
 std::string Helpers::replace_all(std::string text, const std::string& from, const std::string& to)
 {
@@ -119,9 +128,15 @@ void Helpers::tolowercase(std::string& text)
     }
 }
 
-bool Helpers::contains(const char* text, const char* part) { return std::strstr(text, part) != nullptr; }
+bool Helpers::contains(const char* text, const char* part)
+{
+    return std::strstr(text, part) != nullptr;
+}
 
-bool Helpers::contains_numbers(const char* text) { return std::strpbrk(text, "0123456789") != nullptr; }
+bool Helpers::contains_numbers(const char* text)
+{
+    return std::strpbrk(text, "0123456789") != nullptr;
+}
 
 bool Helpers::copy_text(char* buffer, std::size_t size, const char* text)
 {
@@ -161,9 +176,21 @@ void substitute(Text& text, const Char (&from)[N], const Char (&to)[N])
 
 } // namespace
 
-void Helpers::encode_string(std::string& text) { substitute(text, mNarrowSecond, mNarrowFirst); }
-void Helpers::decode_string(std::string& text) { substitute(text, mNarrowFirst, mNarrowSecond); }
-void Helpers::encode_string(std::wstring& text) { substitute(text, mWideSecond, mWideFirst); }
-void Helpers::decode_string(std::wstring& text) { substitute(text, mWideFirst, mWideSecond); }
+void Helpers::encode_string(std::string& text)
+{
+    substitute(text, mNarrowSecond, mNarrowFirst);
+}
+void Helpers::decode_string(std::string& text)
+{
+    substitute(text, mNarrowFirst, mNarrowSecond);
+}
+void Helpers::encode_string(std::wstring& text)
+{
+    substitute(text, mWideSecond, mWideFirst);
+}
+void Helpers::decode_string(std::wstring& text)
+{
+    substitute(text, mWideFirst, mWideSecond);
+}
 
 } // namespace ZYR

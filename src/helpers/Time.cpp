@@ -20,7 +20,7 @@ double Helpers::curtime()
 void Helpers::scurtime(char* out)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     const std::string text = format("%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
     copy_text(out, 9, text.c_str());

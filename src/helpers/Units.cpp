@@ -2,28 +2,97 @@
 
 namespace ZYR {
 
-float Helpers::inhg_to_hpa(float inhg) { return inhg * 33.863754f; }
-float Helpers::rpm_to_rads(float rpm) { return static_cast<float>(static_cast<double>(rpm / 60.0f * 2.0f) * 3.14159265359); }
-float Helpers::rads_to_rpm(float rads) { return static_cast<float>(static_cast<double>(rads) / 6.28318530718 * 60.0); }
-float Helpers::degc_to_degf(float degc) { return degc * 1.8f + 32.0f; }
-double Helpers::double_degc_to_degf(double degc) { return degc * static_cast<double>(1.8f) + 32.0; }
-float Helpers::degf_to_degc(float degf) { return (degf - 32.0f) * 5.0f / 9.0f; }
-float Helpers::rad_to_deg(float rad) { return rad * 57.29578f; }
-float Helpers::deg_to_rad(float deg) { return deg / 57.29578f; }
-float Helpers::m_to_inches(float m) { return m * 39.37008f; }
-float Helpers::inches_to_m(float inches) { return inches / 39.37008f; }
-float Helpers::lbs_to_kg(float lbs) { return lbs * 0.45359236f; }
-float Helpers::kg_to_lbs(float kg) { return kg / 0.45359236f; }
-float Helpers::usg_to_lt(float usg) { return static_cast<float>(static_cast<double>(usg) * 3.78); }
-float Helpers::lt_to_usg(float lt) { return static_cast<float>(static_cast<double>(lt) / 3.78); }
-float Helpers::impgal_to_usg(float impgal) { return static_cast<float>(static_cast<double>(impgal) * 1.20095); }
-float Helpers::pph_to_kgs(float pph) { return static_cast<float>(static_cast<double>(pph) / 2.206 / 3600.0); }
-float Helpers::kgs_to_pph(float kgs) { return static_cast<float>(static_cast<double>(kgs * 3600.0f) * 2.206); }
-float Helpers::lbsft_to_nm(float lbsft) { return static_cast<float>(static_cast<double>(lbsft) * 1.35582); }
-float Helpers::ms_to_kts(float ms) { return static_cast<float>(static_cast<double>(ms) * 1.94384); }
-float Helpers::watts_to_hp(float watts) { return watts / 745.6999f; }
-float Helpers::hp_to_watts(float hp) { return hp * 745.6999f; }
-float Helpers::ft_to_m(float ft) { return ft * 0.3048f; }
-float Helpers::m_to_ft(float m) { return m / 0.3048f; }
+float Helpers::inhg_to_hpa(float inhg)
+{
+    return inhg * 33.863754f;
+}
+float Helpers::rpm_to_rads(float rpm)
+{
+    return static_cast<float>(static_cast<double>(rpm / 60.0f * 2.0f) * 3.14159265359);
+}
+float Helpers::rads_to_rpm(float rads)
+{
+    return static_cast<float>(static_cast<double>(rads) / 6.28318530718 * 60.0);
+}
+float Helpers::degc_to_degf(float degc)
+{
+    return degc * 1.8f + 32.0f;
+}
+double Helpers::double_degc_to_degf(double degc)
+{
+    return degc * static_cast<double>(1.8f) + 32.0;
+}
+float Helpers::degf_to_degc(float degf)
+{
+    return (degf - 32.0f) * 5.0f / 9.0f;
+}
+float Helpers::rad_to_deg(float rad)
+{
+    return rad * 57.29578f;
+}
+float Helpers::deg_to_rad(float deg)
+{
+    return deg / 57.29578f;
+}
+float Helpers::m_to_inches(float m)
+{
+    return m * 39.37008f;
+}
+float Helpers::inches_to_m(float inches)
+{
+    return inches / 39.37008f;
+}
+float Helpers::lbs_to_kg(float lbs)
+{
+    return lbs * 0.45359236f;
+}
+float Helpers::kg_to_lbs(float kg)
+{
+    return kg / 0.45359236f;
+}
+float Helpers::usg_to_lt(float usg)
+{
+    return static_cast<float>(static_cast<double>(usg) * 3.78);
+}
+float Helpers::lt_to_usg(float lt)
+{
+    return static_cast<float>(static_cast<double>(lt) / 3.78);
+}
+float Helpers::impgal_to_usg(float impgal)
+{
+    return static_cast<float>(static_cast<double>(impgal) * 1.20095);
+}
+float Helpers::pph_to_kgs(float pph)
+{
+    return static_cast<float>(static_cast<double>(pph) / 2.206 / 3600.0);
+}
+float Helpers::kgs_to_pph(float kgs)
+{
+    return static_cast<float>(static_cast<double>(kgs * 3600.0f) * 2.206);
+}
+float Helpers::lbsft_to_nm(float lbsft)
+{
+    return static_cast<float>(static_cast<double>(lbsft) * 1.35582);
+}
+float Helpers::ms_to_kts(float ms)
+{
+    return static_cast<float>(static_cast<double>(ms) * 1.94384);
+}
+float Helpers::watts_to_hp(float watts)
+{
+    return watts / 745.6999f;
+}
+float Helpers::hp_to_watts(float hp)
+{
+    return hp * 745.6999f;
+}
+float Helpers::ft_to_m(float ft)
+{
+    return ft * 0.3048f;
+}
+float Helpers::m_to_ft(float m)
+{
+    return m / 0.3048f;
+}
 
 } // namespace ZYR

@@ -39,8 +39,8 @@ void BitmapFont::read_glyphs(const std::string& path)
             continue;
         int id = 0;
         CharData data;
-        int read = std::sscanf(line,
-            "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%*d page=%*d chnl=%*d", &id,
+        int read = std::sscanf(
+            line, "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%*d page=%*d chnl=%*d", &id,
             &data.x, &data.y, &data.width, &data.height, &data.xoffset, &data.yoffset);
         if (read < 1 || glyphs.count(id) != 0)
             continue;
@@ -72,8 +72,8 @@ int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale, int
     return write(text, x, y, scale, scale, spacing, alpha);
 }
 
-int BitmapFont::write(
-    const char* text, unsigned x, unsigned y, float scale_x, float scale_y, int spacing, float alpha) const
+int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale_x, float scale_y, int spacing,
+                      float alpha) const
 {
     if (atlas == nullptr || !atlas->loaded() || text == nullptr || *text == '\0')
         return 0;

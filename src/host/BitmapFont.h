@@ -8,7 +8,8 @@ class IGraphicsAdapter;
 class IGraphicsImage;
 
 // A font drawn from a PNG atlas and a BMFont text glyph file, for cockpit displays.
-class BitmapFont {
+class BitmapFont
+{
 public:
     struct CharData {
         int x = 0;

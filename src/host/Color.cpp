@@ -28,17 +28,32 @@ const Color Color::panelBackground(35, 43, 54);
 const Color Color::buttonBackgroundGray(75, 80, 89);
 const Color Color::buttonBackgroundBlue(69, 119, 178);
 
-float Color::get_red_ratio() const { return red_value / 255.0f; }
-float Color::get_green_ratio() const { return green_value / 255.0f; }
-float Color::get_blue_ratio() const { return blue_value / 255.0f; }
-float Color::get_alpha_ratio() const { return alpha_value / 255.0f; }
+float Color::get_red_ratio() const
+{
+    return red_value / 255.0f;
+}
+float Color::get_green_ratio() const
+{
+    return green_value / 255.0f;
+}
+float Color::get_blue_ratio() const
+{
+    return blue_value / 255.0f;
+}
+float Color::get_alpha_ratio() const
+{
+    return alpha_value / 255.0f;
+}
 
 void Color::set_color(Color const& other)
 {
     set_color(other.red_value, other.green_value, other.blue_value, other.alpha_value);
 }
 
-void Color::set_color(float red, float green, float blue) { set_color(red, green, blue, 255.0f); }
+void Color::set_color(float red, float green, float blue)
+{
+    set_color(red, green, blue, 255.0f);
+}
 
 void Color::set_color(float red, float green, float blue, float alpha)
 {
@@ -50,8 +65,8 @@ void Color::set_color(float red, float green, float blue, float alpha)
 
 bool Color::equals(Color const& other) const
 {
-    return Helpers::float_eq(blue_value, other.blue_value) && Helpers::float_eq(red_value, other.red_value)
-        && Helpers::float_eq(green_value, other.green_value) && Helpers::float_eq(alpha_value, other.alpha_value);
+    return Helpers::float_eq(blue_value, other.blue_value) && Helpers::float_eq(red_value, other.red_value) &&
+        Helpers::float_eq(green_value, other.green_value) && Helpers::float_eq(alpha_value, other.alpha_value);
 }
 
 void Color::to_opengl_rgb_array(float (&out)[3]) const

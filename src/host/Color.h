@@ -5,12 +5,19 @@
 namespace ZYR {
 
 // An RGBA colour, components on the 0-255 scale, neither clamped nor rounded.
-class Color {
+class Color
+{
 public:
     // constexpr so that the palette is constant-initialised, valid before any code runs.
-    constexpr Color(float red, float green, float blue) : Color(red, green, blue, 255.0f) {}
+    constexpr Color(float red, float green, float blue)
+        : Color(red, green, blue, 255.0f)
+    {
+    }
     constexpr Color(float red, float green, float blue, float alpha)
-        : red_value(red), blue_value(blue), green_value(green), alpha_value(alpha)
+        : red_value(red)
+        , blue_value(blue)
+        , green_value(green)
+        , alpha_value(alpha)
     {
     }
     virtual ~Color() = default;

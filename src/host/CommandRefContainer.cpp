@@ -37,7 +37,11 @@ bool CommandRefContainer::fan_out(ISimAdapter::CommandPhase phase)
 {
     struct Walk {
         CommandRefContainer& owner;
-        explicit Walk(CommandRefContainer& c) : owner(c) { ++owner.mWalking; }
+        explicit Walk(CommandRefContainer& c)
+            : owner(c)
+        {
+            ++owner.mWalking;
+        }
         ~Walk()
         {
             if (--owner.mWalking == 0 && owner.mDetachedWhileWalking) {

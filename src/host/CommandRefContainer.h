@@ -16,7 +16,8 @@ struct CallbackContainer {
 // registration order. Handlers may attach or detach handlers of the same
 // command while it fans out: the walk covers the handlers attached when it
 // began, skips those detached meanwhile, and frees them once it is over.
-class CommandRefContainer {
+class CommandRefContainer
+{
 public:
     CommandRefContainer() = default;
     CommandRefContainer(const CommandRefContainer&) = delete;

@@ -16,8 +16,10 @@ const OwnCommand mOwnCommands[] = {
     {CommandId::kneeboard_prev_page, "tavermond/zyr/kneeboard/prev_page", "Show the previous kneeboard page"},
     {CommandId::engine_cowl_close_full, "tavermond/zyr/engine/cowl_close_full", "Fully close the cowl flaps"},
     {CommandId::engine_cowl_open_full, "tavermond/zyr/engine/cowl_open_full", "Fully open the cowl flaps"},
-    {CommandId::engine_fuelpump_toggle_hi_switch_1, "tavermond/zyr/engine/fuelpump/toggle_hi_switch_1", "Toggle the HI electric fuel pump switch #1"},
-    {CommandId::engine_fuelpump_toggle_hi_switch_2, "tavermond/zyr/engine/fuelpump/toggle_hi_switch_2", "Toggle the HI electric fuel pump switch #2"},
+    {CommandId::engine_fuelpump_toggle_hi_switch_1, "tavermond/zyr/engine/fuelpump/toggle_hi_switch_1",
+     "Toggle the HI electric fuel pump switch #1"},
+    {CommandId::engine_fuelpump_toggle_hi_switch_2, "tavermond/zyr/engine/fuelpump/toggle_hi_switch_2",
+     "Toggle the HI electric fuel pump switch #2"},
     {CommandId::engine_mixture_down_slow, "tavermond/zyr/engine/mixture_down_slow", "All mixtures down slow"},
     {CommandId::engine_mixture_down_1_slow, "tavermond/zyr/engine/mixture_down_1_slow", "Mixture #1 down slow"},
     {CommandId::engine_mixture_down_2_slow, "tavermond/zyr/engine/mixture_down_2_slow", "Mixture #2 down slow"},
@@ -27,9 +29,12 @@ const OwnCommand mOwnCommands[] = {
     {CommandId::walkaround_toggle, "tavermond/zyr/walkaround/toggle", "Toggle the walkaround mode"},
     {CommandId::walkaround_next, "tavermond/zyr/walkaround/next", "Next walkaround station"},
     {CommandId::walkaround_previous, "tavermond/zyr/walkaround/previous", "Previous walkaround station"},
-    {CommandId::walkaround_action, "tavermond/zyr/walkaround/action", "Execute the action of the current walkaround station"},
-    {CommandId::walkaround_static_elements_toggle, "tavermond/zyr/walkaround/static_elements/toggle", "Toggle the static elements"},
-    {CommandId::view_pan_with_mouse, "tavermond/zyr/view/pan_with_mouse", "Keep pressed to pan using the mouse while in walkaround or towing modes"},
+    {CommandId::walkaround_action, "tavermond/zyr/walkaround/action",
+     "Execute the action of the current walkaround station"},
+    {CommandId::walkaround_static_elements_toggle, "tavermond/zyr/walkaround/static_elements/toggle",
+     "Toggle the static elements"},
+    {CommandId::view_pan_with_mouse, "tavermond/zyr/view/pan_with_mouse",
+     "Keep pressed to pan using the mouse while in walkaround or towing modes"},
 };
 const std::size_t mOwnCommandCount = sizeof(mOwnCommands) / sizeof(mOwnCommands[0]);
 

@@ -11,12 +11,28 @@ namespace ZYR {
 namespace {
 
 // Widths in atlas pixels by group of characters; the atlas is drawn to match.
-const std::pair<unsigned, const char*> mWidthsA[] = {{1, "l|"}, {2, "!',.;I"}, {3, ":]`ij"},
-    {4, "\"()-1[rt{}"}, {5, "*/\\^f"}, {6, "359<=>?BEFJL_acdeghknqsuvxyz"}, {7, "$+024678DHKNPRSTUZbop"},
-    {8, "#&ACGOQVXY"}, {9, "%Mw"}, {10, "m"}, {11, "@W"}};
-const std::pair<unsigned, const char*> mWidthsB[] = {{2, "'"}, {3, ",.1I`"}, {4, "!:;il|"}, {5, "\"*"},
-    {6, "-/79?L]^aceorstvz"}, {7, "()046<>CJU[\\fghjknqu{}"}, {8, "$238ADEGHPRSVYZ_bdpxy"},
-    {9, "+5=BFKNOQTX"}, {10, "#&Ww"}, {11, "%Mm"}, {12, "@"}};
+const std::pair<unsigned, const char*> mWidthsA[] = {{1, "l|"},
+                                                     {2, "!',.;I"},
+                                                     {3, ":]`ij"},
+                                                     {4, "\"()-1[rt{}"},
+                                                     {5, "*/\\^f"},
+                                                     {6, "359<=>?BEFJL_acdeghknqsuvxyz"},
+                                                     {7, "$+024678DHKNPRSTUZbop"},
+                                                     {8, "#&ACGOQVXY"},
+                                                     {9, "%Mw"},
+                                                     {10, "m"},
+                                                     {11, "@W"}};
+const std::pair<unsigned, const char*> mWidthsB[] = {{2, "'"},
+                                                     {3, ",.1I`"},
+                                                     {4, "!:;il|"},
+                                                     {5, "\"*"},
+                                                     {6, "-/79?L]^aceorstvz"},
+                                                     {7, "()046<>CJU[\\fghjknqu{}"},
+                                                     {8, "$238ADEGHPRSVYZ_bdpxy"},
+                                                     {9, "+5=BFKNOQTX"},
+                                                     {10, "#&Ww"},
+                                                     {11, "%Mm"},
+                                                     {12, "@"}};
 
 template <std::size_t N>
 void set_widths(GLFontDescriptor& face, const std::pair<unsigned, const char*> (&table)[N])
@@ -50,12 +66,12 @@ GLFont::GLFont(IGraphicsAdapter& adapter, ISimFilesAdapter const& files)
 const GLFontDescriptor& GLFont::typeToDescriptor(FontType type) const
 {
     switch (type) {
-    case SMALL:
-    case SMALL_BOLD:
-    case NORMAL_BOLD:
-        return faces[type];
-    default:
-        return faces[NORMAL];
+        case SMALL:
+        case SMALL_BOLD:
+        case NORMAL_BOLD:
+            return faces[type];
+        default:
+            return faces[NORMAL];
     }
 }
 
@@ -69,8 +85,7 @@ unsigned GLFont::write(const char* text, unsigned x, unsigned y, unsigned wrap_w
     return write(text, x, y, wrap_width, 1.0f, type);
 }
 
-unsigned GLFont::write(
-    const char* text, unsigned x, unsigned y, unsigned wrap_width, float scale, FontType type) const
+unsigned GLFont::write(const char* text, unsigned x, unsigned y, unsigned wrap_width, float scale, FontType type) const
 {
     const GLFontDescriptor& face = typeToDescriptor(type);
     if (atlas == nullptr || !atlas->loaded() || text == nullptr)
@@ -91,7 +106,7 @@ unsigned GLFont::write(
             const unsigned sx = face.get_x(c);
             const unsigned sy = face.get_y(c);
             atlas->draw(sx, sy, sx + cw, sy + h, x + column, y - line_offset + above, x + column + w,
-                y - line_offset - below);
+                        y - line_offset - below);
         }
         column += w;
         if (c == ' ') {

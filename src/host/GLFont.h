@@ -8,10 +8,16 @@ class IGraphicsImage;
 class ISimFilesAdapter;
 
 // The face of the report font; any value other than 0, 1 and 3 means NORMAL.
-enum FontType : int { SMALL = 0, SMALL_BOLD = 1, NORMAL = 2, NORMAL_BOLD = 3 };
+enum FontType : int {
+    SMALL = 0,
+    SMALL_BOLD = 1,
+    NORMAL = 2,
+    NORMAL_BOLD = 3
+};
 
 // The maintenance report's font: four faces cut from the atlas "menu/fonts.png".
-class GLFont {
+class GLFont
+{
 public:
     GLFont(IGraphicsAdapter& adapter, ISimFilesAdapter const& files);
     virtual ~GLFont() = default;
@@ -23,8 +29,7 @@ public:
     // Each returns the text's width on one line.
     unsigned write(const char* text, unsigned x, unsigned y, unsigned wrap_width) const;
     unsigned write(const char* text, unsigned x, unsigned y, unsigned wrap_width, FontType type) const;
-    unsigned write(
-        const char* text, unsigned x, unsigned y, unsigned wrap_width, float scale, FontType type) const;
+    unsigned write(const char* text, unsigned x, unsigned y, unsigned wrap_width, float scale, FontType type) const;
     // At the scale the face was last written with.
     unsigned measure_string(const char* text, FontType type) const;
     const GLFontDescriptor& typeToDescriptor(FontType type) const;

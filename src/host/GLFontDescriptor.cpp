@@ -14,14 +14,21 @@ bool in_atlas(char c)
 
 } // namespace
 
-GLFontDescriptor::GLFontDescriptor(
-    unsigned x, unsigned y, unsigned cell_width, unsigned cell_height, unsigned chars_per_row)
-    : x(x), y(y), cell_width(cell_width), cell_height(cell_height), line_height(cell_height),
-      chars_per_row(chars_per_row)
+GLFontDescriptor::GLFontDescriptor(unsigned x, unsigned y, unsigned cell_width, unsigned cell_height,
+                                   unsigned chars_per_row)
+    : x(x)
+    , y(y)
+    , cell_width(cell_width)
+    , cell_height(cell_height)
+    , line_height(cell_height)
+    , chars_per_row(chars_per_row)
 {
 }
 
-void GLFontDescriptor::set_chars_width(std::string chars, unsigned width) { chars_width[std::move(chars)] = width; }
+void GLFontDescriptor::set_chars_width(std::string chars, unsigned width)
+{
+    chars_width[std::move(chars)] = width;
+}
 
 unsigned GLFontDescriptor::get_x(char c) const
 {

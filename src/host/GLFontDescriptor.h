@@ -6,7 +6,8 @@ namespace ZYR {
 
 // One face of the report font: glyphs '!' to '}' on a fixed grid of an atlas,
 // each as wide as its width group says.
-class GLFontDescriptor {
+class GLFontDescriptor
+{
 public:
     GLFontDescriptor(unsigned x, unsigned y, unsigned cell_width, unsigned cell_height, unsigned chars_per_row);
     virtual ~GLFontDescriptor() = default;

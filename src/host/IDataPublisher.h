@@ -16,8 +16,7 @@ public:
     virtual void publish_int_array(const char* name, int size, std::function<void(IDataPublisherArray<int>&)> reader,
                                    std::function<void(IDataPublisherArray<int>&)> writer) = 0;
     // Writable exactly when the setter is not empty.
-    virtual void publish_float(const char* name, std::function<float()> getter,
-                               std::function<void(float)> setter) = 0;
+    virtual void publish_float(const char* name, std::function<float()> getter, std::function<void(float)> setter) = 0;
     virtual void publish_float_array(const char* name, int size,
                                      std::function<void(IDataPublisherArray<float>&)> reader,
                                      std::function<void(IDataPublisherArray<float>&)> writer) = 0;

@@ -24,7 +24,8 @@ enum EqualizerPosition : int {
 
 // Colours and levels a group of sounds: each band's gain is the product of curves of
 // simulation values, applied in the outside view, the cockpit view or always.
-class IEqualizer : public IActivated, public IUpdate {
+class IEqualizer : public IActivated, public IUpdate
+{
 public:
     void on_enable() override = 0;
     // Releases everything; the equalizer is as new afterwards.
@@ -32,10 +33,10 @@ public:
     ~IEqualizer() override = default;
     // The provider is kept by reference and must outlive the equalizer's use of it.
     virtual void add_gain_provider(EqualizerBand band, EqualizerPosition position, const IValueProvider& provider,
-        Points points) = 0;
+                                   Points points) = 0;
     // One provider driving the five bands through five curves.
-    virtual void add_gain_provider(EqualizerPosition position, const IValueProvider& provider, Points low,
-        Points mid1, Points mid2, Points high, Points volume) = 0;
+    virtual void add_gain_provider(EqualizerPosition position, const IValueProvider& provider, Points low, Points mid1,
+                                   Points mid2, Points high, Points volume) = 0;
     virtual void set_view_is_external(bool external) = 0;
     void update(float dt) override = 0;
 };

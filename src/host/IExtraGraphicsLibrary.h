@@ -7,12 +7,16 @@ class Color;
 class IWindow;
 
 // Drawing services that need the host itself.
-class IExtraGraphicsLibrary {
+class IExtraGraphicsLibrary
+{
 public:
-    enum DrawingPhase : int { GAUGES = 0, WINDOW = 1 };
+    enum DrawingPhase : int {
+        GAUGES = 0,
+        WINDOW = 1
+    };
 
-    virtual void set_graphics_state(int fog, int texture_units, int lighting, int alpha_testing,
-        int alpha_blending, int depth_testing, int depth_writing) = 0;
+    virtual void set_graphics_state(int fog, int texture_units, int lighting, int alpha_testing, int alpha_blending,
+                                    int depth_testing, int depth_writing) = 0;
     // wrap_width of 0 or less draws one line.
     virtual void draw_string(const char* text, Color const& colour, int x, int y, int wrap_width) = 0;
     virtual float measure_string(const char* text) const = 0;

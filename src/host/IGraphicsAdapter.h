@@ -5,7 +5,8 @@
 namespace ZYR {
 
 // The drawing service every window, widget and display is given.
-class IGraphicsAdapter : public IGraphicsLibrary, public IExtraGraphicsLibrary {
+class IGraphicsAdapter : public IGraphicsLibrary, public IExtraGraphicsLibrary
+{
 public:
     ~IGraphicsAdapter() override = default;
 };

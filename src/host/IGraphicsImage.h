@@ -4,14 +4,15 @@ namespace ZYR {
 
 // A PNG picture drawn as a textured rectangle. Source rectangles are picture
 // pixels from the top-left corner, y downwards.
-class IGraphicsImage {
+class IGraphicsImage
+{
 public:
     virtual void load() = 0;
     virtual void draw(unsigned x1, unsigned y1, unsigned x2, unsigned y2) const = 0;
-    virtual void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1,
-        unsigned dx2, unsigned dy2) const = 0;
-    virtual void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1,
-        unsigned dx2, unsigned dy2, float alpha) const = 0;
+    virtual void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
+                      unsigned dy2) const = 0;
+    virtual void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
+                      unsigned dy2, float alpha) const = 0;
     virtual bool loaded() const = 0;
     // Nearest-pixel filtering from the next load on.
     virtual void sharpen(bool sharp) = 0;

@@ -7,7 +7,8 @@ class Color;
 class IGraphicsImage;
 
 // Two-dimensional primitives in window pixels, origin lower left, y upwards.
-class IGraphicsLibrary {
+class IGraphicsLibrary
+{
 public:
     virtual void draw_abs_line(int x1, int y1, int x2, int y2, Color const& colour, int width) = 0;
     virtual void draw_abs_line(Points points, Color const& colour, int width) = 0;

@@ -3,7 +3,8 @@
 namespace ZYR {
 
 // The host's current drawing matrices and viewport.
-class IGraphicsMatrixProvider {
+class IGraphicsMatrixProvider
+{
 public:
     // 16 floats, column by column.
     virtual void get_modelview_matrix(float* out) const = 0;

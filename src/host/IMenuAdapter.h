@@ -5,7 +5,8 @@ namespace ZYR {
 
 // Entries of the host's plug-ins menu. Parent 0 is that menu; other parents are
 // ids returned by append_menu.
-class IMenuAdapter {
+class IMenuAdapter
+{
 public:
     // The id of a new entry with a sub-menu; 0 when the parent is not found.
     virtual unsigned int append_menu(const char* name, unsigned int parent) = 0;

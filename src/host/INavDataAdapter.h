@@ -4,7 +4,8 @@ namespace ZYR {
 
 // Airport questions to the host's navigation database. Identifier buffers hold
 // at least the host's identifier size (32 characters).
-class INavDataAdapter {
+class INavDataAdapter
+{
 public:
     virtual ~INavDataAdapter() = default;
     // An empty text when there is no airport.

@@ -5,7 +5,8 @@
 namespace ZYR {
 
 // Another plug-in loaded in the host.
-class IPluginRef {
+class IPluginRef
+{
 public:
     using MessageCallback = std::function<void(long message, void* param)>;
 

@@ -5,7 +5,8 @@ namespace ZYR {
 class IPluginRef;
 
 // Finds other plug-ins of the host by signature.
-class IPluginsAdapter {
+class IPluginsAdapter
+{
 public:
     // A new reference for every call (owned by the adapter), or null when the
     // host knows no such plug-in.

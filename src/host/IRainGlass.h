@@ -4,7 +4,8 @@ namespace ZYR {
 
 // What an aircraft's rain-on-glass set-up may write into the rain plug-in,
 // through the bridge that talks to it.
-class IRainGlass {
+class IRainGlass
+{
 public:
     static constexpr int mGlassCount = 4;
     static constexpr int mZDepthCount = 14;

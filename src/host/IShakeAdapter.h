@@ -4,7 +4,8 @@ namespace ZYR {
 
 // The camera-shake plug-in's engine vibration and g-force settings. Every
 // operation is harmless when that plug-in is not installed.
-class IShakeAdapter {
+class IShakeAdapter
+{
 public:
     virtual void override_engine_vibrations(bool on) = 0;
     virtual void set_engine_vibration_ratio(unsigned engine, float ratio) = 0;

@@ -21,11 +21,19 @@ class IPluginDisabler;
 
 // The one door between the simulation and the host. Sub-adapters are owned by
 // the adapter; callers never delete them.
-class ISimAdapter {
+class ISimAdapter
+{
 public:
-    enum CommandPhase { COMMAND_BEGIN = 0, COMMAND_CONTINUE = 1, COMMAND_END = 2 };
+    enum CommandPhase {
+        COMMAND_BEGIN = 0,
+        COMMAND_CONTINUE = 1,
+        COMMAND_END = 2
+    };
     // 0: handled, the host stops; anything else lets the host go on.
-    enum CommandResult { COMMAND_HANDLED = 0, COMMAND_CONTINUE_HOST = 1 };
+    enum CommandResult {
+        COMMAND_HANDLED = 0,
+        COMMAND_CONTINUE_HOST = 1
+    };
     using CommandHandler = std::function<CommandResult(CommandPhase)>;
 
     // Size of the text buffers get_plane_path, get_plane_notes and get_plane_descr fill.

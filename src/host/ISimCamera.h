@@ -6,7 +6,8 @@ class IPosition3D;
 
 // The view camera: the eye relative to the aircraft, metres in aircraft axes,
 // heading relative to the aircraft's true heading, pitch and roll absolute.
-class ISimCamera {
+class ISimCamera
+{
 public:
     // Takes position and attitude as the base pose; reset clears the user's offsets.
     virtual void set_position(const IPosition3D& position, bool reset) = 0;

@@ -6,7 +6,8 @@ namespace ZYR {
 // Where the plug-in's files lie. Every operation writes a NUL-terminated path
 // into the caller's buffer of size characters; a path that does not fit gives
 // an empty text, which callers log and then write nothing.
-class ISimFilesAdapter {
+class ISimFilesAdapter
+{
 public:
     // The size of the path buffers throughout the system.
     static constexpr std::size_t PATH_SIZE = 2048;

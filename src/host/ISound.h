@@ -7,7 +7,8 @@ class ISimCamera;
 
 // One sound from a WAV file, placed in 3-D around the listener. A sound that failed to
 // load accepts and ignores every command.
-class ISound : public IUpdate {
+class ISound : public IUpdate
+{
 public:
     // Places the source for this frame and re-applies the gain; called once a frame while in use.
     void update(float dt) override = 0;

@@ -14,7 +14,8 @@ enum EqualizerType : int {
 };
 
 // Makes sounds from WAV files (full paths) and keeps one shared sound per path.
-class ISoundAdapter {
+class ISoundAdapter
+{
 public:
     // Owned and deleted by the caller; returned even when it failed to load.
     virtual ISound* new_sound(const char* path, EqualizerType type) = 0;

@@ -4,14 +4,32 @@
 namespace ZYR {
 
 // One host window: desktop pixels, x to the right, y upwards, top above bottom.
-class IWindow {
+class IWindow
+{
 public:
-    enum MouseStatus : int { MOUSE_DOWN = 0, MOUSE_DRAG = 1, MOUSE_UP = 2 };
-    enum HandlerResult : int { NOT_HANDLED = 0, HANDLED = 1 };
+    enum MouseStatus : int {
+        MOUSE_DOWN = 0,
+        MOUSE_DRAG = 1,
+        MOUSE_UP = 2
+    };
+    enum HandlerResult : int {
+        NOT_HANDLED = 0,
+        HANDLED = 1
+    };
     // The host's window layers; a flight overlay gets no frame of its own.
-    enum LayerType : int { FLIGHT_OVERLAY = 0, FLOATING_WINDOWS = 1, MODAL = 2, GROWL_NOTIFICATIONS = 3 };
+    enum LayerType : int {
+        FLIGHT_OVERLAY = 0,
+        FLOATING_WINDOWS = 1,
+        MODAL = 2,
+        GROWL_NOTIFICATIONS = 3
+    };
     // Where the toolkit places a new window.
-    enum Position : int { RIGHT = 0, LEFT = 1, CENTER = 2, LEFT_CENTER = 3 };
+    enum Position : int {
+        RIGHT = 0,
+        LEFT = 1,
+        CENTER = 2,
+        LEFT_CENTER = 3
+    };
     enum VirtualKey : int {
         VK_NONE = 0,
         VK_RETURN = 1,
@@ -36,7 +54,8 @@ public:
         VK_HELP = 21,
     };
 
-    class KeyFlag {
+    class KeyFlag
+    {
     public:
         virtual ~KeyFlag() = default;
         bool option_alt = false;

@@ -44,14 +44,14 @@ void BoxInstallerNotices::show_flight_model_notice(const InstallerNotice& notice
 
 void BoxInstallerNotices::ask(const InstallerNotice& question, std::function<void(bool)> answer)
 {
-    questions.push_back(Question { std::make_unique<ConfirmBox>(graphics_adapter), std::move(answer) });
+    questions.push_back(Question{std::make_unique<ConfirmBox>(graphics_adapter), std::move(answer)});
     ConfirmBox& box = *questions.back().box;
     box.set_title(question.title);
     for (const std::string& line : question.lines) {
         box.add_line(line);
     }
-    box.on_click(&BoxInstallerNotices::on_answer, reinterpret_cast<long>(this),
-        static_cast<long>(questions.size() - 1), 0);
+    box.on_click(&BoxInstallerNotices::on_answer, reinterpret_cast<long>(this), static_cast<long>(questions.size() - 1),
+                 0);
     box.show(static_cast<unsigned>(question.width), static_cast<unsigned>(question.height));
 }
 

@@ -14,7 +14,8 @@ class MessageBox;
 // The setup's notices as the toolkit's message and confirmation boxes. Every
 // box stays owned here until the notices are destroyed, so a box that a newer
 // one replaced stays open until the user closes it.
-class BoxInstallerNotices : public IInstallerNotices {
+class BoxInstallerNotices : public IInstallerNotices
+{
 public:
     explicit BoxInstallerNotices(IGraphicsAdapter& graphics_adapter);
     ~BoxInstallerNotices() override;

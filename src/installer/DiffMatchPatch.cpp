@@ -96,7 +96,7 @@ long size(const Diffs& diffs)
 
 // Lines as characters, for the line-level first pass.
 std::wstring lines_to_chars(const std::wstring& text, std::vector<std::wstring>& lines,
-    std::map<std::wstring, long>& hashes, long max_lines)
+                            std::map<std::wstring, long>& hashes, long max_lines)
 {
     std::wstring chars;
     long line_start = 0;
@@ -128,8 +128,8 @@ std::wstring lines_to_chars(const std::wstring& text, std::vector<std::wstring>&
 // patch files are made with; outside ASCII an approximation.
 bool is_space(wchar_t c)
 {
-    return (c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x20) || c == 0x85 || c == 0xa0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000;
+    return (c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x20) || c == 0x85 || c == 0xa0 || c == 0x1680 ||
+        (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000;
 }
 
 bool is_alnum(wchar_t c)
@@ -143,8 +143,8 @@ bool is_alnum(wchar_t c)
     if (c == 0xd7 || c == 0xf7 || is_space(c)) {
         return false;
     }
-    return !((c >= 0x2000 && c <= 0x2bff) || (c >= 0x3000 && c <= 0x303f) || (c >= 0xfe30 && c <= 0xfe4f)
-        || (c >= 0xff00 && c <= 0xff0f) || (c >= 0xff1a && c <= 0xff20) || c == 0xfffd);
+    return !((c >= 0x2000 && c <= 0x2bff) || (c >= 0x3000 && c <= 0x303f) || (c >= 0xfe30 && c <= 0xfe4f) ||
+             (c >= 0xff00 && c <= 0xff0f) || (c >= 0xff1a && c <= 0xff20) || c == 0xfffd);
 }
 
 bool blank_line_end(const std::wstring& text)
@@ -154,8 +154,8 @@ bool blank_line_end(const std::wstring& text)
 
 bool blank_line_start(const std::wstring& text)
 {
-    return starts_with(text, L"\n\n") || starts_with(text, L"\n\r\n") || starts_with(text, L"\r\n\n")
-        || starts_with(text, L"\r\n\r\n");
+    return starts_with(text, L"\n\n") || starts_with(text, L"\n\r\n") || starts_with(text, L"\r\n\n") ||
+        starts_with(text, L"\r\n\r\n");
 }
 
 // How well a boundary between one and two falls on a word, line or blank line.
@@ -201,8 +201,8 @@ std::wstring percent_encode(const std::wstring& text)
     const char* hex = "0123456789ABCDEF";
     for (char ch : bytes) {
         const unsigned char b = static_cast<unsigned char>(ch);
-        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')
-            || mSafe.find(static_cast<char>(b)) != std::string::npos) {
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') ||
+            mSafe.find(static_cast<char>(b)) != std::string::npos) {
             out += static_cast<wchar_t>(b);
         } else {
             out += L'%';
@@ -304,13 +304,14 @@ bool parse_header(const std::wstring& line, DiffMatchPatch::Patch& patch)
         at += part.size();
         return true;
     };
-    return expect(L"@@ -") && parse_coordinates(line, at, patch.start1, patch.length1) && expect(L" +")
-        && parse_coordinates(line, at, patch.start2, patch.length2) && expect(L" @@") && at == line.size();
+    return expect(L"@@ -") && parse_coordinates(line, at, patch.start1, patch.length1) && expect(L" +") &&
+        parse_coordinates(line, at, patch.start2, patch.length2) && expect(L" @@") && at == line.size();
 }
 
 } // namespace
 
-DiffMatchPatch::Diffs DiffMatchPatch::diff_main(const std::wstring& text1, const std::wstring& text2, bool checklines) const
+DiffMatchPatch::Diffs DiffMatchPatch::diff_main(const std::wstring& text1, const std::wstring& text2,
+                                                bool checklines) const
 {
     Clock::time_point deadline = Clock::time_point::max();
     if (Diff_Timeout > 0) {
@@ -320,10 +321,10 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_main(const std::wstring& text1, const
 }
 
 DiffMatchPatch::Diffs DiffMatchPatch::diff_main(const std::wstring& text1_in, const std::wstring& text2_in,
-    bool checklines, Clock::time_point deadline) const
+                                                bool checklines, Clock::time_point deadline) const
 {
     if (text1_in == text2_in) {
-        return text1_in.empty() ? Diffs {} : Diffs { { EQUAL, text1_in } };
+        return text1_in.empty() ? Diffs{} : Diffs{{EQUAL, text1_in}};
     }
     long common = diff_commonPrefix(text1_in, text2_in);
     const std::wstring prefix = head(text1_in, common);
@@ -338,23 +339,23 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_main(const std::wstring& text1_in, co
     }
     Diffs diffs = diff_compute(text1, text2, checklines, deadline);
     if (!prefix.empty()) {
-        diffs.insert(diffs.begin(), Diff { EQUAL, prefix });
+        diffs.insert(diffs.begin(), Diff{EQUAL, prefix});
     }
     if (!suffix.empty()) {
-        diffs.push_back(Diff { EQUAL, suffix });
+        diffs.push_back(Diff{EQUAL, suffix});
     }
     diff_cleanupMerge(diffs);
     return diffs;
 }
 
 DiffMatchPatch::Diffs DiffMatchPatch::diff_compute(const std::wstring& text1, const std::wstring& text2,
-    bool checklines, Clock::time_point deadline) const
+                                                   bool checklines, Clock::time_point deadline) const
 {
     if (text1.empty()) {
-        return { { INSERT, text2 } };
+        return {{INSERT, text2}};
     }
     if (text2.empty()) {
-        return { { DELETE, text1 } };
+        return {{DELETE, text1}};
     }
     const bool first_longer = text1.size() > text2.size();
     const std::wstring& longtext = first_longer ? text1 : text2;
@@ -362,16 +363,16 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_compute(const std::wstring& text1, co
     const long i = find(longtext, shorttext);
     if (i != -1) {
         const Operation op = first_longer ? DELETE : INSERT;
-        return { { op, head(longtext, i) }, { EQUAL, shorttext }, { op, from(longtext, i + len(shorttext)) } };
+        return {{op, head(longtext, i)}, {EQUAL, shorttext}, {op, from(longtext, i + len(shorttext))}};
     }
     if (shorttext.size() == 1) {
-        return { { DELETE, text1 }, { INSERT, text2 } };
+        return {{DELETE, text1}, {INSERT, text2}};
     }
     std::vector<std::wstring> hm;
     if (diff_halfMatch(text1, text2, hm)) {
         Diffs diffs = diff_main(hm[0], hm[2], checklines, deadline);
         const Diffs diffs_b = diff_main(hm[1], hm[3], checklines, deadline);
-        diffs.push_back(Diff { EQUAL, hm[4] });
+        diffs.push_back(Diff{EQUAL, hm[4]});
         diffs.insert(diffs.end(), diffs_b.begin(), diffs_b.end());
         return diffs;
     }
@@ -382,9 +383,9 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_compute(const std::wstring& text1, co
 }
 
 DiffMatchPatch::Diffs DiffMatchPatch::diff_lineMode(std::wstring text1, std::wstring text2,
-    Clock::time_point deadline) const
+                                                    Clock::time_point deadline) const
 {
-    std::vector<std::wstring> lines { L"" };
+    std::vector<std::wstring> lines{L""};
     std::map<std::wstring, long> hashes;
     text1 = lines_to_chars(text1, lines, hashes, 666666);
     text2 = lines_to_chars(text2, lines, hashes, 1114111);
@@ -398,7 +399,7 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_lineMode(std::wstring text1, std::wst
     }
     diff_cleanupSemantic(diffs);
 
-    diffs.push_back(Diff { EQUAL, L"" });
+    diffs.push_back(Diff{EQUAL, L""});
     long pointer = 0;
     long count_delete = 0;
     long count_insert = 0;
@@ -432,7 +433,7 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_lineMode(std::wstring text1, std::wst
 }
 
 DiffMatchPatch::Diffs DiffMatchPatch::diff_bisect(const std::wstring& text1, const std::wstring& text2,
-    Clock::time_point deadline) const
+                                                  Clock::time_point deadline) const
 {
     const long text1_length = len(text1);
     const long text2_length = len(text2);
@@ -462,7 +463,8 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_bisect(const std::wstring& text1, con
                 x1 = at(v1, k1_offset - 1) + 1;
             }
             long y1 = x1 - k1;
-            while (x1 < text1_length && y1 < text2_length && text1[static_cast<std::size_t>(x1)] == text2[static_cast<std::size_t>(y1)]) {
+            while (x1 < text1_length && y1 < text2_length &&
+                   text1[static_cast<std::size_t>(x1)] == text2[static_cast<std::size_t>(y1)]) {
                 ++x1;
                 ++y1;
             }
@@ -490,8 +492,9 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_bisect(const std::wstring& text1, con
                 x2 = at(v2, k2_offset - 1) + 1;
             }
             long y2 = x2 - k2;
-            while (x2 < text1_length && y2 < text2_length
-                && text1[static_cast<std::size_t>(text1_length - x2 - 1)] == text2[static_cast<std::size_t>(text2_length - y2 - 1)]) {
+            while (x2 < text1_length && y2 < text2_length &&
+                   text1[static_cast<std::size_t>(text1_length - x2 - 1)] ==
+                       text2[static_cast<std::size_t>(text2_length - y2 - 1)]) {
                 ++x2;
                 ++y2;
             }
@@ -513,11 +516,11 @@ DiffMatchPatch::Diffs DiffMatchPatch::diff_bisect(const std::wstring& text1, con
             }
         }
     }
-    return { { DELETE, text1 }, { INSERT, text2 } };
+    return {{DELETE, text1}, {INSERT, text2}};
 }
 
 DiffMatchPatch::Diffs DiffMatchPatch::diff_bisectSplit(const std::wstring& text1, const std::wstring& text2, long x,
-    long y, Clock::time_point deadline) const
+                                                       long y, Clock::time_point deadline) const
 {
     Diffs diffs = diff_main(head(text1, x), head(text2, y), false, deadline);
     const Diffs diffs_b = diff_main(from(text1, x), from(text2, y), false, deadline);
@@ -580,7 +583,7 @@ long DiffMatchPatch::diff_commonOverlap(const std::wstring& text1_in, const std:
 }
 
 bool DiffMatchPatch::diff_halfMatch(const std::wstring& text1, const std::wstring& text2,
-    std::vector<std::wstring>& result) const
+                                    std::vector<std::wstring>& result) const
 {
     if (Diff_Timeout <= 0) {
         return false;
@@ -602,13 +605,13 @@ bool DiffMatchPatch::diff_halfMatch(const std::wstring& text1, const std::wstrin
     if (first_longer) {
         result = hm;
     } else {
-        result = { hm[2], hm[3], hm[0], hm[1], hm[4] };
+        result = {hm[2], hm[3], hm[0], hm[1], hm[4]};
     }
     return true;
 }
 
 bool DiffMatchPatch::diff_halfMatchI(const std::wstring& longtext, const std::wstring& shorttext, long i,
-    std::vector<std::wstring>& result) const
+                                     std::vector<std::wstring>& result) const
 {
     const std::wstring seed = slice(longtext, i, i + len(longtext) / 4);
     std::wstring best_common;
@@ -630,7 +633,7 @@ bool DiffMatchPatch::diff_halfMatchI(const std::wstring& longtext, const std::ws
         j = find(shorttext, seed, j + 1);
     }
     if (best_common.size() * 2 >= longtext.size()) {
-        result = { best_longtext_a, best_longtext_b, best_shorttext_a, best_shorttext_b, best_common };
+        result = {best_longtext_a, best_longtext_b, best_shorttext_a, best_shorttext_b, best_common};
         return true;
     }
     return false;
@@ -663,11 +666,11 @@ void DiffMatchPatch::diff_cleanupSemantic(Diffs& diffs) const
             } else {
                 length_deletions2 += len(diff.text);
             }
-            if (has_last_equality && !last_equality.empty()
-                && len(last_equality) <= std::max(length_insertions1, length_deletions1)
-                && len(last_equality) <= std::max(length_insertions2, length_deletions2)) {
+            if (has_last_equality && !last_equality.empty() &&
+                len(last_equality) <= std::max(length_insertions1, length_deletions1) &&
+                len(last_equality) <= std::max(length_insertions2, length_deletions2)) {
                 const long at = equalities.back();
-                insert_at(diffs, at, Diff { DELETE, last_equality });
+                insert_at(diffs, at, Diff{DELETE, last_equality});
                 diffs[static_cast<std::size_t>(at + 1)].operation = INSERT;
                 equalities.pop_back();
                 if (!equalities.empty()) {
@@ -692,24 +695,26 @@ void DiffMatchPatch::diff_cleanupSemantic(Diffs& diffs) const
 
     pointer = 1;
     while (pointer < size(diffs)) {
-        if (diffs[static_cast<std::size_t>(pointer - 1)].operation == DELETE
-            && diffs[static_cast<std::size_t>(pointer)].operation == INSERT) {
+        if (diffs[static_cast<std::size_t>(pointer - 1)].operation == DELETE &&
+            diffs[static_cast<std::size_t>(pointer)].operation == INSERT) {
             const std::wstring deletion = diffs[static_cast<std::size_t>(pointer - 1)].text;
             const std::wstring insertion = diffs[static_cast<std::size_t>(pointer)].text;
             const long overlap_length1 = diff_commonOverlap(deletion, insertion);
             const long overlap_length2 = diff_commonOverlap(insertion, deletion);
             if (overlap_length1 >= overlap_length2) {
                 if (overlap_length1 >= len(deletion) / 2.0 || overlap_length1 >= len(insertion) / 2.0) {
-                    insert_at(diffs, pointer, Diff { EQUAL, head(insertion, overlap_length1) });
-                    diffs[static_cast<std::size_t>(pointer - 1)] = Diff { DELETE, head(deletion, len(deletion) - overlap_length1) };
-                    diffs[static_cast<std::size_t>(pointer + 1)] = Diff { INSERT, from(insertion, overlap_length1) };
+                    insert_at(diffs, pointer, Diff{EQUAL, head(insertion, overlap_length1)});
+                    diffs[static_cast<std::size_t>(pointer - 1)] =
+                        Diff{DELETE, head(deletion, len(deletion) - overlap_length1)};
+                    diffs[static_cast<std::size_t>(pointer + 1)] = Diff{INSERT, from(insertion, overlap_length1)};
                     ++pointer;
                 }
             } else {
                 if (overlap_length2 >= len(deletion) / 2.0 || overlap_length2 >= len(insertion) / 2.0) {
-                    insert_at(diffs, pointer, Diff { EQUAL, head(deletion, overlap_length2) });
-                    diffs[static_cast<std::size_t>(pointer - 1)] = Diff { INSERT, head(insertion, len(insertion) - overlap_length2) };
-                    diffs[static_cast<std::size_t>(pointer + 1)] = Diff { DELETE, from(deletion, overlap_length2) };
+                    insert_at(diffs, pointer, Diff{EQUAL, head(deletion, overlap_length2)});
+                    diffs[static_cast<std::size_t>(pointer - 1)] =
+                        Diff{INSERT, head(insertion, len(insertion) - overlap_length2)};
+                    diffs[static_cast<std::size_t>(pointer + 1)] = Diff{DELETE, from(deletion, overlap_length2)};
                     ++pointer;
                 }
             }
@@ -723,8 +728,8 @@ void DiffMatchPatch::diff_cleanupSemanticLossless(Diffs& diffs) const
 {
     long pointer = 1;
     while (pointer < size(diffs) - 1) {
-        if (diffs[static_cast<std::size_t>(pointer - 1)].operation == EQUAL
-            && diffs[static_cast<std::size_t>(pointer + 1)].operation == EQUAL) {
+        if (diffs[static_cast<std::size_t>(pointer - 1)].operation == EQUAL &&
+            diffs[static_cast<std::size_t>(pointer + 1)].operation == EQUAL) {
             std::wstring equality1 = diffs[static_cast<std::size_t>(pointer - 1)].text;
             std::wstring edit = diffs[static_cast<std::size_t>(pointer)].text;
             std::wstring equality2 = diffs[static_cast<std::size_t>(pointer + 1)].text;
@@ -805,11 +810,11 @@ void DiffMatchPatch::diff_cleanupEfficiency(Diffs& diffs) const
                 post_ins = true;
             }
             const int count = int(pre_ins) + int(pre_del) + int(post_ins) + int(post_del);
-            if (has_last_equality && !last_equality.empty()
-                && ((pre_ins && pre_del && post_ins && post_del)
-                    || (len(last_equality) < Diff_EditCost / 2.0 && count == 3))) {
+            if (has_last_equality && !last_equality.empty() &&
+                ((pre_ins && pre_del && post_ins && post_del) ||
+                 (len(last_equality) < Diff_EditCost / 2.0 && count == 3))) {
                 const long at = equalities.back();
-                insert_at(diffs, at, Diff { DELETE, last_equality });
+                insert_at(diffs, at, Diff{DELETE, last_equality});
                 diffs[static_cast<std::size_t>(at + 1)].operation = INSERT;
                 equalities.pop_back();
                 has_last_equality = false;
@@ -838,7 +843,7 @@ void DiffMatchPatch::diff_cleanupEfficiency(Diffs& diffs) const
 
 void DiffMatchPatch::diff_cleanupMerge(Diffs& diffs) const
 {
-    diffs.push_back(Diff { EQUAL, L"" });
+    diffs.push_back(Diff{EQUAL, L""});
     long pointer = 0;
     long count_delete = 0;
     long count_insert = 0;
@@ -863,7 +868,7 @@ void DiffMatchPatch::diff_cleanupMerge(Diffs& diffs) const
                         if (x >= 0 && diffs[static_cast<std::size_t>(x)].operation == EQUAL) {
                             diffs[static_cast<std::size_t>(x)].text += head(text_insert, common);
                         } else {
-                            diffs.insert(diffs.begin(), Diff { EQUAL, head(text_insert, common) });
+                            diffs.insert(diffs.begin(), Diff{EQUAL, head(text_insert, common)});
                             ++pointer;
                         }
                         text_insert = from(text_insert, common);
@@ -879,10 +884,10 @@ void DiffMatchPatch::diff_cleanupMerge(Diffs& diffs) const
                 }
                 Diffs new_ops;
                 if (!text_delete.empty()) {
-                    new_ops.push_back(Diff { DELETE, text_delete });
+                    new_ops.push_back(Diff{DELETE, text_delete});
                 }
                 if (!text_insert.empty()) {
-                    new_ops.push_back(Diff { INSERT, text_insert });
+                    new_ops.push_back(Diff{INSERT, text_insert});
                 }
                 pointer -= count_delete + count_insert;
                 diffs.erase(diffs.begin() + pointer, diffs.begin() + pointer + count_delete + count_insert);
@@ -1070,8 +1075,8 @@ long DiffMatchPatch::match_bitap(std::wstring_view text, const std::wstring& pat
             if (d == 0) {
                 rd[uj] = ((rd[uj + 1] << 1) | 1) & char_match;
             } else {
-                rd[uj] = (((rd[uj + 1] << 1) | 1) & char_match) | (((last_rd[uj + 1] | last_rd[uj]) << 1) | 1)
-                    | last_rd[uj + 1];
+                rd[uj] = (((rd[uj + 1] << 1) | 1) & char_match) | (((last_rd[uj + 1] | last_rd[uj]) << 1) | 1) |
+                    last_rd[uj + 1];
             }
             if ((rd[uj] & matchmask) != 0) {
                 const double value = score(d, j - 1);
@@ -1101,20 +1106,19 @@ void DiffMatchPatch::patch_addContext(Patch& patch, const GapText& text) const
     }
     std::wstring pattern = text.slice(patch.start2, patch.start2 + patch.length1);
     long padding = 0;
-    while (text.find(pattern) != text.rfind(pattern)
-        && (Match_MaxBits == 0 || len(pattern) < Match_MaxBits - Patch_Margin - Patch_Margin)) {
+    while (text.find(pattern) != text.rfind(pattern) &&
+           (Match_MaxBits == 0 || len(pattern) < Match_MaxBits - Patch_Margin - Patch_Margin)) {
         padding += Patch_Margin;
         pattern = text.slice(std::max(0L, patch.start2 - padding), patch.start2 + patch.length1 + padding);
     }
     padding += Patch_Margin;
     const std::wstring prefix = text.slice(std::max(0L, patch.start2 - padding), patch.start2);
     if (!prefix.empty()) {
-        patch.diffs.insert(patch.diffs.begin(), Diff { EQUAL, prefix });
+        patch.diffs.insert(patch.diffs.begin(), Diff{EQUAL, prefix});
     }
-    const std::wstring suffix
-        = text.slice(patch.start2 + patch.length1, patch.start2 + patch.length1 + padding);
+    const std::wstring suffix = text.slice(patch.start2 + patch.length1, patch.start2 + patch.length1 + padding);
     if (!suffix.empty()) {
-        patch.diffs.push_back(Diff { EQUAL, suffix });
+        patch.diffs.push_back(Diff{EQUAL, suffix});
     }
     patch.start1 -= len(prefix);
     patch.start2 -= len(prefix);
@@ -1168,11 +1172,11 @@ DiffMatchPatch::Patches DiffMatchPatch::patch_make(const std::wstring& text1, co
         if (diff.operation == INSERT) {
             patch.diffs.push_back(diff);
             patch.length2 += len(diff.text);
-            pending.push_back(Edit { char_count2, &diff });
+            pending.push_back(Edit{char_count2, &diff});
         } else if (diff.operation == DELETE) {
             patch.length1 += len(diff.text);
             patch.diffs.push_back(diff);
-            pending.push_back(Edit { char_count2, &diff });
+            pending.push_back(Edit{char_count2, &diff});
         } else if (len(diff.text) <= 2 * Patch_Margin && !patch.diffs.empty() && diffs.size() != x + 1) {
             patch.diffs.push_back(diff);
             patch.length1 += len(diff.text);
@@ -1205,7 +1209,7 @@ DiffMatchPatch::Patches DiffMatchPatch::patch_deepCopy(const Patches& patches) c
 }
 
 std::wstring DiffMatchPatch::patch_apply(const Patches& patches_in, const std::wstring& text_in,
-    std::vector<bool>& results) const
+                                         std::vector<bool>& results) const
 {
     results.clear();
     if (patches_in.empty()) {
@@ -1246,8 +1250,8 @@ std::wstring DiffMatchPatch::patch_apply(const Patches& patches_in, const std::w
             continue;
         }
         Diffs diffs = diff_main(text1, text2, false);
-        if (len(text1) > Match_MaxBits
-            && static_cast<double>(diff_levenshtein(diffs)) / static_cast<double>(len(text1)) > Patch_DeleteThreshold) {
+        if (len(text1) > Match_MaxBits &&
+            static_cast<double>(diff_levenshtein(diffs)) / static_cast<double>(len(text1)) > Patch_DeleteThreshold) {
             results.back() = false;
             continue;
         }
@@ -1294,7 +1298,7 @@ std::wstring DiffMatchPatch::patch_addPadding(Patches& patches) const
     }
     Patch& first = patches.front();
     if (first.diffs.empty() || first.diffs.front().operation != EQUAL) {
-        first.diffs.insert(first.diffs.begin(), Diff { EQUAL, null_padding });
+        first.diffs.insert(first.diffs.begin(), Diff{EQUAL, null_padding});
         first.start1 -= padding_length;
         first.start2 -= padding_length;
         first.length1 += padding_length;
@@ -1310,7 +1314,7 @@ std::wstring DiffMatchPatch::patch_addPadding(Patches& patches) const
     }
     Patch& final = patches.back();
     if (final.diffs.empty() || final.diffs.back().operation != EQUAL) {
-        final.diffs.push_back(Diff { EQUAL, null_padding });
+        final.diffs.push_back(Diff{EQUAL, null_padding});
         final.length1 += padding_length;
         final.length2 += padding_length;
     } else if (padding_length > len(final.diffs.back().text)) {
@@ -1346,7 +1350,7 @@ void DiffMatchPatch::patch_splitMax(Patches& patches) const
             patch.start2 = start2 - len(precontext);
             if (!precontext.empty()) {
                 patch.length1 = patch.length2 = len(precontext);
-                patch.diffs.push_back(Diff { EQUAL, precontext });
+                patch.diffs.push_back(Diff{EQUAL, precontext});
             }
             while (!bigpatch.diffs.empty() && patch.length1 < patch_size - Patch_Margin) {
                 const Operation diff_type = bigpatch.diffs.front().operation;
@@ -1357,12 +1361,12 @@ void DiffMatchPatch::patch_splitMax(Patches& patches) const
                     patch.diffs.push_back(bigpatch.diffs.front());
                     bigpatch.diffs.erase(bigpatch.diffs.begin());
                     empty = false;
-                } else if (diff_type == DELETE && patch.diffs.size() == 1 && patch.diffs.front().operation == EQUAL
-                    && len(diff_text) > 2 * patch_size) {
+                } else if (diff_type == DELETE && patch.diffs.size() == 1 && patch.diffs.front().operation == EQUAL &&
+                           len(diff_text) > 2 * patch_size) {
                     patch.length1 += len(diff_text);
                     start1 += len(diff_text);
                     empty = false;
-                    patch.diffs.push_back(Diff { diff_type, diff_text });
+                    patch.diffs.push_back(Diff{diff_type, diff_text});
                     bigpatch.diffs.erase(bigpatch.diffs.begin());
                 } else {
                     diff_text = head(diff_text, patch_size - patch.length1 - Patch_Margin);
@@ -1374,7 +1378,7 @@ void DiffMatchPatch::patch_splitMax(Patches& patches) const
                     } else {
                         empty = false;
                     }
-                    patch.diffs.push_back(Diff { diff_type, diff_text });
+                    patch.diffs.push_back(Diff{diff_type, diff_text});
                     if (diff_text == bigpatch.diffs.front().text) {
                         bigpatch.diffs.erase(bigpatch.diffs.begin());
                     } else {
@@ -1390,7 +1394,7 @@ void DiffMatchPatch::patch_splitMax(Patches& patches) const
                 if (!patch.diffs.empty() && patch.diffs.back().operation == EQUAL) {
                     patch.diffs.back().text += postcontext;
                 } else {
-                    patch.diffs.push_back(Diff { EQUAL, postcontext });
+                    patch.diffs.push_back(Diff{EQUAL, postcontext});
                 }
             }
             if (!empty) {
@@ -1465,11 +1469,11 @@ DiffMatchPatch::Patches DiffMatchPatch::patch_fromText(const std::wstring& text)
             }
             const std::wstring body = percent_decode(line.substr(1));
             if (sign == L'+') {
-                patch.diffs.push_back(Diff { INSERT, body });
+                patch.diffs.push_back(Diff{INSERT, body});
             } else if (sign == L'-') {
-                patch.diffs.push_back(Diff { DELETE, body });
+                patch.diffs.push_back(Diff{DELETE, body});
             } else if (sign == L' ') {
-                patch.diffs.push_back(Diff { EQUAL, body });
+                patch.diffs.push_back(Diff{EQUAL, body});
             } else {
                 throw std::invalid_argument("Invalid patch mode");
             }

@@ -11,9 +11,14 @@ class GapText;
 // Diff, fuzzy match and patch over wide-character texts, in the patch text
 // format of the diff-match-patch library ("@@ -a,b +c,d @@" hunks with
 // percent-encoded UTF-8 lines), with the library's default parameters.
-class DiffMatchPatch {
+class DiffMatchPatch
+{
 public:
-    enum Operation { DELETE, INSERT, EQUAL };
+    enum Operation {
+        DELETE,
+        INSERT,
+        EQUAL
+    };
 
     struct Diff {
         Operation operation;
@@ -43,7 +48,8 @@ public:
 
     // Diffs.
     Diffs diff_main(const std::wstring& text1, const std::wstring& text2, bool checklines = true) const;
-    Diffs diff_main(const std::wstring& text1, const std::wstring& text2, bool checklines, Clock::time_point deadline) const;
+    Diffs diff_main(const std::wstring& text1, const std::wstring& text2, bool checklines,
+                    Clock::time_point deadline) const;
     void diff_cleanupSemantic(Diffs& diffs) const;
     void diff_cleanupSemanticLossless(Diffs& diffs) const;
     void diff_cleanupEfficiency(Diffs& diffs) const;
@@ -72,14 +78,15 @@ public:
     Patches patch_fromText(const std::wstring& text) const;
 
 private:
-    Diffs diff_compute(const std::wstring& text1, const std::wstring& text2, bool checklines, Clock::time_point deadline) const;
+    Diffs diff_compute(const std::wstring& text1, const std::wstring& text2, bool checklines,
+                       Clock::time_point deadline) const;
     Diffs diff_lineMode(std::wstring text1, std::wstring text2, Clock::time_point deadline) const;
     Diffs diff_bisect(const std::wstring& text1, const std::wstring& text2, Clock::time_point deadline) const;
     Diffs diff_bisectSplit(const std::wstring& text1, const std::wstring& text2, long x, long y,
-        Clock::time_point deadline) const;
+                           Clock::time_point deadline) const;
     bool diff_halfMatch(const std::wstring& text1, const std::wstring& text2, std::vector<std::wstring>& result) const;
     bool diff_halfMatchI(const std::wstring& longtext, const std::wstring& shorttext, long i,
-        std::vector<std::wstring>& result) const;
+                         std::vector<std::wstring>& result) const;
     long match_bitap(std::wstring_view text, const std::wstring& pattern, long loc) const;
     // match_main over an edited text, looking at the whole of it only when the
     // pattern is not where it is expected.

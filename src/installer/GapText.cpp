@@ -71,9 +71,15 @@ GapText::GapText(const std::wstring& text)
 {
 }
 
-long GapText::size() const { return static_cast<long>(mBuffer.size() - gap_size()); }
+long GapText::size() const
+{
+    return static_cast<long>(mBuffer.size() - gap_size());
+}
 
-std::wstring_view GapText::before() const { return std::wstring_view(mBuffer.data(), mGapBegin); }
+std::wstring_view GapText::before() const
+{
+    return std::wstring_view(mBuffer.data(), mGapBegin);
+}
 
 std::wstring_view GapText::after() const
 {
@@ -102,14 +108,15 @@ void GapText::move_gap(std::size_t position)
 {
     if (position < mGapBegin) {
         const std::size_t count = mGapBegin - position;
-        std::copy_backward(mBuffer.begin() + static_cast<long>(position), mBuffer.begin() + static_cast<long>(mGapBegin),
-            mBuffer.begin() + static_cast<long>(mGapEnd));
+        std::copy_backward(mBuffer.begin() + static_cast<long>(position),
+                           mBuffer.begin() + static_cast<long>(mGapBegin),
+                           mBuffer.begin() + static_cast<long>(mGapEnd));
         mGapBegin -= count;
         mGapEnd -= count;
     } else if (position > mGapBegin) {
         const std::size_t count = position - mGapBegin;
         std::copy(mBuffer.begin() + static_cast<long>(mGapEnd), mBuffer.begin() + static_cast<long>(mGapEnd + count),
-            mBuffer.begin() + static_cast<long>(mGapBegin));
+                  mBuffer.begin() + static_cast<long>(mGapBegin));
         mGapBegin += count;
         mGapEnd += count;
     }

@@ -7,7 +7,8 @@ namespace ZYR {
 
 // A wide text edited in place through a gap at the last edit, so that edits
 // in ascending order of position cost what they change, not the whole text.
-class GapText {
+class GapText
+{
 public:
     explicit GapText(const std::wstring& text);
 

@@ -17,7 +17,8 @@ struct InstallerNotice {
 
 // The boxes the package setup shows. A box replaced by a newer one stays open
 // until the user closes it; the implementation owns every box it opened.
-class IInstallerNotices {
+class IInstallerNotices
+{
 public:
     // The setup's message box: replaces the earlier one.
     virtual void show_message(const InstallerNotice& notice) = 0;

@@ -8,7 +8,8 @@ namespace ZYR {
 // The package setup as the manager, the menu and the host adapter reach it.
 // The configuration passed in is the aircraft definition. The operations keep
 // their table order: after those of IActivated and the destructor pair.
-class ISetupAdapter : public IActivated {
+class ISetupAdapter : public IActivated
+{
 public:
     // False (after its own notice) when the experimental flight model is on and the
     // configuration does not support it.

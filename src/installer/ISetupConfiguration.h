@@ -5,7 +5,8 @@ namespace ZYR {
 
 // What the package setup asks of the aircraft definition; the aircraft
 // configuration base implements it.
-class ISetupConfiguration : public IHotSpotsProvider {
+class ISetupConfiguration : public IHotSpotsProvider
+{
 public:
     virtual bool is_experimental_fm_supported() const = 0;
     // True: the package is installed at the first frame without asking.

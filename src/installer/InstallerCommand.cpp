@@ -119,7 +119,8 @@ std::string InstallerCommand::key_of(unsigned int index, const char* name)
     return "act." + std::to_string(index) + "." + name;
 }
 
-std::string InstallerCommand::required_value(const IDataProvider& store, const std::string& key, const char* missing_text)
+std::string InstallerCommand::required_value(const IDataProvider& store, const std::string& key,
+                                             const char* missing_text)
 {
     if (!store.has_key(key.c_str())) {
         throw std::string(missing_text) + key;
@@ -135,7 +136,7 @@ std::string InstallerCommand::value_or_empty(const IDataProvider& store, const s
 }
 
 std::string InstallerCommand::required_path(const IDataProvider& store, unsigned int index, const char* name,
-    const std::string& aircraft_folder, const char* missing_text)
+                                            const std::string& aircraft_folder, const char* missing_text)
 {
     const std::string key = key_of(index, name);
     return InstallerPath::resolve(aircraft_folder, required_value(store, key, missing_text), key);
@@ -151,7 +152,7 @@ std::string InstallerCommand::decoded_value(const IDataProvider& store, const st
 }
 
 std::vector<std::pair<std::string, std::string>> InstallerCommand::replacement_pairs(const IDataProvider& store,
-    unsigned int index, bool decode)
+                                                                                     unsigned int index, bool decode)
 {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (unsigned int m = 0;; ++m) {
@@ -175,7 +176,8 @@ bool InstallerCommand::optional_flag(const IDataProvider& store, unsigned int in
 }
 
 void InstallerCommand::array_from_dataprovider(const IHotSpotsProvider& hotspots, const IDataProvider& store,
-    std::vector<std::unique_ptr<InstallerCommand>>& commands, const std::string& aircraft_folder)
+                                               std::vector<std::unique_ptr<InstallerCommand>>& commands,
+                                               const std::string& aircraft_folder)
 {
     for (unsigned int index = 0;; ++index) {
         const std::string word_key = "act." + std::to_string(index);

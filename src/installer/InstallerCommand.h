@@ -12,7 +12,8 @@ class IHotSpotsProvider;
 
 // One change of one aircraft file, made by an installation and undone by the
 // removal. Failures are thrown as the installer's error text (a std::string).
-class InstallerCommand {
+class InstallerCommand
+{
 public:
     explicit InstallerCommand(const std::string& destination);
     InstallerCommand(const InstallerCommand&) = delete;
@@ -42,21 +43,23 @@ public:
 
     // Parses the whole command list; throws the error text of the first bad entry.
     static void array_from_dataprovider(const IHotSpotsProvider& hotspots, const IDataProvider& store,
-        std::vector<std::unique_ptr<InstallerCommand>>& commands, const std::string& aircraft_folder);
+                                        std::vector<std::unique_ptr<InstallerCommand>>& commands,
+                                        const std::string& aircraft_folder);
 
     // Helpers for the factories.
     static std::string key_of(unsigned int index, const char* name);
     static std::string required_value(const IDataProvider& store, const std::string& key,
-        const char* missing_text = "ZYR Installation: Key not found");
+                                      const char* missing_text = "ZYR Installation: Key not found");
     static std::string value_or_empty(const IDataProvider& store, const std::string& key);
     // The relative path under key, confined to the aircraft folder.
     static std::string required_path(const IDataProvider& store, unsigned int index, const char* name,
-        const std::string& aircraft_folder, const char* missing_text = "ZYR Installation: Key not found");
+                                     const std::string& aircraft_folder,
+                                     const char* missing_text = "ZYR Installation: Key not found");
     // The scrambled value of a present key, unscrambled when decode is set.
     static std::string decoded_value(const IDataProvider& store, const std::string& key, bool decode);
     // The one-line ("act.N.rpl.M.f", "act.N.rpl.M.c") pairs, up to the first missing one.
     static std::vector<std::pair<std::string, std::string>> replacement_pairs(const IDataProvider& store,
-        unsigned int index, bool decode);
+                                                                              unsigned int index, bool decode);
     // "act.N.optional" present and exactly "true".
     static bool optional_flag(const IDataProvider& store, unsigned int index);
 

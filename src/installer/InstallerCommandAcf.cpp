@@ -54,7 +54,7 @@ void split_pair(const std::string& text, InstallerCommandAcf::Properties& proper
 } // namespace
 
 InstallerCommandAcf::InstallerCommandAcf(const std::string& source_path, const std::string& destination_path,
-    bool is_optional)
+                                         bool is_optional)
     : InstallerCommand(destination_path)
     , source(source_path)
     , optional(is_optional)
@@ -62,7 +62,7 @@ InstallerCommandAcf::InstallerCommandAcf(const std::string& source_path, const s
 }
 
 std::size_t InstallerCommandAcf::load_properties_map(const std::string& content, std::size_t position,
-    Properties& properties, Properties* lines)
+                                                     Properties& properties, Properties* lines)
 {
     std::string line;
     while (next_line(content, position, line)) {
@@ -77,7 +77,8 @@ std::size_t InstallerCommandAcf::load_properties_map(const std::string& content,
         const std::string remainder = text.substr(2);
         const std::size_t blank = remainder.find(' ');
         const std::string key = remainder.substr(0, blank);
-        const bool first = properties.emplace(key, blank == std::string::npos ? "" : remainder.substr(blank + 1)).second;
+        const bool first =
+            properties.emplace(key, blank == std::string::npos ? "" : remainder.substr(blank + 1)).second;
         if (first && lines != nullptr) {
             lines->emplace(key, line);
         }
@@ -176,8 +177,8 @@ bool InstallerCommandAcf::execute()
     return true;
 }
 
-std::unique_ptr<InstallerCommand> InstallerCommandAcf::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder)
+std::unique_ptr<InstallerCommand> InstallerCommandAcf::from_dataprovider(const IDataProvider& store, unsigned int index,
+                                                                         const std::string& aircraft_folder)
 {
     const std::string source = required_path(store, index, "src", aircraft_folder);
     const std::string destination = required_path(store, index, "dest", aircraft_folder);
@@ -202,11 +203,12 @@ void InstallerCommandAcf::load_properties_map_with_boundaries(const std::string&
 }
 
 void InstallerCommandAcf::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
-    const std::string& new_path, const std::string& destination, const std::string& source_prefix, unsigned int index)
+                                          const std::string& new_path, const std::string& destination,
+                                          const std::string& source_prefix, unsigned int index)
 {
     Properties before;
     Properties after;
-    for (const auto& file : { std::make_pair(&old_path, &before), std::make_pair(&new_path, &after) }) {
+    for (const auto& file : {std::make_pair(&old_path, &before), std::make_pair(&new_path, &after)}) {
         std::string content;
         if (!InstallerFile::read(*file.first, content)) {
             throw "Unable to open " + *file.first;

@@ -35,7 +35,8 @@ bool InstallerCommandCopy::unexecute()
 }
 
 std::unique_ptr<InstallerCommand> InstallerCommandCopy::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder)
+                                                                          unsigned int index,
+                                                                          const std::string& aircraft_folder)
 {
     const std::string source = required_path(store, index, "src", aircraft_folder);
     const std::string destination = required_path(store, index, "dest", aircraft_folder);

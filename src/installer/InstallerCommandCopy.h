@@ -7,7 +7,8 @@
 namespace ZYR {
 
 // "copy": puts a package file into the aircraft and leaves the package's file in place.
-class InstallerCommandCopy : public InstallerCommand {
+class InstallerCommandCopy : public InstallerCommand
+{
 public:
     InstallerCommandCopy(const std::string& source, const std::string& destination);
 
@@ -16,7 +17,7 @@ public:
     bool unexecute() override;
 
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
-        const std::string& aircraft_folder);
+                                                               const std::string& aircraft_folder);
 
 private:
     std::string source;

@@ -13,7 +13,7 @@
 namespace ZYR {
 
 InstallerCommandDiff::InstallerCommandDiff(const std::string& patch_path, const std::string& destination_path,
-    bool is_optional)
+                                           bool is_optional)
     : InstallerCommand(destination_path)
     , optional(is_optional)
     , diff_path(patch_path)
@@ -65,7 +65,8 @@ bool InstallerCommandDiff::execute()
 }
 
 std::unique_ptr<InstallerCommand> InstallerCommandDiff::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder)
+                                                                          unsigned int index,
+                                                                          const std::string& aircraft_folder)
 {
     const char* missing = "Installation: Key not found";
     const std::string source = required_path(store, index, "src", aircraft_folder, missing);
@@ -79,8 +80,8 @@ std::unique_ptr<InstallerCommand> InstallerCommandDiff::from_dataprovider(const 
 namespace ZYR {
 
 void InstallerCommandDiff::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
-    const std::string& new_path, const std::string& destination, const std::string& folder, unsigned int index,
-    float time_limit_s)
+                                           const std::string& new_path, const std::string& destination,
+                                           const std::string& folder, unsigned int index, float time_limit_s)
 {
     std::string old_bytes;
     std::string new_bytes;

@@ -36,7 +36,7 @@ nlohmann::json patched_document(nlohmann::json document, const nlohmann::json& p
     for (const nlohmann::json& operation : patch) {
         check_parent(document, operation, "path");
         check_parent(document, operation, "from");
-        document = document.patch(nlohmann::json::array({ operation }));
+        document = document.patch(nlohmann::json::array({operation}));
     }
     return document;
 }
@@ -44,7 +44,7 @@ nlohmann::json patched_document(nlohmann::json document, const nlohmann::json& p
 } // namespace
 
 InstallerCommandJSON::InstallerCommandJSON(const std::string& patch, const std::string& destination_path,
-    bool is_optional)
+                                           bool is_optional)
     : InstallerCommand(destination_path)
     , optional(is_optional)
 {
@@ -82,7 +82,8 @@ bool InstallerCommandJSON::execute()
 }
 
 std::unique_ptr<InstallerCommand> InstallerCommandJSON::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder)
+                                                                          unsigned int index,
+                                                                          const std::string& aircraft_folder)
 {
     const std::string diff_key = key_of(index, "diff");
     required_value(store, diff_key, "Installation: JSON diff not found ");
@@ -96,7 +97,8 @@ std::unique_ptr<InstallerCommand> InstallerCommandJSON::from_dataprovider(const 
 namespace ZYR {
 
 void InstallerCommandJSON::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
-    const std::string& new_path, const std::string& destination, unsigned int index)
+                                           const std::string& new_path, const std::string& destination,
+                                           unsigned int index)
 {
     const std::string old_text = InstallerFile::read_or_throw(old_path);
     const std::string new_text = InstallerFile::read_or_throw(new_path);

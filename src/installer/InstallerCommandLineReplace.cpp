@@ -1,6 +1,5 @@
 #include "installer/InstallerCommandLineReplace.h"
 
-
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/Log.h"
@@ -25,7 +24,7 @@ InstallerCommandLineReplace::InstallerCommandLineReplace(const std::string& dest
 
 void InstallerCommandLineReplace::add_replace(std::uint32_t from, std::uint32_t to, const std::string& text)
 {
-    replaces.push_back(Replace { from, to, text });
+    replaces.push_back(Replace{from, to, text});
 }
 
 void InstallerCommandLineReplace::str_replace(std::string& text, const std::string& find, const std::string& replace)
@@ -72,7 +71,8 @@ bool InstallerCommandLineReplace::execute()
 }
 
 std::unique_ptr<InstallerCommand> InstallerCommandLineReplace::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder)
+                                                                                 unsigned int index,
+                                                                                 const std::string& aircraft_folder)
 {
     auto command = std::make_unique<InstallerCommandLineReplace>(required_path(store, index, "src", aircraft_folder));
     for (unsigned int m = 0;; ++m) {
@@ -86,7 +86,7 @@ std::unique_ptr<InstallerCommand> InstallerCommandLineReplace::from_dataprovider
         const std::string text = value_or_empty(store, text_key);
         InstallerPath::check_single_line(text, text_key);
         command->add_replace(static_cast<std::uint32_t>(store.get_int(from_key.c_str())),
-            static_cast<std::uint32_t>(store.get_int(to_key.c_str())), text);
+                             static_cast<std::uint32_t>(store.get_int(to_key.c_str())), text);
     }
     return command;
 }
@@ -96,7 +96,8 @@ std::unique_ptr<InstallerCommand> InstallerCommandLineReplace::from_dataprovider
 namespace ZYR {
 
 void InstallerCommandLineReplace::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
-    const std::string& new_path, const std::string& source, unsigned int index)
+                                                  const std::string& new_path, const std::string& source,
+                                                  unsigned int index)
 {
     const std::string old_content = InstallerFile::read_or_throw(old_path);
     const std::string new_content = InstallerFile::read_or_throw(new_path);

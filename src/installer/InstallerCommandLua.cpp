@@ -25,7 +25,7 @@ InstallerCommandLua::InstallerCommandLua(const std::string& destination_path)
 
 void InstallerCommandLua::add_replace(const std::string& find, const std::string& replace)
 {
-    replaces.push_back(DataReplace { InstallerText::trimmed(find), InstallerText::trimmed(replace), false });
+    replaces.push_back(DataReplace{InstallerText::trimmed(find), InstallerText::trimmed(replace), false});
 }
 
 bool InstallerCommandLua::hasEnding(const std::string& text, const std::string& ending)
@@ -86,8 +86,9 @@ bool InstallerCommandLua::execute()
     return true;
 }
 
-std::unique_ptr<InstallerCommand> InstallerCommandLua::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder, bool decode)
+std::unique_ptr<InstallerCommand> InstallerCommandLua::from_dataprovider(const IDataProvider& store, unsigned int index,
+                                                                         const std::string& aircraft_folder,
+                                                                         bool decode)
 {
     auto command = std::make_unique<InstallerCommandLua>(required_path(store, index, "src", aircraft_folder));
     for (const auto& pair : replacement_pairs(store, index, decode)) {
@@ -101,7 +102,8 @@ std::unique_ptr<InstallerCommand> InstallerCommandLua::from_dataprovider(const I
 namespace ZYR {
 
 void InstallerCommandLua::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
-    const std::string& new_path, const std::string& source, unsigned int index, bool encode)
+                                          const std::string& new_path, const std::string& source, unsigned int index,
+                                          bool encode)
 {
     const std::string old_content = InstallerFile::read_or_throw(old_path);
     const std::string new_content = InstallerFile::read_or_throw(new_path);

@@ -9,7 +9,8 @@ namespace ZYR {
 
 // "lua": replaces whole trimmed lines of a script; when a replacement turns an
 // if head into a comment ("--if "), that block's else and end lines follow.
-class InstallerCommandLua : public InstallerCommand {
+class InstallerCommandLua : public InstallerCommand
+{
 public:
     struct DataReplace {
         std::string find;
@@ -25,10 +26,10 @@ public:
 
     static bool hasEnding(const std::string& text, const std::string& ending);
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
-        const std::string& aircraft_folder, bool decode);
+                                                               const std::string& aircraft_folder, bool decode);
     // Package side: one replacement per changed line other than else and end.
     static void to_datareceiver(IDataReceiver& receiver, const std::string& old_path, const std::string& new_path,
-        const std::string& source, unsigned int index, bool encode);
+                                const std::string& source, unsigned int index, bool encode);
 
 private:
     std::vector<DataReplace> replaces;

@@ -7,7 +7,7 @@
 namespace ZYR {
 
 InstallerCommandMove::InstallerCommandMove(const std::string& source_path, const std::string& destination_path,
-    bool is_optional)
+                                           bool is_optional)
     : InstallerCommand(destination_path)
     , source(source_path)
     , optional(is_optional)
@@ -35,8 +35,8 @@ bool InstallerCommandMove::unexecute()
     // Only a destination whose package file is gone was moved by us, unless an
     // optional move found no package file: the destination then still holds
     // the bytes of its backup.
-    const bool untouched = optional && backup_exists(destination)
-        && InstallerFile::same_content(destination, backup_path(destination));
+    const bool untouched =
+        optional && backup_exists(destination) && InstallerFile::same_content(destination, backup_path(destination));
     if (!untouched && file_exists(destination) && !file_exists(source)) {
         if (!copy_file(destination, source)) {
             return false;
@@ -48,7 +48,8 @@ bool InstallerCommandMove::unexecute()
 }
 
 std::unique_ptr<InstallerCommand> InstallerCommandMove::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder)
+                                                                          unsigned int index,
+                                                                          const std::string& aircraft_folder)
 {
     const std::string source = required_path(store, index, "src", aircraft_folder);
     const std::string destination = required_path(store, index, "dest", aircraft_folder);

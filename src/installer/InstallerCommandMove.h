@@ -8,7 +8,8 @@ namespace ZYR {
 
 // "move": moves a package file into the aircraft; its undo moves it back and
 // puts the aircraft's own file, kept as the backup, in its place again.
-class InstallerCommandMove : public InstallerCommand {
+class InstallerCommandMove : public InstallerCommand
+{
 public:
     InstallerCommandMove(const std::string& source, const std::string& destination, bool optional);
 
@@ -16,7 +17,7 @@ public:
     bool unexecute() override;
 
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
-        const std::string& aircraft_folder);
+                                                               const std::string& aircraft_folder);
 
 private:
     std::string source;

@@ -148,11 +148,11 @@ bool InstallerCommandSnd::execute()
     return true;
 }
 
-std::unique_ptr<InstallerCommand> InstallerCommandSnd::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder)
+std::unique_ptr<InstallerCommand> InstallerCommandSnd::from_dataprovider(const IDataProvider& store, unsigned int index,
+                                                                         const std::string& aircraft_folder)
 {
     auto command = std::make_unique<InstallerCommandSnd>(required_path(store, index, "src", aircraft_folder),
-        optional_flag(store, index));
+                                                         optional_flag(store, index));
     for (unsigned int m = 0;; ++m) {
         const std::string prefix = "act." + std::to_string(index) + "." + std::to_string(m) + ".";
         const std::string id_key = prefix + "id";
@@ -250,7 +250,8 @@ bool InstallerCommandSnd::vectorsAreEqual(const std::vector<std::string>& a, con
 }
 
 bool InstallerCommandSnd::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
-    const std::string& new_path, const std::string& destination, unsigned int index)
+                                          const std::string& new_path, const std::string& destination,
+                                          unsigned int index)
 {
     std::vector<SndData> old_blocks;
     std::vector<SndData> new_blocks;
@@ -279,8 +280,8 @@ bool InstallerCommandSnd::to_datareceiver(IDataReceiver& receiver, const std::st
     for (std::size_t i = 0; i < old_blocks.size(); ++i) {
         const SndData& before = old_blocks[i];
         const SndData& after = new_blocks[i];
-        if (before.commented == after.commented && vectorsAreEqual(before.start_events, after.start_events)
-            && vectorsAreEqual(before.end_events, after.end_events)) {
+        if (before.commented == after.commented && vectorsAreEqual(before.start_events, after.start_events) &&
+            vectorsAreEqual(before.end_events, after.end_events)) {
             continue;
         }
         const std::string prefix = "act." + std::to_string(index) + "." + std::to_string(m++) + ".";

@@ -27,7 +27,8 @@ struct SndData {
 
 // "snd": comments sound-attachment blocks of the aircraft's sound file out, or
 // adds and removes their start and end conditions.
-class InstallerCommandSnd : public InstallerCommand {
+class InstallerCommandSnd : public InstallerCommand
+{
 public:
     InstallerCommandSnd(const std::string& destination, bool optional);
 
@@ -35,12 +36,12 @@ public:
     void add_edit(const EditedSndData& edit);
 
     static std::unique_ptr<InstallerCommand> from_dataprovider(const IDataProvider& store, unsigned int index,
-        const std::string& aircraft_folder);
+                                                               const std::string& aircraft_folder);
 
     // Package side: records the edits that turn the old file's blocks into the new
     // file's; false (and a notice on standard output) when the blocks do not match.
     static bool to_datareceiver(IDataReceiver& receiver, const std::string& old_path, const std::string& new_path,
-        const std::string& destination, unsigned int index);
+                                const std::string& destination, unsigned int index);
     static void fileToVector(const std::string& path, std::vector<SndData>& blocks);
     static bool vectorsAreEqual(const std::vector<std::string>& a, const std::vector<std::string>& b);
 

@@ -18,7 +18,7 @@ InstallerCommandTextReplace::InstallerCommandTextReplace(const std::string& dest
 
 void InstallerCommandTextReplace::add_replace(const std::string& find, const std::string& replace)
 {
-    replaces.push_back(DataReplace { find, replace, false });
+    replaces.push_back(DataReplace{find, replace, false});
 }
 
 bool InstallerCommandTextReplace::execute()
@@ -63,7 +63,9 @@ bool InstallerCommandTextReplace::execute()
 }
 
 std::unique_ptr<InstallerCommand> InstallerCommandTextReplace::from_dataprovider(const IDataProvider& store,
-    unsigned int index, const std::string& aircraft_folder, bool decode)
+                                                                                 unsigned int index,
+                                                                                 const std::string& aircraft_folder,
+                                                                                 bool decode)
 {
     auto command = std::make_unique<InstallerCommandTextReplace>(required_path(store, index, "src", aircraft_folder));
     for (const auto& pair : replacement_pairs(store, index, decode)) {
@@ -77,7 +79,7 @@ std::unique_ptr<InstallerCommand> InstallerCommandTextReplace::from_dataprovider
 namespace ZYR {
 
 std::pair<std::string, std::string> InstallerCommandTextReplace::get_diffs(const std::string& old_line,
-    const std::string& new_line)
+                                                                           const std::string& new_line)
 {
     const long old_length = static_cast<long>(old_line.size());
     const long new_length = static_cast<long>(new_line.size());
@@ -105,7 +107,7 @@ std::pair<std::string, std::string> InstallerCommandTextReplace::get_diffs(const
         old_part = old_line;
         new_part = new_line;
     }
-    return { new_part, old_part };
+    return {new_part, old_part};
 }
 
 bool InstallerCommandTextReplace::can_use_text_replace_method(const std::string& old_path, const std::string& new_path)
@@ -129,7 +131,7 @@ bool InstallerCommandTextReplace::can_use_text_replace_method(const std::string&
                 return false;
             }
         }
-        counts.push_back(DataCount { diff.first, diff.second });
+        counts.push_back(DataCount{diff.first, diff.second});
     }
     for (std::size_t i = 0; i < pairs; ++i) {
         const std::string text = InstallerText::trimmed(old_lines[i]);
@@ -150,7 +152,7 @@ bool InstallerCommandTextReplace::can_use_text_replace_method(const std::string&
 }
 
 bool InstallerCommandTextReplace::align_file_pointer(const std::vector<std::string>& lines, std::size_t& position,
-    const std::string& line)
+                                                     const std::string& line)
 {
     const std::string wanted = InstallerText::trimmed(line);
     while (position < lines.size()) {
@@ -162,7 +164,7 @@ bool InstallerCommandTextReplace::align_file_pointer(const std::vector<std::stri
 }
 
 bool InstallerCommandTextReplace::files_has_diffs(const std::string& old_path, const std::string& new_path,
-    const std::string& alignment)
+                                                  const std::string& alignment)
 {
     const std::vector<std::string> old_lines = InstallerText::file_lines(old_path, "Cannot open ");
     const std::vector<std::string> new_lines = InstallerText::file_lines(new_path, "Cannot open ");
@@ -181,8 +183,9 @@ bool InstallerCommandTextReplace::files_has_diffs(const std::string& old_path, c
 }
 
 bool InstallerCommandTextReplace::to_datareceiver(IDataReceiver& receiver, const std::string& old_path,
-    const std::string& new_path, const std::string& source, unsigned int index, bool encode, bool check, bool backup,
-    const std::string& alignment)
+                                                  const std::string& new_path, const std::string& source,
+                                                  unsigned int index, bool encode, bool check, bool backup,
+                                                  const std::string& alignment)
 {
     const std::vector<std::string> old_lines = InstallerText::file_lines(old_path, "Cannot open ");
     const std::vector<std::string> new_lines = InstallerText::file_lines(new_path, "Cannot open ");

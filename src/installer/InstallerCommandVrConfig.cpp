@@ -9,7 +9,7 @@
 namespace ZYR {
 
 InstallerCommandVrConfig::InstallerCommandVrConfig(const IHotSpotsProvider& provider,
-    const std::string& destination_path, bool is_optional)
+                                                   const std::string& destination_path, bool is_optional)
     : InstallerCommand(destination_path)
     , hotspots(provider)
     , optional(is_optional)
@@ -37,8 +37,8 @@ bool InstallerCommandVrConfig::execute()
         const double y = position->y();
         const double z = position->z();
         content += Helpers::format("BEGIN_TELEPORT_HOTSPOT SITTING %s\n", position->get_tag());
-        content += Helpers::format("\tAABB %g %g %g %g %g %g\n", x - 0.25, y - 0.25, z - 0.25, x + 0.25, y + 0.25,
-            z + 0.25);
+        content +=
+            Helpers::format("\tAABB %g %g %g %g %g %g\n", x - 0.25, y - 0.25, z - 0.25, x + 0.25, y + 0.25, z + 0.25);
         content += Helpers::format("\tPRESET_XYZ %g %g %g\n", x, y, z);
         content += Helpers::format("\tPRESET_PSI %g\n", static_cast<double>(position->heading()));
         content += "\tPRESET_THE 0\n\tPRESET_PHI 0\nEND_TELEPORT_HOTSPOT\n\n";
@@ -47,16 +47,18 @@ bool InstallerCommandVrConfig::execute()
         if (optional) {
             return true;
         }
-        throw (existed ? "Cannot append to existing file " : "Cannot create file ") + destination;
+        throw(existed ? "Cannot append to existing file " : "Cannot create file ") + destination;
     }
     return true;
 }
 
 std::unique_ptr<InstallerCommand> InstallerCommandVrConfig::from_dataprovider(const IHotSpotsProvider& hotspots,
-    const IDataProvider& store, unsigned int index, const std::string& aircraft_folder)
+                                                                              const IDataProvider& store,
+                                                                              unsigned int index,
+                                                                              const std::string& aircraft_folder)
 {
     return std::make_unique<InstallerCommandVrConfig>(hotspots, required_path(store, index, "dest", aircraft_folder),
-        optional_flag(store, index));
+                                                      optional_flag(store, index));
 }
 
 } // namespace ZYR

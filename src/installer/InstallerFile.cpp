@@ -21,8 +21,8 @@ void log_failure(const char* what, const std::string& path)
 }
 
 // The log's words for each step of Helpers::WriteFailure, in its order.
-const char* const mWriteSteps[] = { "cannot write", "cannot remove", "cannot create", "cannot write",
-    "cannot set the mode of", "cannot flush", "cannot close", "cannot rename over" };
+const char* const mWriteSteps[] = {"cannot write",           "cannot remove", "cannot create", "cannot write",
+                                   "cannot set the mode of", "cannot flush",  "cannot close",  "cannot rename over"};
 
 } // namespace
 

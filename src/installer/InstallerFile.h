@@ -5,7 +5,8 @@ namespace ZYR {
 
 // File primitives of the installer. Every rewrite of an aircraft file goes
 // through write_atomic, so a failure part-way leaves the old file whole.
-class InstallerFile {
+class InstallerFile
+{
 public:
     InstallerFile() = delete;
 

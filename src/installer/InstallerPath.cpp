@@ -53,13 +53,14 @@ bool is_inside(const std::string& root, const std::string& path, bool allow_root
 
 } // namespace
 
-std::string InstallerPath::resolve(const std::string& aircraft_folder, const std::string& relative, const std::string& key)
+std::string InstallerPath::resolve(const std::string& aircraft_folder, const std::string& relative,
+                                   const std::string& key)
 {
     if (relative.empty()) {
         refuse(key, "empty path", relative);
     }
-    if (relative[0] == '/' || relative[0] == '\\'
-        || (relative.size() > 2 && relative[1] == ':' && (relative[2] == '/' || relative[2] == '\\'))) {
+    if (relative[0] == '/' || relative[0] == '\\' ||
+        (relative.size() > 2 && relative[1] == ':' && (relative[2] == '/' || relative[2] == '\\'))) {
         refuse(key, "absolute path", relative);
     }
     for (char c : relative) {

@@ -5,7 +5,8 @@ namespace ZYR {
 
 // Confines the installer to the aircraft folder. Every check throws the
 // installer's error text (a std::string) naming the offending key.
-class InstallerPath {
+class InstallerPath
+{
 public:
     InstallerPath() = delete;
 

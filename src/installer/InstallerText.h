@@ -5,7 +5,8 @@
 namespace ZYR {
 
 // Line handling shared by the commands that rewrite text files.
-class InstallerText {
+class InstallerText
+{
 public:
     InstallerText() = delete;
 

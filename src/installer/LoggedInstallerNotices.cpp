@@ -22,9 +22,7 @@ void LoggedInstallerNotices::show_message(const InstallerNotice& notice)
     log_notice(notice);
 }
 
-void LoggedInstallerNotices::close_message()
-{
-}
+void LoggedInstallerNotices::close_message() {}
 
 void LoggedInstallerNotices::show_flight_model_notice(const InstallerNotice& notice)
 {
@@ -40,8 +38,6 @@ void LoggedInstallerNotices::ask(const InstallerNotice& question, std::function<
     }
 }
 
-void LoggedInstallerNotices::cancel_questions()
-{
-}
+void LoggedInstallerNotices::cancel_questions() {}
 
 } // namespace ZYR

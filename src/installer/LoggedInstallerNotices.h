@@ -5,7 +5,8 @@ namespace ZYR {
 
 // The boxes as log lines, until windows can show them. A question cannot be
 // answered here and counts as No, so nothing is removed unasked.
-class LoggedInstallerNotices : public IInstallerNotices {
+class LoggedInstallerNotices : public IInstallerNotices
+{
 public:
     void show_message(const InstallerNotice& notice) override;
     void close_message() override;

@@ -16,7 +16,8 @@ namespace ZYR {
 namespace {
 
 // Prints each entry as a line of the command file.
-class PrintingReceiver : public IDataReceiver {
+class PrintingReceiver : public IDataReceiver
+{
 public:
     explicit PrintingReceiver(std::ostream& stream)
         : out(stream)
@@ -58,7 +59,7 @@ int PackageAuthoring::run(const std::vector<std::string>& arguments, std::ostrea
             written = InstallerCommandSnd::to_datareceiver(receiver, old_path, new_path, destination, index);
         } else if (word == "replacetext") {
             written = InstallerCommandTextReplace::to_datareceiver(receiver, old_path, new_path, destination, index,
-                true, true, true, "");
+                                                                   true, true, true, "");
         } else if (word == "replaceline") {
             InstallerCommandLineReplace::to_datareceiver(receiver, old_path, new_path, destination, index);
         } else if (word == "lua") {

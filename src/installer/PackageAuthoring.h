@@ -7,7 +7,8 @@ namespace ZYR {
 
 // Prepares installer entries for a package from an aircraft file before and
 // after the package's edits. Used by the authoring tool, never by the plug-in.
-class PackageAuthoring {
+class PackageAuthoring
+{
 public:
     PackageAuthoring() = delete;
 

@@ -28,7 +28,7 @@ std::string Utf8::encode(const std::wstring& text)
 
 bool Utf8::decode(const std::string& bytes, std::wstring& text, bool strict)
 {
-    static const char32_t mMinimum[] = { 0, 0x80, 0x800, 0x10000 };
+    static const char32_t mMinimum[] = {0, 0x80, 0x800, 0x10000};
     text.clear();
     std::size_t i = 0;
     while (i < bytes.size()) {

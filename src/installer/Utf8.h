@@ -4,7 +4,8 @@
 namespace ZYR {
 
 // UTF-8 to and from wide characters (one character per code point).
-class Utf8 {
+class Utf8
+{
 public:
     Utf8() = delete;
 

@@ -36,7 +36,7 @@ bool guarded(const std::function<void()>& work, std::string& error)
 } // namespace
 
 XPlaneInstaller::XPlaneInstaller(const IHotSpotsProvider& hotspot_provider, const IDataProvider& store,
-    const ISimAdapter& sim_adapter, const std::string& folder)
+                                 const ISimAdapter& sim_adapter, const std::string& folder)
     : hotspots(hotspot_provider)
     , commands_store(store)
     , sim(sim_adapter)
@@ -72,7 +72,8 @@ bool XPlaneInstaller::uninstall()
 {
     std::string error;
     CommandList commands;
-    if (!guarded([&] { InstallerCommand::array_from_dataprovider(hotspots, commands_store, commands, aircraft_folder); },
+    if (!guarded(
+            [&] { InstallerCommand::array_from_dataprovider(hotspots, commands_store, commands, aircraft_folder); },
             error)) {
         Log::log() << error << "\n";
         return false;

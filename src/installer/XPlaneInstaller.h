@@ -9,10 +9,11 @@ class ISimAdapter;
 
 // Runs the package's command list: forwards to install, backwards to remove.
 // The whole list is parsed before any command runs.
-class XPlaneInstaller {
+class XPlaneInstaller
+{
 public:
     XPlaneInstaller(const IHotSpotsProvider& hotspots, const IDataProvider& commands_store, const ISimAdapter& sim,
-        const std::string& aircraft_folder);
+                    const std::string& aircraft_folder);
     virtual ~XPlaneInstaller();
 
     // True when every command ran.

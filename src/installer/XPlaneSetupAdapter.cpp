@@ -30,8 +30,8 @@ const char* const mInstallationTitle = "Quorvane Installation - Tavermond";
 
 std::vector<std::string> update_failure_lines()
 {
-    return { "ZYR was unable to update.", "Make sure you installed the package correctly.",
-        std::string("Please take a look to the ZYR FAQs at ") + ZYR_SUPPORT_WEB };
+    return {"ZYR was unable to update.", "Make sure you installed the package correctly.",
+            std::string("Please take a look to the ZYR FAQs at ") + ZYR_SUPPORT_WEB};
 }
 
 // Boxes when the host draws them, log lines otherwise.
@@ -66,13 +66,13 @@ const char* const XPlaneSetupAdapter::mPackagedStatusFile = "plugins/ZYR/data/in
 const char* const XPlaneSetupAdapter::mCommandFile = "plugins/ZYR/data/installation/install.cfg";
 
 XPlaneSetupAdapter::XPlaneSetupAdapter(const ISimAdapter& sim_adapter, const IVersionProvider& version,
-    IPluginDisabler& disabler)
+                                       IPluginDisabler& disabler)
     : XPlaneSetupAdapter(sim_adapter, version, disabler, default_notices(sim_adapter))
 {
 }
 
 XPlaneSetupAdapter::XPlaneSetupAdapter(const ISimAdapter& sim_adapter, const IVersionProvider& version,
-    IPluginDisabler& disabler, std::unique_ptr<IInstallerNotices> installer_notices)
+                                       IPluginDisabler& disabler, std::unique_ptr<IInstallerNotices> installer_notices)
     : sim(sim_adapter)
     , version_provider(version)
     , plugin_disabler(disabler)
@@ -204,9 +204,9 @@ bool XPlaneSetupAdapter::on_airplane_configuration_ready(ISetupConfiguration& co
         return true;
     }
     InstallerNotice box = notice("", 600, 130, false);
-    box.lines = { "The Experimental Flight Model is not supported by this plane.",
-        "This means that the plane behavior is unpredicted.", "ZYR has now been disabled.",
-        "Please disable the Experimental Flight Model and reload the aircraft to enable ZYR." };
+    box.lines = {"The Experimental Flight Model is not supported by this plane.",
+                 "This means that the plane behavior is unpredicted.", "ZYR has now been disabled.",
+                 "Please disable the Experimental Flight Model and reload the aircraft to enable ZYR."};
     notices->show_flight_model_notice(box);
     return false;
 }
@@ -232,14 +232,16 @@ void XPlaneSetupAdapter::perform_current_action(ISetupConfiguration& configurati
     if (configuration_missing || wrong_location) {
         if (!error_shown) {
             InstallerNotice box = notice(mTitle, 600, 130, vr);
-            box.lines = { "ERROR: ZYR detected an incorrect installation." };
+            box.lines = {"ERROR: ZYR detected an incorrect installation."};
             if (configuration_missing) {
-                box.lines.insert(box.lines.end(),
-                    { "", "Some configuration files are missing.", "Please reinstall ZYR in the correct location." });
+                box.lines.insert(
+                    box.lines.end(),
+                    {"", "Some configuration files are missing.", "Please reinstall ZYR in the correct location."});
             }
             if (wrong_location) {
-                box.lines.insert(box.lines.end(), { "", "ZYR has been installed in the WRONG PATH.",
-                    "Please make sure to install ZYR inside THE AIRCRAFT's plugins folder." });
+                box.lines.insert(box.lines.end(),
+                                 {"", "ZYR has been installed in the WRONG PATH.",
+                                  "Please make sure to install ZYR inside THE AIRCRAFT's plugins folder."});
             }
             notices->show_message(box);
             error_shown = true;
@@ -255,8 +257,8 @@ void XPlaneSetupAdapter::perform_current_action(ISetupConfiguration& configurati
             direct_installation_started = true;
         } else if (!user_warned) {
             InstallerNotice box = notice(mTitle, 600, 120, vr);
-            box.lines = { "In order to use ZYR, you need to complete the installation.", "",
-                "Please click on \"Plugins\" -> \"Tavermond - ZYR\" and choose \"Enable package\"." };
+            box.lines = {"In order to use ZYR, you need to complete the installation.", "",
+                         "Please click on \"Plugins\" -> \"Tavermond - ZYR\" and choose \"Enable package\"."};
             notices->show_message(box);
             user_warned = true;
         }
@@ -285,12 +287,12 @@ void XPlaneSetupAdapter::run_installation(ISetupConfiguration& configuration, bo
     InstallerNotice box = notice(mInstallationTitle, 600, 100, vr);
     if (succeeded) {
         installed = true;
-        box.lines = { "Installation completed!", "Please reload the airplane to enable the package." };
+        box.lines = {"Installation completed!", "Please reload the airplane to enable the package."};
     } else {
         installed = false;
         box.width = 700;
         box.height = 200;
-        box.lines = { "Something went wrong...", "" };
+        box.lines = {"Something went wrong...", ""};
         const std::string hint = configuration.installation_hint_id();
         if (!hint.empty()) {
             box.lines.push_back("Most likely, you're installing this ZYR package over the WRONG aircraft.");
@@ -299,9 +301,11 @@ void XPlaneSetupAdapter::run_installation(ISetupConfiguration& configuration, bo
             box.lines.push_back("The current aircraft is not compatible with this ZYR.");
             box.lines.push_back("Most likely, you're installing this ZYR package over the WRONG aircraft.");
         }
-        box.lines.insert(box.lines.end(),
-            { "", std::string("If you don't know how to proceed, please write an email to ") + ZYR_SUPPORT_EMAIL,
-                "providing the Log.txt file you find in your X-Plane folder.", "We will get in touch with you very soon!" });
+        box.lines.insert(
+            box.lines.end(),
+            {"", std::string("If you don't know how to proceed, please write an email to ") + ZYR_SUPPORT_EMAIL,
+             "providing the Log.txt file you find in your X-Plane folder.",
+             "We will get in touch with you very soon!"});
     }
     notices->show_message(box);
 }
@@ -314,7 +318,7 @@ void XPlaneSetupAdapter::uninstall(ISetupConfiguration& configuration)
     const bool vr = vr_enabled();
     if (!uninstall_confirmed) {
         InstallerNotice question = notice(mTitle, 500, 100, false);
-        question.lines = { "This procedure will uninstall the Quorvane from this aircraft.", "Do you wish to continue?" };
+        question.lines = {"This procedure will uninstall the Quorvane from this aircraft.", "Do you wish to continue?"};
         notices->ask(question, [this, &configuration](bool yes) {
             if (yes) {
                 uninstall_confirmed = true;
@@ -339,9 +343,9 @@ void XPlaneSetupAdapter::uninstall(ISetupConfiguration& configuration)
     if (!removed) {
         // The status stays: the aircraft's files still carry the installation.
         InstallerNotice box = notice(mTitle, 600, 120, vr);
-        box.lines = { "ZYR was not removed.",
-            "While uninstalling the software we found that some files are misconfigured.",
-            std::string("Please send your Log.txt file to ") + ZYR_SUPPORT_EMAIL };
+        box.lines = {"ZYR was not removed.",
+                     "While uninstalling the software we found that some files are misconfigured.",
+                     std::string("Please send your Log.txt file to ") + ZYR_SUPPORT_EMAIL};
         notices->show_message(box);
         return;
     }
@@ -351,7 +355,7 @@ void XPlaneSetupAdapter::uninstall(ISetupConfiguration& configuration)
     // Written, not deleted: the packaged status must not count as installed again.
     write_status(false, false);
     InstallerNotice box = notice(mTitle, 600, 100, vr);
-    box.lines = { "ZYR Was removed succesfully.", "Please reload the airplane in order to apply the changes." };
+    box.lines = {"ZYR Was removed succesfully.", "Please reload the airplane in order to apply the changes."};
     Log::log("Uninstall completed. I'm disabling the plugin. See ya!\n");
     plugin_disabler.trigger_plugin_disable();
     notices->show_message(box);
@@ -371,7 +375,7 @@ void XPlaneSetupAdapter::update(ISetupConfiguration& configuration)
         XPlaneInstaller installer(configuration, commands, sim, folder);
         if (installer.update()) {
             box.height = 100;
-            box.lines = { "ZYR was updated successfully.", "Please reload the airplane in order to apply the changes." };
+            box.lines = {"ZYR was updated successfully.", "Please reload the airplane in order to apply the changes."};
         } else {
             box.lines = update_failure_lines();
         }

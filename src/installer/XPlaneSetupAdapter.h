@@ -14,13 +14,14 @@ struct InstallerNotice;
 
 // Recognises the aircraft package, keeps its installation status and runs the
 // installer on the user's behalf.
-class XPlaneSetupAdapter : public ISetupAdapter {
+class XPlaneSetupAdapter : public ISetupAdapter
+{
 public:
     // The boxes are the toolkit's, or log lines when the host has no graphics adapter.
     XPlaneSetupAdapter(const ISimAdapter& sim, const IVersionProvider& version_provider,
-        IPluginDisabler& plugin_disabler);
+                       IPluginDisabler& plugin_disabler);
     XPlaneSetupAdapter(const ISimAdapter& sim, const IVersionProvider& version_provider,
-        IPluginDisabler& plugin_disabler, std::unique_ptr<IInstallerNotices> notices);
+                       IPluginDisabler& plugin_disabler, std::unique_ptr<IInstallerNotices> notices);
     ~XPlaneSetupAdapter() override;
 
     void on_enable() override;

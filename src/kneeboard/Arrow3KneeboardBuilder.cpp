@@ -75,7 +75,10 @@ void add_header_row(KneeboardTable& table, std::initializer_list<HeaderCell> cel
 
 } // namespace
 
-Arrow3KneeboardBuilder::Arrow3KneeboardBuilder(const ISimFilesAdapter& files) : mFiles(files) {}
+Arrow3KneeboardBuilder::Arrow3KneeboardBuilder(const ISimFilesAdapter& files)
+    : mFiles(files)
+{
+}
 
 Arrow3KneeboardBuilder::~Arrow3KneeboardBuilder() = default;
 
@@ -90,89 +93,94 @@ void Arrow3KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     KneeboardPage* page = normal->add_page();
     page->add_title("Pre Start", black, true);
-    add_todos(*page, {{"Seats and Belts", "ADJUST"},
-                      {"Passengers", "INSTRUCT"},
-                      {"Flaps", "UP"},
-                      {"Parking Brake", "SET"},
-                      {"Circuit Breakers", "IN"},
-                      {"Alternate Air ", "OFF"},
-                      {"Carb Heat", "OFF"},
-                      {"Prop ", "HIGH RPM"},
-                      {"Fuel Selector", "FULLEST TANK"}});
+    add_todos(*page,
+              {{"Seats and Belts", "ADJUST"},
+               {"Passengers", "INSTRUCT"},
+               {"Flaps", "UP"},
+               {"Parking Brake", "SET"},
+               {"Circuit Breakers", "IN"},
+               {"Alternate Air ", "OFF"},
+               {"Carb Heat", "OFF"},
+               {"Prop ", "HIGH RPM"},
+               {"Fuel Selector", "FULLEST TANK"}});
 
     page = normal->add_page();
     page->add_title("Start", black, true);
-    add_todos(*page, {{"Master", "ON"},
-                      {"Gear Lights ", "THREE GREEN"},
-                      {"Fuel Gauges", "CHECK"},
-                      {"Beacon", "ON"},
-                      {"Throttle", "1/2 INCH OPEN"},
-                      {"Fuel Pump", "ON"},
-                      {"Mixture ", " RICH THEN ICO"},
-                      {"Fuel Pump", "OFF"},
-                      {"Prop Area", "CLEAR"},
-                      {"Starter", "ENGAGE"},
-                      {"Mixture", "RICH WHEN FIRING"},
-                      {"Oil Pressure", "CHECK"},
-                      {"Warmup ", " 800-1000 RPM"},
-                      {"Alternator", "CHECK"},
-                      {"Avionics", "ON"}});
+    add_todos(*page,
+              {{"Master", "ON"},
+               {"Gear Lights ", "THREE GREEN"},
+               {"Fuel Gauges", "CHECK"},
+               {"Beacon", "ON"},
+               {"Throttle", "1/2 INCH OPEN"},
+               {"Fuel Pump", "ON"},
+               {"Mixture ", " RICH THEN ICO"},
+               {"Fuel Pump", "OFF"},
+               {"Prop Area", "CLEAR"},
+               {"Starter", "ENGAGE"},
+               {"Mixture", "RICH WHEN FIRING"},
+               {"Oil Pressure", "CHECK"},
+               {"Warmup ", " 800-1000 RPM"},
+               {"Alternator", "CHECK"},
+               {"Avionics", "ON"}});
     page->add_title("Taxi", black, true);
-    add_todos(*page, {{"Taxi ", " CHECK BRAKES"},
-                      {"Instruments", "CHECK"},
-                      {"Heading Indicator", "SET"},
-                      {"Attitude Indicator", "CHECK"}});
+    add_todos(*page,
+              {{"Taxi ", " CHECK BRAKES"},
+               {"Instruments", "CHECK"},
+               {"Heading Indicator", "SET"},
+               {"Attitude Indicator", "CHECK"}});
 
     page = normal->add_page();
     page->add_title("Before Takeoff", black, true);
-    add_todos(*page, {{"Parking Brake", "SET"},
-                      {"Fuel Selector", "FULLEST TANK"},
-                      {"Mixture", "RICH"},
-                      {"Prop", "HIGH RPM"},
-                      {"Throttle", "2000 RPM"},
-                      {"Mags ", " CHK (175 MAX, 50 Diff)"},
-                      {"Prop", "EXERCISE"},
-                      {"Vacuum ", "4.8 - 5.1"},
-                      {"Oil Temp and Press", "CHECK"},
-                      {"Alternate Air", "CHECK"},
-                      {"Throttle", "IDLE"},
-                      {"Trim", "SET"},
-                      {"Flight Controls", "FREE AND CORRECT"},
-                      {"Doors", "LATCHED"},
-                      {"Altimeter", "SET"}});
+    add_todos(*page,
+              {{"Parking Brake", "SET"},
+               {"Fuel Selector", "FULLEST TANK"},
+               {"Mixture", "RICH"},
+               {"Prop", "HIGH RPM"},
+               {"Throttle", "2000 RPM"},
+               {"Mags ", " CHK (175 MAX, 50 Diff)"},
+               {"Prop", "EXERCISE"},
+               {"Vacuum ", "4.8 - 5.1"},
+               {"Oil Temp and Press", "CHECK"},
+               {"Alternate Air", "CHECK"},
+               {"Throttle", "IDLE"},
+               {"Trim", "SET"},
+               {"Flight Controls", "FREE AND CORRECT"},
+               {"Doors", "LATCHED"},
+               {"Altimeter", "SET"}});
 
     page = normal->add_page();
     page->add_title("Takeoff", black, true);
-    add_todos(*page, {{"Fuel Pump", "ON"},
-                      {"Lights", "AS REQUIRED"},
-                      {"Transponder", "ALT"},
-                      {"Flaps", "SET"},
-                      {"Mixture", "RICH"},
-                      {"Prop", "HIGH RPM"},
-                      {"Alt Air ", "CLOSED"},
-                      {"Heading", "CHECK RUNWAY"},
-                      {"Brakes", "RELEASE"},
-                      {"Throttle", "FULL"},
-                      {"Engine Guages ", "CHECK"},
-                      {"Airspeed", "ALIVE"},
-                      {"Directional Control", "MAINTAIN"}});
+    add_todos(*page,
+              {{"Fuel Pump", "ON"},
+               {"Lights", "AS REQUIRED"},
+               {"Transponder", "ALT"},
+               {"Flaps", "SET"},
+               {"Mixture", "RICH"},
+               {"Prop", "HIGH RPM"},
+               {"Alt Air ", "CLOSED"},
+               {"Heading", "CHECK RUNWAY"},
+               {"Brakes", "RELEASE"},
+               {"Throttle", "FULL"},
+               {"Engine Guages ", "CHECK"},
+               {"Airspeed", "ALIVE"},
+               {"Directional Control", "MAINTAIN"}});
 
     page = normal->add_page();
     page->add_title("Normal", black, true);
-    add_todos(*page, {{"Flaps", "UP"},
-                      {"Rotate ", "65 - 75"},
-                      {"Climb", "79 - 90 KIAS"},
-                      {"Gear", "UP WHEN NO RUNWAY REMAINS"}});
+    add_todos(
+        *page,
+        {{"Flaps", "UP"}, {"Rotate ", "65 - 75"}, {"Climb", "79 - 90 KIAS"}, {"Gear", "UP WHEN NO RUNWAY REMAINS"}});
 
     page = normal->add_page();
     page->add_title("After Takeoff", black, true);
-    add_todos(*page, {{"Gear", "UP"},
-                      {"Flaps", "UP"},
-                      {"Climb Speed", "90 KIAS"},
-                      {"Power", "SET CLIMB"},
-                      {"Man Pressure", "25in"},
-                      {"Prop", "2500 RPM"},
-                      {"Fuel Pump", " OFF "}});
+    add_todos(*page,
+              {{"Gear", "UP"},
+               {"Flaps", "UP"},
+               {"Climb Speed", "90 KIAS"},
+               {"Power", "SET CLIMB"},
+               {"Man Pressure", "25in"},
+               {"Prop", "2500 RPM"},
+               {"Fuel Pump", " OFF "}});
 
     page = normal->add_page();
     page->add_title("Cruise", black, true);
@@ -180,73 +188,80 @@ void Arrow3KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = normal->add_page();
     page->add_title("Descent", black, true);
-    add_todos(*page, {{"Fuel Selector", "FULLEST TANK"},
-                      {"Fuel Pump", "ON"},
-                      {"Mixture", "ENRICH AS REQUIRED"},
-                      {"Man Press", "17-18 in"},
-                      {"Prop", "2500 RPM"},
-                      {"Gear", "DOWN BELOW 129 KIAS"},
-                      {"Gear Lights", "THREE GREEN"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Seat Belts", "FASTENED"}});
+    add_todos(*page,
+              {{"Fuel Selector", "FULLEST TANK"},
+               {"Fuel Pump", "ON"},
+               {"Mixture", "ENRICH AS REQUIRED"},
+               {"Man Press", "17-18 in"},
+               {"Prop", "2500 RPM"},
+               {"Gear", "DOWN BELOW 129 KIAS"},
+               {"Gear Lights", "THREE GREEN"},
+               {"Flaps", "AS REQUIRED"},
+               {"Seat Belts", "FASTENED"}});
 
     page = normal->add_page();
     page->add_title("After Landing", black, true);
-    add_todos(*page, {{"Flaps", "UP"},
-                      {"Fuel Pump", "OFF"},
-                      {"Transponder", "STANDBY"},
-                      {"Lights", "AS REQUIRED"},
-                      {"Trim", "NEUTRAL"},
-                      {"Cowl", "CHECK"},
-                      {"Brakes", "CHECK"}});
+    add_todos(*page,
+              {{"Flaps", "UP"},
+               {"Fuel Pump", "OFF"},
+               {"Transponder", "STANDBY"},
+               {"Lights", "AS REQUIRED"},
+               {"Trim", "NEUTRAL"},
+               {"Cowl", "CHECK"},
+               {"Brakes", "CHECK"}});
 
     page = normal->add_page();
     page->add_title("Shutdown", black, true);
-    add_todos(*page, {{"Parking Brake", "SET"},
-                      {"Throttle", "1000 RPM"},
-                      {"Avionics", "OFF"},
-                      {"Electrical Equipment", "OFF"},
-                      {"Mixture", "ICO"},
-                      {"Mags", "OFF"},
-                      {"Master", "OFF"},
-                      {"Fuel Selector", "OFF"},
-                      {"Controls ", "LOCKED"}});
+    add_todos(*page,
+              {{"Parking Brake", "SET"},
+               {"Throttle", "1000 RPM"},
+               {"Avionics", "OFF"},
+               {"Electrical Equipment", "OFF"},
+               {"Mixture", "ICO"},
+               {"Mags", "OFF"},
+               {"Master", "OFF"},
+               {"Fuel Selector", "OFF"},
+               {"Controls ", "LOCKED"}});
 
     page = emergency->add_page();
     page->add_title("Engine Out Procedure", black, true);
-    add_todos(*page, {{"Trim ", "79 KIAS"},
-                      {"Emergency landing field", "LOCATE"},
-                      {"Fuel Selector", "SWITCH TANKS"},
-                      {"Fuel Pump", "ON"}});
+    add_todos(*page,
+              {{"Trim ", "79 KIAS"},
+               {"Emergency landing field", "LOCATE"},
+               {"Fuel Selector", "SWITCH TANKS"},
+               {"Fuel Pump", "ON"}});
 
     page = emergency->add_page();
     page->add_title("Engine Troubleshoot", black, true);
-    add_todos(*page, {{"Mixture", "RICH"},
-                      {"Alternate Air", "OPEN"},
-                      {"Engine Guages", "CHECK"},
-                      {"Mags", "L, R, THEN BOTH"},
-                      {"Primer", "LOCKED"}});
+    add_todos(*page,
+              {{"Mixture", "RICH"},
+               {"Alternate Air", "OPEN"},
+               {"Engine Guages", "CHECK"},
+               {"Mags", "L, R, THEN BOTH"},
+               {"Primer", "LOCKED"}});
     page->add_lable("If Engine Still Dead Continue:", black, 0);
     page->add_title("Securing Engine", black, true);
-    add_todos(*page, {{"Throttle", "CLOSED"},
-                      {"Mixture ", "ICO"},
-                      {"Fuel Selector", "OFF"},
-                      {"Fuel Pump", "OFF"},
-                      {"Mags", "OFF"},
-                      {"Master", "OFF"},
-                      {"Door ", "CRACK OPEN"}});
+    add_todos(*page,
+              {{"Throttle", "CLOSED"},
+               {"Mixture ", "ICO"},
+               {"Fuel Selector", "OFF"},
+               {"Fuel Pump", "OFF"},
+               {"Mags", "OFF"},
+               {"Master", "OFF"},
+               {"Door ", "CRACK OPEN"}});
 
     page = emergency->add_page();
     page->add_title("Landing Gear Emergency Extension", black, true);
-    add_todos(*page, {{"Master", "ON"},
-                      {"Circuit Breakers", "CHECK"},
-                      {"Panel Lights", "OFF (DAYTIME)"},
-                      {"Gear Lights", "CHECK BULBS"},
-                      {"Airspeed", "< 87 KIAS"},
-                      {"Gear Selector", "DOWN"},
-                      {"Manual Extn", "ARM & PULL"},
-                      {"Yaw Aircraft to Drop Gear", "EXECUTE"},
-                      {"Gear Indicators ", "3 GREEN "}});
+    add_todos(*page,
+              {{"Master", "ON"},
+               {"Circuit Breakers", "CHECK"},
+               {"Panel Lights", "OFF (DAYTIME)"},
+               {"Gear Lights", "CHECK BULBS"},
+               {"Airspeed", "< 87 KIAS"},
+               {"Gear Selector", "DOWN"},
+               {"Manual Extn", "ARM & PULL"},
+               {"Yaw Aircraft to Drop Gear", "EXECUTE"},
+               {"Gear Indicators ", "3 GREEN "}});
 
     page = emergency->add_page();
     page->add_title("Gear Up Landing", black, true);
@@ -254,28 +269,28 @@ void Arrow3KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = emergency->add_page();
     page->add_title("Electrical Fire", black, true);
-    add_todos(*page, {{"Master", "OFF"},
-                      {"Avionics", "OFF"},
-                      {"Fire Extinguisher", "USE"},
-                      {"Land", "AS SOON AS PRACTICAL"}});
+    add_todos(*page,
+              {{"Master", "OFF"}, {"Avionics", "OFF"}, {"Fire Extinguisher", "USE"}, {"Land", "AS SOON AS PRACTICAL"}});
 
     page = emergency->add_page();
     page->add_title("Engine Fire (Ground)", black, true);
-    add_todos(*page, {{"Starter ", "CRANK"},
-                      {"Mixture", "ICO"},
-                      {"Throttle", "OPEN"},
-                      {"Fuel Selector", "OFF"},
-                      {"Fire", "EXTINGUISH"}});
+    add_todos(*page,
+              {{"Starter ", "CRANK"},
+               {"Mixture", "ICO"},
+               {"Throttle", "OPEN"},
+               {"Fuel Selector", "OFF"},
+               {"Fire", "EXTINGUISH"}});
 
     page = emergency->add_page();
     page->add_title("Engine Fire (Flight)", black, true);
-    add_todos(*page, {{"Fuel Selector", "OFF"},
-                      {"Throttle", "CLOSED"},
-                      {"Mixture", "ICO"},
-                      {"Fuel Pump", "OFF"},
-                      {"Heater and Defroster", "OFF"},
-                      {"Master", "OFF"},
-                      {"Forced Landing", "EXECUTE"}});
+    add_todos(*page,
+              {{"Fuel Selector", "OFF"},
+               {"Throttle", "CLOSED"},
+               {"Mixture", "ICO"},
+               {"Fuel Pump", "OFF"},
+               {"Heater and Defroster", "OFF"},
+               {"Master", "OFF"},
+               {"Forced Landing", "EXECUTE"}});
 
     page = references->add_page();
     page->add_title("Reference Speeds", black, true);
@@ -338,28 +353,22 @@ void Arrow3KneeboardBuilder::add_best_power_cruise_table_header(KneeboardTable& 
 {
     add_header_row(table, {{"", 1}, {"", 2}, {"55% power", 2}, {"65% power", 2}, {"75% power", 2}}, true, false);
     add_header_row(table, {{"Press.", 1}, {"ISA", 2}, {"110BHP", 2}, {"130BHP", 2}, {"150BHP", 2}}, false, false);
-    add_header_row(table,
-                   {{"Alt.", 1}, {"Temperature", 2}, {"100\u00b0F ROP", 2}, {"100\u00b0F ROP", 2}, {"100\u00b0F ROP", 2}},
-                   false, false);
+    add_header_row(
+        table, {{"Alt.", 1}, {"Temperature", 2}, {"100\u00b0F ROP", 2}, {"100\u00b0F ROP", 2}, {"100\u00b0F ROP", 2}},
+        false, false);
     add_header_row(table, {{"", 1}, {"", 2}, {"RPM and M.P.", 2}, {"RPM and M.P.", 2}, {"RPM and M.P.", 2}}, false,
                    true);
-    add_header_row(table,
-                   {{"Feet", 1},
-                    {"\u00b0F", 1},
-                    {"\u00b0C", 1},
-                    {"2200", 1},
-                    {"2500", 1},
-                    {"2200", 1},
-                    {"2500", 1},
-                    {"2500", 2}},
-                   false, true);
+    add_header_row(
+        table,
+        {{"Feet", 1}, {"\u00b0F", 1}, {"\u00b0C", 1}, {"2200", 1}, {"2500", 1}, {"2200", 1}, {"2500", 1}, {"2500", 2}},
+        false, true);
 }
 
-void Arrow3KneeboardBuilder::add_best_power_cruise_table_row(KneeboardTable& table, bool closing,
-                                                             const char* altitude, const char* isa_f,
-                                                             const char* isa_c, const char* mp_55_2200,
-                                                             const char* mp_55_2500, const char* mp_65_2200,
-                                                             const char* mp_65_2500, const char* mp_75_2500) const
+void Arrow3KneeboardBuilder::add_best_power_cruise_table_row(KneeboardTable& table, bool closing, const char* altitude,
+                                                             const char* isa_f, const char* isa_c,
+                                                             const char* mp_55_2200, const char* mp_55_2500,
+                                                             const char* mp_65_2200, const char* mp_65_2500,
+                                                             const char* mp_75_2500) const
 {
     KneeboardTableRow* row = table.add_row();
     for (const char* text : {altitude, isa_f, isa_c, mp_55_2200, mp_55_2500, mp_65_2200, mp_65_2500}) {

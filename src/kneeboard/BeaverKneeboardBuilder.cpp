@@ -10,7 +10,10 @@
 
 namespace ZYR {
 
-BeaverKneeboardBuilder::BeaverKneeboardBuilder(const ISimFilesAdapter& files) : mFiles(files) {}
+BeaverKneeboardBuilder::BeaverKneeboardBuilder(const ISimFilesAdapter& files)
+    : mFiles(files)
+{
+}
 
 KneeboardTableCell* BeaverKneeboardBuilder::add_table_row(KneeboardTable& table, const char* label,
                                                           const char* landplane, const char* seaplane) const
@@ -37,38 +40,41 @@ void BeaverKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     KneeboardPage* page = normal->add_page();
     page->add_title("ON ENTERING THE AIRCRAFT", black, true);
-    add_todos(*page, {{"Ignition", "OFF"},
-                      {"Parking Brake", "SET"},
-                      {"Controls", "UNLOCKED"},
-                      {"Seat and Harness", "ADJUST and LOCK"},
-                      {"Flight Controls", "FREE and CORRECT"},
-                      {"Generator Field Switch", "ON"},
-                      {"Battery Switch", "ON"},
-                      {"Fuel Quantity", "CHECK"},
-                      {"Flaps", "CHECK OPERATION"}});
+    add_todos(*page,
+              {{"Ignition", "OFF"},
+               {"Parking Brake", "SET"},
+               {"Controls", "UNLOCKED"},
+               {"Seat and Harness", "ADJUST and LOCK"},
+               {"Flight Controls", "FREE and CORRECT"},
+               {"Generator Field Switch", "ON"},
+               {"Battery Switch", "ON"},
+               {"Fuel Quantity", "CHECK"},
+               {"Flaps", "CHECK OPERATION"}});
     page->add_title("BEFORE STARTING ENGINE", black, true);
-    add_todos(*page, {{"Fuel Selector", "FRONT TANK"},
-                      {"Mixture", "RICH"},
-                      {"Propeller", "FULL FINE"},
-                      {"Throttle", "1 INCH OPEN"},
-                      {"Cowl Flaps", "OPEN"},
-                      {"Oil Cooler Shutter", "OPEN"},
-                      {"Carburettor hot air lever", "COLD"}});
+    add_todos(*page,
+              {{"Fuel Selector", "FRONT TANK"},
+               {"Mixture", "RICH"},
+               {"Propeller", "FULL FINE"},
+               {"Throttle", "1 INCH OPEN"},
+               {"Cowl Flaps", "OPEN"},
+               {"Oil Cooler Shutter", "OPEN"},
+               {"Carburettor hot air lever", "COLD"}});
     page->add_lable("After a long stop, turn the propeller by hand through a few blades to clear oil from the lower "
                     "cylinders.",
                     black, 1);
 
     page = normal->add_page();
     page->add_title("NORMAL ENGINE START", black, true);
-    add_todos(*page, {{"Fuel and Oil Emergency Lever", " OPEN"},
-                      {"Fuel Pressure", "USE WOBBLE PUMP TO MAX 5PSI"},
-                      {"Primer", "3 TO 5 STROKES (COLD ENGINE)"},
-                      {"Primer", "LOCKED"},
-                      {"Propeller Area", "CLEAR"},
-                      {"Beacon", "ON"},
-                      {"Brakes", "HOLD"},
-                      {"Stick", "HELD BACK"},
-                      {"Ignition Switches", "ON (BOTH)"}});
+    add_todos(*page,
+              {{"Fuel and Oil Emergency Lever", " OPEN"},
+               {"Fuel Pressure", "USE WOBBLE PUMP TO MAX 5PSI"},
+               {"Primer", "3 TO 5 STROKES (COLD ENGINE)"},
+               {"Primer", "LOCKED"},
+               {"Propeller Area", "CLEAR"},
+               {"Beacon", "ON"},
+               {"Brakes", "HOLD"},
+               {"Stick", "HELD BACK"},
+               {"Ignition Switches", "ON (BOTH)"}});
     page->add_lable("", black, 1);
     page->add_lable("Procedure continues on next page.", black, 1);
 
@@ -77,10 +83,11 @@ void BeaverKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     add_todos(*page, {{"Starter", "HOLD SWITCH TO STARTER POSITION"}, {"Booster Coil Switch", "BOOSTER COIL"}});
     page->add_lable("", black, 1);
     page->add_lable("As soon as engine fires:", black, 1);
-    add_todos(*page, {{"Booster Coil Switch", "RELEASE"},
-                      {"Starter", "RELEASE"},
-                      {"Throttle", "500 TO 800 RPM"},
-                      {"Wobble Pump", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Booster Coil Switch", "RELEASE"},
+               {"Starter", "RELEASE"},
+               {"Throttle", "500 TO 800 RPM"},
+               {"Wobble Pump", "AS REQUIRED"}});
     page->add_title("CAUTION", black, true);
     page->add_lable("1. As soon as engine fires, throttle back to about 500 to 800 rpm.", black, 1);
     page->add_lable("2. Do not pump the throttle: it may flood the engine or cause a fire.", black, 1);
@@ -97,79 +104,84 @@ void BeaverKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     add_todos(*page, {{"Throttle", "1200 RPM"}, {"Cylinder Head Temperature", "CHECK RISING"}});
     page->add_title("NOTE", black, false);
     page->add_lable("Never rush engine warmup", black, 1);
-    add_todos(*page, {{"Oil Pressure", "CHECK 70-90 PSI"},
-                      {"Fuel Pressure", "CHECK 4-6 PSI"},
-                      {"Suction", "CHECK"},
-                      {"Flight Instruments", "SET"}});
+    add_todos(*page,
+              {{"Oil Pressure", "CHECK 70-90 PSI"},
+               {"Fuel Pressure", "CHECK 4-6 PSI"},
+               {"Suction", "CHECK"},
+               {"Flight Instruments", "SET"}});
 
     page = normal->add_page();
     page->add_title("ENGINE GROUND TESTS", black, true);
     page->add_lable("Oil temperature at least 40°C and cylinder head temperature at least 100°C before the tests; do "
                     "not let the head temperature exceed 230°C while the aircraft is on the ground.",
                     black, 3);
-    add_todos(*page, {{"Brakes", "HOLD"},
-                      {"Stick", "HELD BACK"},
-                      {"Propeller", "FULL FINE"},
-                      {"Throttle", "1600 RPM"},
-                      {"Propeller", "CYCLE TWICE"},
-                      {"Propeller", "FULL FINE"},
-                      {"Throttle", "28 InHg"},
-                      {"Magnetos", "CHECK (100RPM MAX DROP)"},
-                      {"Carburettor Heat", "CHECK"},
-                      {"Carburettor Heat", "COLD"},
-                      {"Suction", "CHECK"},
-                      {"Generator", "CHECK CHARGING"},
-                      {"Oil Pressure", "CHECK"},
-                      {"Fuel Pressure", "CHECK"},
-                      {"Throttle", "IDLE THEN 1000 RPM"}});
+    add_todos(*page,
+              {{"Brakes", "HOLD"},
+               {"Stick", "HELD BACK"},
+               {"Propeller", "FULL FINE"},
+               {"Throttle", "1600 RPM"},
+               {"Propeller", "CYCLE TWICE"},
+               {"Propeller", "FULL FINE"},
+               {"Throttle", "28 InHg"},
+               {"Magnetos", "CHECK (100RPM MAX DROP)"},
+               {"Carburettor Heat", "CHECK"},
+               {"Carburettor Heat", "COLD"},
+               {"Suction", "CHECK"},
+               {"Generator", "CHECK CHARGING"},
+               {"Oil Pressure", "CHECK"},
+               {"Fuel Pressure", "CHECK"},
+               {"Throttle", "IDLE THEN 1000 RPM"}});
 
     page = normal->add_page();
     page->add_title("TAXIING", black, true);
-    add_todos(*page, {{"Parking Brake", "RELEASE"},
-                      {"Brakes", "CHECK"},
-                      {"Tailwheel", "UNLOCKED"},
-                      {"Flight Instruments", "CHECK"},
-                      {"Cowl Flaps", "OPEN"},
-                      {"Taxi Speed", "SLOW, S-TURNS"}});
+    add_todos(*page,
+              {{"Parking Brake", "RELEASE"},
+               {"Brakes", "CHECK"},
+               {"Tailwheel", "UNLOCKED"},
+               {"Flight Instruments", "CHECK"},
+               {"Cowl Flaps", "OPEN"},
+               {"Taxi Speed", "SLOW, S-TURNS"}});
     page->add_title("TAKE-OFF CHECK", black, true);
-    add_todos(*page, {{"Trims", "SET FOR TAKE-OFF"},
-                      {"Mixture", "RICH"},
-                      {"Propeller", "FULL FINE"},
-                      {"Fuel Selector", "FRONT TANK"},
-                      {"Fuel Pressure", "CHECK"},
-                      {"Flaps", "TAKE-OFF"},
-                      {"Tailwheel", "LOCKED"},
-                      {"Doors", "CLOSED"},
-                      {"Carbutettor Heat", "COLD"}});
+    add_todos(*page,
+              {{"Trims", "SET FOR TAKE-OFF"},
+               {"Mixture", "RICH"},
+               {"Propeller", "FULL FINE"},
+               {"Fuel Selector", "FRONT TANK"},
+               {"Fuel Pressure", "CHECK"},
+               {"Flaps", "TAKE-OFF"},
+               {"Tailwheel", "LOCKED"},
+               {"Doors", "CLOSED"},
+               {"Carbutettor Heat", "COLD"}});
 
     page = normal->add_page();
     page->add_title("TAKE-OFF", black, true);
-    add_todos(*page, {{"Throttle", "SMOOTHLY TO 36.5 InHg"},
-                      {"Engine Speed", "2300 RPM"},
-                      {"Tail", "RAISE AT 40 mph"},
-                      {"Lift off", "60 mph"}});
+    add_todos(*page,
+              {{"Throttle", "SMOOTHLY TO 36.5 InHg"},
+               {"Engine Speed", "2300 RPM"},
+               {"Tail", "RAISE AT 40 mph"},
+               {"Lift off", "60 mph"}});
     page->add_lable("As soon as safe height is attained:", black, 1);
-    add_todos(*page, {{"Climb Speed", "90 mph"},
-                      {"Power (normal weight)", "   30InHg 2000RPM"},
-                      {"Flaps", "CLIMB"}});
+    add_todos(*page, {{"Climb Speed", "90 mph"}, {"Power (normal weight)", "   30InHg 2000RPM"}, {"Flaps", "CLIMB"}});
     page->add_lable("When above 500ft AGL:", black, 1);
     add_todos(*page, {{"Flaps", "UP"}});
 
     page = normal->add_page();
     page->add_title("CRUISE", black, true);
-    add_todos(*page, {{"Power", "28 InHg 1800 RPM"},
-                      {"Mixture", "LEAN AS REQUIRED"},
-                      {"Cowl Flaps", "AS REQUIRED"},
-                      {"Oil Cooler Shutter", "AS REQUIRED"},
-                      {"Fuel Selector", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Power", "28 InHg 1800 RPM"},
+               {"Mixture", "LEAN AS REQUIRED"},
+               {"Cowl Flaps", "AS REQUIRED"},
+               {"Oil Cooler Shutter", "AS REQUIRED"},
+               {"Fuel Selector", "AS REQUIRED"}});
     page->add_title("DESCENT", black, true);
     add_todos(*page, {{"Mixture", "RICH"}, {"Carburettor Heat", "AS REQUIRED"}, {"Cowl Flaps", "CLOSED"}});
     page->add_title("APPROACH", black, true);
-    add_todos(*page, {{"Fuel Selector", "FULLEST TANK"},
-                      {"Mixture", "RICH"},
-                      {"Propeller", "FULL FINE"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Approach Speed", "80 mph"}});
+    add_todos(*page,
+              {{"Fuel Selector", "FULLEST TANK"},
+               {"Mixture", "RICH"},
+               {"Propeller", "FULL FINE"},
+               {"Flaps", "AS REQUIRED"},
+               {"Approach Speed", "80 mph"}});
 
     page = normal->add_page();
     page->add_title("LANDING", black, true);
@@ -185,17 +197,19 @@ void BeaverKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = normal->add_page();
     page->add_title("AFTER LANDING", black, true);
-    add_todos(*page, {{"Flaps", "UP"}, {"Cowl Flaps", "OPEN"}, {"Carburettor Heat", "COLD"}, {"Tailwheel", "UNLOCKED"}});
+    add_todos(*page,
+              {{"Flaps", "UP"}, {"Cowl Flaps", "OPEN"}, {"Carburettor Heat", "COLD"}, {"Tailwheel", "UNLOCKED"}});
     page->add_title("STOPPING THE ENGINE", black, true);
-    add_todos(*page, {{"Parking Brake", "SET"},
-                      {"Throttle", "1000 RPM"},
-                      {"Avionics", "OFF"},
-                      {"Propeller", "FULL FINE"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Ignition Switches", "OFF"},
-                      {"Fuel Selector", "OFF"},
-                      {"Fuel and Oil Emergency Lever", "CLOSED"},
-                      {"All Switches", "OFF exc. generator field switch"}});
+    add_todos(*page,
+              {{"Parking Brake", "SET"},
+               {"Throttle", "1000 RPM"},
+               {"Avionics", "OFF"},
+               {"Propeller", "FULL FINE"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Ignition Switches", "OFF"},
+               {"Fuel Selector", "OFF"},
+               {"Fuel and Oil Emergency Lever", "CLOSED"},
+               {"All Switches", "OFF exc. generator field switch"}});
 
     KneeboardSection* emergency = kneeboard.add_section("Emergency", Color::paperwhite);
     emergency->set_border_color(Color::darkorange);
@@ -203,52 +217,53 @@ void BeaverKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE DURING TAKEOFF RUN", black, true);
     page->add_lable("If remaining length of runway is sufficient for stopping safely.", black, 1);
-    add_todos(*page, {{"Throttle", "CLOSED"},
-                      {"Brakes", "APPLY"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Ignition Switches", "OFF"},
-                      {"Fuel Selector", "OFF"},
-                      {"Fuel and Oil Emergency Lever", "CLOSED"},
-                      {"Battery Switch", "OFF"}});
+    add_todos(*page,
+              {{"Throttle", "CLOSED"},
+               {"Brakes", "APPLY"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Ignition Switches", "OFF"},
+               {"Fuel Selector", "OFF"},
+               {"Fuel and Oil Emergency Lever", "CLOSED"},
+               {"Battery Switch", "OFF"}});
     page->add_lable("If needed, turn off the runway with differential braking.", black, 1);
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE AFTER TAKE-OFF BELOW 800ft", black, true);
-    add_todos(*page, {{"Airspeed", "75 mph"},
-                      {"Landing Area", "STRAIGHT AHEAD"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Ignition Switches", "OFF"},
-                      {"Fuel Selector", "OFF"},
-                      {"Fuel and Oil Emergency Lever", "CLOSED"},
-                      {"Battery Switch", "OFF"}});
+    add_todos(*page,
+              {{"Airspeed", "75 mph"},
+               {"Landing Area", "STRAIGHT AHEAD"},
+               {"Flaps", "AS REQUIRED"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Ignition Switches", "OFF"},
+               {"Fuel Selector", "OFF"},
+               {"Fuel and Oil Emergency Lever", "CLOSED"},
+               {"Battery Switch", "OFF"}});
     page->add_lable("Do not turn back to the runway.", black, 1);
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE AFTER TAKEOFF ABOVE 800ft", black, true);
-    add_todos(*page, {{"Airspeed", "75 mph"},
-                      {"Fuel Selector", "OTHER TANK"},
-                      {"Wobble Pump", "PUMP"},
-                      {"Landing Area", "SELECT"}});
+    add_todos(
+        *page,
+        {{"Airspeed", "75 mph"}, {"Fuel Selector", "OTHER TANK"}, {"Wobble Pump", "PUMP"}, {"Landing Area", "SELECT"}});
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE DURING FLIGHT", black, true);
     page->add_lable("Establish the glide and select a landing area.", black, 1);
-    add_todos(*page, {{"Airspeed", "75 mph"},
-                      {"Fuel Selector", "FULLEST TANK"},
-                      {"Mixture", "RICH"},
-                      {"Carburettor Heat", "HOT"}});
+    add_todos(
+        *page,
+        {{"Airspeed", "75 mph"}, {"Fuel Selector", "FULLEST TANK"}, {"Mixture", "RICH"}, {"Carburettor Heat", "HOT"}});
     page->add_lable("Check the fuel pressure:", black, 1);
     add_todos(*page, {{"Fuel Pressure", "CHECK"}, {"Ignition Switches", "CHECK BOTH"}});
     page->add_lable("If no fuel pressure is indicated:", black, 1);
     add_todos(*page, {{"Wobble Pump", "PUMP"}, {"Fuel Selector", "OTHER TANK"}});
     page->add_lable("If re-start fails:", black, 1);
-    add_todos(*page, {{"Mixture", "IDLE CUT-OFF"},
-                      {"Ignition Switches", "OFF"},
-                      {"Fuel Selector", "OFF"},
-                      {"Fuel and Oil Emergency Lever", "CLOSED"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Battery Switch", "OFF"}});
+    add_todos(*page,
+              {{"Mixture", "IDLE CUT-OFF"},
+               {"Ignition Switches", "OFF"},
+               {"Fuel Selector", "OFF"},
+               {"Fuel and Oil Emergency Lever", "CLOSED"},
+               {"Flaps", "AS REQUIRED"},
+               {"Battery Switch", "OFF"}});
 
     KneeboardSection* references = kneeboard.add_section("References", Color::paperwhite);
 

@@ -267,7 +267,8 @@ const CruiseRow* const mTables[12] = {mTable1, mTable2, mTable3, mTable4,  mTabl
 } // namespace
 
 BonanzaKneeboardContent::BonanzaKneeboardContent(const ISimFilesAdapter& files, bool with_transponder_items)
-    : mFiles(files), mWithTransponderItems(with_transponder_items)
+    : mFiles(files)
+    , mWithTransponderItems(with_transponder_items)
 {
 }
 
@@ -292,19 +293,20 @@ void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
 
     KneeboardPage* page = normal->add_page();
     page->add_title("BEFORE STARTING", black, true);
-    add_todos(*page, {{"Seats", "POSITION AND LOCK"},
-                      {"Seat Backs", "UPRIGHT"},
-                      {"Parking Brake", "SET"},
-                      {"Seat Belts and Shoulder Harnesses", "FASTEN AND ADJUST"},
-                      {"All Switches", "OFF"},
-                      {"Circuit Breakers", "IN"},
-                      {"Landing Gear Handle", "DOWN"},
-                      {"Cowl Flaps", "OPEN"},
-                      {"Flight Controls", "FREE AND CORRECT"},
-                      {"Fuel Selector Valve", "FULLEST TANK"},
-                      {"Battery and Alternator Switch", "ON"},
-                      {"Fuel Quantity Indicators", "CHECK"},
-                      {"Landing Gear Position Lights", "CHECK"}});
+    add_todos(*page,
+              {{"Seats", "POSITION AND LOCK"},
+               {"Seat Backs", "UPRIGHT"},
+               {"Parking Brake", "SET"},
+               {"Seat Belts and Shoulder Harnesses", "FASTEN AND ADJUST"},
+               {"All Switches", "OFF"},
+               {"Circuit Breakers", "IN"},
+               {"Landing Gear Handle", "DOWN"},
+               {"Cowl Flaps", "OPEN"},
+               {"Flight Controls", "FREE AND CORRECT"},
+               {"Fuel Selector Valve", "FULLEST TANK"},
+               {"Battery and Alternator Switch", "ON"},
+               {"Fuel Quantity Indicators", "CHECK"},
+               {"Landing Gear Position Lights", "CHECK"}});
     page->add_title("WARNING", warning, false);
     page->add_lable("Do not take off if gages indicate in yellow arc or with less than 13 gallons in each tank.",
                     warning, 2);
@@ -321,9 +323,10 @@ void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
                     "the throttle half way and crank the engine with the mixture in idle cut-off, advancing it "
                     "slowly once the engine fires.",
                     black, 4);
-    add_todos(*page, {{"Auxiliary Fuel Pump", "ON (until fuel flow), then OFF"},
-                      {"Throttle", "OPEN 1/2 INCH"},
-                      {"Magneto/Start Switch", "START"}});
+    add_todos(*page,
+              {{"Auxiliary Fuel Pump", "ON (until fuel flow), then OFF"},
+               {"Throttle", "OPEN 1/2 INCH"},
+               {"Magneto/Start Switch", "START"}});
     page->add_title("CAUTION", warning, false);
     page->add_lable("Do not engage starter for more than 30-seconds in any 4-minute time period.", warning, 2);
     page->add_title("NOTE", black, false);
@@ -333,12 +336,13 @@ void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = normal->add_page();
     page->add_title("AFTER STARTING", black, true);
-    add_todos(*page, {{"Throttle", "1000 TO 1200 RPM"},
-                      {"Oil Pressure", "CHECK"},
-                      {"Starter Energized Light", "CHECK OUT"},
-                      {"Alternator", "CHECK"},
-                      {"Avionics", "ON"},
-                      {"Lights", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Throttle", "1000 TO 1200 RPM"},
+               {"Oil Pressure", "CHECK"},
+               {"Starter Energized Light", "CHECK OUT"},
+               {"Alternator", "CHECK"},
+               {"Avionics", "ON"},
+               {"Lights", "AS REQUIRED"}});
     page->add_title("CAUTION", warning, false);
     page->add_lable("If starter energized light is inoperative, the ammeter indication should be less than 25% of "
                     "full charge at 1000 to 1200 RPM within two minutes. If not, turn off the battery and "
@@ -353,46 +357,48 @@ void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = normal->add_page();
     page->add_title("BEFORE TAKEOFF", black, true);
-    add_todos(*page, {{"Seats Belts and Shoulder Harnesses", "CHECK"},
-                      {"Parking Brake", "SET"},
-                      {"Doors", "CLOSED AND LOCKED"},
-                      {"Flight Controls", "CHECK"},
-                      {"Flight Instruments", "CHECK AND SET"},
-                      {"Fuel Selector Valve", "FULLEST TANK"},
-                      {"Mixture", "FULL RICH"},
-                      {"Throttle", "1700 RPM"},
-                      {"Magnetos", "CHECK"},
-                      {"Propeller", "EXERCISE"},
-                      {"Throttle", "1000 RPM"},
-                      {"Trim", "SET"}});
+    add_todos(*page,
+              {{"Seats Belts and Shoulder Harnesses", "CHECK"},
+               {"Parking Brake", "SET"},
+               {"Doors", "CLOSED AND LOCKED"},
+               {"Flight Controls", "CHECK"},
+               {"Flight Instruments", "CHECK AND SET"},
+               {"Fuel Selector Valve", "FULLEST TANK"},
+               {"Mixture", "FULL RICH"},
+               {"Throttle", "1700 RPM"},
+               {"Magnetos", "CHECK"},
+               {"Propeller", "EXERCISE"},
+               {"Throttle", "1000 RPM"},
+               {"Trim", "SET"}});
     page->add_lable("   a. Aileron - NEUTRAL", black, 0);
     page->add_lable("   b. Elevator - 0\u2070 (3\u2070 nose up if only front seats are occupied)", black, 0);
-    add_todos(*page, {{"Flaps", "CHECK AND SET"},
-                      {"Cowl Flaps", "OPEN"},
-                      {"Avionics", "SET"},
-                      {"Auxiliary Fuel Pump", "OFF"},
-                      {"Lights", "AS REQUIRED"},
-                      {"Parking Brake", "RELEASE"}});
+    add_todos(*page,
+              {{"Flaps", "CHECK AND SET"},
+               {"Cowl Flaps", "OPEN"},
+               {"Avionics", "SET"},
+               {"Auxiliary Fuel Pump", "OFF"},
+               {"Lights", "AS REQUIRED"},
+               {"Parking Brake", "RELEASE"}});
 
     page = normal->add_page();
     page->add_title("TAKEOFF", black, true);
     if (with_transponder_items) {
         add_todos(*page, {{"Transponder", "ALT"}});
     }
-    add_todos(*page, {{"Power", "SET TAKE-OF POWER"},
-                      {"Airspeed", "ROTATE AT 72 KTS"},
-                      {"Landing Gear", "RETRACT"},
-                      {"Airspeed", "ESTABLISH CLIMB SPEED"}});
+    add_todos(*page,
+              {{"Power", "SET TAKE-OF POWER"},
+               {"Airspeed", "ROTATE AT 72 KTS"},
+               {"Landing Gear", "RETRACT"},
+               {"Airspeed", "ESTABLISH CLIMB SPEED"}});
     page->add_title("CLIMB", black, true);
     page->add_lable("Maximum Continuous Power: Full Throttle at 2700 RPM", black, 0);
     page->add_lable("Cruise Climb Power: 25 in. Hg at 2500 RPM", black, 0);
     add_todos(*page, {{"Mixture", "LEAN TO FUEL FLOW"}, {"Cowl Flaps", "AS REQUIRED"}, {"Engine Gages", "MONITOR"}});
     page->add_title("CRUISE", black, true);
     page->add_lable("See Cruise Charts in REFERENCES Section", black, 0);
-    add_todos(*page, {{"Cowl Flaps", "CLOSED"},
-                      {"Power", "SET"},
-                      {"Mixture", "LEAN"},
-                      {"Fuel Selector Valve", "AS REQUIRED"}});
+    add_todos(
+        *page,
+        {{"Cowl Flaps", "CLOSED"}, {"Power", "SET"}, {"Mixture", "LEAN"}, {"Fuel Selector Valve", "AS REQUIRED"}});
 
     page = normal->add_page();
     page->add_title("DESCENT", black, true);
@@ -400,22 +406,24 @@ void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_lable("Avoid prolonged idle settings: keep the cylinder heads warm.", black, 0);
     add_todos(*page, {{"Mixture", "ENRICH AS REQUIRED"}});
     page->add_title("BEFORE LANDING", black, true);
-    add_todos(*page, {{"Seat Belts and Shoulder Harnesses", "FASTENED"},
-                      {"Fuel Selector Valve", "FULLEST TANK"},
-                      {"Auxiliary Fuel Pump", "OFF"},
-                      {"Mixture", "FULL RICH"},
-                      {"Flaps", "APPROACH BELOW 154 KTS"},
-                      {"Landing Gear", "DOWN BELOW 154 KTS"},
-                      {"Landing Gear Position Lights", "CHECK"},
-                      {"Propeller", "HIGH RPM"}});
+    add_todos(*page,
+              {{"Seat Belts and Shoulder Harnesses", "FASTENED"},
+               {"Fuel Selector Valve", "FULLEST TANK"},
+               {"Auxiliary Fuel Pump", "OFF"},
+               {"Mixture", "FULL RICH"},
+               {"Flaps", "APPROACH BELOW 154 KTS"},
+               {"Landing Gear", "DOWN BELOW 154 KTS"},
+               {"Landing Gear Position Lights", "CHECK"},
+               {"Propeller", "HIGH RPM"}});
 
     page = normal->add_page();
     page->add_title("BALKED LANDING", black, true);
-    add_todos(*page, {{"Power", "FULL THROTTLE, 2700 RPM"},
-                      {"Airspeed", "ESTABLISH 83 KTS"},
-                      {"Flaps", "UP"},
-                      {"Landing Gear", "RETRACT"},
-                      {"Cowl Flaps", "OPEN"}});
+    add_todos(*page,
+              {{"Power", "FULL THROTTLE, 2700 RPM"},
+               {"Airspeed", "ESTABLISH 83 KTS"},
+               {"Flaps", "UP"},
+               {"Landing Gear", "RETRACT"},
+               {"Cowl Flaps", "OPEN"}});
     page->add_title("AFTER LANDING", black, true);
     add_todos(*page,
               {{"Landing and Taxi Lights", "AS REQUIRED"}, {"Flaps", "UP"}, {"Trim", "SET"}, {"Cowl Flaps", "OPEN"}});
@@ -423,22 +431,22 @@ void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
         add_todos(*page, {{"Transponder", "Standby"}});
     }
     page->add_title("SHUTDOWN", black, true);
-    add_todos(*page, {{"Parking Brake", "SET"},
-                      {"Electrical and Avionics Equipment", "OFF"},
-                      {"Throttle", "CLOSED"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Magneto/Start Switch", "OFF"},
-                      {"Battery and Alternator Switch", "OFF"},
-                      {"Control Lock", "INSTALL"},
-                      {"Wheel Chocks", "INSTALL IF REQUIRED (then parking brake release)"}});
+    add_todos(*page,
+              {{"Parking Brake", "SET"},
+               {"Electrical and Avionics Equipment", "OFF"},
+               {"Throttle", "CLOSED"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Magneto/Start Switch", "OFF"},
+               {"Battery and Alternator Switch", "OFF"},
+               {"Control Lock", "INSTALL"},
+               {"Wheel Chocks", "INSTALL IF REQUIRED (then parking brake release)"}});
 
     page = emergency->add_page();
     page->add_title("EMERGENCY AIRSPEEDS (3400 LBS)", black, true);
-    add_todos(*page,
-              {{"Emergency Descent", "154KTS"},
-               {"Maximum Glide Range", "105KTS"},
-               {"Emeregncy Landing Approach", "83KTS"}},
-              false);
+    add_todos(
+        *page,
+        {{"Emergency Descent", "154KTS"}, {"Maximum Glide Range", "105KTS"}, {"Emeregncy Landing Approach", "83KTS"}},
+        false);
     page->add_lable("The procedures that follow are the steps to take in the emergencies that may arise. Know them "
                     "by heart: there is little time to read a checklist when the engine fails or a fire breaks out. "
                     "Fly the airplane first, then work through the list as altitude and time allow, and land as "
@@ -447,16 +455,18 @@ void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE DURING TAKE-OFF ROLL", black, true);
-    add_todos(*page, {{"Throttle", "CLOSED"},
-                      {"Braking", "MAXIMUM"},
-                      {"Fuel Selector Valve", "OFF"},
-                      {"Battery and Alternator Switch", "OFF"}});
+    add_todos(*page,
+              {{"Throttle", "CLOSED"},
+               {"Braking", "MAXIMUM"},
+               {"Fuel Selector Valve", "OFF"},
+               {"Battery and Alternator Switch", "OFF"}});
     page->add_title("ENGINE FAILURE IN FLIGHT", black, true);
     page->add_lable("Land straight ahead unless the height allows the steps below.", black, 1);
-    add_todos(*page, {{"Fuel Selector Valve", "OTHER TANK"},
-                      {"Auxiliary Fuel Pump", "ON"},
-                      {"Mixture", "FULL RICH"},
-                      {"Magnetos", "CHECK LEFT, RIGHT, BOTH"}});
+    add_todos(*page,
+              {{"Fuel Selector Valve", "OTHER TANK"},
+               {"Auxiliary Fuel Pump", "ON"},
+               {"Mixture", "FULL RICH"},
+               {"Magnetos", "CHECK LEFT, RIGHT, BOTH"}});
     page->add_title("NOTE", black, true);
     page->add_lable("The most probable causes of an engine failure are fuel starvation and a failure of the engine "
                     "driven fuel pump.",
@@ -478,58 +488,63 @@ void BonanzaKneeboardContent::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_lable("   If fuel tank in use is empty:", black, 0);
     page->add_lable("      Fuel Tank Selector Valve - SELECT OTHER FUEL TANK", black, 0);
     page->add_title("AIR START PROCEDURE", black, true);
-    add_todos(*page, {{"Fuel Selector Valve", "FULLEST TANK"},
-                      {"Mixture", "FULL RICH"},
-                      {"Throttle", "FORWARD 1/2 INCH"},
-                      {"Auxiliary Fuel Pump", "ON until power is regained, then OFF"}});
+    add_todos(*page,
+              {{"Fuel Selector Valve", "FULLEST TANK"},
+               {"Mixture", "FULL RICH"},
+               {"Throttle", "FORWARD 1/2 INCH"},
+               {"Auxiliary Fuel Pump", "ON until power is regained, then OFF"}});
     page->add_lable("   (Leave on if engine driven fuel pump is inoperative)", black, 0);
     add_todos(*page, {{"Magnetos", "CHECK BOTH"}, {"Starter", "ENGAGE if propeller stopped"}});
 
     page = emergency->add_page();
     page->add_title("ENGINE FIRE IN FLIGHT", black, true);
-    add_todos(*page, {{"Mixture", "IDLE CUT-OFF"},
-                      {"Fuel Selector Valve", "OFF"},
-                      {"Battery and Alternator Switch", "OFF"},
-                      {"Cabin Heat and Defroster", "OFF"},
-                      {"Forced Landing", "EXECUTE"}});
+    add_todos(*page,
+              {{"Mixture", "IDLE CUT-OFF"},
+               {"Fuel Selector Valve", "OFF"},
+               {"Battery and Alternator Switch", "OFF"},
+               {"Cabin Heat and Defroster", "OFF"},
+               {"Forced Landing", "EXECUTE"}});
     page->add_title("ENGINE FIRE ON THE GROUND", black, true);
-    add_todos(*page, {{"Starter", "CONTINUE CRANKING"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Fuel Selector Valve", "OFF"},
-                      {"Fire", "EXTINGUISH"}});
+    add_todos(*page,
+              {{"Starter", "CONTINUE CRANKING"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Fuel Selector Valve", "OFF"},
+               {"Fire", "EXTINGUISH"}});
     page->add_title("EMERGENCY DESCENT", black, true);
-    add_todos(*page, {{"Power", "IDLE"},
-                      {"Propeller", "HIGH RPM"},
-                      {"Landing Gear", "DOWN"},
-                      {"Airspeed", "ESTABLISH 154 KTS"}});
+    add_todos(
+        *page,
+        {{"Power", "IDLE"}, {"Propeller", "HIGH RPM"}, {"Landing Gear", "DOWN"}, {"Airspeed", "ESTABLISH 154 KTS"}});
 
     page = emergency->add_page();
     page->add_title("MAXIMUM GLIDE CONFIGURATION", black, true);
-    add_todos(*page, {{"Landing Gear", "UP"},
-                      {"Flaps", "UP"},
-                      {"Cowl Flaps", "CLOSED"},
-                      {"Propeller", "LOW RPM"},
-                      {"Airspeed", "105 KTS"}});
+    add_todos(*page,
+              {{"Landing Gear", "UP"},
+               {"Flaps", "UP"},
+               {"Cowl Flaps", "CLOSED"},
+               {"Propeller", "LOW RPM"},
+               {"Airspeed", "105 KTS"}});
     page->add_lable("Glide distance is approximately 1.7 nautical miles (2 statute miles) per 1000 feet of altitude "
                     "above terrain.",
                     black, 2);
     page->add_title("LANDING WITHOUT POWER", black, true);
-    add_todos(*page, {{"Airspeed", "83 KTS"},
-                      {"Fuel Selector Valve", "OFF"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Magneto/Start Switch", "OFF"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Landing Gear", "DOWN OR UP AS TERRAIN PERMITS"},
-                      {"Battery and Alternator Switch", "OFF"}});
+    add_todos(*page,
+              {{"Airspeed", "83 KTS"},
+               {"Fuel Selector Valve", "OFF"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Magneto/Start Switch", "OFF"},
+               {"Flaps", "AS REQUIRED"},
+               {"Landing Gear", "DOWN OR UP AS TERRAIN PERMITS"},
+               {"Battery and Alternator Switch", "OFF"}});
 
     page = emergency->add_page();
     page->add_title("LANDING WITH LANDING GEAR RETRACTED", black, true);
     page->add_lable("Choose firm sod or a foamed runway where one is available.", black, 2);
-    add_todos(*page, {{"Cowl Flaps", "CLOSED"},
-                      {"Wing Flaps", "AS DESIRED"},
-                      {"Throttle", "CLOSED"},
-                      {"Fuel Selector Valve", "OFF"},
-                      {"Battery and Alternator Switch", "OFF"}});
+    add_todos(*page,
+              {{"Cowl Flaps", "CLOSED"},
+               {"Wing Flaps", "AS DESIRED"},
+               {"Throttle", "CLOSED"},
+               {"Fuel Selector Valve", "OFF"},
+               {"Battery and Alternator Switch", "OFF"}});
     page->add_title("EMERGENCY SPEED REDUCTION", black, true);
     page->add_lable("In an emergency the landing gear may be used to limit the build-up of speed. Lower it at any "
                     "airspeed up to the maximum never exceed speed; the drag of the extended gear holds the "
@@ -609,8 +624,8 @@ void BonanzaKneeboardContent::add_cruise_table_header(KneeboardTable& table, con
 
 void BonanzaKneeboardContent::add_cruise_table_row(KneeboardTable& table, bool closing, const char* altitude,
                                                    const char* oat_f, const char* oat_c, const char* rpm,
-                                                   const char* map, const char* pph, const char* gph,
-                                                   const char* tas, const char* cas)
+                                                   const char* map, const char* pph, const char* gph, const char* tas,
+                                                   const char* cas)
 {
     KneeboardTableRow* row = table.add_row();
     for (const char* text : {altitude, oat_f, oat_c, rpm, map, pph, gph, tas, cas}) {

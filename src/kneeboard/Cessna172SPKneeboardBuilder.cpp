@@ -108,8 +108,8 @@ const CruiseRow mCruiseHigh[] = {
 };
 
 // The conditions line and the notes above a distance table.
-void add_distance_notes(KneeboardPage& page, const char* conditions, const char* first_note,
-                        const char* technique_note, const char* grass_note)
+void add_distance_notes(KneeboardPage& page, const char* conditions, const char* first_note, const char* technique_note,
+                        const char* grass_note)
 {
     page.add_lable(conditions, Color::black, 2);
     page.add_lable("NOTES", Color::black, 1);
@@ -158,16 +158,17 @@ void Cessna172SPKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     KneeboardPage* page = normal->add_page();
     page->add_title("ENGINE START", black, true);
-    add_todos(*page, {{"Seatbelts/Shoulder Harness", "FASTENED"},
-                      {"Brakes", "TEST & SET"},
-                      {"Fuel Selector", "BOTH"},
-                      {"Fuel Shutoff Valve", "ON (PUSH IN)"},
-                      {"Circuit Breakers", "CHECK IN"},
-                      {"Avionics Switch", "OFF"},
-                      {"Master Switch", "ON"},
-                      {"Beacon Light", "ON"},
-                      {"Throttle", "OPEN 1/4 INCH"},
-                      {"Mixture", "IDLE CUTOFF"}});
+    add_todos(*page,
+              {{"Seatbelts/Shoulder Harness", "FASTENED"},
+               {"Brakes", "TEST & SET"},
+               {"Fuel Selector", "BOTH"},
+               {"Fuel Shutoff Valve", "ON (PUSH IN)"},
+               {"Circuit Breakers", "CHECK IN"},
+               {"Avionics Switch", "OFF"},
+               {"Master Switch", "ON"},
+               {"Beacon Light", "ON"},
+               {"Throttle", "OPEN 1/4 INCH"},
+               {"Mixture", "IDLE CUTOFF"}});
     page->add_lable("If engine cold:", black, 1);
     page->add_lable("   a. Aux. Pump.....ON", black, 1);
     page->add_lable("   b. Mixture.......Rich until 3-5 GPH then CUT OFF", black, 1);
@@ -176,75 +177,81 @@ void Cessna172SPKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = normal->add_page();
     page->add_title("AFTER ENGINE START", black, true);
-    add_todos(*page, {{"Mixture", "RICH"},
-                      {"Throttle", "1000 RPM"},
-                      {"Oil Pressure", "CHECK"},
-                      {"Ammeter", "CHECK"},
-                      {"Avionics Switch", "ON"},
-                      {"Radios", "SET"},
-                      {"Flaps", "RETRACT"},
-                      {"Navigation Lights", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Mixture", "RICH"},
+               {"Throttle", "1000 RPM"},
+               {"Oil Pressure", "CHECK"},
+               {"Ammeter", "CHECK"},
+               {"Avionics Switch", "ON"},
+               {"Radios", "SET"},
+               {"Flaps", "RETRACT"},
+               {"Navigation Lights", "AS REQUIRED"}});
     page->add_title("TAXI", black, true);
     add_todos(*page, {{"Brakes", "CHECK"}, {"Magnetic Compas", "MOVEMENT FREE"}, {"Heading Indicator", "CHECK"}});
 
     page = normal->add_page();
     page->add_title("BEFORE TAKEOFF", black, true);
-    add_todos(*page, {{"Parking Brake", "SET"},
-                      {"Seats and Seatbelts", "CHECK SECURE"},
-                      {"Cabin Doors", "CLOSED AND LOCKED"},
-                      {"Flight Controls", "FREE AND CORRECT"},
-                      {"Flight Instruments", "CHECK AND SET"},
-                      {"Fuel Quantity", "CHECK"},
-                      {"Mixture", "RICH"},
-                      {"Fuel Selector", "BOTH"},
-                      {"Elevator Trim", "TAKEOFF"},
-                      {"Throttle", "1800 RPM"},
-                      {"Magnetos", "CHECK (125/50)"},
-                      {"Vacuum Gauge", "CHECK"},
-                      {"Engine Instruments", " CHECK"},
-                      {"Ammeter", "CHECK"},
-                      {"Throttle", "1000 RPM"},
-                      {"Strobe Lights", "ON"},
-                      {"Flaps", "0-10 DEGREES"},
-                      {"Mixture ", "RICH (BELOW 3000 FT)"}});
+    add_todos(*page,
+              {{"Parking Brake", "SET"},
+               {"Seats and Seatbelts", "CHECK SECURE"},
+               {"Cabin Doors", "CLOSED AND LOCKED"},
+               {"Flight Controls", "FREE AND CORRECT"},
+               {"Flight Instruments", "CHECK AND SET"},
+               {"Fuel Quantity", "CHECK"},
+               {"Mixture", "RICH"},
+               {"Fuel Selector", "BOTH"},
+               {"Elevator Trim", "TAKEOFF"},
+               {"Throttle", "1800 RPM"},
+               {"Magnetos", "CHECK (125/50)"},
+               {"Vacuum Gauge", "CHECK"},
+               {"Engine Instruments", " CHECK"},
+               {"Ammeter", "CHECK"},
+               {"Throttle", "1000 RPM"},
+               {"Strobe Lights", "ON"},
+               {"Flaps", "0-10 DEGREES"},
+               {"Mixture ", "RICH (BELOW 3000 FT)"}});
 
     page = normal->add_page();
     page->add_title("TAKEOFF", black, true);
-    add_todos(*page, {{"Throttle", "FULL OPEN"},
-                      {"Elevator Control", "LIFT NOSE AT 55 KTS"},
-                      {"Flaps", "RETRACT AT SAFE ALTITUDE"},
-                      {"Climb Speed", "79 KTS"}});
+    add_todos(*page,
+              {{"Throttle", "FULL OPEN"},
+               {"Elevator Control", "LIFT NOSE AT 55 KTS"},
+               {"Flaps", "RETRACT AT SAFE ALTITUDE"},
+               {"Climb Speed", "79 KTS"}});
     page->add_title("BEFORE LANDING", black, true);
-    add_todos(*page, {{"Seats and Seatbelts", "SECURE"},
-                      {"Fuel Selector", "BOTH"},
-                      {"Mixture", "RICH"},
-                      {"Landing Lights", "ON"},
-                      {"Autopilot", "OFF"},
-                      {"Altimeter", "SET"},
-                      {"Throttle", "AS REQUIRED"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Elevator Trim", "ADJUST"},
-                      {"Approach Speed", "65-75 KTS"}});
+    add_todos(*page,
+              {{"Seats and Seatbelts", "SECURE"},
+               {"Fuel Selector", "BOTH"},
+               {"Mixture", "RICH"},
+               {"Landing Lights", "ON"},
+               {"Autopilot", "OFF"},
+               {"Altimeter", "SET"},
+               {"Throttle", "AS REQUIRED"},
+               {"Flaps", "AS REQUIRED"},
+               {"Elevator Trim", "ADJUST"},
+               {"Approach Speed", "65-75 KTS"}});
 
     page = normal->add_page();
     page->add_title("AFTER LANDING CHECK", black, true);
     add_todos(*page,
               {{"Flaps", "UP"}, {"Transponder", "STANDBY"}, {"Landing Lights", "OFF"}, {"Strobe Lights", "OFF"}});
     page->add_title("ENGINE SHUTDOWN", black, true);
-    add_todos(*page, {{"Parking Brake", "SET"},
-                      {"Throttle", "IDLE"},
-                      {"Avionics Switch", "OFF"},
-                      {"Electrical Equipment", "OFF"},
-                      {"Mags GROUND", "CHECK"},
-                      {"Mixture", "IDLE CUTOFF"},
-                      {"Master Switch", "OFF"},
-                      {"Ignition Key", "GLARESHIELD"}});
+    add_todos(*page,
+              {{"Parking Brake", "SET"},
+               {"Throttle", "IDLE"},
+               {"Avionics Switch", "OFF"},
+               {"Electrical Equipment", "OFF"},
+               {"Mags GROUND", "CHECK"},
+               {"Mixture", "IDLE CUTOFF"},
+               {"Master Switch", "OFF"},
+               {"Ignition Key", "GLARESHIELD"}});
     page->add_title("SECURING AIRCRAFT", black, true);
-    add_todos(*page, {{"Control Lock", "INSTALL"},
-                      {"Wheel Chocks", "INSTALL"},
-                      {"Tie Downs", "SECURE"},
-                      {"Pitot Cover", "INSTALL"},
-                      {"Fuel", "RIGHT TANK"}});
+    add_todos(*page,
+              {{"Control Lock", "INSTALL"},
+               {"Wheel Chocks", "INSTALL"},
+               {"Tie Downs", "SECURE"},
+               {"Pitot Cover", "INSTALL"},
+               {"Fuel", "RIGHT TANK"}});
 
     page = emergency->add_page();
     page->add_title("AIRSPEEDS FOR EMERGENCY OPERATIONS", black, true);
@@ -263,41 +270,45 @@ void Cessna172SPKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_title("ENGINE FAILURE IMMEDIATELY AFTER TAKEOFF", black, true);
     add_todos(*page, {{"Fuel Selector", "BOTH"}, {"Auxiliary Fuel Pump", "ON"}});
     page->add_lable("IF ENGINE FAILS TO RESTART", black, 0);
-    add_todos(*page, {{"Airspeed", "68 KTS"},
-                      {"Fuel Shutoff Valve", "OFF (PULL OUT)"},
-                      {"Magnetos", "OFF"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Master Switch", "OFF"}});
+    add_todos(*page,
+              {{"Airspeed", "68 KTS"},
+               {"Fuel Shutoff Valve", "OFF (PULL OUT)"},
+               {"Magnetos", "OFF"},
+               {"Flaps", "AS REQUIRED"},
+               {"Master Switch", "OFF"}});
     page->add_title("ENGINE FAILURE DURING FLIGHT", black, true);
     add_todos(*page, {{"Airspeed", "68 KTS"}});
     page->add_lable("FLY THE AIRPLANE", black, 0);
-    add_todos(*page, {{"Fuel Selector", "BOTH"},
-                      {"Auxiliary Fuel Pump", "ON"},
-                      {"Mixture", "RICH"},
-                      {"Fuel Shutoff Valve", "ON (PUSH IN)"},
-                      {"Magnetos", "BOTH (OR START)"}});
+    add_todos(*page,
+              {{"Fuel Selector", "BOTH"},
+               {"Auxiliary Fuel Pump", "ON"},
+               {"Mixture", "RICH"},
+               {"Fuel Shutoff Valve", "ON (PUSH IN)"},
+               {"Magnetos", "BOTH (OR START)"}});
 
     page = emergency->add_page();
     page->add_title("EMERGENCY LANDING WITHOUT POWER", black, true);
-    add_todos(*page, {{"Seats and Seatbelts", "SECURE"},
-                      {"Airspeed", "70 KTS (FLAPS UP)"},
-                      {"Mixture", "IDLE CUTOFF"},
-                      {"Fuel Shutoff Valve", "OFF (PULL OUT)"},
-                      {"Magnetos", "OFF"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Master Switch", "OFF"},
-                      {"Doors", "UNLATCH"},
-                      {"Touchdown", "SLIGHTLY TAIL LOW"},
-                      {"Brakes", "APPLY HEAVILY"}});
+    add_todos(*page,
+              {{"Seats and Seatbelts", "SECURE"},
+               {"Airspeed", "70 KTS (FLAPS UP)"},
+               {"Mixture", "IDLE CUTOFF"},
+               {"Fuel Shutoff Valve", "OFF (PULL OUT)"},
+               {"Magnetos", "OFF"},
+               {"Flaps", "AS REQUIRED"},
+               {"Master Switch", "OFF"},
+               {"Doors", "UNLATCH"},
+               {"Touchdown", "SLIGHTLY TAIL LOW"},
+               {"Brakes", "APPLY HEAVILY"}});
 
     page = emergency->add_page();
     page->add_title("ALTERNATOR FAILURE", black, true);
-    add_todos(*page, {{"Ammeter", "CHECK"},
-                      {"Low Voltage Light", "CHECK"},
-                      {"Avionics Switch", "OFF"},
-                      {"Alternator Circuit Breaker", "CHECK IN"},
-                      {"Master Switch (ALT Only)", "OFF THEN ON"},
-                      {"Avionics Switch", "ON"}});
+    add_todos(*page,
+              {{"Ammeter", "CHECK"},
+               {"Low Voltage Light", "CHECK"},
+               {"Avionics Switch", "OFF"},
+               {"Alternator Circuit Breaker", "CHECK IN"},
+               {"Master Switch (ALT Only)", "OFF THEN ON"},
+               {"Avionics Switch", "ON"}});
     page->add_lable("LOW VOLTAGE LIGHT ON AGAIN", black, 0);
     add_todos(*page, {{"Alternator", "OFF"}, {"Nonessential Electrical Equipment", "OFF"}});
     page->add_lable("Land As Soon As Practical", black, 0);
@@ -306,38 +317,42 @@ void Cessna172SPKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_title("FIRE DURING START OR GROUND", black, true);
     add_todos(*page, {{"Starter", "CRANK ENGINE"}});
     page->add_lable("IF ENGINE FAILS TO RESTART", black, 0);
-    add_todos(*page, {{"Throttle", "FULL OPEN"},
-                      {"Mixture", "IDLE CUTOFF"},
-                      {"Fuel Shutoff Valve", "OFF (PULL OUT)"},
-                      {"Magnetos", "OFF"},
-                      {"Master Switch", "OFF"},
-                      {"Fire", "EXTINGUISH"}});
+    add_todos(*page,
+              {{"Throttle", "FULL OPEN"},
+               {"Mixture", "IDLE CUTOFF"},
+               {"Fuel Shutoff Valve", "OFF (PULL OUT)"},
+               {"Magnetos", "OFF"},
+               {"Master Switch", "OFF"},
+               {"Fire", "EXTINGUISH"}});
     page->add_title("ENGINE FIRE IN FLIGHT", black, true);
-    add_todos(*page, {{"Mixture", "IDLE CUTOFF"},
-                      {"Fuel Shutoff Valve", "OFF (PULL OUT)"},
-                      {"Auxiliary Fuel Pump", "OFF"},
-                      {"Master Switch", "OFF"},
-                      {"Cabin Heat and Air", "OFF"},
-                      {"Increase Airspeed", "BLOW OUT FIRE"},
-                      {"Forced Landing", "EXECUTE"}});
+    add_todos(*page,
+              {{"Mixture", "IDLE CUTOFF"},
+               {"Fuel Shutoff Valve", "OFF (PULL OUT)"},
+               {"Auxiliary Fuel Pump", "OFF"},
+               {"Master Switch", "OFF"},
+               {"Cabin Heat and Air", "OFF"},
+               {"Increase Airspeed", "BLOW OUT FIRE"},
+               {"Forced Landing", "EXECUTE"}});
 
     page = emergency->add_page();
     page->add_title("ELECTRICAL FIRE IN FLIGHT", black, true);
-    add_todos(*page, {{"Master Switch", "OFF"},
-                      {"Vents and Cabin Heat", "CLOSED"},
-                      {"Fire Extinguisher", "ACTIVATE"},
-                      {"Avionics Switch", "OFF"}});
+    add_todos(*page,
+              {{"Master Switch", "OFF"},
+               {"Vents and Cabin Heat", "CLOSED"},
+               {"Fire Extinguisher", "ACTIVATE"},
+               {"Avionics Switch", "OFF"}});
     page->add_title("COMMUNICATION LOSS", black, true);
-    add_todos(*page, {{"Headset", "CHECK"},
-                      {"Audio Panel", "CHECK"},
-                      {"Radio Frequency", "CHECK"},
-                      {"Volume and Squelch", "CHECK"},
-                      {"Microphone Switch", "CHECK"},
-                      {"Circuit Breakers", "CHECK IN"},
-                      {"Alternate Radio", "SELECT"},
-                      {"Squawk", "7600"},
-                      {"Traffic Pattern", "JOIN"},
-                      {"Tower Lights Signals", "OBSERVE"}});
+    add_todos(*page,
+              {{"Headset", "CHECK"},
+               {"Audio Panel", "CHECK"},
+               {"Radio Frequency", "CHECK"},
+               {"Volume and Squelch", "CHECK"},
+               {"Microphone Switch", "CHECK"},
+               {"Circuit Breakers", "CHECK IN"},
+               {"Alternate Radio", "SELECT"},
+               {"Squawk", "7600"},
+               {"Traffic Pattern", "JOIN"},
+               {"Tower Lights Signals", "OBSERVE"}});
 
     page = references->add_page();
     page->add_title("TAKEOFF PERFORMANCE - 2550 POUNDS", black, true);
@@ -397,9 +412,8 @@ void Cessna172SPKneeboardBuilder::add_takeoff_table_header(KneeboardTable& table
 
 void Cessna172SPKneeboardBuilder::add_takeoff_table_row(KneeboardTable& table, bool closing, const char* altitude,
                                                         const char* roll_0, const char* total_0, const char* roll_10,
-                                                        const char* total_10, const char* roll_20,
-                                                        const char* total_20, const char* roll_30,
-                                                        const char* total_30, const char* roll_40,
+                                                        const char* total_10, const char* roll_20, const char* total_20,
+                                                        const char* roll_30, const char* total_30, const char* roll_40,
                                                         const char* total_40) const
 {
     const Color grey(220, 220, 220);
@@ -432,14 +446,13 @@ void Cessna172SPKneeboardBuilder::add_cruise_table_header(KneeboardTable& table)
 
 void Cessna172SPKneeboardBuilder::add_cruise_table_row(KneeboardTable& table, bool closing, const char* altitude,
                                                        const char* rpm, const char* bhp_cold, const char* ktas_cold,
-                                                       const char* gph_cold, const char* bhp_std,
-                                                       const char* ktas_std, const char* gph_std,
-                                                       const char* bhp_hot, const char* ktas_hot,
+                                                       const char* gph_cold, const char* bhp_std, const char* ktas_std,
+                                                       const char* gph_std, const char* bhp_hot, const char* ktas_hot,
                                                        const char* gph_hot) const
 {
     KneeboardTableRow* row = table.add_row();
-    for (const char* text : {altitude, rpm, bhp_cold, ktas_cold, gph_cold, bhp_std, ktas_std, gph_std, bhp_hot,
-                             ktas_hot, gph_hot}) {
+    for (const char* text :
+         {altitude, rpm, bhp_cold, ktas_cold, gph_cold, bhp_std, ktas_std, gph_std, bhp_hot, ktas_hot, gph_hot}) {
         row->add_cell(text, 1, 1, false, true, closing, true);
     }
 }

@@ -340,11 +340,18 @@ const char* const mCruise24000[][11] = {
     {"", "20", "50", "154", "68", "47", "148", "64", "44", "141", "61"},
 };
 
-template <std::size_t N> constexpr std::size_t rows_of(const char* const (&)[N][11]) { return N; }
+template <std::size_t N>
+constexpr std::size_t rows_of(const char* const (&)[N][11])
+{
+    return N;
+}
 
 } // namespace
 
-void CessnaC210KneeboardBuilder::use_imperial_units(bool imperial) { mImperialUnits = imperial; }
+void CessnaC210KneeboardBuilder::use_imperial_units(bool imperial)
+{
+    mImperialUnits = imperial;
+}
 
 // The distance tables and cruise rows are laid out as the 172SP's.
 void CessnaC210KneeboardBuilder::add_takeoff_table_header(KneeboardTable& table) const
@@ -354,9 +361,8 @@ void CessnaC210KneeboardBuilder::add_takeoff_table_header(KneeboardTable& table)
 
 void CessnaC210KneeboardBuilder::add_takeoff_table_row(KneeboardTable& table, bool closing, const char* altitude,
                                                        const char* roll_0, const char* total_0, const char* roll_10,
-                                                       const char* total_10, const char* roll_20,
-                                                       const char* total_20, const char* roll_30,
-                                                       const char* total_30, const char* roll_40,
+                                                       const char* total_10, const char* roll_20, const char* total_20,
+                                                       const char* roll_30, const char* total_30, const char* roll_40,
                                                        const char* total_40) const
 {
     Cessna172SPKneeboardBuilder().add_takeoff_table_row(table, closing, altitude, roll_0, total_0, roll_10, total_10,
@@ -382,8 +388,8 @@ void CessnaC210KneeboardBuilder::add_cruise_table_row(KneeboardTable& table, boo
                                                       const char* pph_std, const char* bhp_hot, const char* ktas_hot,
                                                       const char* pph_hot) const
 {
-    Cessna172SPKneeboardBuilder().add_cruise_table_row(table, closing, rpm, mp, bhp_cold, ktas_cold, pph_cold,
-                                                       bhp_std, ktas_std, pph_std, bhp_hot, ktas_hot, pph_hot);
+    Cessna172SPKneeboardBuilder().add_cruise_table_row(table, closing, rpm, mp, bhp_cold, ktas_cold, pph_cold, bhp_std,
+                                                       ktas_std, pph_std, bhp_hot, ktas_hot, pph_hot);
 }
 
 void CessnaC210KneeboardBuilder::add_distance_table(KneeboardPage& page, const char* const (*rows)[11]) const
@@ -396,13 +402,13 @@ void CessnaC210KneeboardBuilder::add_distance_table(KneeboardPage& page, const c
     }
 }
 
-void CessnaC210KneeboardBuilder::add_cruise_page(KneeboardSection& section, int altitude,
-                                                 const char* const (*rows)[11], std::size_t count) const
+void CessnaC210KneeboardBuilder::add_cruise_page(KneeboardSection& section, int altitude, const char* const (*rows)[11],
+                                                 std::size_t count) const
 {
     KneeboardPage* page = section.add_page();
-    page->add_title(("CRUISE PERFORMANCE - PRESSURE ALTITUDE " + std::to_string(altitude) + " FEET - 3800 POUNDS")
-                        .c_str(),
-                    Color::black, true);
+    page->add_title(
+        ("CRUISE PERFORMANCE - PRESSURE ALTITUDE " + std::to_string(altitude) + " FEET - 3800 POUNDS").c_str(),
+        Color::black, true);
     page->add_lable("For best fuel economy at 70% power or less, operate at 6 PPH leaner than shown in this chart or "
                     "at peak EGT if an EGT indicator is installed.",
                     Color::black, 2);
@@ -411,8 +417,7 @@ void CessnaC210KneeboardBuilder::add_cruise_page(KneeboardSection& section, int 
     add_cruise_table_row(*table, false, "", "", "", "", "", "", "", "", "", "", "");
     for (std::size_t i = 0; i < count; ++i) {
         const char* const* r = rows[i];
-        add_cruise_table_row(*table, i + 1 == count, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9],
-                             r[10]);
+        add_cruise_table_row(*table, i + 1 == count, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10]);
     }
 }
 
@@ -430,33 +435,36 @@ void CessnaC210KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) con
 
     KneeboardPage* page = normal->add_page();
     page->add_title("BEFORE STARTING ENGINE", black, true);
-    add_todos(*page, {{"Preflight Inspection", "COMPLETED"},
-                      {"Seats, Belts, Shoulder Harnesses", "ADJUST and LOCK"},
-                      {"Brakes", "TEST and SET"},
-                      {"Cowl Flaps", "OPEN"},
-                      {"Avionics Power Switch, Electrical Equipment", "OFF"}});
+    add_todos(*page,
+              {{"Preflight Inspection", "COMPLETED"},
+               {"Seats, Belts, Shoulder Harnesses", "ADJUST and LOCK"},
+               {"Brakes", "TEST and SET"},
+               {"Cowl Flaps", "OPEN"},
+               {"Avionics Power Switch, Electrical Equipment", "OFF"}});
     page->add_title("CAUTION", Color::darkred, false);
     page->add_lable("The avionics power switch must be OFF during engine start to prevent possible damage to avionics.",
                     Color::darkred, 2);
-    add_todos(*page, {{"Landing Gear Lever", "DOWN"},
-                      {"Circuit Breakers", "CHECK IN"},
-                      {"Master Switch", "ON"},
-                      {"Fuel Quantity Indicators", "CHECK"},
-                      {"Fuel Selector Valve", "EMPTY TANK"}});
+    add_todos(*page,
+              {{"Landing Gear Lever", "DOWN"},
+               {"Circuit Breakers", "CHECK IN"},
+               {"Master Switch", "ON"},
+               {"Fuel Quantity Indicators", "CHECK"},
+               {"Fuel Selector Valve", "EMPTY TANK"}});
 
     page = normal->add_page();
     page->add_title("STARTING ENGINE", black, true);
-    add_todos(*page, {{"Mixture", "RICH"},
-                      {"Propeller", "HIGH RPM"},
-                      {"Throttle", "FULL OPEN"},
-                      {"Auxiliary Fuel Pump", "ON"},
-                      {"Fuel Flow", "WAIT for 60 lbs/hr"},
-                      {"Auxiliary Fuel Pump", "OFF"},
-                      {"Throttle", "CLOSE, then OPEN 1/2 INCH"},
-                      {"Propeller Area", "CLEAR"},
-                      {"Beacon", "ON"},
-                      {"Ignition Switch", "START"},
-                      {"Ignition Switch", "BOTH when engine starts"}});
+    add_todos(*page,
+              {{"Mixture", "RICH"},
+               {"Propeller", "HIGH RPM"},
+               {"Throttle", "FULL OPEN"},
+               {"Auxiliary Fuel Pump", "ON"},
+               {"Fuel Flow", "WAIT for 60 lbs/hr"},
+               {"Auxiliary Fuel Pump", "OFF"},
+               {"Throttle", "CLOSE, then OPEN 1/2 INCH"},
+               {"Propeller Area", "CLEAR"},
+               {"Beacon", "ON"},
+               {"Ignition Switch", "START"},
+               {"Ignition Switch", "BOTH when engine starts"}});
     page->add_title("NOTE", black, false);
     page->add_lable("If the engine does not start, or starts and stops again, the engine may be flooded or the fuel "
                     "may have vaporised. Place the ignition switch OFF, open the throttle fully with the mixture in "
@@ -468,57 +476,61 @@ void CessnaC210KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) con
 
     page = normal->add_page();
     page->add_title("AFTER STARTING ENGINE", black, true);
-    add_todos(*page, {{"Alternator Switch", "ON"},
-                      {"Ammeter", "CHECK CHARGING"},
-                      {"Avionics Power Switch", "ON"},
-                      {"Radios", "SET"},
-                      {"Flaps", "UP"},
-                      {"Lights", "AS REQUIRED"},
-                      {"Engine Instruments", "CHECK"}});
+    add_todos(*page,
+              {{"Alternator Switch", "ON"},
+               {"Ammeter", "CHECK CHARGING"},
+               {"Avionics Power Switch", "ON"},
+               {"Radios", "SET"},
+               {"Flaps", "UP"},
+               {"Lights", "AS REQUIRED"},
+               {"Engine Instruments", "CHECK"}});
 
     page = normal->add_page();
     page->add_title("BEFORE TAKEOFF", black, true);
-    add_todos(*page, {{"Parking Brake", "SET"},
-                      {"Cabin Doors", "CLOSED and LOCKED"},
-                      {"Flight Controls", "FREE and CORRECT"},
-                      {"Flight Instruments", "SET"},
-                      {"Fuel Quantity", "CHECK"},
-                      {"Fuel Selector Valve", "FULLER TANK"},
-                      {"Mixture", "RICH"},
-                      {"Cowl Flaps", "OPEN"},
-                      {"Throttle", "1700 RPM"},
-                      {"Magnetos", "CHECK (150RPM/125RPM)"},
-                      {"Propeller", "CYCLE"},
-                      {"Engine Instruments", "CHECK"},
-                      {"Vacuum Gage", "CHECK"},
-                      {"Ammeter", "CHECK"},
-                      {"Throttle", "1000 RPM"},
-                      {"Trim", "SET for TAKEOFF"},
-                      {"Wing Flaps", "0 to 10 degrees"},
-                      {"Autopilot", "OFF"},
-                      {"Strobe Lights", "ON"},
-                      {"Transponder", "ALT"},
-                      {"Parking Brake", "RELEASE"}});
+    add_todos(*page,
+              {{"Parking Brake", "SET"},
+               {"Cabin Doors", "CLOSED and LOCKED"},
+               {"Flight Controls", "FREE and CORRECT"},
+               {"Flight Instruments", "SET"},
+               {"Fuel Quantity", "CHECK"},
+               {"Fuel Selector Valve", "FULLER TANK"},
+               {"Mixture", "RICH"},
+               {"Cowl Flaps", "OPEN"},
+               {"Throttle", "1700 RPM"},
+               {"Magnetos", "CHECK (150RPM/125RPM)"},
+               {"Propeller", "CYCLE"},
+               {"Engine Instruments", "CHECK"},
+               {"Vacuum Gage", "CHECK"},
+               {"Ammeter", "CHECK"},
+               {"Throttle", "1000 RPM"},
+               {"Trim", "SET for TAKEOFF"},
+               {"Wing Flaps", "0 to 10 degrees"},
+               {"Autopilot", "OFF"},
+               {"Strobe Lights", "ON"},
+               {"Transponder", "ALT"},
+               {"Parking Brake", "RELEASE"}});
 
     page = normal->add_page();
     page->add_title("NORMAL TAKEOFF", black, true);
-    add_todos(*page, {{"Power", "36.5 INCHES Hg and 2700RPM (5 minute limitation)"},
-                      {"Mixture", "ADJUST to 186 lbs/hr"},
-                      {"Elevator Control", "LIFT NOSE WHEEL at 65 KIAS"},
-                      {"Climb Speed", "85 KIAS"},
-                      {"Brakes", "APPLY MOMENTARILY"},
-                      {"Landing Gear", "RETRACT"},
-                      {"Wing Flaps", "RETRACT"}});
+    add_todos(*page,
+              {{"Power", "36.5 INCHES Hg and 2700RPM (5 minute limitation)"},
+               {"Mixture", "ADJUST to 186 lbs/hr"},
+               {"Elevator Control", "LIFT NOSE WHEEL at 65 KIAS"},
+               {"Climb Speed", "85 KIAS"},
+               {"Brakes", "APPLY MOMENTARILY"},
+               {"Landing Gear", "RETRACT"},
+               {"Wing Flaps", "RETRACT"}});
     page->add_title("SHORT FIELD TAKEOFF", black, true);
-    add_todos(*page, {{"Wing Flaps", "10 degrees"},
-                      {"Brakes", "APPLY"},
-                      {"Power", "36.5 INCHES Hg and 2700RPM"},
-                      {"Mixture", "ADJUST to 186 lbs/hr"},
-                      {"Brakes", "RELEASE"},
-                      {"Elevator Control", "SLIGHTLY TAIL LOW"},
-                      {"Climb Speed", "78 KIAS until obstacles are cleared"},
-                      {"Landing Gear", "RETRACT after obstacles are cleared"},
-                      {"Wing Flaps", "RETRACT slowly after reaching 85 KIAS"}});
+    add_todos(*page,
+              {{"Wing Flaps", "10 degrees"},
+               {"Brakes", "APPLY"},
+               {"Power", "36.5 INCHES Hg and 2700RPM"},
+               {"Mixture", "ADJUST to 186 lbs/hr"},
+               {"Brakes", "RELEASE"},
+               {"Elevator Control", "SLIGHTLY TAIL LOW"},
+               {"Climb Speed", "78 KIAS until obstacles are cleared"},
+               {"Landing Gear", "RETRACT after obstacles are cleared"},
+               {"Wing Flaps", "RETRACT slowly after reaching 85 KIAS"}});
 
     page = normal->add_page();
     page->add_title("NORMAL CLIMB", black, true);
@@ -549,9 +561,9 @@ void CessnaC210KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) con
 
     page = normal->add_page();
     page->add_title("CRUISE", black, true);
-    add_todos(*page, {{"Power", "15-30 INCHES Hg, 2200-2500 RPM"},
-                      {"Mixture", "LEAN as required"},
-                      {"Elevator Trim", "ADJUST"}});
+    add_todos(
+        *page,
+        {{"Power", "15-30 INCHES Hg, 2200-2500 RPM"}, {"Mixture", "LEAN as required"}, {"Elevator Trim", "ADJUST"}});
     page->add_title("NOTE", black, false);
     page->add_lable("On hot days at higher altitudes, fuel vapour may show as a fluctuating or falling fuel flow. Turn "
                     "the auxiliary fuel pump ON and reset the mixture to the recommended fuel flow; turn the pump off "
@@ -565,61 +577,68 @@ void CessnaC210KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) con
 
     page = normal->add_page();
     page->add_title("DESCENT", black, true);
-    add_todos(*page, {{"Power", "AS DESIRED"},
-                      {"Mixture", "ADJUST for smooth operation"},
-                      {"Cowl Flaps", "CLOSED"},
-                      {"Altimeter", "SET"},
-                      {"Windshield Defroster", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Power", "AS DESIRED"},
+               {"Mixture", "ADJUST for smooth operation"},
+               {"Cowl Flaps", "CLOSED"},
+               {"Altimeter", "SET"},
+               {"Windshield Defroster", "AS REQUIRED"}});
     page->add_title("BEFORE LANDING", black, true);
-    add_todos(*page, {{"Seats, Belts, Harnesses", "SECURE"},
-                      {"Fuel Selector Valve", "FULLER TANK"},
-                      {"Landing Gear", "EXTEND (below 140KIAS)"},
-                      {"Landing Gear", "CHECK DOWN (green light)"},
-                      {"Mixture", "RICH"},
-                      {"Propeller", "HIGH RPM"},
-                      {"Cowl Flaps", "CLOSED"},
-                      {"Landing Lights", "ON"},
-                      {"Autopilot", "OFF"},
-                      {"Auxiliary Fuel Pump", "OFF"}});
+    add_todos(*page,
+              {{"Seats, Belts, Harnesses", "SECURE"},
+               {"Fuel Selector Valve", "FULLER TANK"},
+               {"Landing Gear", "EXTEND (below 140KIAS)"},
+               {"Landing Gear", "CHECK DOWN (green light)"},
+               {"Mixture", "RICH"},
+               {"Propeller", "HIGH RPM"},
+               {"Cowl Flaps", "CLOSED"},
+               {"Landing Lights", "ON"},
+               {"Autopilot", "OFF"},
+               {"Auxiliary Fuel Pump", "OFF"}});
 
     page = normal->add_page();
     page->add_title("NORMAL LANDING", black, true);
-    add_todos(*page, {{"Airspeed", "90-100 KIAS (flaps UP)"},
-                      {"Wing Flaps", "AS DESIRED"},
-                      {"Airspeed", "80-90 KIAS (flaps DOWN)"},
-                      {"Trim", "ADJUST"},
-                      {"Touchdown", "MAIN WHEELS FIRST"},
-                      {"Landing Roll", "LOWER NOSE WHEEL GENTLY"},
-                      {"Braking", "MINIMUM REQUIRED"}});
+    add_todos(*page,
+              {{"Airspeed", "90-100 KIAS (flaps UP)"},
+               {"Wing Flaps", "AS DESIRED"},
+               {"Airspeed", "80-90 KIAS (flaps DOWN)"},
+               {"Trim", "ADJUST"},
+               {"Touchdown", "MAIN WHEELS FIRST"},
+               {"Landing Roll", "LOWER NOSE WHEEL GENTLY"},
+               {"Braking", "MINIMUM REQUIRED"}});
     page->add_title("SHORT FIELD LANDING", black, true);
-    add_todos(*page, {{"Airspeed", "90-100 KIAS (flaps UP)"},
-                      {"Wing Flaps", "FULL DOWN (30 degrees)"},
-                      {"Airspeed", "74 KIAS"},
-                      {"Power", "REDUCE to idle at obstacle"},
-                      {"Touchdown", "MAIN WHEELS FIRST"},
-                      {"Brakes", "APPLY HEAVILY"},
-                      {"Wing Flaps", "RETRACT"}});
+    add_todos(*page,
+              {{"Airspeed", "90-100 KIAS (flaps UP)"},
+               {"Wing Flaps", "FULL DOWN (30 degrees)"},
+               {"Airspeed", "74 KIAS"},
+               {"Power", "REDUCE to idle at obstacle"},
+               {"Touchdown", "MAIN WHEELS FIRST"},
+               {"Brakes", "APPLY HEAVILY"},
+               {"Wing Flaps", "RETRACT"}});
 
     page = normal->add_page();
     page->add_title("BALKED LANDING", black, true);
-    add_todos(*page, {{"Power", "36.5 INCHES Hg and 2700 RPM"},
-                      {"Wing Flaps", "RETRACT to 20 degrees"},
-                      {"Climb Speed", "80 KIAS"},
-                      {"Wing Flaps", "RETRACT slowly"},
-                      {"Cowl Flaps", "OPEN"}});
+    add_todos(*page,
+              {{"Power", "36.5 INCHES Hg and 2700 RPM"},
+               {"Wing Flaps", "RETRACT to 20 degrees"},
+               {"Climb Speed", "80 KIAS"},
+               {"Wing Flaps", "RETRACT slowly"},
+               {"Cowl Flaps", "OPEN"}});
     page->add_title("AFTER LANDING", black, true);
-    add_todos(*page, {{"Wing Flaps", "RETRACT"},
-                      {"Cowl Flaps", "OPEN"},
-                      {"Landing Lights", "OFF"},
-                      {"Strobe Lights", "OFF"},
-                      {"Transponder", "STANDBY"}});
+    add_todos(*page,
+              {{"Wing Flaps", "RETRACT"},
+               {"Cowl Flaps", "OPEN"},
+               {"Landing Lights", "OFF"},
+               {"Strobe Lights", "OFF"},
+               {"Transponder", "STANDBY"}});
     page->add_title("SECURING THE AIRPLANE", black, true);
-    add_todos(*page, {{"Parking Brake", "SET"},
-                      {"Throttle", "IDLE"},
-                      {"Avionics Power Switch", "OFF"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Ignition Switch", "OFF"},
-                      {"Master Switch", "OFF"}});
+    add_todos(*page,
+              {{"Parking Brake", "SET"},
+               {"Throttle", "IDLE"},
+               {"Avionics Power Switch", "OFF"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Ignition Switch", "OFF"},
+               {"Master Switch", "OFF"}});
 }
 
 void CessnaC210KneeboardBuilder::add_emergency(Kneeboard& kneeboard) const
@@ -630,58 +649,64 @@ void CessnaC210KneeboardBuilder::add_emergency(Kneeboard& kneeboard) const
 
     KneeboardPage* page = emergency->add_page();
     page->add_title("ENGINE FAILURE DURING TAKEOFF RUN", black, true);
-    add_todos(*page, {{"Throttle", "IDLE"},
-                      {"Brakes", "APPLY"},
-                      {"Wing Flaps", "RETRACT"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Ignition Switch", "OFF"},
-                      {"Master Switch", "OFF"}});
+    add_todos(*page,
+              {{"Throttle", "IDLE"},
+               {"Brakes", "APPLY"},
+               {"Wing Flaps", "RETRACT"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Ignition Switch", "OFF"},
+               {"Master Switch", "OFF"}});
     page->add_title("ENGINE FAILURE DURING IMMEDIATELY AFTER TAKEOFF", black, true);
-    add_todos(*page, {{"Airspeed", "85 KIAS"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Fuel Selector Valve", "OFF"},
-                      {"Ignition Switch", "OFF"},
-                      {"Wing Flaps", "AS REQUIRED"},
-                      {"Master Switch", "OFF"}});
+    add_todos(*page,
+              {{"Airspeed", "85 KIAS"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Fuel Selector Valve", "OFF"},
+               {"Ignition Switch", "OFF"},
+               {"Wing Flaps", "AS REQUIRED"},
+               {"Master Switch", "OFF"}});
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE DURING FLIGHT", black, true);
-    add_todos(*page, {{"Airspeed", "85 KIAS"},
-                      {"Fuel Quantity", "CHECK"},
-                      {"Fuel Selector Valve", "FULLER TANK"},
-                      {"Mixture", "RICH"},
-                      {"Auxiliary Fuel Pump", "ON for 3-5 sec with thr 1/2 open, then OFF"},
-                      {"Ignition Switch", "BOTH (or START if propeller stopped)"},
-                      {"Throttle", "ADVANCE slowly"}});
+    add_todos(*page,
+              {{"Airspeed", "85 KIAS"},
+               {"Fuel Quantity", "CHECK"},
+               {"Fuel Selector Valve", "FULLER TANK"},
+               {"Mixture", "RICH"},
+               {"Auxiliary Fuel Pump", "ON for 3-5 sec with thr 1/2 open, then OFF"},
+               {"Ignition Switch", "BOTH (or START if propeller stopped)"},
+               {"Throttle", "ADVANCE slowly"}});
 
     page = emergency->add_page();
     page->add_title("LANDING GEAR FAILS TO RETRACT", black, true);
-    add_todos(*page, {{"Master Switch", "ON"},
-                      {"Landing Gear Lever", "CHECK UP"},
-                      {"Landing Gear Circuit Breaker", "IN"},
-                      {"Gear Pump Circuit Breaker", "IN"},
-                      {"Landing Gear Lever", "RECYCLE"},
-                      {"Gear Motor", "CHECK operation"}});
+    add_todos(*page,
+              {{"Master Switch", "ON"},
+               {"Landing Gear Lever", "CHECK UP"},
+               {"Landing Gear Circuit Breaker", "IN"},
+               {"Gear Pump Circuit Breaker", "IN"},
+               {"Landing Gear Lever", "RECYCLE"},
+               {"Gear Motor", "CHECK operation"}});
     page->add_title("LANDING GEAR FAILS TO EXTEND", black, true);
-    add_todos(*page, {{"Landing Gear Lever", "DOWN"},
-                      {"Emergency Hand Pump", "EXTEND and PUMP"},
-                      {"Gear Down Light", "CHECK ON"},
-                      {"Pumping", "CONTINUE until resistance is felt"}});
+    add_todos(*page,
+              {{"Landing Gear Lever", "DOWN"},
+               {"Emergency Hand Pump", "EXTEND and PUMP"},
+               {"Gear Down Light", "CHECK ON"},
+               {"Pumping", "CONTINUE until resistance is felt"}});
 
     page = emergency->add_page();
     page->add_title("GEAR UP LANDING", black, true);
-    add_todos(*page, {{"Landing Gear Lever", "UP"},
-                      {"Landing Gear Circuit Breaker", "PULL"},
-                      {"Runway", "SELECT longest, hard surface"},
-                      {"Wing Flaps", "FULL DOWN"},
-                      {"Airspeed", "75KIAS"},
-                      {"Doors", "UNLATCH"},
-                      {"Avionics Power Switch", "OFF"},
-                      {"Mixture", "IDLE CUT-OFF at touchdown"},
-                      {"Ignition Switch", "OFF"},
-                      {"Fuel Selector Valve", "OFF"},
-                      {"Master Switch", "OFF"},
-                      {"Airplane", "EVACUATE"}});
+    add_todos(*page,
+              {{"Landing Gear Lever", "UP"},
+               {"Landing Gear Circuit Breaker", "PULL"},
+               {"Runway", "SELECT longest, hard surface"},
+               {"Wing Flaps", "FULL DOWN"},
+               {"Airspeed", "75KIAS"},
+               {"Doors", "UNLATCH"},
+               {"Avionics Power Switch", "OFF"},
+               {"Mixture", "IDLE CUT-OFF at touchdown"},
+               {"Ignition Switch", "OFF"},
+               {"Fuel Selector Valve", "OFF"},
+               {"Master Switch", "OFF"},
+               {"Airplane", "EVACUATE"}});
 }
 
 void CessnaC210KneeboardBuilder::add_references(Kneeboard& kneeboard) const
@@ -744,9 +769,10 @@ void CessnaC210KneeboardBuilder::add_references(Kneeboard& kneeboard) const
     page->add_lable(wind_note, black, 2);
     page->add_lable("4. For operation on a dry, grass runway, increase distances by 40% of the ground roll figure.",
                     black, 1);
-    page->add_lable("5. If landing with flaps up is necessary, increase the approach speed by 14 KIAS and allow for 35% "
-                    "longer distances.",
-                    black, 1);
+    page->add_lable(
+        "5. If landing with flaps up is necessary, increase the approach speed by 14 KIAS and allow for 35% "
+        "longer distances.",
+        black, 1);
     add_distance_table(*page, mLanding);
 }
 

@@ -7,7 +7,10 @@
 
 namespace ZYR {
 
-PC12KneeboardBuilder::PC12KneeboardBuilder(const ISimFilesAdapter& files) : mFiles(files) {}
+PC12KneeboardBuilder::PC12KneeboardBuilder(const ISimFilesAdapter& files)
+    : mFiles(files)
+{
+}
 
 void PC12KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 {
@@ -17,79 +20,84 @@ void PC12KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     KneeboardPage* page = normal->add_page();
     page->add_title("Before Engine Start", black, true);
-    add_todos(*page, {{"Pre-Flight Inspection", "Completed"},
-                      {"Parking Brake", "Set"},
-                      {"Flight Control Lock", "Removed"},
-                      {"Seats and Belts", "Adjusted and Fastened"},
-                      {"Oxygen System", "Check"},
-                      {"Circuit Breakers", "Check In"},
-                      {"Landing Gear Lever", "Down"},
-                      {"Flap Lever", "0°"},
-                      {"Power Control Lever", "Idle"},
-                      {"Condition Lever", "Cut-Off"},
-                      {"Fuel Emergency Shut Off", "Forward"},
-                      {"Trims", "Neutral"},
-                      {"Inertial Separator", "Open"},
-                      {"Avionics Master", "Off"},
-                      {"Generator 1 & 2", "On"},
-                      {"Standby Bus", "Off"},
-                      {"Fuel Pumps", "Auto"}});
+    add_todos(*page,
+              {{"Pre-Flight Inspection", "Completed"},
+               {"Parking Brake", "Set"},
+               {"Flight Control Lock", "Removed"},
+               {"Seats and Belts", "Adjusted and Fastened"},
+               {"Oxygen System", "Check"},
+               {"Circuit Breakers", "Check In"},
+               {"Landing Gear Lever", "Down"},
+               {"Flap Lever", "0°"},
+               {"Power Control Lever", "Idle"},
+               {"Condition Lever", "Cut-Off"},
+               {"Fuel Emergency Shut Off", "Forward"},
+               {"Trims", "Neutral"},
+               {"Inertial Separator", "Open"},
+               {"Avionics Master", "Off"},
+               {"Generator 1 & 2", "On"},
+               {"Standby Bus", "Off"},
+               {"Fuel Pumps", "Auto"}});
 
     page = normal->add_page();
-    add_todos(*page, {{"Battery 1 & 2 Switches", "On"},
-                      {"Battery Voltage", ">24V"},
-                      {"Annunciator Panel", "Test"},
-                      {"Fire Warning", "Test"},
-                      {"Fuel Quantity", "Check"},
-                      {"Fuel Pumps", "Test"},
-                      {"Beacon", "On"},
-                      {"Nav Lights", "On"}});
+    add_todos(*page,
+              {{"Battery 1 & 2 Switches", "On"},
+               {"Battery Voltage", ">24V"},
+               {"Annunciator Panel", "Test"},
+               {"Fire Warning", "Test"},
+               {"Fuel Quantity", "Check"},
+               {"Fuel Pumps", "Test"},
+               {"Beacon", "On"},
+               {"Nav Lights", "On"}});
     page->add_title("NOTE", Color::darkred, false);
     page->add_lable("Avoid prolonged use of the beacon and logo lights (if installed), as this can cause a decrease in "
                     "battery power and affect the engine starting.",
                     black, 3);
-    add_todos(*page, {{"Logo Lights", "As required"},
-                      {"Cabin Door", "Closed and Locked"},
-                      {"Passenger Briefing", "Completed"},
-                      {"ATIS", "Received"},
-                      {"Start Clearance", "Obtained"}});
+    add_todos(*page,
+              {{"Logo Lights", "As required"},
+               {"Cabin Door", "Closed and Locked"},
+               {"Passenger Briefing", "Completed"},
+               {"ATIS", "Received"},
+               {"Start Clearance", "Obtained"}});
 
     page = normal->add_page();
     page->add_title("Engine Start", black, true);
-    add_todos(*page, {{"Propeller Area", "Clear"},
-                      {"Power Control Lever", "Idle"},
-                      {"Condition Lever", "Cut-Off"},
-                      {"Ignition", "Auto"},
-                      {"Starter", "Push"},
-                      {"Ng", "Rising"},
-                      {"Oil Pressure", "Rising"},
-                      {"Condition Lever >12%Ng", "Ground Idle"},
-                      {"ITT", "Monitor"},
-                      {"Ng", "Stabilised >50%"},
-                      {"Starter", "Off"},
-                      {"Generator 1", "On"},
-                      {"Generator 2", "On"},
-                      {"Avionics Master", "On"},
-                      {"Inertial Separator", "Closed"},
-                      {"Flaps", "Set 15°"}});
+    add_todos(*page,
+              {{"Propeller Area", "Clear"},
+               {"Power Control Lever", "Idle"},
+               {"Condition Lever", "Cut-Off"},
+               {"Ignition", "Auto"},
+               {"Starter", "Push"},
+               {"Ng", "Rising"},
+               {"Oil Pressure", "Rising"},
+               {"Condition Lever >12%Ng", "Ground Idle"},
+               {"ITT", "Monitor"},
+               {"Ng", "Stabilised >50%"},
+               {"Starter", "Off"},
+               {"Generator 1", "On"},
+               {"Generator 2", "On"},
+               {"Avionics Master", "On"},
+               {"Inertial Separator", "Closed"},
+               {"Flaps", "Set 15°"}});
 
     page = normal->add_page();
     page->add_title("Before Taxi", black, true);
-    add_todos(*page, {{"Flaps 15°", "Checked"},
-                      {"Flight Controls", "Free and Correct"},
-                      {"Stall Warning", "Test"},
-                      {"Pusher ", "Test"},
-                      {"Trim Set", "+3"},
-                      {"Rudder Trim", "Neutral"},
-                      {"Aileron Trim", "Neutral"},
-                      {"Environmental System", "Set"},
-                      {"Pressurisation", "Set"},
-                      {"Altimeters", "Set"},
-                      {"Navigation", "Set"},
-                      {"Autopilot", "Test"},
-                      {"Transponder", "Standby"},
-                      {"Taxi Light", "On"},
-                      {"Taxi Clearance", "Obtained"}});
+    add_todos(*page,
+              {{"Flaps 15°", "Checked"},
+               {"Flight Controls", "Free and Correct"},
+               {"Stall Warning", "Test"},
+               {"Pusher ", "Test"},
+               {"Trim Set", "+3"},
+               {"Rudder Trim", "Neutral"},
+               {"Aileron Trim", "Neutral"},
+               {"Environmental System", "Set"},
+               {"Pressurisation", "Set"},
+               {"Altimeters", "Set"},
+               {"Navigation", "Set"},
+               {"Autopilot", "Test"},
+               {"Transponder", "Standby"},
+               {"Taxi Light", "On"},
+               {"Taxi Clearance", "Obtained"}});
 
     page = normal->add_page();
     page->add_title("Taxi", black, true);
@@ -97,31 +105,34 @@ void PC12KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_title("Before Take-Off", black, true);
     add_todos(*page, {{"Take-Off Briefing", "Completed"}});
     page->add_title("Line Up", black, true);
-    add_todos(*page, {{"Flaps set 15°", "Re-Check"},
-                      {"Trims", "Re-Check"},
-                      {"Condition Lever", "Flight Idle"},
-                      {"Ice Protection", "As required"},
-                      {"Landing Lights", "On"},
-                      {"Strobes", "On"},
-                      {"Transponder", "On"},
-                      {"Fuel Pumps", "Auto"},
-                      {"Take-Off Clearance", "Obtained"}});
+    add_todos(*page,
+              {{"Flaps set 15°", "Re-Check"},
+               {"Trims", "Re-Check"},
+               {"Condition Lever", "Flight Idle"},
+               {"Ice Protection", "As required"},
+               {"Landing Lights", "On"},
+               {"Strobes", "On"},
+               {"Transponder", "On"},
+               {"Fuel Pumps", "Auto"},
+               {"Take-Off Clearance", "Obtained"}});
 
     page = normal->add_page();
     page->add_title("After Take-Off", black, true);
-    add_todos(*page, {{"Landing Gear", "Up"},
-                      {"Flaps", "Up >110 KIAS"},
-                      {"Climb Power Set", "36.9 @ ~150 KIAS"},
-                      {"Yaw Damper", "On"},
-                      {"Landing Lights", "Off"},
-                      {"Autopilot", "As required"}});
+    add_todos(*page,
+              {{"Landing Gear", "Up"},
+               {"Flaps", "Up >110 KIAS"},
+               {"Climb Power Set", "36.9 @ ~150 KIAS"},
+               {"Yaw Damper", "On"},
+               {"Landing Lights", "Off"},
+               {"Autopilot", "As required"}});
     page->add_title("Transition", black, true);
-    add_todos(*page, {{"Altimeter", "Set 1013"},
-                      {"Pressurisation", "Check"},
-                      {"Engine Instruments", "Check"},
-                      {"Fuel Balance", "Check"},
-                      {"Ice Protection", "As required"},
-                      {"Seat Belt Sign", "As required"}});
+    add_todos(*page,
+              {{"Altimeter", "Set 1013"},
+               {"Pressurisation", "Check"},
+               {"Engine Instruments", "Check"},
+               {"Fuel Balance", "Check"},
+               {"Ice Protection", "As required"},
+               {"Seat Belt Sign", "As required"}});
 
     page = normal->add_page();
     page->add_title("Top of Climb", black, true);
@@ -133,44 +144,49 @@ void PC12KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = normal->add_page();
     page->add_title("Transition", black, true);
-    add_todos(*page, {{"Altimeter", "Set QNH"},
-                      {"Pressurisation", "Check"},
-                      {"Seat Belt Sign", "On"},
-                      {"Landing Lights", "On"},
-                      {"Ice Protection", "As required"}});
+    add_todos(*page,
+              {{"Altimeter", "Set QNH"},
+               {"Pressurisation", "Check"},
+               {"Seat Belt Sign", "On"},
+               {"Landing Lights", "On"},
+               {"Ice Protection", "As required"}});
     page->add_title("Approach", black, true);
-    add_todos(*page, {{"Landing Gear", "Down <177 KIAS"},
-                      {"Gear Indication", "3 Green"},
-                      {"Flaps", "As required <163 KIAS"},
-                      {"Fuel Pumps", "Auto"},
-                      {"Autopilot", "As required"}});
+    add_todos(*page,
+              {{"Landing Gear", "Down <177 KIAS"},
+               {"Gear Indication", "3 Green"},
+               {"Flaps", "As required <163 KIAS"},
+               {"Fuel Pumps", "Auto"},
+               {"Autopilot", "As required"}});
 
     page = normal->add_page();
     page->add_title("Final", black, true);
-    add_todos(*page, {{"Final approach", "100-120 KIAS - 15°"},
-                      {"Landing Gear", "Re-Check Down"},
-                      {"Flaps", "30° or 40°"},
-                      {"Autopilot", "Off"},
-                      {"Yaw Damper", "Off"},
-                      {"Runway threshold", "80-100 KIAS - 30° or 40°"}});
+    add_todos(*page,
+              {{"Final approach", "100-120 KIAS - 15°"},
+               {"Landing Gear", "Re-Check Down"},
+               {"Flaps", "30° or 40°"},
+               {"Autopilot", "Off"},
+               {"Yaw Damper", "Off"},
+               {"Runway threshold", "80-100 KIAS - 30° or 40°"}});
     page->add_title("After Landing", black, true);
-    add_todos(*page, {{"Power Control Lever", "Beta as required"},
-                      {"Condition Lever", "Ground Idle"},
-                      {"Flaps", "0°"},
-                      {"Trims", "Neutral"},
-                      {"Landing Lights", "Off"},
-                      {"Strobes", "Off"},
-                      {"Transponder", "Standby"}});
+    add_todos(*page,
+              {{"Power Control Lever", "Beta as required"},
+               {"Condition Lever", "Ground Idle"},
+               {"Flaps", "0°"},
+               {"Trims", "Neutral"},
+               {"Landing Lights", "Off"},
+               {"Strobes", "Off"},
+               {"Transponder", "Standby"}});
 
     page = normal->add_page();
     page->add_title("Shut-Down", black, true);
-    add_todos(*page, {{"Parking Brake", "Set"},
-                      {"Avionics Master", "Off"},
-                      {"Condition Lever", "Cut-Off"},
-                      {"Generator 1 & 2", "Off"},
-                      {"Beacon", "Off"},
-                      {"Nav Lights", "Off"},
-                      {"Battery Master", "Off <10%Ng"}});
+    add_todos(*page,
+              {{"Parking Brake", "Set"},
+               {"Avionics Master", "Off"},
+               {"Condition Lever", "Cut-Off"},
+               {"Generator 1 & 2", "Off"},
+               {"Beacon", "Off"},
+               {"Nav Lights", "Off"},
+               {"Battery Master", "Off <10%Ng"}});
 
     KneeboardSection* emergency = kneeboard.add_section("Emergency", Color::paperwhite);
     emergency->set_border_color(Color::darkorange);
@@ -179,11 +195,12 @@ void PC12KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_title("REJECTED TAKEOFF (Not engine related)", black, true);
     add_todos(*page, {{"Power Control Lever", "IDLE"}, {"Brakes", "As required"}, {"Reverse", "As required"}});
     page->add_lable("If the aircraft cannot be stopped on the remaining runway:", black, 0);
-    add_todos(*page, {{"CONDITION LEVER", "CUT-OFF"},
-                      {"FUEL EMERG SHUT OFF", "Press latch and pull lever"},
-                      {"MASTER POWER switch", "EMERGENCY OFF"},
-                      {"Brakes", "Maximum"},
-                      {"After the aircraft has stopped", "Evacuate."}});
+    add_todos(*page,
+              {{"CONDITION LEVER", "CUT-OFF"},
+               {"FUEL EMERG SHUT OFF", "Press latch and pull lever"},
+               {"MASTER POWER switch", "EMERGENCY OFF"},
+               {"Brakes", "Maximum"},
+               {"After the aircraft has stopped", "Evacuate."}});
     page->add_title("CAUTION", black, true);
     page->add_lable("After a rejected take-off at high speed or with heavy braking, have the wheels, tyres and brakes "
                     "inspected before the next flight.",
@@ -193,32 +210,35 @@ void PC12KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_title("ENGINE FAILURE BEFORE ROTATION", black, true);
     add_todos(*page, {{"Power Control Lever", "IDLE"}, {"Brakes", "As required"}});
     page->add_lable("If runway overrun or collision is likely, then:", black, 0);
-    add_todos(*page, {{"CONDITION LEVER", "CUT-OFF"},
-                      {"FUEL EMERG SHUT OFF", "Press latch and pull lever"},
-                      {"MASTER POWER switch", "EMERGENCY OFF"},
-                      {"After the aircraft has stopped", "Evacuate."}});
+    add_todos(*page,
+              {{"CONDITION LEVER", "CUT-OFF"},
+               {"FUEL EMERG SHUT OFF", "Press latch and pull lever"},
+               {"MASTER POWER switch", "EMERGENCY OFF"},
+               {"After the aircraft has stopped", "Evacuate."}});
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE AFTER ROTATION - LANDING GEAR DOWN", black, true);
     page->add_lable("If the altitude does not allow a runway to be selected, land straight ahead.", black, 0);
-    add_todos(*page, {{"Flaps", "40"},
-                      {"Final Approach Speed", "84 KIAS"},
-                      {"CONDITION LEVER", "CUT-OFF"},
-                      {"FUEL EMERG SHUT OFF", "Press latch and pull lever"},
-                      {"MASTER POWER switch", "EMERGENCY OFF"}});
+    add_todos(*page,
+              {{"Flaps", "40"},
+               {"Final Approach Speed", "84 KIAS"},
+               {"CONDITION LEVER", "CUT-OFF"},
+               {"FUEL EMERG SHUT OFF", "Press latch and pull lever"},
+               {"MASTER POWER switch", "EMERGENCY OFF"}});
     page->add_lable("After touch down:", black, 0);
     add_todos(*page, {{"Brakes", "As required"}, {"After the aircraft has stopped", "Evacuate."}});
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE AFTER ROTATION - LANDING GEAR UP", black, true);
-    add_todos(*page, {{"Landing Gear", "DOWN"},
-                      {"NON ESS OVRD switch", "NON ESS OVRD (Overhead Panel)"},
-                      {"Flaps", "40°"},
-                      {"Final Approach Speed", "98 KIAS Flaps 15°"},
-                      {"Final Approach Speed", "84 KIAS Flaps 40°"},
-                      {"CONDITION LEVER", "CUT-OFF"},
-                      {"FUEL EMERG SHUT OFF", "Press latch and pull lever"},
-                      {"MASTER POWER switch", "EMERGENCY OFF"}});
+    add_todos(*page,
+              {{"Landing Gear", "DOWN"},
+               {"NON ESS OVRD switch", "NON ESS OVRD (Overhead Panel)"},
+               {"Flaps", "40°"},
+               {"Final Approach Speed", "98 KIAS Flaps 15°"},
+               {"Final Approach Speed", "84 KIAS Flaps 40°"},
+               {"CONDITION LEVER", "CUT-OFF"},
+               {"FUEL EMERG SHUT OFF", "Press latch and pull lever"},
+               {"MASTER POWER switch", "EMERGENCY OFF"}});
     page->add_lable("After touch down:", black, 0);
     add_todos(*page, {{"Brakes", "As required"}});
 

@@ -6,9 +6,10 @@
 
 namespace ZYR {
 
-PiperPa18KneeboardBuilder::PiperPa18KneeboardBuilder(const ISimFilesAdapter& files, bool propeller_pitch,
-                                                     bool floats)
-    : mFiles(files), mFloats(floats), mPropellerPitch(propeller_pitch)
+PiperPa18KneeboardBuilder::PiperPa18KneeboardBuilder(const ISimFilesAdapter& files, bool propeller_pitch, bool floats)
+    : mFiles(files)
+    , mFloats(floats)
+    , mPropellerPitch(propeller_pitch)
 {
 }
 
@@ -26,11 +27,12 @@ void PiperPa18KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) cons
 
     KneeboardPage* page = normal->add_page();
     page->add_title("AIRCRAFT PREPARATION", black, true);
-    add_todos(*page, {{"Pre flight check acc. AFM, fuel drain", "Completed"},
-                      {"Weight and Balance", "Checked"},
-                      {"Documents", "On Board"},
-                      {"Control Locks", "Removed"},
-                      {"Seats and Belts", "Adjusted and Fastened"}});
+    add_todos(*page,
+              {{"Pre flight check acc. AFM, fuel drain", "Completed"},
+               {"Weight and Balance", "Checked"},
+               {"Documents", "On Board"},
+               {"Control Locks", "Removed"},
+               {"Seats and Belts", "Adjusted and Fastened"}});
 
     page = normal->add_page();
     page->add_title("ENGINE START - Part 1", black, true);
@@ -40,10 +42,11 @@ void PiperPa18KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) cons
     } else {
         add_todos(*page, {{"Parking Brake", "As required"}});
     }
-    add_todos(*page, {{"Fuel Valve", "On"},
-                      {"Fuel Quantity/Endurance", "LH ___ RH ___ Endurance ___hrs"},
-                      {"Carburettor Heat", "Cold"},
-                      {"Master Switch", "On"}});
+    add_todos(*page,
+              {{"Fuel Valve", "On"},
+               {"Fuel Quantity/Endurance", "LH ___ RH ___ Endurance ___hrs"},
+               {"Carburettor Heat", "Cold"},
+               {"Master Switch", "On"}});
     if (mPropellerPitch) {
         add_todos(*page, {{"Propeller Pitch", "Full Fine"}});
     }
@@ -56,21 +59,23 @@ void PiperPa18KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) cons
     page->add_lable("   Warm Engine", black, 1);
     page->add_lable("      a. Throttle: Open 1/2 inch", black, 1);
     page->add_lable("      b. Mixture: Full Rich", black, 1);
-    add_todos(*page, {{"Propeller Area", "Clear"},
-                      {"Magnetos", "Both"},
-                      {"Starter", "Engage"},
-                      {"Mixture", "Rich when engine fires"},
-                      {"Throttle", "1000 RPM"}});
+    add_todos(*page,
+              {{"Propeller Area", "Clear"},
+               {"Magnetos", "Both"},
+               {"Starter", "Engage"},
+               {"Mixture", "Rich when engine fires"},
+               {"Throttle", "1000 RPM"}});
 
     page = normal->add_page();
     page->add_title("ENGINE START - Part 2", black, true);
-    add_todos(*page, {{"Oil Pressure", "Check within 30 sec"},
-                      {"Ammeter", "Check"},
-                      {"Avionics Master", "On"},
-                      {"Radios", "Set"},
-                      {"Altimeter", "Set"},
-                      {"Flight Controls", "Free and Correct"},
-                      {"Trim", "Set for Take Off"}});
+    add_todos(*page,
+              {{"Oil Pressure", "Check within 30 sec"},
+               {"Ammeter", "Check"},
+               {"Avionics Master", "On"},
+               {"Radios", "Set"},
+               {"Altimeter", "Set"},
+               {"Flight Controls", "Free and Correct"},
+               {"Trim", "Set for Take Off"}});
 
     page = normal->add_page();
     page->add_title("TAXI CHECK", black, true);
@@ -80,10 +85,9 @@ void PiperPa18KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) cons
     }
     add_todos(*page, {{"Flight Instruments", "Check"}, {"Compass", "Check"}});
     page->add_title("ENGINE RUN-UP CHECKLIST", black, true);
-    add_todos(*page, {{"Parking Brake", "Set"},
-                      {"Oil Temperature", "In the green"},
-                      {"Mixture", "Rich"},
-                      {"Throttle", "1800 RPM"}});
+    add_todos(
+        *page,
+        {{"Parking Brake", "Set"}, {"Oil Temperature", "In the green"}, {"Mixture", "Rich"}, {"Throttle", "1800 RPM"}});
     if (mPropellerPitch) {
         add_todos(*page, {{"Propeller", "Full Fine"}});
     }
@@ -93,17 +97,18 @@ void PiperPa18KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) cons
         page->add_lable("   First Flight of the day: cycle 3 times", black, 0);
         page->add_lable("   Warm Engine: cycle once", black, 0);
     }
-    add_todos(*page, {{"Engine Instruments", "Check"},
-                      {"Throttle", "Idle"},
-                      {"Idle RPM", "Check"},
-                      {"Throttle", "1000 RPM"},
-                      {"Parking Brake", "Released"}});
+    add_todos(*page,
+              {{"Engine Instruments", "Check"},
+               {"Throttle", "Idle"},
+               {"Idle RPM", "Check"},
+               {"Throttle", "1000 RPM"},
+               {"Parking Brake", "Released"}});
 
     page = normal->add_page();
     page->add_title("BEFORE TAKEOFF CHECKLIST", black, true);
-    add_todos(*page, {{"Fuel Valve", "On"},
-                      {"Primer", "Locked"},
-                      {"Mixture Control", "Set (Leaned if above 3000ft dens Alt"}});
+    add_todos(
+        *page,
+        {{"Fuel Valve", "On"}, {"Primer", "Locked"}, {"Mixture Control", "Set (Leaned if above 3000ft dens Alt"}});
     if (mPropellerPitch) {
         add_todos(*page, {{"Propeller", "Full Fine"}});
     }
@@ -111,26 +116,28 @@ void PiperPa18KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) cons
     if (mFloats) {
         add_todos(*page, {{"Gear Selector/Indicator", "Water: UP / Ground: Down"}, {"Water Rudder", "As required"}});
     }
-    add_todos(*page, {{"Carburettor Heat", "Cold"},
-                      {"Flaps", "As Required"},
-                      {"Trim", "Set for Take Off"},
-                      {"Flight Controls", "Free and Correct"},
-                      {"Doors and Windows", "Closed"},
-                      {"Seat Belts", "Fastened"},
-                      {"Transponder", "ALT"},
-                      {"Lights", "As Required"}});
+    add_todos(*page,
+              {{"Carburettor Heat", "Cold"},
+               {"Flaps", "As Required"},
+               {"Trim", "Set for Take Off"},
+               {"Flight Controls", "Free and Correct"},
+               {"Doors and Windows", "Closed"},
+               {"Seat Belts", "Fastened"},
+               {"Transponder", "ALT"},
+               {"Lights", "As Required"}});
 
     page = normal->add_page();
     page->add_title("LINE UP CHECKLIST", black, true);
-    add_todos(*page, {{"Runway and Approach", "Clear"},
-                      {"Heading Indicator", "Aligned"},
-                      {"Landing Light", "On"},
-                      {"Strobes", "On"},
-                      {"Throttle", "Full"},
-                      {"Engine Instruments", "Check"},
-                      {"Tail", "Raise"},
-                      {"Lift Off", "45 mph"},
-                      {"Climb", "75 mph"}});
+    add_todos(*page,
+              {{"Runway and Approach", "Clear"},
+               {"Heading Indicator", "Aligned"},
+               {"Landing Light", "On"},
+               {"Strobes", "On"},
+               {"Throttle", "Full"},
+               {"Engine Instruments", "Check"},
+               {"Tail", "Raise"},
+               {"Lift Off", "45 mph"},
+               {"Climb", "75 mph"}});
 
     page = normal->add_page();
     page->add_title("CLIMB CHECKLIST", black, true);
@@ -140,34 +147,37 @@ void PiperPa18KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) cons
     }
     add_todos(*page, {{"Landing Light", "Off"}});
     page->add_title("CRUISE CHECKLIST", black, true);
-    add_todos(*page, {{"Power", "2450 RPM"},
-                      {"Mixture", "Leaned"},
-                      {"Trim", "Adjust"},
-                      {"Carburettor Heat", "As Required"},
-                      {"Fuel Quantity", "Check"},
-                      {"Fuel Valve", "On"},
-                      {"Oil Temperature", "Check"},
-                      {"Oil Pressure", "Check"},
-                      {"Altimeter", "Set"}});
+    add_todos(*page,
+              {{"Power", "2450 RPM"},
+               {"Mixture", "Leaned"},
+               {"Trim", "Adjust"},
+               {"Carburettor Heat", "As Required"},
+               {"Fuel Quantity", "Check"},
+               {"Fuel Valve", "On"},
+               {"Oil Temperature", "Check"},
+               {"Oil Pressure", "Check"},
+               {"Altimeter", "Set"}});
 
     page = normal->add_page();
     page->add_title("DESCENT CHECKLIST", black, true);
-    add_todos(*page, {{"ATIS/Weather information", "Recived"},
-                      {"Altimeter", "Set"},
-                      {"Mixture", "Enrich as required"},
-                      {"Carburettor Heat", "As Required"},
-                      {"Power", "As Required"},
-                      {"Engine Instruments", "Check"},
-                      {"Seat Belts", "Fastened"}});
+    add_todos(*page,
+              {{"ATIS/Weather information", "Recived"},
+               {"Altimeter", "Set"},
+               {"Mixture", "Enrich as required"},
+               {"Carburettor Heat", "As Required"},
+               {"Power", "As Required"},
+               {"Engine Instruments", "Check"},
+               {"Seat Belts", "Fastened"}});
 
     page = normal->add_page();
     page->add_title("APPROACH CHECKLIST", black, true);
-    add_todos(*page, {{"Fuel Valve", "On"},
-                      {"Mixture", "Rich"},
-                      {"Carburettor Heat", "On"},
-                      {"Landing Light", "On"},
-                      {"Airspeed", "70 mph"},
-                      {"Trim", "Set"}});
+    add_todos(*page,
+              {{"Fuel Valve", "On"},
+               {"Mixture", "Rich"},
+               {"Carburettor Heat", "On"},
+               {"Landing Light", "On"},
+               {"Airspeed", "70 mph"},
+               {"Trim", "Set"}});
 
     page = normal->add_page();
     page->add_title("BEFORE LANDING CHECKLIST", black, true);
@@ -180,21 +190,20 @@ void PiperPa18KneeboardBuilder::add_normal_operations(Kneeboard& kneeboard) cons
     }
     add_todos(*page, {{"Final Approach Speed", "60 mph"}, {"Carburettor Heat", "Cold below 500ft"}});
     page->add_title("AFTER LANDING CHECKLIST", black, true);
-    add_todos(*page, {{"Flaps", "Up"},
-                      {"Carburettor Heat", "Cold"},
-                      {"Trim", "Neutral"},
-                      {"Landing Light", "Off"},
-                      {"Strobes", "Off"},
-                      {"Transponder", "Standby"}});
+    add_todos(*page,
+              {{"Flaps", "Up"},
+               {"Carburettor Heat", "Cold"},
+               {"Trim", "Neutral"},
+               {"Landing Light", "Off"},
+               {"Strobes", "Off"},
+               {"Transponder", "Standby"}});
     page->add_title("SHUT DOWN CHECKLIST", black, true);
     add_todos(*page, {{"Parking Brake", "Set"}, {"Avionics Master", "Off"}});
     if (mPropellerPitch) {
         add_todos(*page, {{"Propeller", "Full Fine"}});
     }
-    add_todos(*page, {{"Mixture", "Idle Cut Off"},
-                      {"Magnetos", "Off"},
-                      {"Master Switch", "Off"},
-                      {"Fuel Valve", "Off"}});
+    add_todos(*page,
+              {{"Mixture", "Idle Cut Off"}, {"Magnetos", "Off"}, {"Master Switch", "Off"}, {"Fuel Valve", "Off"}});
 }
 
 void PiperPa18KneeboardBuilder::add_emergency(Kneeboard& kneeboard) const
@@ -205,13 +214,14 @@ void PiperPa18KneeboardBuilder::add_emergency(Kneeboard& kneeboard) const
 
     KneeboardPage* page = emergency->add_page();
     page->add_title("ENGINE POWER LOSS RUNNING IN FLIGHT", black, true);
-    add_todos(*page, {{"Airspeed", "75mph (65 knots)"},
-                      {"Landing Field", "Select"},
-                      {"Carburettor Heat", "On"},
-                      {"Fuel Valve", "On"},
-                      {"Mixture", "Rich"},
-                      {"Magnetos", "Check L, R, Both"},
-                      {"Primer", "Locked"}});
+    add_todos(*page,
+              {{"Airspeed", "75mph (65 knots)"},
+               {"Landing Field", "Select"},
+               {"Carburettor Heat", "On"},
+               {"Fuel Valve", "On"},
+               {"Mixture", "Rich"},
+               {"Magnetos", "Check L, R, Both"},
+               {"Primer", "Locked"}});
     page->add_title("POWER NOT RESTORED", black, true);
     add_todos(*page, {{"Throttle", "Cycle"}, {"Mixture", "Adjust"}, {"Fuel Valve", "Off then On"}});
     if (mPropellerPitch) {
@@ -219,10 +229,11 @@ void PiperPa18KneeboardBuilder::add_emergency(Kneeboard& kneeboard) const
     }
     page->add_lable("If power is not restored, proceed with power off landing checklist", black, 0);
     page->add_title("ENGINE ROUGH RUNNING CHECKLIST", black, true);
-    add_todos(*page, {{"Carburettor Heat", "On"},
-                      {"Mixture", "Adjust for smooth running"},
-                      {"Magnetos", "Check L, R, Both"},
-                      {"Throttle", "Minimum required"}});
+    add_todos(*page,
+              {{"Carburettor Heat", "On"},
+               {"Mixture", "Adjust for smooth running"},
+               {"Magnetos", "Check L, R, Both"},
+               {"Throttle", "Minimum required"}});
     page->add_lable("If the engine keeps running rough, divert to the nearest suitable field and prepare for a "
                     "precautionary landing.",
                     black, 2);
@@ -235,12 +246,13 @@ void PiperPa18KneeboardBuilder::add_emergency(Kneeboard& kneeboard) const
     }
     add_todos(*page, {{"Landing Field", "Select"}, {"Radio", "Mayday"}, {"Transponder", "7700"}});
     page->add_title("COMMITTED TO LANDING", black, true);
-    add_todos(*page, {{"Mixture", "Idle Cut Off"},
-                      {"Fuel Valve", "Off"},
-                      {"Magnetos", "Off"},
-                      {"Flaps", "As Required"},
-                      {"Master Switch", "Off"},
-                      {"Doors", "Unlatch"}});
+    add_todos(*page,
+              {{"Mixture", "Idle Cut Off"},
+               {"Fuel Valve", "Off"},
+               {"Magnetos", "Off"},
+               {"Flaps", "As Required"},
+               {"Master Switch", "Off"},
+               {"Doors", "Unlatch"}});
 
     page = emergency->add_page();
     page->add_title("ELECTRICAL FIRE", black, true);

@@ -85,11 +85,17 @@ void add_data_cell(KneeboardTableRow& row, const char* text, unsigned rowspan, b
 
 } // namespace
 
-SF260KneeboardBuilder::SF260KneeboardBuilder(const ISimFilesAdapter& files) : mFiles(files) {}
+SF260KneeboardBuilder::SF260KneeboardBuilder(const ISimFilesAdapter& files)
+    : mFiles(files)
+{
+}
 
 SF260KneeboardBuilder::~SF260KneeboardBuilder() = default;
 
-void SF260KneeboardBuilder::set_is_baf(bool is_baf) { mIsBaf = is_baf; }
+void SF260KneeboardBuilder::set_is_baf(bool is_baf)
+{
+    mIsBaf = is_baf;
+}
 
 void SF260KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 {
@@ -104,23 +110,25 @@ void SF260KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     KneeboardPage* page = normal->add_page();
     page->add_title("ENGINE START", black, true);
-    add_todos(*page, {{"Canopy", "SECURE"},
-                      {"Parking brakes", "ON"},
-                      {"Propeller pitch", "HIGH RPM"},
-                      {"Circuit breakers", "IN"},
-                      {"Battery switch", "ON"},
-                      {"Beacon light", "ON"},
-                      {"Fuel quantity", "CHECK"}});
+    add_todos(*page,
+              {{"Canopy", "SECURE"},
+               {"Parking brakes", "ON"},
+               {"Propeller pitch", "HIGH RPM"},
+               {"Circuit breakers", "IN"},
+               {"Battery switch", "ON"},
+               {"Beacon light", "ON"},
+               {"Fuel quantity", "CHECK"}});
     if (baf) {
-        add_todos(*page, {{"Fuel pump", "MAIN"},
-                          {"Fuel pressure", "> 16PSI"},
-                          {"Main Off Caution Light", "ON"},
-                          {"Aux Off Caution Light", "OUT"},
-                          {"Fuel Press Warning Light", "OUT"},
-                          {"Aux Pump Reset", "PUSH for 2 seconds"},
-                          {"Main Off Caution Light", "OUT"},
-                          {"Aux Off Caution Light", "OUT"},
-                          {"Fuel pressure", "> 16PSI"}});
+        add_todos(*page,
+                  {{"Fuel pump", "MAIN"},
+                   {"Fuel pressure", "> 16PSI"},
+                   {"Main Off Caution Light", "ON"},
+                   {"Aux Off Caution Light", "OUT"},
+                   {"Fuel Press Warning Light", "OUT"},
+                   {"Aux Pump Reset", "PUSH for 2 seconds"},
+                   {"Main Off Caution Light", "OUT"},
+                   {"Aux Off Caution Light", "OUT"},
+                   {"Fuel pressure", "> 16PSI"}});
     }
     if (civil) {
         add_todos(*page, {{"Fuel selector", "EMPTIER MAIN TANK"}, {"Engine mixture", "RICH"}, {"Fuel pump", "ON"}});
@@ -143,14 +151,15 @@ void SF260KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     if (civil) {
         add_todos(*page, {{"Fuel pump", "OFF"}});
     }
-    add_todos(*page, {{"Flaps", "UP"},
-                      {"Trims", "NEUTRAL"},
-                      {"Avionics", "ON"},
-                      {"Radios", "SET"},
-                      {"Altimeter", "SET(QFE,QNH)"},
-                      {"Heading indicator", "SET"},
-                      {"Transponder", "STANDBY"},
-                      {"Parking brakes", "OFF"}});
+    add_todos(*page,
+              {{"Flaps", "UP"},
+               {"Trims", "NEUTRAL"},
+               {"Avionics", "ON"},
+               {"Radios", "SET"},
+               {"Altimeter", "SET(QFE,QNH)"},
+               {"Heading indicator", "SET"},
+               {"Transponder", "STANDBY"},
+               {"Parking brakes", "OFF"}});
     page->add_title("TAXI", black, true);
     add_todos(*page, {{"Brakes", "CHECK"}, {"Flight instruments", "CHECK"}});
 
@@ -160,103 +169,105 @@ void SF260KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     if (civil) {
         add_todos(*page, {{"Fuel selector", "FULLEST MAIN TANK"}});
     }
-    add_todos(*page, {{"Mixture", "RICH"},
-                      {"Propeller pitch", "HIGH RPM"},
-                      {"Throttle", "1800 RPM"},
-                      {"Propeller pitch", "CYCLE THREE TIMES"},
-                      {"Magnetos", "CHECK (-50fpm aloved each side)"},
-                      {"Oil temperature", "CHECK"},
-                      {"Oil pressure", "CHECK"},
-                      {"Ammeter", "CHECK"},
-                      {"Throttle", "IDLE"},
-                      {"Flight controls", "FREE and CORRECT"},
-                      {"Trims", "TAKEOFF"},
-                      {"Flaps", "TAKEOFF"},
-                      {"Harness", "TIGHT"},
-                      {"Transponder", "ALT"},
-                      {"Lights", "ON"},
-                      {"Parking brakes", "OFF"}});
+    add_todos(*page,
+              {{"Mixture", "RICH"},
+               {"Propeller pitch", "HIGH RPM"},
+               {"Throttle", "1800 RPM"},
+               {"Propeller pitch", "CYCLE THREE TIMES"},
+               {"Magnetos", "CHECK (-50fpm aloved each side)"},
+               {"Oil temperature", "CHECK"},
+               {"Oil pressure", "CHECK"},
+               {"Ammeter", "CHECK"},
+               {"Throttle", "IDLE"},
+               {"Flight controls", "FREE and CORRECT"},
+               {"Trims", "TAKEOFF"},
+               {"Flaps", "TAKEOFF"},
+               {"Harness", "TIGHT"},
+               {"Transponder", "ALT"},
+               {"Lights", "ON"},
+               {"Parking brakes", "OFF"}});
 
     page = normal->add_page();
     page->add_title("TAKEOFF", black, true);
-    add_todos(*page, {{"Throttle", "FULL"},
-                      {"75kts", "ROTATE"},
-                      {"Landing gear", "UP"},
-                      {"Flaps", "UP at 100kts"},
-                      {"Climb", "108kts"},
-                      {"Fuel pump", "OFF above 1000ft"}});
+    add_todos(*page,
+              {{"Throttle", "FULL"},
+               {"75kts", "ROTATE"},
+               {"Landing gear", "UP"},
+               {"Flaps", "UP at 100kts"},
+               {"Climb", "108kts"},
+               {"Fuel pump", "OFF above 1000ft"}});
     page->add_title("CRUISE", black, true);
     add_todos(*page, {{"Airspeed", "CHECK"}});
     if (civil) {
         add_todos(*page, {{"Fuel selector", "FULLEST TIP Or FULLEST MAIN"}});
     }
-    add_todos(*page, {{"Power", "SET"},
-                      {"Mixture", "LEAN"},
-                      {"Trims", "ADJUST"},
-                      {"Engine instruments", "CHECK"},
-                      {"Fuel quantity", "MONITOR"},
-                      {"Propeller pitch", "SET AS REQUIRED"}});
+    add_todos(*page,
+              {{"Power", "SET"},
+               {"Mixture", "LEAN"},
+               {"Trims", "ADJUST"},
+               {"Engine instruments", "CHECK"},
+               {"Fuel quantity", "MONITOR"},
+               {"Propeller pitch", "SET AS REQUIRED"}});
 
     page = normal->add_page();
     page->add_title("AEROBATIC MANEUVERS", black, true);
-    add_todos(*page, {{"Propeller", "2500 or 2700RPM"},
-                      {"Mixture", "RICH"},
-                      {"Fuel pump", "ON"},
-                      {"Loose items", "STOWED"},
-                      {"Harness", "TIGHT"},
-                      {"Canopy", "LOCKED"},
-                      {"Landing gear", "UP"},
-                      {"Flaps", "UP"},
-                      {"Engine instruments", "CHECK"},
-                      {"Altitude", "ABOVE 3000ft AGL"},
-                      {"Area", "CLEAR"},
-                      {"Sky free", "LOOK OUT"}});
+    add_todos(*page,
+              {{"Propeller", "2500 or 2700RPM"},
+               {"Mixture", "RICH"},
+               {"Fuel pump", "ON"},
+               {"Loose items", "STOWED"},
+               {"Harness", "TIGHT"},
+               {"Canopy", "LOCKED"},
+               {"Landing gear", "UP"},
+               {"Flaps", "UP"},
+               {"Engine instruments", "CHECK"},
+               {"Altitude", "ABOVE 3000ft AGL"},
+               {"Area", "CLEAR"},
+               {"Sky free", "LOOK OUT"}});
 
     page = normal->add_page();
     page->add_title("DESCENT", black, true);
-    add_todos(*page, {{"Altimeter", "SET"},
-                      {"Mixture", "RICH"},
-                      {"Power", "AS REQUIRED"},
-                      {"Landing lights", "ON"}});
+    add_todos(*page, {{"Altimeter", "SET"}, {"Mixture", "RICH"}, {"Power", "AS REQUIRED"}, {"Landing lights", "ON"}});
     page->add_title("DOWNWIND", black, true);
     add_todos(*page, {{"Fuel pump", "ON"}});
     if (civil) {
         add_todos(*page, {{"Fuel selector", "FULLEST MAIN TANK"}});
     }
-    add_todos(*page, {{"Speed", "BELOW 108kts"},
-                      {"Landing gear", "DOWN"},
-                      {"Gear lights", "3 GREEN"},
-                      {"Flaps", "TAKEOFF"},
-                      {"Propeller pitch", "HIGH RPM"},
-                      {"Harness", "TIGHT"},
-                      {"Auto-Pilot", "OFF"}});
+    add_todos(*page,
+              {{"Speed", "BELOW 108kts"},
+               {"Landing gear", "DOWN"},
+               {"Gear lights", "3 GREEN"},
+               {"Flaps", "TAKEOFF"},
+               {"Propeller pitch", "HIGH RPM"},
+               {"Harness", "TIGHT"},
+               {"Auto-Pilot", "OFF"}});
     page->add_title("BEFORE LANDING", black, true);
     add_todos(*page, {{"Flaps", "LANDING"}, {"Approach speed", "87kts"}, {"Gear lights", "3 GREEN"}});
 
     page = normal->add_page();
     page->add_title("AFTER LANDING CHECK", black, true);
-    add_todos(*page, {{"Flaps", "UP"},
-                      {"Trims", "NEUTRAL"},
-                      {"Fuel pump", "OFF"},
-                      {"Landing lights", "OFF"},
-                      {"Strobe lights", "OFF"},
-                      {"Transponder", "STANDBY "}});
+    add_todos(*page,
+              {{"Flaps", "UP"},
+               {"Trims", "NEUTRAL"},
+               {"Fuel pump", "OFF"},
+               {"Landing lights", "OFF"},
+               {"Strobe lights", "OFF"},
+               {"Transponder", "STANDBY "}});
     page->add_title("SHUTDOWN", black, true);
-    add_todos(*page, {{"Parking brakes", "ON"},
-                      {"Avionics", "OFF"},
-                      {"Throttle", "IDLE"},
-                      {"Mixture", "IDLE CUT OFF"}});
+    add_todos(*page,
+              {{"Parking brakes", "ON"}, {"Avionics", "OFF"}, {"Throttle", "IDLE"}, {"Mixture", "IDLE CUT OFF"}});
     if (baf) {
         add_todos(*page, {{"Fuel Pump", "OFF"}});
     }
-    add_todos(*page, {{"Magnetos", "OFF"},
-                      {"Navigation lights", "OFF"},
-                      {"Strobe lights", "OFF"},
-                      {"Beacon light", "OFF"},
-                      {"Cabin lights", "OFF"},
-                      {"Instrument lights", "OFF"},
-                      {"Battery switch", "OFF"},
-                      {"Alternator switch", "OFF"}});
+    add_todos(*page,
+              {{"Magnetos", "OFF"},
+               {"Navigation lights", "OFF"},
+               {"Strobe lights", "OFF"},
+               {"Beacon light", "OFF"},
+               {"Cabin lights", "OFF"},
+               {"Instrument lights", "OFF"},
+               {"Battery switch", "OFF"},
+               {"Alternator switch", "OFF"}});
 
     page = emergency->add_page();
     page->add_title("AIRSPEEDS FOR EMERGENCY OPERATIONS", black, true);
@@ -264,29 +275,26 @@ void SF260KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE IMMEDIATELY AFTER TAKEOFF", black, true);
-    add_todos(*page, {{"Attitude", "NOSE DOWN"},
-                      {"Speed", "90 KIAS"},
-                      {"Landing site", "STRAIGHT AHEAD"},
-                      {"Mixture", "IDLE CUT OFF"},
-                      {"Fuel selector", "OFF"},
-                      {"Magnetos", "OFF"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Battery switch", "OFF"}});
+    add_todos(*page,
+              {{"Attitude", "NOSE DOWN"},
+               {"Speed", "90 KIAS"},
+               {"Landing site", "STRAIGHT AHEAD"},
+               {"Mixture", "IDLE CUT OFF"},
+               {"Fuel selector", "OFF"},
+               {"Magnetos", "OFF"},
+               {"Flaps", "AS REQUIRED"},
+               {"Battery switch", "OFF"}});
 
     page = emergency->add_page();
     page->add_title("ENGINE FAILURE IN FLIGHT (Air Start)", black, true);
-    add_todos(*page, {{"Throttle", "OPEN 1cm"},
-                      {"Fuel pump", "ON"},
-                      {"Fuel selector", "FULLEST TANK"},
-                      {"Magnetos", "BOTH"}});
+    add_todos(*page,
+              {{"Throttle", "OPEN 1cm"}, {"Fuel pump", "ON"}, {"Fuel selector", "FULLEST TANK"}, {"Magnetos", "BOTH"}});
     page->add_lable("If unsuccesful below 4000AGL", black, 2);
     add_todos(*page, {{"Forced Landing", "EXECUTE"}});
     page->add_title("ENGINE FAILURE IN FLIGHT (Propeller Stopped)", black, true);
-    add_todos(*page, {{"Speed", "90 KIAS"},
-                      {"Fuel pump", "ON"},
-                      {"Mixture", "RICH"},
-                      {"Magnetos", "BOTH"},
-                      {"Starter", "ENGAGE"}});
+    add_todos(
+        *page,
+        {{"Speed", "90 KIAS"}, {"Fuel pump", "ON"}, {"Mixture", "RICH"}, {"Magnetos", "BOTH"}, {"Starter", "ENGAGE"}});
     page->add_lable("If unsuccesful and altitude permitting", black, 2);
     add_todos(*page, {{"Speed", "INCREASE TO 150 KIAS"}, {"Rudder", "KICK TO INCREASE PROP RPM"}});
     page->add_lable("If unsuccesful and below 4000AGL", black, 2);
@@ -294,15 +302,16 @@ void SF260KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = emergency->add_page();
     page->add_title("FORCED LANDING", black, true);
-    add_todos(*page, {{"Speed", "90 KIAS"},
-                      {"Landing site", "SELECT"},
-                      {"Harness", "TIGHT"},
-                      {"Mayday", "TRANSMIT"},
-                      {"Transponder", "7700"},
-                      {"Mixture", "IDLE CUT OFF"},
-                      {"Fuel selector", "OFF"},
-                      {"Magnetos", "OFF"},
-                      {"Landing gear", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Speed", "90 KIAS"},
+               {"Landing site", "SELECT"},
+               {"Harness", "TIGHT"},
+               {"Mayday", "TRANSMIT"},
+               {"Transponder", "7700"},
+               {"Mixture", "IDLE CUT OFF"},
+               {"Fuel selector", "OFF"},
+               {"Magnetos", "OFF"},
+               {"Landing gear", "AS REQUIRED"}});
     page->add_lable("Before touch-down", black, 2);
     add_todos(*page, {{"Flaps", "LANDING"}, {"Battery switch", "OFF"}, {"Canopy", "UNLOCK"}});
 
@@ -312,15 +321,17 @@ void SF260KneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_lable("- Advise the control tower", black, 1);
     page->add_lable("- Check for defective indicator light bulb", black, 1);
     page->add_lable("- Request another aircraft or tower for visual check", black, 1);
-    add_todos(*page, {{"Speed", "BELOW 108 KIAS"},
-                      {"Flaps", "20\u00b0"},
-                      {"Landing gear circuit breaker", "CHECK IN"},
-                      {"Landing gear lever", "DOWN"}});
+    add_todos(*page,
+              {{"Speed", "BELOW 108 KIAS"},
+               {"Flaps", "20\u00b0"},
+               {"Landing gear circuit breaker", "CHECK IN"},
+               {"Landing gear lever", "DOWN"}});
     page->add_lable("If indicator do not report Landing Gear DOWN and LOCKED:", black, 1);
-    add_todos(*page, {{"Landing gear lever", "DOWN"},
-                      {"Landing gear circuit breaker", "PULL"},
-                      {"Manual Extension Handle", "Unstow and Crank (about 27 turns)"},
-                      {"Mechanical indicator", "CHECK DOWN"}});
+    add_todos(*page,
+              {{"Landing gear lever", "DOWN"},
+               {"Landing gear circuit breaker", "PULL"},
+               {"Manual Extension Handle", "Unstow and Crank (about 27 turns)"},
+               {"Mechanical indicator", "CHECK DOWN"}});
     page->add_lable("Note: if the mechanical indicator shows the gear down but the green lights stay dark, yaw the "
                     "aircraft and raise the load factor gently to help the gear lock.",
                     black, 3);
@@ -420,8 +431,8 @@ void SF260KneeboardBuilder::add_takeoff_table_header(KneeboardTable& table) cons
 }
 
 void SF260KneeboardBuilder::add_takeoff_table_row(KneeboardTable& table, bool closing, const char* altitude,
-                                                  const char* roll_cold, const char* total_cold,
-                                                  const char* roll_std, const char* total_std, const char* roll_hot,
+                                                  const char* roll_cold, const char* total_cold, const char* roll_std,
+                                                  const char* total_std, const char* roll_hot,
                                                   const char* total_hot) const
 {
     KneeboardTableRow* row = table.add_row();
@@ -444,9 +455,8 @@ void SF260KneeboardBuilder::add_cruise_table_header(KneeboardTable& table) const
     }
 }
 
-void SF260KneeboardBuilder::add_cruise_table_row(KneeboardTable& table, bool closing, const char* rpm,
-                                                 const char* map, const char* bhp, const char* ktas,
-                                                 const char* gph) const
+void SF260KneeboardBuilder::add_cruise_table_row(KneeboardTable& table, bool closing, const char* rpm, const char* map,
+                                                 const char* bhp, const char* ktas, const char* gph) const
 {
     KneeboardTableRow* row = table.add_row();
     for (const char* text : {rpm, map, bhp, ktas, gph}) {

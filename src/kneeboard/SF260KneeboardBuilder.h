@@ -22,8 +22,8 @@ public:
                                const char* total_cold, const char* roll_std, const char* total_std,
                                const char* roll_hot, const char* total_hot) const;
     void add_cruise_table_header(KneeboardTable& table) const;
-    void add_cruise_table_row(KneeboardTable& table, bool closing, const char* rpm, const char* map,
-                              const char* bhp, const char* ktas, const char* gph) const;
+    void add_cruise_table_row(KneeboardTable& table, bool closing, const char* rpm, const char* map, const char* bhp,
+                              const char* ktas, const char* gph) const;
     void add_landing_table_header(KneeboardTable& table) const;
     void add_landing_table_row(KneeboardTable& table, bool closing, const char* altitude, const char* cold,
                                const char* standard, const char* hot) const;

@@ -35,7 +35,10 @@ void add_note(KneeboardPage& page, const char* heading, const char* text, unsign
 
 } // namespace
 
-TurboArrowKneeboardBuilder::TurboArrowKneeboardBuilder(const ISimFilesAdapter& files) : mFiles(files) {}
+TurboArrowKneeboardBuilder::TurboArrowKneeboardBuilder(const ISimFilesAdapter& files)
+    : mFiles(files)
+{
+}
 
 TurboArrowKneeboardBuilder::~TurboArrowKneeboardBuilder() = default;
 
@@ -50,28 +53,29 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     KneeboardPage* page = normal->add_page();
     page->add_title("Before Starting Engine Checklist", black, true);
-    add_todos(*page, {{"Passengers", "BRIEFED"},
-                      {"Avionics switch", "OFF"},
-                      {"Trims", "CHECK \u2013 T/O position"},
-                      {"Parking brake", "SET"},
-                      {"Seats", "ADJUSTED and LOCKED"},
-                      {"Seat belts and harness", "FASTENED"},
-                      {"Controls", "FREE"},
-                      {"Circuit breakers", "CHECK IN"},
-                      {"Radios", "OFF"},
-                      {"Alternate air", "OFF"},
-                      {"Cowl flaps", "OPEN"},
-                      {"Gear selector", "DOWN"},
-                      {"Flaps", "UP"},
-                      {"Electrical switches", "OFF"},
-                      {"Ignition key IN PACE and", "OFF"},
-                      {"Master switch", "ON"},
-                      {"Gear lights", "3 GREEN"},
-                      {"Fuel quantity", "CHECK"},
-                      {"Annunciator panel", "TEST"},
-                      {"Stall warning", "TEST"},
-                      {"Master switch", "OFF"},
-                      {"Fire extinguisher", "ON BOARD"}});
+    add_todos(*page,
+              {{"Passengers", "BRIEFED"},
+               {"Avionics switch", "OFF"},
+               {"Trims", "CHECK \u2013 T/O position"},
+               {"Parking brake", "SET"},
+               {"Seats", "ADJUSTED and LOCKED"},
+               {"Seat belts and harness", "FASTENED"},
+               {"Controls", "FREE"},
+               {"Circuit breakers", "CHECK IN"},
+               {"Radios", "OFF"},
+               {"Alternate air", "OFF"},
+               {"Cowl flaps", "OPEN"},
+               {"Gear selector", "DOWN"},
+               {"Flaps", "UP"},
+               {"Electrical switches", "OFF"},
+               {"Ignition key IN PACE and", "OFF"},
+               {"Master switch", "ON"},
+               {"Gear lights", "3 GREEN"},
+               {"Fuel quantity", "CHECK"},
+               {"Annunciator panel", "TEST"},
+               {"Stall warning", "TEST"},
+               {"Master switch", "OFF"},
+               {"Fire extinguisher", "ON BOARD"}});
 
     page = normal->add_page();
     page->add_title("STARTING ENGINE", black, true);
@@ -85,14 +89,15 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
              "between cranking periods. Longer cranking periods will shorten the life of the starter. If the engine "
              "does not start after several attempts, refer to the flooded engine procedure.",
              5);
-    add_todos(*page, {{"Fuel selector", "ON (LEAST FULL TANK)"},
-                      {"Master switch", "ON"},
-                      {"Beacon", "ON"},
-                      {"Throttle", "FULL FORWARD"},
-                      {"Propeller", "FULL INCREASE"},
-                      {"Mixture", "FULL RICH"},
-                      {"Auxiliary fuel pump", "ON \u2013 HIGH"},
-                      {"Throttle", "1/2 INCH OPEN"}});
+    add_todos(*page,
+              {{"Fuel selector", "ON (LEAST FULL TANK)"},
+               {"Master switch", "ON"},
+               {"Beacon", "ON"},
+               {"Throttle", "FULL FORWARD"},
+               {"Propeller", "FULL INCREASE"},
+               {"Mixture", "FULL RICH"},
+               {"Auxiliary fuel pump", "ON \u2013 HIGH"},
+               {"Throttle", "1/2 INCH OPEN"}});
 
     page = normal->add_page();
     page->set_todo_start_counter(9);
@@ -102,106 +107,115 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     for (const PrimingRow& row : mPriming) {
         add_priming_table_row(*table, row.oat_c, row.min_s, row.max_s);
     }
-    add_todos(*page, {{"Primer", "HOLD ON WHEN OAT below 20 \u00b0F = - 6 \u00b0C"},
-                      {"Primer", "RELEASE WHEN OAT above 20 \u00b0F = - 6 \u00b0C"},
-                      {"Propeller area", "CLEAR"},
-                      {"Ignition key", "START"},
-                      {"Ignition key", "RELEASE when engine fires"}});
+    add_todos(*page,
+              {{"Primer", "HOLD ON WHEN OAT below 20 \u00b0F = - 6 \u00b0C"},
+               {"Primer", "RELEASE WHEN OAT above 20 \u00b0F = - 6 \u00b0C"},
+               {"Propeller area", "CLEAR"},
+               {"Ignition key", "START"},
+               {"Ignition key", "RELEASE when engine fires"}});
 
     page = normal->add_page();
-    add_todos(*page, {{"Auxiliary fuel pump", "ON \u2013 LOW as necessary"},
-                      {"Throttle", "1000 RPM"},
-                      {"Oil pressure", "CHECK"},
-                      {"Ammeter", "CHECK"},
-                      {"Auxiliary fuel pump", "OFF"}});
+    add_todos(*page,
+              {{"Auxiliary fuel pump", "ON \u2013 LOW as necessary"},
+               {"Throttle", "1000 RPM"},
+               {"Oil pressure", "CHECK"},
+               {"Ammeter", "CHECK"},
+               {"Auxiliary fuel pump", "OFF"}});
     page->add_title("WARM-UP", black, true);
     add_todos(*page, {{"Throttle", "1000 - 1200 RPM"}, {"Oil temperature", "CHECK RISING"}});
 
     page = normal->add_page();
     page->add_title("Briefing and Avionics Checklist", black, true);
-    add_todos(*page, {{"Avionics switch", "ON"},
-                      {"Radios and navigation", "SET"},
-                      {"Autopilot", "TEST and OFF"},
-                      {"Departure briefing", "COMPLETE"}});
+    add_todos(*page,
+              {{"Avionics switch", "ON"},
+               {"Radios and navigation", "SET"},
+               {"Autopilot", "TEST and OFF"},
+               {"Departure briefing", "COMPLETE"}});
 
     page = normal->add_page();
     page->add_title("Before Taxiing Checklist", black, true);
-    add_todos(*page, {{"Flight instruments", "SET"},
-                      {"Altimeter", "SET"},
-                      {"Heading indicator", "SET"},
-                      {"Transponder", "STANDBY"},
-                      {"Lights", "AS REQUIRED"},
-                      {"Doors", "CLOSED and LATCHED"},
-                      {"Parking brake", "RELEASE"}});
+    add_todos(*page,
+              {{"Flight instruments", "SET"},
+               {"Altimeter", "SET"},
+               {"Heading indicator", "SET"},
+               {"Transponder", "STANDBY"},
+               {"Lights", "AS REQUIRED"},
+               {"Doors", "CLOSED and LATCHED"},
+               {"Parking brake", "RELEASE"}});
 
     page = normal->add_page();
     page->add_title("Taxiing Checklist", black, true);
-    add_todos(*page, {{"Taxi area", "CLEAR"},
-                      {"Throttle", "APPLY SLOWLY"},
-                      {"Brakes", "CHECK"},
-                      {"Steering", "CHECK"},
-                      {"Turn coordinator", "CHECK"},
-                      {"Heading indicator", "CHECK"},
-                      {"Attitude indicator", "CHECK"},
-                      {"Compass", "CHECK"},
-                      {"Fuel selector", "FULLEST TANK"},
-                      {"Taxi light", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Taxi area", "CLEAR"},
+               {"Throttle", "APPLY SLOWLY"},
+               {"Brakes", "CHECK"},
+               {"Steering", "CHECK"},
+               {"Turn coordinator", "CHECK"},
+               {"Heading indicator", "CHECK"},
+               {"Attitude indicator", "CHECK"},
+               {"Compass", "CHECK"},
+               {"Fuel selector", "FULLEST TANK"},
+               {"Taxi light", "AS REQUIRED"}});
 
     page = normal->add_page();
     page->add_title("Ground Check Checklist", black, true);
-    add_todos(*page, {{"Parking brake", "SET"},
-                      {"Propeller", "FULL INCREASE"},
-                      {"Throttle", "2000 RPM"},
-                      {"Magnetos", "CHECK (175 RPM max drop)"},
-                      {"Magneto differential", "50 RPM max"},
-                      {"Propeller", "EXERCISE 3 times"},
-                      {"Vacuum", "4.8 - 5.1 inHg"},
-                      {"Oil temperature", "CHECK"},
-                      {"Oil pressure", "CHECK"},
-                      {"Ammeter", "CHECK"},
-                      {"Annunciator panel", "CHECK"},
-                      {"Alternate air", "CHECK"},
-                      {"Throttle", "1000 RPM"},
-                      {"Idle", "CHECK"}});
+    add_todos(*page,
+              {{"Parking brake", "SET"},
+               {"Propeller", "FULL INCREASE"},
+               {"Throttle", "2000 RPM"},
+               {"Magnetos", "CHECK (175 RPM max drop)"},
+               {"Magneto differential", "50 RPM max"},
+               {"Propeller", "EXERCISE 3 times"},
+               {"Vacuum", "4.8 - 5.1 inHg"},
+               {"Oil temperature", "CHECK"},
+               {"Oil pressure", "CHECK"},
+               {"Ammeter", "CHECK"},
+               {"Annunciator panel", "CHECK"},
+               {"Alternate air", "CHECK"},
+               {"Throttle", "1000 RPM"},
+               {"Idle", "CHECK"}});
     add_note(*page, "NOTE", "Engine is warm for takeoff when oil temperature is at least 100 \u00b0F", 1);
-    add_todos(*page, {{"Throttle", "1000 RPM"},
-                      {"Cowl flaps", "OPEN"},
-                      {"Fuel pressure", "CHECK"},
-                      {"Manifold Pressure Line", "DRAIN (5 sec at < 25 inHg)"}});
+    add_todos(*page,
+              {{"Throttle", "1000 RPM"},
+               {"Cowl flaps", "OPEN"},
+               {"Fuel pressure", "CHECK"},
+               {"Manifold Pressure Line", "DRAIN (5 sec at < 25 inHg)"}});
 
     page = normal->add_page();
     page->add_title("Before Takeoff Checklist", black, true);
-    add_todos(*page, {{"Master switch", "ON"},
-                      {"Flight instruments", "CHECK"},
-                      {"Fuel selector", "PROPER TANK"},
-                      {"Auxiliary fuel pump", "OFF"},
-                      {"Engine gauges", "CHECK"},
-                      {"Alternate air", "OFF"},
-                      {"Seat backs", "ERECT"},
-                      {"Mixture", "FULL RICH"},
-                      {"Propeller", "FULL INCREASE"},
-                      {"Belts and harness", "FASTENED"},
-                      {"Empty seats", "BELTS FASTENED"},
-                      {"Flaps", "SET"},
-                      {"Trim", "SET"},
-                      {"Controls", "FREE"},
-                      {"Door", "LATCHED"},
-                      {"Cowl flaps", "OPEN"},
-                      {"Air conditioner", "OFF"},
-                      {"Pitot heat", "AS REQUIRED"},
-                      {"Radios", "SET"},
-                      {"Autopilot", "OFF"},
-                      {"Transponder", "ALT"}});
+    add_todos(*page,
+              {{"Master switch", "ON"},
+               {"Flight instruments", "CHECK"},
+               {"Fuel selector", "PROPER TANK"},
+               {"Auxiliary fuel pump", "OFF"},
+               {"Engine gauges", "CHECK"},
+               {"Alternate air", "OFF"},
+               {"Seat backs", "ERECT"},
+               {"Mixture", "FULL RICH"},
+               {"Propeller", "FULL INCREASE"},
+               {"Belts and harness", "FASTENED"},
+               {"Empty seats", "BELTS FASTENED"},
+               {"Flaps", "SET"},
+               {"Trim", "SET"},
+               {"Controls", "FREE"},
+               {"Door", "LATCHED"},
+               {"Cowl flaps", "OPEN"},
+               {"Air conditioner", "OFF"},
+               {"Pitot heat", "AS REQUIRED"},
+               {"Radios", "SET"},
+               {"Autopilot", "OFF"},
+               {"Transponder", "ALT"}});
 
     page = normal->add_page();
     page->set_todo_start_counter(22);
-    add_todos(*page, {{"Landing light", "ON"},
-                      {"Strobe lights", "ON"},
-                      {"Departure clearance", "RECEIVED"},
-                      {"Approach path", "CLEAR"},
-                      {"Heading indicator", "CHECK RUNWAY"},
-                      {"Parking brake", "RELEASE"},
-                      {"Timer", "START"}});
+    add_todos(*page,
+              {{"Landing light", "ON"},
+               {"Strobe lights", "ON"},
+               {"Departure clearance", "RECEIVED"},
+               {"Approach path", "CLEAR"},
+               {"Heading indicator", "CHECK RUNWAY"},
+               {"Parking brake", "RELEASE"},
+               {"Timer", "START"}});
 
     page = normal->add_page();
     page->add_title("TAKEOFF - GENERAL", black, true);
@@ -211,52 +225,57 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
              "limit reduce power at once; during the climb, too, DO NOT EXCEED 4l inHg MANIFOLD PRESSURE.",
              5);
     page->add_title("NORMAL TECHNIQUE", black, true);
-    add_todos(*page, {{"Flaps", "UP"},
-                      {"Trim", "T/O position"},
-                      {"Brakes", "HOLD"},
-                      {"Throttle", "FULL POWER"},
-                      {"Manifold pressure", "CHECK"},
-                      {"RPM", "2575"},
-                      {"Fuel flow", "CHECK"},
-                      {"Engine gauges", "CHECK"},
-                      {"Brakes", "RELEASE"},
-                      {"Airspeed", "CHECK ALIVE"},
-                      {"Rotate", "70 KIAS"},
-                      {"Climb", "85 KIAS"},
-                      {"Gear", "UP"},
-                      {"Climb speed", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Flaps", "UP"},
+               {"Trim", "T/O position"},
+               {"Brakes", "HOLD"},
+               {"Throttle", "FULL POWER"},
+               {"Manifold pressure", "CHECK"},
+               {"RPM", "2575"},
+               {"Fuel flow", "CHECK"},
+               {"Engine gauges", "CHECK"},
+               {"Brakes", "RELEASE"},
+               {"Airspeed", "CHECK ALIVE"},
+               {"Rotate", "70 KIAS"},
+               {"Climb", "85 KIAS"},
+               {"Gear", "UP"},
+               {"Climb speed", "AS REQUIRED"}});
 
     page = normal->add_page();
     page->add_title("FOR CLIMB SEE NEXT PAGE", black, true);
     page->add_title("SHORT FIELD, OBSTACLE CLEARANCE", black, true);
-    add_todos(*page, {{"Flaps", "25\u00b0 (second notch)"},
-                      {"Trim", "T/O position"},
-                      {"Brakes", "HOLD"},
-                      {"Throttle", "FULL POWER"},
-                      {"Brakes", "RELEASE"},
-                      {"Rotate", "61 KIAS"}});
+    add_todos(*page,
+              {{"Flaps", "25\u00b0 (second notch)"},
+               {"Trim", "T/O position"},
+               {"Brakes", "HOLD"},
+               {"Throttle", "FULL POWER"},
+               {"Brakes", "RELEASE"},
+               {"Rotate", "61 KIAS"}});
     page->add_lable("After breaking ground:", black, 1);
-    add_todos(*page, {{"Gear", "UP"},
-                      {"Climb", "73 KIAS until obstacle cleared"},
-                      {"Airspeed", "ACCELERATE to 79 KIAS"},
-                      {"Flaps", "UP SLOWLY"},
-                      {"Climb", "97 KIAS"},
-                      {"Power", "SET CLIMB"}});
+    add_todos(*page,
+              {{"Gear", "UP"},
+               {"Climb", "73 KIAS until obstacle cleared"},
+               {"Airspeed", "ACCELERATE to 79 KIAS"},
+               {"Flaps", "UP SLOWLY"},
+               {"Climb", "97 KIAS"},
+               {"Power", "SET CLIMB"}});
 
     page = normal->add_page();
     page->add_title("SOFT FIELD", black, true);
-    add_todos(*page, {{"Flaps", "25\u00b0 (second notch)"},
-                      {"Trim", "T/O position"},
-                      {"Throttle", "FULL POWER"},
-                      {"Brakes", "RELEASE"},
-                      {"Nose wheel", "LIFT EARLY"},
-                      {"Lift off", "AS SOON AS POSSIBLE"}});
+    add_todos(*page,
+              {{"Flaps", "25\u00b0 (second notch)"},
+               {"Trim", "T/O position"},
+               {"Throttle", "FULL POWER"},
+               {"Brakes", "RELEASE"},
+               {"Nose wheel", "LIFT EARLY"},
+               {"Lift off", "AS SOON AS POSSIBLE"}});
     page->add_lable("After breaking ground:", black, 1);
-    add_todos(*page, {{"Airspeed", "ACCELERATE in ground effect"},
-                      {"Gear", "UP"},
-                      {"Climb", "79 KIAS"},
-                      {"Flaps", "UP SLOWLY"},
-                      {"Climb", "97 KIAS"}});
+    add_todos(*page,
+              {{"Airspeed", "ACCELERATE in ground effect"},
+               {"Gear", "UP"},
+               {"Climb", "79 KIAS"},
+               {"Flaps", "UP SLOWLY"},
+               {"Climb", "97 KIAS"}});
 
     page = normal->add_page();
     page->add_title("TAKEOFF CLIMB", black, true);
@@ -268,18 +287,20 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page = normal->add_page();
     page->add_title("CRUISE CLIMB", black, true);
     page->add_lable("After takeoff: set when adequate terrain clearance obtained (e.g. 500 feet AGL)", black, 1);
-    add_todos(*page, {{"Manifold pressure", "33 inHg"},
-                      {"RPM", "2450"},
-                      {"Mixture", "FULL RICH"},
-                      {"Cowl flaps", "AS REQUIRED"},
-                      {"Airspeed", "105 KIAS"},
-                      {"Landing light", "OFF"},
-                      {"Auxiliary fuel pump", "OFF"}});
+    add_todos(*page,
+              {{"Manifold pressure", "33 inHg"},
+               {"RPM", "2450"},
+               {"Mixture", "FULL RICH"},
+               {"Cowl flaps", "AS REQUIRED"},
+               {"Airspeed", "105 KIAS"},
+               {"Landing light", "OFF"},
+               {"Auxiliary fuel pump", "OFF"}});
     page->add_lable("At transition altitude or outside CTR:", black, 1);
-    add_todos(*page, {{"Altimeter", "SET STANDARD"},
-                      {"Transponder", "AS REQUIRED"},
-                      {"Engine gauges", "CHECK"},
-                      {"Fuel", "MONITOR"}});
+    add_todos(*page,
+              {{"Altimeter", "SET STANDARD"},
+               {"Transponder", "AS REQUIRED"},
+               {"Engine gauges", "CHECK"},
+               {"Fuel", "MONITOR"}});
 
     page = normal->add_page();
     page->add_title("Cruise Checklist", black, true);
@@ -293,46 +314,49 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
              "the amount the power table gives. Never lean above 75% power; watch the cylinder head temperature "
              "while leaning and enrich if it climbs.",
              5);
-    add_todos(*page, {{"Power", "SET"},
-                      {"Mixture", "LEAN AS REQUIRED"},
-                      {"Cowl flaps", "CLOSED"},
-                      {"Fuel selector", "SWITCH TANKS HOURLY"},
-                      {"Engine gauges", "MONITOR"},
-                      {"Trim", "ADJUST"},
-                      {"Autopilot", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Power", "SET"},
+               {"Mixture", "LEAN AS REQUIRED"},
+               {"Cowl flaps", "CLOSED"},
+               {"Fuel selector", "SWITCH TANKS HOURLY"},
+               {"Engine gauges", "MONITOR"},
+               {"Trim", "ADJUST"},
+               {"Autopilot", "AS REQUIRED"}});
 
     page = normal->add_page();
     page->add_title("ARRIVAL", black, true);
-    add_todos(*page, {{"Weather", "OBTAIN"},
-                      {"Altimeter", "SET"},
-                      {"Arrival briefing", "COMPLETE"},
-                      {"Fuel selector", "FULLEST TANK"},
-                      {"Power", "REDUCE GRADUALLY"},
-                      {"Mixture", "ENRICH AS REQUIRED"},
-                      {"Seat belts", "FASTENED"}});
+    add_todos(*page,
+              {{"Weather", "OBTAIN"},
+               {"Altimeter", "SET"},
+               {"Arrival briefing", "COMPLETE"},
+               {"Fuel selector", "FULLEST TANK"},
+               {"Power", "REDUCE GRADUALLY"},
+               {"Mixture", "ENRICH AS REQUIRED"},
+               {"Seat belts", "FASTENED"}});
 
     page = normal->add_page();
     page->add_title("APPROACH AND LANDING", black, true);
-    add_todos(*page, {{"Seat backs", "ERECT"},
-                      {"Belts and harness", "FASTENED"},
-                      {"Fuel selector", "PROPER TANK"},
-                      {"Auxiliary fuel pump", "OFF"},
-                      {"Cowl flaps", "AS REQUIRED"},
-                      {"Mixture", "FULL RICH"},
-                      {"Propeller", "FULL INCREASE"},
-                      {"Landing light", "ON"},
-                      {"Air conditioner", "OFF"},
-                      {"Autopilot", "OFF"},
-                      {"Altimeter", "CHECK"},
-                      {"Brakes", "CHECK"},
-                      {"Power", "AS REQUIRED"},
-                      {"Speed", "BELOW 133 KIAS"},
-                      {"Gear lights", "CHECK"},
-                      {"Annunciators", "CHECK"},
-                      {"Runway", "IN SIGHT"},
-                      {"Gear", "DOWN - 133 KIAS max."},
-                      {"Flaps", "SET \u2013 108 KIAS max."},
-                      {"Trim to", "75 KIAS"}});
+    add_todos(*page,
+              {{"Seat backs", "ERECT"},
+               {"Belts and harness", "FASTENED"},
+               {"Fuel selector", "PROPER TANK"},
+               {"Auxiliary fuel pump", "OFF"},
+               {"Cowl flaps", "AS REQUIRED"},
+               {"Mixture", "FULL RICH"},
+               {"Propeller", "FULL INCREASE"},
+               {"Landing light", "ON"},
+               {"Air conditioner", "OFF"},
+               {"Autopilot", "OFF"},
+               {"Altimeter", "CHECK"},
+               {"Brakes", "CHECK"},
+               {"Power", "AS REQUIRED"},
+               {"Speed", "BELOW 133 KIAS"},
+               {"Gear lights", "CHECK"},
+               {"Annunciators", "CHECK"},
+               {"Runway", "IN SIGHT"},
+               {"Gear", "DOWN - 133 KIAS max."},
+               {"Flaps", "SET \u2013 108 KIAS max."},
+               {"Trim to", "75 KIAS"}});
 
     page = normal->add_page();
     page->add_title("FINAL", black, true);
@@ -340,60 +364,66 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 
     page = normal->add_page();
     page->add_title("After Landing Checklist", black, true);
-    add_todos(*page, {{"Flaps", "RETRACT"},
-                      {"Cowl flaps", "OPEN"},
-                      {"Trim", "T/O position"},
-                      {"Landing light", "AS REQUIRED"},
-                      {"Strobe lights", "OFF"},
-                      {"Transponder", "STANDBY"},
-                      {"Air conditioner", "AS REQUIRED"}});
+    add_todos(*page,
+              {{"Flaps", "RETRACT"},
+               {"Cowl flaps", "OPEN"},
+               {"Trim", "T/O position"},
+               {"Landing light", "AS REQUIRED"},
+               {"Strobe lights", "OFF"},
+               {"Transponder", "STANDBY"},
+               {"Air conditioner", "AS REQUIRED"}});
 
     page = normal->add_page();
     page->add_title("Stopping Engine Checklist", black, true);
     add_todos(*page, {{"Parking brake", "SET"}, {"Throttle", "1000 RPM"}});
     page->add_lable("At least 5 minutes after landing:", black, 1);
-    add_todos(*page, {{"Avionics switch", "OFF"},
-                      {"Electrical switches", "OFF"},
-                      {"Throttle", "IDLE"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Magneto switches", "OFF"},
-                      {"Master switch", "OFF"},
-                      {"Ignition key", "REMOVE"}});
+    add_todos(*page,
+              {{"Avionics switch", "OFF"},
+               {"Electrical switches", "OFF"},
+               {"Throttle", "IDLE"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Magneto switches", "OFF"},
+               {"Master switch", "OFF"},
+               {"Ignition key", "REMOVE"}});
 
     page = normal->add_page();
     page->add_title("Parking Checklist", black, true);
-    add_todos(*page, {{"Parking brake", "AS REQUIRED"},
-                      {"Control wheel", "SECURED with belts"},
-                      {"Flaps", "FULL UP"},
-                      {"Wheel chocks", "IN PLACE"},
-                      {"Tie Downs", "SECURE "}});
+    add_todos(*page,
+              {{"Parking brake", "AS REQUIRED"},
+               {"Control wheel", "SECURED with belts"},
+               {"Flaps", "FULL UP"},
+               {"Wheel chocks", "IN PLACE"},
+               {"Tie Downs", "SECURE "}});
 
     page = emergency->add_page();
     page->add_title("ENGINE POWER LOSS DURING TAKEOFF", black, true);
     page->add_lable("a) If sufficient runway remains for a normal landing, leave gear down and land straight ahead.",
                     black, 1);
     page->add_lable("b) If area ahead is rough, or if it is necessary to clear obstructions:", black, 1);
-    add_todos(*page, {{"Gear Selector Switch", "UP"},
-                      {"Auxiliary Fuel Pump", "OFF"},
-                      {"Fuel Selector", "OFF"},
-                      {"MixtureIDLE", "CUT-OFF"}});
+    add_todos(*page,
+              {{"Gear Selector Switch", "UP"},
+               {"Auxiliary Fuel Pump", "OFF"},
+               {"Fuel Selector", "OFF"},
+               {"MixtureIDLE", "CUT-OFF"}});
     page->add_lable("c) If sufficient altitude has been gained to attempt a restart:", black, 1);
     page->add_lable("Maintain Safe Airspeed", black, 1);
-    add_todos(*page, {{"Fuel Selector", "SWITCH TO TANK CONTAINING FUEL"},
-                      {"Auxiliary Fuel Pump", "ON \u2013 HIGH"},
-                      {"Mixture", "FULL RICH"},
-                      {"Alternate Air", "OPEN"},
-                      {"Gear", "AS REQUIRED"},
-                      {"Auxiliary Fuel Pump", "OFF when power restored"}});
+    add_todos(*page,
+              {{"Fuel Selector", "SWITCH TO TANK CONTAINING FUEL"},
+               {"Auxiliary Fuel Pump", "ON \u2013 HIGH"},
+               {"Mixture", "FULL RICH"},
+               {"Alternate Air", "OPEN"},
+               {"Gear", "AS REQUIRED"},
+               {"Auxiliary Fuel Pump", "OFF when power restored"}});
 
     page = emergency->add_page();
     page->add_title("ENGINE POWER LOSS IN FLIGHT", black, true);
     page->add_lable("Trim for 97 KIAS (Power off glide speed)", black, 1);
-    add_todos(*page, {{"Fuel Selector", "SWITCH TO TANK CONTAINING FUEL"},
-                      {"Auxiliary Fuel Pump", "ON \u2013 HIGH"},
-                      {"Mixture", "FULL RICH"},
-                      {"Alternate Air", "OPEN"},
-                      {"Engine gauges", "CHECK for cause"}});
+    add_todos(*page,
+              {{"Fuel Selector", "SWITCH TO TANK CONTAINING FUEL"},
+               {"Auxiliary Fuel Pump", "ON \u2013 HIGH"},
+               {"Mixture", "FULL RICH"},
+               {"Alternate Air", "OPEN"},
+               {"Engine gauges", "CHECK for cause"}});
     page->add_lable("If no fuel pressure is indicated, check the tank selector position to be sure it is on a tank "
                     "containing fuel.",
                     black, 2);
@@ -416,26 +446,28 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_title("GEAR DOWN EMERGENCY LANDING", black, true);
     page->add_lable("When committed to landing:", black, 1);
     page->add_lable("Gear down, flaps as required.", black, 1);
-    add_todos(*page, {{"Throttle", "CLOSED"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Magnetos", "OFF"},
-                      {"Fuel Selector", "OFF"},
-                      {"Auxiliary Fuel Pump", "OFF"},
-                      {"Master Switch", "OFF"},
-                      {"Seat belts and harness", "TIGHT"}});
+    add_todos(*page,
+              {{"Throttle", "CLOSED"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Magnetos", "OFF"},
+               {"Fuel Selector", "OFF"},
+               {"Auxiliary Fuel Pump", "OFF"},
+               {"Master Switch", "OFF"},
+               {"Seat belts and harness", "TIGHT"}});
 
     page = emergency->add_page();
     page->add_title("GEAR UP EMERGENCY LANDING", black, true);
     page->add_lable("In case of very soft or very wet ground", black, 2);
     page->add_lable("When committed to landing:", black, 1);
-    add_todos(*page, {{"Gear Selector Switch", "UP"},
-                      {"Flaps", "AS REQUIRED"},
-                      {"Throttle", "CLOSED"},
-                      {"Mixture", "IDLE CUT-OFF"},
-                      {"Magnetos", "OFF"},
-                      {"Fuel Selector", "OFF"},
-                      {"Master Switch", "OFF"},
-                      {"Seat belts and harness", "TIGHT"}});
+    add_todos(*page,
+              {{"Gear Selector Switch", "UP"},
+               {"Flaps", "AS REQUIRED"},
+               {"Throttle", "CLOSED"},
+               {"Mixture", "IDLE CUT-OFF"},
+               {"Magnetos", "OFF"},
+               {"Fuel Selector", "OFF"},
+               {"Master Switch", "OFF"},
+               {"Seat belts and harness", "TIGHT"}});
     page->add_lable("Contact the surface at minimum possible airspeed.", black, 1);
 
     page = emergency->add_page();
@@ -443,10 +475,11 @@ void TurboArrowKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
     page->add_lable("EXTRA IN CASE OF TRAINING ONLY:", black, 0);
     add_todos(*page, {{"LANDING GEAR PUMP CB", "PULL"}}, true, 15);
     page->add_lable("Prior to emergency extension procedure:", black, 1);
-    add_todos(*page, {{"Master SwitchCHECK", "ON"},
-                      {"Circuit Breakers", "CHECK"},
-                      {"Navigation Lights", "OFF (daytime)"},
-                      {"Gear Indicator Bulbs", "CHECK"}});
+    add_todos(*page,
+              {{"Master SwitchCHECK", "ON"},
+               {"Circuit Breakers", "CHECK"},
+               {"Navigation Lights", "OFF (daytime)"},
+               {"Gear Indicator Bulbs", "CHECK"}});
     page->add_lable("If landing gear does not check down and locked:", black, 1);
     add_todos(*page, {{"Airspeed", "BELOW 88 KIAS"}, {"Landing Gear Selector", "GEAR DOWN POSITION"}});
     page->add_lable("If gear has failed to lock down:", black, 1);

@@ -9,7 +9,8 @@ namespace ZYR {
 // client. Create, configure, execute once, destroy. Blocks: run it on a worker
 // thread only. The URL and the header lines may carry the aircraft key, so
 // nothing of them is ever logged.
-class MCURL {
+class MCURL
+{
 public:
     MCURL(const char* url, const char* scratch_name);
     virtual ~MCURL();

@@ -73,7 +73,10 @@ namespace {
 const SettingsId mLastBoolSetting = SettingsId::arrow_correct_pitch;
 const SettingsId mLastSetting = SettingsId::pitch_down_on_stall_ratio;
 
-std::string name_of(const char* path) { return std::string(InternalDataPublisher::PREFIX) + path; }
+std::string name_of(const char* path)
+{
+    return std::string(InternalDataPublisher::PREFIX) + path;
+}
 
 std::string item_of(const char* id, const char* item)
 {
@@ -89,11 +92,14 @@ InternalDataPublisher::InternalDataPublisher(IDataPublisher& publisher)
 
 InternalDataPublisher::~InternalDataPublisher() = default;
 
-void InternalDataPublisher::unpublish() { mMixtureHandles.clear(); }
+void InternalDataPublisher::unpublish()
+{
+    mMixtureHandles.clear();
+}
 
-void InternalDataPublisher::beginVisit() { }
+void InternalDataPublisher::beginVisit() {}
 
-void InternalDataPublisher::endVisit() { }
+void InternalDataPublisher::endVisit() {}
 
 void InternalDataPublisher::visit(CustomSlider& slider)
 {
@@ -113,7 +119,8 @@ void InternalDataPublisher::visit(Starter& starter)
     Starter* target = &starter;
     mPublisher.publish_int(item_of(starter.id(), "engaged").c_str(), [target] { return target->is_engaged() ? 1 : 0; },
                            {});
-    mPublisher.publish_float(item_of(starter.id(), "rpm_ratio").c_str(), [target] { return target->get_rpm_ratio(); }, {});
+    mPublisher.publish_float(item_of(starter.id(), "rpm_ratio").c_str(), [target] { return target->get_rpm_ratio(); },
+                             {});
     mPublisher.publish_float(item_of(starter.id(), "overheat_ratio").c_str(),
                              [target] { return target->get_overheat_ratio(); }, {});
 }
@@ -121,12 +128,13 @@ void InternalDataPublisher::visit(Starter& starter)
 void InternalDataPublisher::visit(FuelPump& pump)
 {
     FuelPump* target = &pump;
-    mPublisher.publish_int(item_of(pump.id(), "switch").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
-                           [target](int on) {
-                               if (on == 0 || on == 1) {
-                                   target->set_switch(on == 1);
-                               }
-                           });
+    mPublisher.publish_int(
+        item_of(pump.id(), "switch").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
+        [target](int on) {
+            if (on == 0 || on == 1) {
+                target->set_switch(on == 1);
+            }
+        });
     mPublisher.publish_int(item_of(pump.id(), "on").c_str(), [target] { return target->is_on() ? 1 : 0; }, {});
     mPublisher.publish_float(item_of(pump.id(), "rpm_ratio").c_str(), [target] { return target->get_rpm_ratio(); }, {});
 }
@@ -146,13 +154,13 @@ void InternalDataPublisher::visit(MixtureHandle& mixture)
 {
     MixtureHandle* target = &mixture;
     mMixtureHandles.push_back(target);
-    mPublisher.publish_float(item_of(mixture.id(), "user_ratio").c_str(),
-                             [target] { return target->get_user_mixture_ratio(); },
-                             [target](float ratio) {
-                                 if (ratio >= 0.0f && ratio <= 1.0f) {
-                                     target->set_user_mixture_ratio(ratio);
-                                 }
-                             });
+    mPublisher.publish_float(
+        item_of(mixture.id(), "user_ratio").c_str(), [target] { return target->get_user_mixture_ratio(); },
+        [target](float ratio) {
+            if (ratio >= 0.0f && ratio <= 1.0f) {
+                target->set_user_mixture_ratio(ratio);
+            }
+        });
 }
 
 void InternalDataPublisher::visit(PrimingBehavior& priming)
@@ -183,35 +191,37 @@ void InternalDataPublisher::visit(OilSystem& oil)
 void InternalDataPublisher::visit(NacellesCover& cover)
 {
     NacellesCover* target = &cover;
-    mPublisher.publish_int(item_of(cover.id(), "showcover").c_str(),
-                           [target] { return target->is_nacelles_cover_visible() ? 1 : 0; },
-                           [target](int shown) {
-                               if (shown == 0 || shown == 1) {
-                                   target->set_nacelles_cover_visible(shown == 1);
-                               }
-                           });
+    mPublisher.publish_int(
+        item_of(cover.id(), "showcover").c_str(), [target] { return target->is_nacelles_cover_visible() ? 1 : 0; },
+        [target](int shown) {
+            if (shown == 0 || shown == 1) {
+                target->set_nacelles_cover_visible(shown == 1);
+            }
+        });
 }
 
 void InternalDataPublisher::visit(PowerManager& power)
 {
     PowerManager* target = &power;
     const std::string id = "system.engine[" + std::to_string(power.get_engine_number()) + "].power";
-    mPublisher.publish_float(item_of(id.c_str(), "hp").c_str(), [target] { return target->get_current_power_hp(); }, {});
+    mPublisher.publish_float(item_of(id.c_str(), "hp").c_str(), [target] { return target->get_current_power_hp(); },
+                             {});
     mPublisher.publish_float(item_of(id.c_str(), "best_hp").c_str(),
                              [target] { return target->get_current_best_power_hp(); }, {});
-    mPublisher.publish_float(item_of(id.c_str(), "ratio").c_str(), [target] { return target->get_current_power_ratio(); },
-                             {});
+    mPublisher.publish_float(item_of(id.c_str(), "ratio").c_str(),
+                             [target] { return target->get_current_power_ratio(); }, {});
 }
 
 void InternalDataPublisher::visit(Battery& battery)
 {
     Battery* target = &battery;
-    mPublisher.publish_int(item_of(battery.id(), "switch").c_str(), [target] { return target->get_tristate_switch(); },
-                           [target](int position) {
-                               if (position >= 0 && position <= 2) {
-                                   target->set_tristate_switch(position);
-                               }
-                           });
+    mPublisher.publish_int(
+        item_of(battery.id(), "switch").c_str(), [target] { return target->get_tristate_switch(); },
+        [target](int position) {
+            if (position >= 0 && position <= 2) {
+                target->set_tristate_switch(position);
+            }
+        });
 }
 
 void InternalDataPublisher::visit(Avionics& avionics)
@@ -221,23 +231,25 @@ void InternalDataPublisher::visit(Avionics& avionics)
         return;
     }
     Avionics* target = &avionics;
-    mPublisher.publish_int(item_of(avionics.id(), "switch").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
-                           [target](int on) {
-                               if (on == 0 || on == 1) {
-                                   target->set_switch(on == 1);
-                               }
-                           });
+    mPublisher.publish_int(
+        item_of(avionics.id(), "switch").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
+        [target](int on) {
+            if (on == 0 || on == 1) {
+                target->set_switch(on == 1);
+            }
+        });
 }
 
 void InternalDataPublisher::visit(CircuitBreaker& breaker)
 {
     CircuitBreaker* target = &breaker;
-    mPublisher.publish_int(item_of(breaker.id(), "in").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
-                           [target](int in) {
-                               if (in == 0 || in == 1) {
-                                   target->set_switch(in == 1);
-                               }
-                           });
+    mPublisher.publish_int(
+        item_of(breaker.id(), "in").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
+        [target](int in) {
+            if (in == 0 || in == 1) {
+                target->set_switch(in == 1);
+            }
+        });
     mPublisher.publish_float(item_of(breaker.id(), "load").c_str(),
                              [target] { return target->get_ratioprovider_value(); }, {});
 }
@@ -247,8 +259,9 @@ void InternalDataPublisher::visit(Lamp& lamp)
     Lamp* target = &lamp;
     mPublisher.publish_float(item_of(lamp.id(), "light").c_str(), [target] { return target->get_light_ratio(); }, {});
     mPublisher.publish_float(item_of(lamp.id(), "glow").c_str(), [target] { return target->get_glow_ratio(); }, {});
-    mPublisher.publish_int(item_of(lamp.id(), "tap").c_str(), [target] { return target->get_tap() ? 1 : 0; },
-                           [target](int tap) { target->set_tap(tap > 0); });
+    mPublisher.publish_int(
+        item_of(lamp.id(), "tap").c_str(), [target] { return target->get_tap() ? 1 : 0; },
+        [target](int tap) { target->set_tap(tap > 0); });
 }
 
 void InternalDataPublisher::visit(Phosphorus& phosphorus)
@@ -275,18 +288,18 @@ void InternalDataPublisher::visit(PulseLights& lights)
     array("light1_animation", PulseLights::ANIMATION_SIZE, lights.get_light_1_animation_array());
     array("light2_brightness", PulseLights::BRIGHTNESS_SIZE, lights.get_light_2_brightness_array());
     array("light2_animation", PulseLights::ANIMATION_SIZE, lights.get_light_2_animation_array());
-    mPublisher.publish_float(item_of(id, "light1_spill").c_str(), [target] { return target->get_light_1_spill_ratio(); },
-                             {});
-    mPublisher.publish_float(item_of(id, "light2_spill").c_str(), [target] { return target->get_light_2_spill_ratio(); },
-                             {});
+    mPublisher.publish_float(item_of(id, "light1_spill").c_str(),
+                             [target] { return target->get_light_1_spill_ratio(); }, {});
+    mPublisher.publish_float(item_of(id, "light2_spill").c_str(),
+                             [target] { return target->get_light_2_spill_ratio(); }, {});
 }
 
 void InternalDataPublisher::visit(BrakingSystem& brakes)
 {
     BrakingSystem* target = &brakes;
-    mPublisher.publish_float(name_of("brakes/parking_handle_ratio").c_str(),
-                             [target] { return target->get_parking_brake_handle_ratio(); },
-                             [target](float ratio) { target->set_parking_brake_handle_ratio(ratio); });
+    mPublisher.publish_float(
+        name_of("brakes/parking_handle_ratio").c_str(), [target] { return target->get_parking_brake_handle_ratio(); },
+        [target](float ratio) { target->set_parking_brake_handle_ratio(ratio); });
 }
 
 void InternalDataPublisher::visit(Tire& tire)
@@ -329,11 +342,14 @@ void InternalDataPublisher::visit(PitotSystem& pitot)
 void InternalDataPublisher::visit(Canopy& canopy)
 {
     Canopy* target = &canopy;
-    mPublisher.publish_float(name_of("canopy/total_ratio").c_str(), [target] { return target->get_total_ratio(); },
-                             [target](float ratio) { target->set_total_ratio(ratio); });
+    mPublisher.publish_float(
+        name_of("canopy/total_ratio").c_str(), [target] { return target->get_total_ratio(); },
+        [target](float ratio) { target->set_total_ratio(ratio); });
     mPublisher.publish_float(name_of("canopy/open_ratio").c_str(), [target] { return target->get_open_ratio(); }, {});
-    mPublisher.publish_float(name_of("canopy/handle_ratio").c_str(), [target] { return target->get_handle_ratio(); }, {});
-    mPublisher.publish_int(name_of("canopy/cover").c_str(), [target] { return target->is_cover_visible() ? 1 : 0; }, {});
+    mPublisher.publish_float(name_of("canopy/handle_ratio").c_str(), [target] { return target->get_handle_ratio(); },
+                             {});
+    mPublisher.publish_int(name_of("canopy/cover").c_str(), [target] { return target->is_cover_visible() ? 1 : 0; },
+                           {});
     mPublisher.publish_float(name_of("canopy/rain_timer").c_str(), [target] { return target->get_rain_timer(); }, {});
 }
 
@@ -370,9 +386,9 @@ void InternalDataPublisher::visit(GearWarningHorn& horn)
 void InternalDataPublisher::visit(ArrowEmergencyLGExtension& extension)
 {
     ArrowEmergencyLGExtension* target = &extension;
-    mPublisher.publish_int(name_of("landinggear/emergency_lever").c_str(),
-                           [target] { return target->get_emergency_lever_handle(); },
-                           [target](int lever) { target->set_emergency_lever_handle(lever); });
+    mPublisher.publish_int(
+        name_of("landinggear/emergency_lever").c_str(), [target] { return target->get_emergency_lever_handle(); },
+        [target](int lever) { target->set_emergency_lever_handle(lever); });
 }
 
 void InternalDataPublisher::visit(SF260EmergencyLGExtension& extension)
@@ -389,26 +405,28 @@ void InternalDataPublisher::visit(SF260EmergencyLGExtension& extension)
 void InternalDataPublisher::visit(Flaps& flaps)
 {
     Flaps* target = &flaps;
-    mPublisher.publish_int(name_of("flaps/mute_sounds").c_str(), [target] { return target->ui_should_mute_sounds() ? 1 : 0; },
-                           {});
+    mPublisher.publish_int(name_of("flaps/mute_sounds").c_str(),
+                           [target] { return target->ui_should_mute_sounds() ? 1 : 0; }, {});
 }
 
 void InternalDataPublisher::visit(ContinuousModeFlaps& flaps)
 {
     ContinuousModeFlaps* target = &flaps;
-    mPublisher.publish_float(name_of("flaps/switch_position").c_str(), [target] { return target->get_switch_position(); },
-                             [target](float position) { target->set_switch_position(position); });
+    mPublisher.publish_float(
+        name_of("flaps/switch_position").c_str(), [target] { return target->get_switch_position(); },
+        [target](float position) { target->set_switch_position(position); });
 }
 
 void InternalDataPublisher::visit(OxygenSystem& oxygen)
 {
     OxygenSystem* target = &oxygen;
-    mPublisher.publish_float(name_of("oxygen/pressure_psi").c_str(), [target] { return target->get_oxygen_pressure_psi(); },
-                             {});
+    mPublisher.publish_float(name_of("oxygen/pressure_psi").c_str(),
+                             [target] { return target->get_oxygen_pressure_psi(); }, {});
     mPublisher.publish_float(name_of("oxygen/quantity_ratio").c_str(),
                              [target] { return target->get_oxygen_quantity_ratio(); }, {});
-    mPublisher.publish_float(name_of("oxygen/lever_ratio").c_str(), [target] { return target->get_valve_position_ratio(); },
-                             [target](float ratio) { target->set_valve_position_ratio(ratio); });
+    mPublisher.publish_float(
+        name_of("oxygen/lever_ratio").c_str(), [target] { return target->get_valve_position_ratio(); },
+        [target](float ratio) { target->set_valve_position_ratio(ratio); });
 }
 
 void InternalDataPublisher::visit(HypoxiaEffect& hypoxia)
@@ -421,21 +439,25 @@ void InternalDataPublisher::visit(HypoxiaEffect& hypoxia)
 void InternalDataPublisher::visit(CabinVentilation& cabin)
 {
     CabinVentilation* target = &cabin;
-    mPublisher.publish_float(name_of("cabin/vent_handle_ratio").c_str(), [target] { return target->get_vent_handle_ratio(); },
-                             [target](float ratio) { target->set_vent_handle_ratio(ratio); });
-    mPublisher.publish_float(name_of("cabin/heat_handle_ratio").c_str(), [target] { return target->get_heat_handle_ratio(); },
-                             [target](float ratio) { target->set_heat_handle_ratio(ratio); });
-    mPublisher.publish_float(name_of("cabin/defrost_handle_ratio").c_str(),
-                             [target] { return target->get_defrost_handle_ratio(); },
-                             [target](float ratio) { target->set_defrost_handle_ratio(ratio); });
-    mPublisher.publish_float(name_of("cabin/defrost_ratio").c_str(), [target] { return target->get_defrost_ratio(); }, {});
+    mPublisher.publish_float(
+        name_of("cabin/vent_handle_ratio").c_str(), [target] { return target->get_vent_handle_ratio(); },
+        [target](float ratio) { target->set_vent_handle_ratio(ratio); });
+    mPublisher.publish_float(
+        name_of("cabin/heat_handle_ratio").c_str(), [target] { return target->get_heat_handle_ratio(); },
+        [target](float ratio) { target->set_heat_handle_ratio(ratio); });
+    mPublisher.publish_float(
+        name_of("cabin/defrost_handle_ratio").c_str(), [target] { return target->get_defrost_handle_ratio(); },
+        [target](float ratio) { target->set_defrost_handle_ratio(ratio); });
+    mPublisher.publish_float(name_of("cabin/defrost_ratio").c_str(), [target] { return target->get_defrost_ratio(); },
+                             {});
 }
 
 void InternalDataPublisher::visit(Belts& belts)
 {
     Belts* target = &belts;
-    mPublisher.publish_float(name_of("cabin/belts_ratio").c_str(), [target] { return target->get_belt_strength_ratio(); },
-                             [target](float ratio) { target->set_belt_strength_ratio(ratio); });
+    mPublisher.publish_float(
+        name_of("cabin/belts_ratio").c_str(), [target] { return target->get_belt_strength_ratio(); },
+        [target](float ratio) { target->set_belt_strength_ratio(ratio); });
 }
 
 void InternalDataPublisher::visit(PilotHeadMovement& head)
@@ -466,8 +488,8 @@ void InternalDataPublisher::visit(ManualIntDatarefSwitch& manual)
 void InternalDataPublisher::visit(PressKnob& knob)
 {
     PressKnob* target = &knob;
-    mPublisher.publish_float((name_of(knob.get_id()) + "/press_ratio").c_str(), [target] { return target->get_press_ratio(); },
-                             {});
+    mPublisher.publish_float((name_of(knob.get_id()) + "/press_ratio").c_str(),
+                             [target] { return target->get_press_ratio(); }, {});
 }
 
 void InternalDataPublisher::visit(DragKnob& knob)
@@ -480,7 +502,8 @@ void InternalDataPublisher::visit(DragKnob& knob)
 void InternalDataPublisher::visit(ElectricStallWarning& warning)
 {
     ElectricStallWarning* target = &warning;
-    mPublisher.publish_int(name_of("stallwarning/light").c_str(), [target] { return target->is_light_on() ? 1 : 0; }, {});
+    mPublisher.publish_int(name_of("stallwarning/light").c_str(), [target] { return target->is_light_on() ? 1 : 0; },
+                           {});
     mPublisher.publish_float(name_of("stallwarning/test_press_ratio").c_str(),
                              [target] { return target->get_test_press_ratio(); }, {});
 }
@@ -497,8 +520,9 @@ void InternalDataPublisher::publish_tap(Indicator& gauge)
         return;
     }
     Indicator* target = &gauge;
-    mPublisher.publish_int(item_of(gauge.get_id(), "tap").c_str(), [target] { return target->get_tap() ? 1 : 0; },
-                           [target](int tap) { target->set_tap(tap > 0); });
+    mPublisher.publish_int(
+        item_of(gauge.get_id(), "tap").c_str(), [target] { return target->get_tap() ? 1 : 0; },
+        [target](int tap) { target->set_tap(tap > 0); });
 }
 
 void InternalDataPublisher::publish_reading(const std::string& id, const char* item, std::function<float()> reading)
@@ -512,12 +536,13 @@ void InternalDataPublisher::visit(EGTIndicator& gauge)
     publish_tap(gauge);
     publish_reading(gauge.get_id(), "value_f", [target] { return target->get_value_f(); });
     publish_reading(gauge.get_id(), "value_c", [target] { return target->get_value_c(); });
-    mPublisher.publish_float(item_of(gauge.get_id(), "reference").c_str(),
-                             [target] { return target->get_reference_needle_ratio(); }, [target](float ratio) {
-                                 if (std::isfinite(ratio) && ratio >= 0.0f && ratio <= 1.0f) {
-                                     target->set_reference_needle_ratio(ratio);
-                                 }
-                             });
+    mPublisher.publish_float(
+        item_of(gauge.get_id(), "reference").c_str(), [target] { return target->get_reference_needle_ratio(); },
+        [target](float ratio) {
+            if (std::isfinite(ratio) && ratio >= 0.0f && ratio <= 1.0f) {
+                target->set_reference_needle_ratio(ratio);
+            }
+        });
 }
 
 void InternalDataPublisher::visit(CHTIndicator& gauge)
@@ -611,8 +636,9 @@ void InternalDataPublisher::visit(MaxValueIndicator& gauge)
 void InternalDataPublisher::visit(ChronoCrown& gauge)
 {
     ChronoCrown* target = &gauge;
-    mPublisher.publish_int(name_of("chrono.crown").c_str(), [target] { return target->get_value(); },
-                           [target](int position) { target->set_value(position); });
+    mPublisher.publish_int(
+        name_of("chrono.crown").c_str(), [target] { return target->get_value(); },
+        [target](int position) { target->set_value(position); });
 }
 
 void InternalDataPublisher::visit(AttitudeIndicator& gauge)
@@ -672,8 +698,7 @@ void InternalDataPublisher::publish(Towing& towing)
 void InternalDataPublisher::publish(WalkAround& walkaround)
 {
     WalkAround* target = &walkaround;
-    mPublisher.publish_int(name_of("walkaround/active").c_str(), [target] { return target->is_running() ? 1 : 0; },
-                           {});
+    mPublisher.publish_int(name_of("walkaround/active").c_str(), [target] { return target->is_running() ? 1 : 0; }, {});
 }
 
 void InternalDataPublisher::publish_various()
@@ -682,6 +707,9 @@ void InternalDataPublisher::publish_various()
     mPublisher.publish_int(name_of("utils/always_0").c_str(), [] { return 0; }, {});
 }
 
-std::size_t InternalDataPublisher::get_mixture_handle_count() const { return mMixtureHandles.size(); }
+std::size_t InternalDataPublisher::get_mixture_handle_count() const
+{
+    return mMixtureHandles.size();
+}
 
 } // namespace ZYR

@@ -40,17 +40,17 @@ void Button::on_before_click(Callback callback, long user1, long user2, long use
 bool Button::handle_mouse(int, int, IWindow::MouseStatus status, void*)
 {
     switch (status) {
-    case IWindow::MOUSE_DOWN:
-        pressed = true;
-        return before_click.run();
-    case IWindow::MOUSE_UP:
-        if (!pressed)
+        case IWindow::MOUSE_DOWN:
+            pressed = true;
+            return before_click.run();
+        case IWindow::MOUSE_UP:
+            if (!pressed)
+                return true;
+            pressed = false;
+            // The callback may dispose of the window and this button with it.
+            return Bound(click).run();
+        default:
             return true;
-        pressed = false;
-        // The callback may dispose of the window and this button with it.
-        return Bound(click).run();
-    default:
-        return true;
     }
 }
 
@@ -59,7 +59,7 @@ void Button::draw_gl(const Window& window)
     set_plain_2d_state();
     const float d = pressed ? 0.1f : 0.0f;
     const Color fill((background.get_red_ratio() - d) * 255.0f, (background.get_green_ratio() - d) * 255.0f,
-        (background.get_blue_ratio() - d) * 255.0f);
+                     (background.get_blue_ratio() - d) * 255.0f);
     const int X = window.get_x() + x();
     const int Y = window.get_y() - y();
     const int w = width();

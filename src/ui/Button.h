@@ -9,7 +9,8 @@ namespace UI {
 
 // A push button 20 pixels high with a centred caption. The callbacks answer
 // non-zero when they consumed the click.
-class Button : public Control {
+class Button : public Control
+{
 public:
     using Callback = int (*)(long user1, long user2, long user3);
 

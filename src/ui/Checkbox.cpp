@@ -52,7 +52,7 @@ void Checkbox::draw_gl(const Window& window)
     if (atlas != nullptr && atlas->loaded()) {
         const unsigned sx = is_checked ? 286 : 261;
         atlas->draw(sx, 644, sx + 21, 663, static_cast<unsigned>(X), static_cast<unsigned>(Y),
-            static_cast<unsigned>(X + 21), static_cast<unsigned>(Y - 19));
+                    static_cast<unsigned>(X + 21), static_cast<unsigned>(Y - 19));
     }
     set_plain_2d_state();
     graphics_adapter.draw_string(caption.c_str(), Color::white, X + 30, Y - 13, 0);

@@ -12,7 +12,8 @@ namespace UI {
 
 // A check box drawn from the toolkit's atlas, with its label on the right;
 // toggles on release.
-class Checkbox : public Control {
+class Checkbox : public Control
+{
 public:
     using Callback = void (*)(long user1, long user2, long user3);
     static constexpr const char* ATLAS = "menu/paper.png";

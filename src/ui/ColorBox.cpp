@@ -22,7 +22,7 @@ void ColorBox::draw_gl(const Window& window)
     const float w = static_cast<float>(width());
     const float h = static_cast<float>(height());
     graphics_adapter.draw_abs_rect(static_cast<int>(X), static_cast<int>(Y), static_cast<int>(X + w),
-        static_cast<int>(Y - h), *value_colour);
+                                   static_cast<int>(Y - h), *value_colour);
     graphics_adapter.draw_abs_line({{X, Y}, {X + w, Y}, {X + w, Y - h}, {X, Y - h}, {X, Y}}, Color(127, 127, 127), 1);
 }
 

@@ -8,7 +8,8 @@ class Color;
 namespace UI {
 
 // A swatch of a colour held by reference, with a grey outline.
-class ColorBox : public Control {
+class ColorBox : public Control
+{
 public:
     ColorBox(IGraphicsAdapter& graphics_adapter, unsigned x, unsigned y, unsigned width, unsigned height);
     ~ColorBox() override = default;

@@ -8,9 +8,15 @@
 
 namespace ZYR {
 
-ConfirmBox::ConfirmBox(IGraphicsAdapter& graphics_adapter) : graphics_adapter(graphics_adapter) {}
+ConfirmBox::ConfirmBox(IGraphicsAdapter& graphics_adapter)
+    : graphics_adapter(graphics_adapter)
+{
+}
 
-ConfirmBox::~ConfirmBox() { *alive = false; }
+ConfirmBox::~ConfirmBox()
+{
+    *alive = false;
+}
 
 void ConfirmBox::on_click(Callback value, long user1, long user2, long user3)
 {
@@ -45,8 +51,9 @@ void ConfirmBox::show(unsigned width, unsigned height)
     window->add_control(no_button);
     labels.clear();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        auto* label = new UI::Label(graphics_adapter, lines[i], 20, static_cast<unsigned>(top + 15 + 15 * static_cast<int>(i)),
-            static_cast<unsigned>(w - 40));
+        auto* label =
+            new UI::Label(graphics_adapter, lines[i], 20, static_cast<unsigned>(top + 15 + 15 * static_cast<int>(i)),
+                          static_cast<unsigned>(w - 40));
         labels.push_back(label);
         window->add_control(label);
     }
@@ -87,6 +94,9 @@ int ConfirmBox::on_no_clicked(long box, long, long)
     return 1;
 }
 
-bool ConfirmBox::is_visible() const { return window && window->is_visible(); }
+bool ConfirmBox::is_visible() const
+{
+    return window && window->is_visible();
+}
 
 } // namespace ZYR

@@ -13,11 +13,12 @@ namespace UI {
 class Button;
 class Label;
 class Panel;
-}
+} // namespace UI
 
 // A yes/no question. The answer callback decides what happens to the window:
 // it is expected to call close.
-class ConfirmBox {
+class ConfirmBox
+{
 public:
     using Callback = void (*)(bool yes, long user1, long user2, long user3);
 

@@ -5,8 +5,8 @@
 namespace ZYR {
 namespace UI {
 
-Control::Control(IGraphicsAdapter& graphics_adapter, const std::string& text, unsigned x, unsigned y,
-    unsigned width, unsigned height)
+Control::Control(IGraphicsAdapter& graphics_adapter, const std::string& text, unsigned x, unsigned y, unsigned width,
+                 unsigned height)
     : graphics_adapter(graphics_adapter)
     , caption(text)
     , x_pos(static_cast<int>(x))
@@ -16,17 +16,38 @@ Control::Control(IGraphicsAdapter& graphics_adapter, const std::string& text, un
 {
 }
 
-std::string Control::text() const { return caption; }
-bool Control::can_focus_keyboard() const { return false; }
-bool Control::handle_mouse(int, int, IWindow::MouseStatus, void*) { return true; }
-bool Control::handle_wheel(int, int, int, void*) { return true; }
-bool Control::handle_cursor_status(int, int, void*) { return false; }
-bool Control::handle_wheel(int, int, int, int, void*) { return false; }
+std::string Control::text() const
+{
+    return caption;
+}
+bool Control::can_focus_keyboard() const
+{
+    return false;
+}
+bool Control::handle_mouse(int, int, IWindow::MouseStatus, void*)
+{
+    return true;
+}
+bool Control::handle_wheel(int, int, int, void*)
+{
+    return true;
+}
+bool Control::handle_cursor_status(int, int, void*)
+{
+    return false;
+}
+bool Control::handle_wheel(int, int, int, int, void*)
+{
+    return false;
+}
 void Control::handle_key(char, const IWindow::KeyFlag&, IWindow::VirtualKey, int) {}
 void Control::on_keyboard_blur() {}
 void Control::on_keyboard_focus() {}
 
-void Control::set_plain_2d_state() const { graphics_adapter.set_graphics_state(0, 0, 0, 0, 1, 0, 0); }
+void Control::set_plain_2d_state() const
+{
+    graphics_adapter.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
+}
 
 int Control::measure(const std::string& text) const
 {

@@ -13,14 +13,15 @@ class Window;
 
 // Base of every widget a window owns, draws and feeds with events. The
 // position is an offset from the window's top-left corner, y downwards.
-class Control {
+class Control
+{
 public:
     // Sent by draw after every frame the control is drawn.
     static constexpr unsigned MESSAGE_REFRESH = 10000;
     using MessageCallback = void (*)(unsigned message, Control* control, long user1, long user2);
 
     Control(IGraphicsAdapter& graphics_adapter, const std::string& text, unsigned x, unsigned y, unsigned width,
-        unsigned height);
+            unsigned height);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

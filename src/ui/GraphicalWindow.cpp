@@ -6,7 +6,7 @@ namespace ZYR {
 namespace UI {
 
 GraphicalWindow::GraphicalWindow(IGraphicsAdapter& graphics_adapter, unsigned width, unsigned height,
-    const std::string& title, const std::string& name)
+                                 const std::string& title, const std::string& name)
     : Window(graphics_adapter, title, width, height)
     , name(name)
 {

@@ -7,11 +7,12 @@ namespace ZYR {
 namespace UI {
 
 // A window that paints itself in ondraw, behind its controls.
-class GraphicalWindow : public Window {
+class GraphicalWindow : public Window
+{
 public:
     // Size before title.
     GraphicalWindow(IGraphicsAdapter& graphics_adapter, unsigned width, unsigned height, const std::string& title,
-        const std::string& name);
+                    const std::string& name);
     ~GraphicalWindow() override = default;
     void draw_gl() override;
     virtual void ondraw();

@@ -13,7 +13,7 @@ namespace ZYR {
 namespace UI {
 
 Image::Image(IGraphicsAdapter& graphics_adapter, const std::string& path, const std::string& tooltip, unsigned x,
-    unsigned y, unsigned width, unsigned height)
+             unsigned y, unsigned width, unsigned height)
     : Control(graphics_adapter, tooltip, x, y, width, height)
     , image(graphics_adapter.new_image(path.c_str()))
 {
@@ -26,9 +26,18 @@ void Image::on_click(ClickFunction function)
     click_function = function ? std::move(function) : [](int, int) { return IWindow::NOT_HANDLED; };
 }
 
-void Image::sharpen(bool sharp) { image->sharpen(sharp); }
-void Image::set_width_perc(float perc) { image->set_width_perc(perc); }
-void Image::set_height_perc(float perc) { image->set_height_perc(perc); }
+void Image::sharpen(bool sharp)
+{
+    image->sharpen(sharp);
+}
+void Image::set_width_perc(float perc)
+{
+    image->set_width_perc(perc);
+}
+void Image::set_height_perc(float perc)
+{
+    image->set_height_perc(perc);
+}
 
 bool Image::handle_mouse(int mx, int my, IWindow::MouseStatus status, void*)
 {
@@ -53,7 +62,7 @@ void Image::draw_gl(const Window& window)
     }
     if (image->loaded()) {
         image->draw(static_cast<unsigned>(X), static_cast<unsigned>(Y), static_cast<unsigned>(X2),
-            static_cast<unsigned>(Y2));
+                    static_cast<unsigned>(Y2));
         if (sim_adapter != nullptr && dim_at_night_on) {
             const float attenuation = sim_adapter->get_float(DataId::graphics_misc_light_attenuation);
             // The picture's own drawing left texturing on: the cover is plain.
@@ -79,7 +88,8 @@ void Image::draw_tooltip(int X, int top, int X2, int bottom) const
     const float tx = static_cast<float>(X2 + 5 + static_cast<int>(tw + 10.0f));
     const float upper = static_cast<float>(top - v);
     const float lower = static_cast<float>(bottom + v);
-    graphics_adapter.draw_abs_poly({{left, upper}, {tx, upper}, {tx, lower}, {left, lower}}, Color(255, 255, 255, 127.5f));
+    graphics_adapter.draw_abs_poly({{left, upper}, {tx, upper}, {tx, lower}, {left, lower}},
+                                   Color(255, 255, 255, 127.5f));
     graphics_adapter.draw_string(caption.c_str(), Color::black, X2 + 10, top - (height() + 6) / 2, 0);
 }
 

@@ -14,12 +14,13 @@ namespace UI {
 
 // A PNG picture, loaded on its first draw, with an optional tooltip (the
 // control's text) shown while the mouse is over it.
-class Image : public Control {
+class Image : public Control
+{
 public:
     using ClickFunction = std::function<IWindow::HandlerResult(int x, int y)>;
 
     Image(IGraphicsAdapter& graphics_adapter, const std::string& path, const std::string& tooltip, unsigned x,
-        unsigned y, unsigned width, unsigned height);
+          unsigned y, unsigned width, unsigned height);
     ~Image() override;
     bool handle_mouse(int x, int y, IWindow::MouseStatus status, void* context) override;
     void draw_gl(const Window& window) override;

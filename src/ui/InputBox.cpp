@@ -13,7 +13,10 @@
 
 namespace ZYR {
 
-InputBox::InputBox(IGraphicsAdapter& graphics_adapter) : graphics_adapter(graphics_adapter) {}
+InputBox::InputBox(IGraphicsAdapter& graphics_adapter)
+    : graphics_adapter(graphics_adapter)
+{
+}
 
 InputBox::~InputBox()
 {
@@ -28,7 +31,10 @@ void InputBox::set_callback(PlainCallback callback, void* data)
     plain_data = data;
 }
 
-void InputBox::set_callback(Callback callback) { function_callback = std::move(callback); }
+void InputBox::set_callback(Callback callback)
+{
+    function_callback = std::move(callback);
+}
 
 void InputBox::show(unsigned width, unsigned height)
 {
@@ -44,15 +50,15 @@ void InputBox::show(unsigned width, unsigned height)
         window->height(static_cast<unsigned>(h));
     for (int i = 0; i < count; ++i) {
         window->add_control(new UI::Label(graphics_adapter, lines[static_cast<std::size_t>(i)], 15,
-            static_cast<unsigned>(top + 16 * i), static_cast<unsigned>(w - 30)));
+                                          static_cast<unsigned>(top + 16 * i), static_cast<unsigned>(w - 30)));
     }
     const int free_line = top + 16 * count;
     text_box = new UI::TextBox(graphics_adapter, *window, initial_text, 15, static_cast<unsigned>(free_line + 14),
-        static_cast<unsigned>(w - 140));
+                               static_cast<unsigned>(w - 140));
     window->add_control(text_box);
 #if defined(__linux__)
     auto* paste_button = new UI::Button(graphics_adapter, "Paste", static_cast<unsigned>(w - 110),
-        static_cast<unsigned>(free_line + 8), 100);
+                                        static_cast<unsigned>(free_line + 8), 100);
     paste_button->on_click(on_paste_clicked, reinterpret_cast<long>(this), 0, 0);
     window->add_control(paste_button);
 #endif
@@ -62,8 +68,7 @@ void InputBox::show(unsigned width, unsigned height)
     auto* ok = new UI::Button(graphics_adapter, "OK", static_cast<unsigned>(w / 2 - 110), buttons_y, 100);
     ok->on_click(on_ok_clicked, reinterpret_cast<long>(this), 0, 0);
     window->add_control(ok);
-    auto* cancel
-        = new UI::Button(graphics_adapter, "Cancel", static_cast<unsigned>(w / 2 + 10), buttons_y, 100);
+    auto* cancel = new UI::Button(graphics_adapter, "Cancel", static_cast<unsigned>(w / 2 + 10), buttons_y, 100);
     cancel->on_click(on_cancel_clicked, reinterpret_cast<long>(this), 0, 0);
     window->add_control(cancel);
     window->show();
@@ -109,7 +114,10 @@ void InputBox::close()
     close_window();
 }
 
-bool InputBox::is_visible() const { return window && window->is_visible(); }
+bool InputBox::is_visible() const
+{
+    return window && window->is_visible();
+}
 
 int InputBox::on_ok_clicked(long box, long, long)
 {
@@ -137,6 +145,9 @@ int InputBox::on_paste_clicked(long box, long, long)
     return 0;
 }
 
-void InputBox::paste() { on_paste_clicked(reinterpret_cast<long>(this), 0, 0); }
+void InputBox::paste()
+{
+    on_paste_clicked(reinterpret_cast<long>(this), 0, 0);
+}
 
 } // namespace ZYR

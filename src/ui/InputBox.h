@@ -17,7 +17,8 @@ class TextBox;
 // A text prompt: lines of text, an edit field and OK / Cancel. The callback
 // decides, for both buttons, whether the box closes. On Linux a Paste button
 // fills the field from the desktop clipboard.
-class InputBox {
+class InputBox
+{
 public:
     using PlainCallback = bool (*)(bool ok, const char* text, void* data);
     using Callback = std::function<bool(bool ok, const std::string& text)>;

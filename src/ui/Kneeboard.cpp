@@ -15,7 +15,10 @@ KneeboardSection* Kneeboard::add_section(const char* label, const Color& color)
     return mSections.back().get();
 }
 
-void Kneeboard::next_section() { select_section(mCurrentSection + 1); }
+void Kneeboard::next_section()
+{
+    select_section(mCurrentSection + 1);
+}
 
 void Kneeboard::prev_section()
 {
@@ -36,13 +39,19 @@ KneeboardSection* Kneeboard::get_current_section() const
     return mCurrentSection < mSections.size() ? mSections[mCurrentSection].get() : nullptr;
 }
 
-unsigned Kneeboard::get_current_section_index() const { return mCurrentSection; }
+unsigned Kneeboard::get_current_section_index() const
+{
+    return mCurrentSection;
+}
 
 std::vector<KneeboardSection*> Kneeboard::get_sections() const
 {
     return kneeboard_children<KneeboardSection>(mSections);
 }
 
-bool Kneeboard::is_empty() const { return mSections.empty(); }
+bool Kneeboard::is_empty() const
+{
+    return mSections.empty();
+}
 
 } // namespace ZYR

@@ -2,10 +2,16 @@
 
 namespace ZYR {
 
-KneeboardEntry::KneeboardEntry(const Color& color) : mColor(color) {}
+KneeboardEntry::KneeboardEntry(const Color& color)
+    : mColor(color)
+{
+}
 
 KneeboardEntry::~KneeboardEntry() = default;
 
-const Color& KneeboardEntry::get_color() const { return mColor; }
+const Color& KneeboardEntry::get_color() const
+{
+    return mColor;
+}
 
 } // namespace ZYR

@@ -11,7 +11,10 @@ KneeboardImage::KneeboardImage(const char* path)
 {
 }
 
-void KneeboardImage::accept(IKneeboardEntryVisitor& visitor) const { visitor.visit(*this); }
+void KneeboardImage::accept(IKneeboardEntryVisitor& visitor) const
+{
+    visitor.visit(*this);
+}
 
 KneeboardImage::~KneeboardImage() = default;
 
@@ -27,20 +30,44 @@ void KneeboardImage::enable_zoom(bool enabled, const char* zoom_path)
     mZoomPath = zoom_path != nullptr ? zoom_path : mPath;
 }
 
-void KneeboardImage::set_width_perc(float ratio) { mWidthPerc = ratio; }
+void KneeboardImage::set_width_perc(float ratio)
+{
+    mWidthPerc = ratio;
+}
 
-void KneeboardImage::set_height_perc(float ratio) { mHeightPerc = ratio; }
+void KneeboardImage::set_height_perc(float ratio)
+{
+    mHeightPerc = ratio;
+}
 
-const std::string& KneeboardImage::get_path() const { return mPath; }
+const std::string& KneeboardImage::get_path() const
+{
+    return mPath;
+}
 
-const std::string& KneeboardImage::get_zoom_path() const { return mZoomPath; }
+const std::string& KneeboardImage::get_zoom_path() const
+{
+    return mZoomPath;
+}
 
-bool KneeboardImage::is_zoom_enabled() const { return mZoomEnabled; }
+bool KneeboardImage::is_zoom_enabled() const
+{
+    return mZoomEnabled;
+}
 
-float KneeboardImage::get_width_perc() const { return mWidthPerc; }
+float KneeboardImage::get_width_perc() const
+{
+    return mWidthPerc;
+}
 
-float KneeboardImage::get_height_perc() const { return mHeightPerc; }
+float KneeboardImage::get_height_perc() const
+{
+    return mHeightPerc;
+}
 
-const char* KneeboardImage::get_hash() const { return mPath.c_str(); }
+const char* KneeboardImage::get_hash() const
+{
+    return mPath.c_str();
+}
 
 } // namespace ZYR

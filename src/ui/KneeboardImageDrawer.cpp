@@ -32,15 +32,30 @@ void KneeboardImageDrawer::draw(int x1, int y1, int x2, int y2) const
                    static_cast<unsigned>(y2));
 }
 
-unsigned KneeboardImageDrawer::width() const { return mPicture->width(); }
+unsigned KneeboardImageDrawer::width() const
+{
+    return mPicture->width();
+}
 
-unsigned KneeboardImageDrawer::height() const { return mPicture->height(); }
+unsigned KneeboardImageDrawer::height() const
+{
+    return mPicture->height();
+}
 
-void KneeboardImageDrawer::set_width_perc(float ratio) { mPicture->set_width_perc(ratio); }
+void KneeboardImageDrawer::set_width_perc(float ratio)
+{
+    mPicture->set_width_perc(ratio);
+}
 
-void KneeboardImageDrawer::set_height_perc(float ratio) { mPicture->set_height_perc(ratio); }
+void KneeboardImageDrawer::set_height_perc(float ratio)
+{
+    mPicture->set_height_perc(ratio);
+}
 
-bool KneeboardImageDrawer::is_loaded() const { return mPicture->loaded(); }
+bool KneeboardImageDrawer::is_loaded() const
+{
+    return mPicture->loaded();
+}
 
 void KneeboardImageDrawer::zoom() const
 {
@@ -62,8 +77,8 @@ void KneeboardImageDrawer::zoom() const
         mZoomWindow.reset(new UI::Window(mGraphics, "", w, h));
         mZoomWindow->set_position(IWindow::CENTER);
         const int margin = static_cast<int>(mZoomWindow->get_top_margin());
-        mZoomWindow->add_control(new UI::Panel(mGraphics, 0, margin, static_cast<int>(w), static_cast<int>(h),
-                                               Color::paperwhite));
+        mZoomWindow->add_control(
+            new UI::Panel(mGraphics, 0, margin, static_cast<int>(w), static_cast<int>(h), Color::paperwhite));
         auto* image = new UI::Image(mGraphics, mImage.get_zoom_path(), "", 0, static_cast<unsigned>(margin), w, h);
         image->set_width_perc(picture.get_width_perc());
         image->set_height_perc(picture.get_height_perc());

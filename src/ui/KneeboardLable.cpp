@@ -11,12 +11,21 @@ KneeboardLable::KneeboardLable(const char* label, const Color& color, unsigned l
 {
 }
 
-void KneeboardLable::accept(IKneeboardEntryVisitor& visitor) const { visitor.visit(*this); }
+void KneeboardLable::accept(IKneeboardEntryVisitor& visitor) const
+{
+    visitor.visit(*this);
+}
 
 KneeboardLable::~KneeboardLable() = default;
 
-const std::string& KneeboardLable::get_label() const { return mLabel; }
+const std::string& KneeboardLable::get_label() const
+{
+    return mLabel;
+}
 
-unsigned KneeboardLable::lines() const { return mLines; }
+unsigned KneeboardLable::lines() const
+{
+    return mLines;
+}
 
 } // namespace ZYR

@@ -20,7 +20,8 @@ void KneeboardPage::accept(IKneeboardEntryVisitor& visitor) const
     }
 }
 
-template <typename T> T* KneeboardPage::append(std::unique_ptr<T> entry)
+template <typename T>
+T* KneeboardPage::append(std::unique_ptr<T> entry)
 {
     T* raw = entry.get();
     mEntries.push_back(std::move(entry));
@@ -43,16 +44,25 @@ KneeboardLable* KneeboardPage::add_lable(const char* text, const Color& color, u
     return append(std::make_unique<KneeboardLable>(text, color, lines));
 }
 
-KneeboardImage* KneeboardPage::add_image(const char* path) { return append(std::make_unique<KneeboardImage>(path)); }
+KneeboardImage* KneeboardPage::add_image(const char* path)
+{
+    return append(std::make_unique<KneeboardImage>(path));
+}
 
 KneeboardTable* KneeboardPage::add_table(unsigned cols_number, unsigned row_lines)
 {
     return append(std::make_unique<KneeboardTable>(cols_number, row_lines));
 }
 
-void KneeboardPage::set_todo_start_counter(int counter) { mTodoStartCounter = counter; }
+void KneeboardPage::set_todo_start_counter(int counter)
+{
+    mTodoStartCounter = counter;
+}
 
-int KneeboardPage::get_todo_start_counter() const { return mTodoStartCounter; }
+int KneeboardPage::get_todo_start_counter() const
+{
+    return mTodoStartCounter;
+}
 
 std::vector<const KneeboardEntry*> KneeboardPage::get_entries() const
 {

@@ -37,7 +37,8 @@ public:
     std::vector<const KneeboardEntry*> get_entries() const;
 
 private:
-    template <typename T> T* append(std::unique_ptr<T> entry);
+    template <typename T>
+    T* append(std::unique_ptr<T> entry);
 
     std::vector<std::unique_ptr<KneeboardEntry>> mEntries;
     int mTodoStartCounter = 1;

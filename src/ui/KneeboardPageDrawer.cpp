@@ -21,7 +21,7 @@ namespace ZYR {
 namespace {
 constexpr int TABLE_ROW_HEIGHT = 15;
 constexpr const char* NOT_INSTALLED = "not installed";
-}
+} // namespace
 
 KneeboardPageDrawer::KneeboardPageDrawer(IGraphicsAdapter& graphics_adapter, int y0)
     : graphics_adapter(graphics_adapter)
@@ -44,9 +44,15 @@ void KneeboardPageDrawer::set_initial_y(int offset)
     y = initial_y;
 }
 
-void KneeboardPageDrawer::set_width(float value) { width = value; }
+void KneeboardPageDrawer::set_width(float value)
+{
+    width = value;
+}
 
-void KneeboardPageDrawer::set_window(const UI::Window& value) { window = &value; }
+void KneeboardPageDrawer::set_window(const UI::Window& value)
+{
+    window = &value;
+}
 
 void KneeboardPageDrawer::set_todo_start_counter(int value, int level)
 {
@@ -68,7 +74,10 @@ const KneeboardImageDrawer* KneeboardPageDrawer::find_image_drawer(const std::st
     return found != image_drawers.end() ? found->second.get() : nullptr;
 }
 
-int KneeboardPageDrawer::text_width() const { return static_cast<int>(width - 2.0f * static_cast<float>(margin)); }
+int KneeboardPageDrawer::text_width() const
+{
+    return static_cast<int>(width - 2.0f * static_cast<float>(margin));
+}
 
 int KneeboardPageDrawer::measured(const std::string& text) const
 {
@@ -204,9 +213,8 @@ void KneeboardPageDrawer::visit(const KneeboardTodo& todo)
         x += static_cast<int>(graphics_adapter.measure_string(number));
     }
 
-    const int available =
-        static_cast<int>(static_cast<float>(w_text) - graphics_adapter.measure_string(number) -
-                         static_cast<float>(indent * indent_width));
+    const int available = static_cast<int>(static_cast<float>(w_text) - graphics_adapter.measure_string(number) -
+                                           static_cast<float>(indent * indent_width));
     const int label_width = static_cast<int>(graphics_adapter.measure_string(todo.get_label().c_str()));
     const int action_width = static_cast<int>(graphics_adapter.measure_string(todo.get_todo().c_str()));
     const int action_x = static_cast<int>(static_cast<float>(wx) + width - static_cast<float>(margin) -
@@ -365,15 +373,15 @@ void KneeboardPageDrawer::visit(const KneeboardTable& table)
                     const int lw = wraps ? measured(text) : tw;
                     int x = cx;
                     switch (cell->get_text_alignment()) {
-                    case KneeboardTableCell::LEFT:
-                        x = cx;
-                        break;
-                    case KneeboardTableCell::CENTER:
-                        x = (w - lw) / 2 + cx;
-                        break;
-                    case KneeboardTableCell::RIGHT:
-                        x = cx + w - lw;
-                        break;
+                        case KneeboardTableCell::LEFT:
+                            x = cx;
+                            break;
+                        case KneeboardTableCell::CENTER:
+                            x = (w - lw) / 2 + cx;
+                            break;
+                        case KneeboardTableCell::RIGHT:
+                            x = cx + w - lw;
+                            break;
                     }
                     graphics_adapter.draw_string(text.c_str(), table.get_color(), x, text_y, w);
                     text_y -= line_spacing;

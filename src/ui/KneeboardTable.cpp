@@ -13,7 +13,10 @@ KneeboardTable::KneeboardTable(unsigned cols_number, unsigned row_lines)
 {
 }
 
-void KneeboardTable::accept(IKneeboardEntryVisitor& visitor) const { visitor.visit(*this); }
+void KneeboardTable::accept(IKneeboardEntryVisitor& visitor) const
+{
+    visitor.visit(*this);
+}
 
 KneeboardTable::~KneeboardTable() = default;
 
@@ -28,8 +31,14 @@ std::vector<const KneeboardTableRow*> KneeboardTable::get_rows() const
     return kneeboard_children<const KneeboardTableRow>(mRows);
 }
 
-unsigned KneeboardTable::get_cols_number() const { return mColsNumber; }
+unsigned KneeboardTable::get_cols_number() const
+{
+    return mColsNumber;
+}
 
-unsigned KneeboardTable::get_row_lines() const { return mRowLines; }
+unsigned KneeboardTable::get_row_lines() const
+{
+    return mRowLines;
+}
 
 } // namespace ZYR

@@ -23,7 +23,10 @@ KneeboardTableCell::KneeboardTableCell(const char* label, unsigned colspan, unsi
 
 KneeboardTableCell::~KneeboardTableCell() = default;
 
-void KneeboardTableCell::set_text_alignment(TextAlignment alignment) { mTextAlignment = alignment; }
+void KneeboardTableCell::set_text_alignment(TextAlignment alignment)
+{
+    mTextAlignment = alignment;
+}
 
 void KneeboardTableCell::set_top_padding(unsigned pixels)
 {
@@ -31,38 +34,89 @@ void KneeboardTableCell::set_top_padding(unsigned pixels)
     mTopPadding = static_cast<int>(0u - pixels);
 }
 
-void KneeboardTableCell::set_top_border_color(const Color& color) { copy_rgb(mTopBorderColor, color); }
+void KneeboardTableCell::set_top_border_color(const Color& color)
+{
+    copy_rgb(mTopBorderColor, color);
+}
 
-void KneeboardTableCell::set_right_border_color(const Color& color) { copy_rgb(mRightBorderColor, color); }
+void KneeboardTableCell::set_right_border_color(const Color& color)
+{
+    copy_rgb(mRightBorderColor, color);
+}
 
-void KneeboardTableCell::set_bottom_border_color(const Color& color) { copy_rgb(mBottomBorderColor, color); }
+void KneeboardTableCell::set_bottom_border_color(const Color& color)
+{
+    copy_rgb(mBottomBorderColor, color);
+}
 
-void KneeboardTableCell::set_left_border_color(const Color& color) { copy_rgb(mLeftBorderColor, color); }
+void KneeboardTableCell::set_left_border_color(const Color& color)
+{
+    copy_rgb(mLeftBorderColor, color);
+}
 
-const std::string& KneeboardTableCell::get_label() const { return mLabel; }
+const std::string& KneeboardTableCell::get_label() const
+{
+    return mLabel;
+}
 
-unsigned KneeboardTableCell::get_colspan() const { return mColspan; }
+unsigned KneeboardTableCell::get_colspan() const
+{
+    return mColspan;
+}
 
-unsigned KneeboardTableCell::get_rowspan() const { return mRowspan; }
+unsigned KneeboardTableCell::get_rowspan() const
+{
+    return mRowspan;
+}
 
-bool KneeboardTableCell::draw_top_border() const { return mTopBorder; }
+bool KneeboardTableCell::draw_top_border() const
+{
+    return mTopBorder;
+}
 
-bool KneeboardTableCell::draw_right_border() const { return mRightBorder; }
+bool KneeboardTableCell::draw_right_border() const
+{
+    return mRightBorder;
+}
 
-bool KneeboardTableCell::draw_bottom_border() const { return mBottomBorder; }
+bool KneeboardTableCell::draw_bottom_border() const
+{
+    return mBottomBorder;
+}
 
-bool KneeboardTableCell::draw_left_border() const { return mLeftBorder; }
+bool KneeboardTableCell::draw_left_border() const
+{
+    return mLeftBorder;
+}
 
-const Color& KneeboardTableCell::get_top_border_color() const { return mTopBorderColor; }
+const Color& KneeboardTableCell::get_top_border_color() const
+{
+    return mTopBorderColor;
+}
 
-const Color& KneeboardTableCell::get_right_border_color() const { return mRightBorderColor; }
+const Color& KneeboardTableCell::get_right_border_color() const
+{
+    return mRightBorderColor;
+}
 
-const Color& KneeboardTableCell::get_bottom_border_color() const { return mBottomBorderColor; }
+const Color& KneeboardTableCell::get_bottom_border_color() const
+{
+    return mBottomBorderColor;
+}
 
-const Color& KneeboardTableCell::get_left_border_color() const { return mLeftBorderColor; }
+const Color& KneeboardTableCell::get_left_border_color() const
+{
+    return mLeftBorderColor;
+}
 
-int KneeboardTableCell::get_top_padding() const { return mTopPadding; }
+int KneeboardTableCell::get_top_padding() const
+{
+    return mTopPadding;
+}
 
-KneeboardTableCell::TextAlignment KneeboardTableCell::get_text_alignment() const { return mTextAlignment; }
+KneeboardTableCell::TextAlignment KneeboardTableCell::get_text_alignment() const
+{
+    return mTextAlignment;
+}
 
 } // namespace ZYR

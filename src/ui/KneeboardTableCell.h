@@ -9,7 +9,11 @@ namespace ZYR {
 class KneeboardTableCell
 {
 public:
-    enum TextAlignment : int { LEFT = 0, CENTER = 1, RIGHT = 2 };
+    enum TextAlignment : int {
+        LEFT = 0,
+        CENTER = 1,
+        RIGHT = 2
+    };
 
     KneeboardTableCell(const char* label, unsigned colspan, unsigned rowspan, bool top_border, bool right_border,
                        bool bottom_border, bool left_border);

@@ -11,12 +11,21 @@ KneeboardTitle::KneeboardTitle(const char* label, const Color& color, bool reset
 {
 }
 
-void KneeboardTitle::accept(IKneeboardEntryVisitor& visitor) const { visitor.visit(*this); }
+void KneeboardTitle::accept(IKneeboardEntryVisitor& visitor) const
+{
+    visitor.visit(*this);
+}
 
 KneeboardTitle::~KneeboardTitle() = default;
 
-const std::string& KneeboardTitle::get_label() const { return mLabel; }
+const std::string& KneeboardTitle::get_label() const
+{
+    return mLabel;
+}
 
-bool KneeboardTitle::must_reset_counters() const { return mResetCounters; }
+bool KneeboardTitle::must_reset_counters() const
+{
+    return mResetCounters;
+}
 
 } // namespace ZYR

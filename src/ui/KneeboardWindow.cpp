@@ -21,7 +21,10 @@ const Color mTabLine(165.75f, 165.75f, 165.75f);
 const Color mTabShade(0.0f, 0.0f, 0.0f, 12.75f);
 
 // Screen positions as the picture wants them; a window pushed past the left edge clips at 0.
-unsigned on_screen(int value) { return value > 0 ? static_cast<unsigned>(value) : 0u; }
+unsigned on_screen(int value)
+{
+    return value > 0 ? static_cast<unsigned>(value) : 0u;
+}
 } // namespace
 
 KneeboardWindow::KneeboardWindow(Kneeboard& kneeboard, ISimAdapter& sim_adapter)
@@ -121,8 +124,7 @@ void KneeboardWindow::ondraw()
     const bool atlas = paper != nullptr && paper->loaded();
 
     if (atlas) {
-        paper->draw(0, 0, 450, 640, on_screen(l), on_screen(T - 15),
-                    on_screen(l + 450), on_screen(b));
+        paper->draw(0, 0, 450, 640, on_screen(l), on_screen(T - 15), on_screen(l + 450), on_screen(b));
         graphics.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
     }
 
@@ -135,8 +137,8 @@ void KneeboardWindow::ondraw()
         const Color& bc = section.get_border_color();
         const int tw = static_cast<int>(graphics.measure_string(section.get_label().c_str()) + 20.0f);
         if (atlas) {
-            paper->draw(0, 50, static_cast<unsigned>(tw), 75, on_screen(x), on_screen(T),
-                        on_screen(x + tw), on_screen(T - 25));
+            paper->draw(0, 50, static_cast<unsigned>(tw), 75, on_screen(x), on_screen(T), on_screen(x + tw),
+                        on_screen(T - 25));
             graphics.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
         }
         if (!atlas || !bc.equals(bg)) {
@@ -182,16 +184,14 @@ void KneeboardWindow::ondraw()
     }
 
     if (atlas && current != nullptr && current->can_go_backward()) {
-        paper->draw(125, 665, 249, 788, on_screen(l - 5), on_screen(b + 40),
-                    on_screen(l + 35), on_screen(b));
+        paper->draw(125, 665, 249, 788, on_screen(l - 5), on_screen(b + 40), on_screen(l + 35), on_screen(b));
     }
     const int height = static_cast<int>(get_height());
     if (first_draw) {
         register_corner(corner_offset - 25, height - 30, false);
     }
     if (atlas && current != nullptr && current->can_go_forward()) {
-        paper->draw(0, 665, 124, 788, on_screen(r - 35), on_screen(b + 40),
-                    on_screen(r + 5), on_screen(b));
+        paper->draw(0, 665, 124, 788, on_screen(r - 35), on_screen(b + 40), on_screen(r + 5), on_screen(b));
     }
     dim(l, T - 23, r, b - 6);
     if (first_draw) {

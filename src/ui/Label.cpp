@@ -18,7 +18,10 @@ void Label::set_text(const std::string& text)
     text_width = measure(text);
 }
 
-void Label::set_color(float red, float green, float blue) { colour.set_color(red * 255.0f, green * 255.0f, blue * 255.0f); }
+void Label::set_color(float red, float green, float blue)
+{
+    colour.set_color(red * 255.0f, green * 255.0f, blue * 255.0f);
+}
 
 void Label::draw_gl(const Window& window)
 {

@@ -8,7 +8,8 @@ namespace ZYR {
 namespace UI {
 
 // One line of text, 15 pixels high.
-class Label : public Control {
+class Label : public Control
+{
 public:
     Label(IGraphicsAdapter& graphics_adapter, const std::string& text, unsigned x, unsigned y, unsigned width);
     ~Label() override = default;

@@ -5,9 +5,15 @@
 
 namespace ZYR {
 
-MessageBox::MessageBox(IGraphicsAdapter& graphics_adapter) : graphics_adapter(graphics_adapter) {}
+MessageBox::MessageBox(IGraphicsAdapter& graphics_adapter)
+    : graphics_adapter(graphics_adapter)
+{
+}
 
-MessageBox::~MessageBox() { close(); }
+MessageBox::~MessageBox()
+{
+    close();
+}
 
 UI::Label* MessageBox::add_line(const std::string& text)
 {
@@ -59,7 +65,7 @@ void MessageBox::show(unsigned width, unsigned height, bool vr)
     lines.clear();
     if (ok_shown) {
         auto* ok = new UI::Button(graphics_adapter, ok_caption, width / 2 - 50,
-            static_cast<unsigned>(top + 14 * count + 20), 100);
+                                  static_cast<unsigned>(top + 14 * count + 20), 100);
         ok->on_click(on_ok_clicked, reinterpret_cast<long>(this), 0, 0);
         window->add_control(ok);
     }
@@ -85,6 +91,9 @@ void MessageBox::close()
     held->close();
 }
 
-bool MessageBox::is_visible() const { return window && window->is_visible(); }
+bool MessageBox::is_visible() const
+{
+    return window && window->is_visible();
+}
 
 } // namespace ZYR

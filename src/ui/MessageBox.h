@@ -17,7 +17,8 @@ class Label;
 // A notice: a titled window with lines of text and one button that closes it;
 // Return and Escape close it too. Not modal: the owner learns of the closing
 // through the close function.
-class MessageBox {
+class MessageBox
+{
 public:
     explicit MessageBox(IGraphicsAdapter& graphics_adapter);
     virtual ~MessageBox();

@@ -10,7 +10,10 @@
 
 namespace ZYR {
 
-MessageQueue::MessageQueue(const ISimAdapter& sim_adapter) : sim_adapter(sim_adapter) {}
+MessageQueue::MessageQueue(const ISimAdapter& sim_adapter)
+    : sim_adapter(sim_adapter)
+{
+}
 
 MessageQueue::~MessageQueue()
 {
@@ -20,7 +23,10 @@ MessageQueue::~MessageQueue()
         vr_message_window->close();
 }
 
-void MessageQueue::add_messenger(const IMessenger& messenger) { messengers.push_back(&messenger); }
+void MessageQueue::add_messenger(const IMessenger& messenger)
+{
+    messengers.push_back(&messenger);
+}
 
 bool MessageQueue::wanted(const IMessenger& messenger, bool replay) const
 {
@@ -28,14 +34,14 @@ bool MessageQueue::wanted(const IMessenger& messenger, bool replay) const
         return false;
     const GeneralSettings& settings = *GeneralSettings::get_instance();
     switch (messenger.get_message_type()) {
-    case 1:
-        return settings.get_setting(info_messages_on);
-    case 2:
-        return settings.get_setting(failure_messages_on);
-    case 3:
-        return settings.get_setting(tip_messages_on);
-    default:
-        return true;
+        case 1:
+            return settings.get_setting(info_messages_on);
+        case 2:
+            return settings.get_setting(failure_messages_on);
+        case 3:
+            return settings.get_setting(tip_messages_on);
+        default:
+            return true;
     }
 }
 

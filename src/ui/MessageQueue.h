@@ -13,7 +13,8 @@ class ISimAdapter;
 // Polls the parts' messengers twenty times a second of host time and shows
 // the distinct texts the user wants to see in a strip at the top of the main
 // screen, or in VR in a strip placed for VR.
-class MessageQueue : public IUpdate, public IMessageQueue {
+class MessageQueue : public IUpdate, public IMessageQueue
+{
 public:
     static constexpr double POLL_INTERVAL_S = 0.05;
 

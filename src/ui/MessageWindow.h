@@ -10,7 +10,8 @@ namespace UI {
 
 // A translucent strip of message lines near the top of the main screen, or
 // placed in the VR space.
-class MessageWindow : public Window {
+class MessageWindow : public Window
+{
 public:
     MessageWindow(IGraphicsAdapter& graphics_adapter, const std::string& text, unsigned y_offset, bool vr);
     ~MessageWindow() override = default;

@@ -15,7 +15,7 @@ Panel::Panel(IGraphicsAdapter& graphics_adapter, int x, int y, int width, int he
 
 Panel::Panel(IGraphicsAdapter& graphics_adapter, int x, int y, int width, int height, const Color& colour)
     : Control(graphics_adapter, "", static_cast<unsigned>(x), static_cast<unsigned>(y), static_cast<unsigned>(width),
-        static_cast<unsigned>(height))
+              static_cast<unsigned>(height))
     , colour(&colour)
 {
 }

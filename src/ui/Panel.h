@@ -9,7 +9,8 @@ namespace UI {
 
 // A filled rectangle, optionally with rounded corners. The colour is held by
 // reference and must outlive the panel.
-class Panel : public Control {
+class Panel : public Control
+{
 public:
     Panel(IGraphicsAdapter& graphics_adapter, int x, int y, int width, int height);
     Panel(IGraphicsAdapter& graphics_adapter, int x, int y, int width, int height, const Color& colour);

@@ -20,7 +20,10 @@ Progress::Progress(IGraphicsAdapter& graphics_adapter, unsigned x, unsigned y, u
 {
 }
 
-void Progress::value(float value) { current = std::min(std::max(value, min_v), max_v); }
+void Progress::value(float value)
+{
+    current = std::min(std::max(value, min_v), max_v);
+}
 
 void Progress::set_color_rgb(float red, float green, float blue)
 {
@@ -63,10 +66,12 @@ void Progress::draw_gl(const Window& window)
     graphics_adapter.draw_abs_rect(X, Y, X2, Y2, Color::gray);
     const Color fill(fill_red * 255.0f, fill_green * 255.0f, fill_blue * 255.0f, fill_alpha * 255.0f);
     if (h < w) {
-        graphics_adapter.draw_abs_rect(X, Y, static_cast<int>(static_cast<float>(X) + static_cast<float>(w) * p), Y2, fill);
+        graphics_adapter.draw_abs_rect(X, Y, static_cast<int>(static_cast<float>(X) + static_cast<float>(w) * p), Y2,
+                                       fill);
         draw_notches(X, w, Y, Y2);
     } else {
-        graphics_adapter.draw_abs_rect(X, static_cast<int>(static_cast<float>(Y2) + static_cast<float>(h) * p), X2, Y2, fill);
+        graphics_adapter.draw_abs_rect(X, static_cast<int>(static_cast<float>(Y2) + static_cast<float>(h) * p), X2, Y2,
+                                       fill);
     }
     const float fx = static_cast<float>(X);
     const float fy = static_cast<float>(Y);
@@ -88,8 +93,10 @@ void Progress::draw_notches(int X, int w, int top, int bottom) const
         const float offset = static_cast<float>(k * spacing);
         const int nx = static_cast<int>(static_cast<float>(X) + offset);
         graphics_adapter.draw_abs_line(k == 0 ? nx + 1 : nx, top - 6, nx, bottom - 6, Color::black, 1);
-        std::snprintf(label, sizeof label, "%.0f", static_cast<double>(notch_first + static_cast<float>(k) * notch_step));
-        graphics_adapter.draw_string(label, Color::black, static_cast<int>(offset + static_cast<float>(X) - 4.0f), bottom - 16, 0);
+        std::snprintf(label, sizeof label, "%.0f",
+                      static_cast<double>(notch_first + static_cast<float>(k) * notch_step));
+        graphics_adapter.draw_string(label, Color::black, static_cast<int>(offset + static_cast<float>(X) - 4.0f),
+                                     bottom - 16, 0);
     }
 }
 

@@ -9,7 +9,8 @@ namespace UI {
 
 // A bar filled by a value within its bounds: from the left when wider than
 // high, else from the bottom up; horizontal bars may carry labelled notches.
-class Progress : public Control {
+class Progress : public Control
+{
 public:
     Progress(IGraphicsAdapter& graphics_adapter, unsigned x, unsigned y, unsigned width);
     Progress(IGraphicsAdapter& graphics_adapter, unsigned x, unsigned y, unsigned width, unsigned height);

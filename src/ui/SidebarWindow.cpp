@@ -10,8 +10,8 @@ namespace {
 constexpr int SLIDE_STEP = 4;
 }
 
-SidebarWindow::SidebarWindow(
-    IGraphicsAdapter& graphics_adapter, const std::string& title, unsigned width, unsigned height, int vertical_offset)
+SidebarWindow::SidebarWindow(IGraphicsAdapter& graphics_adapter, const std::string& title, unsigned width,
+                             unsigned height, int vertical_offset)
     : Window(graphics_adapter, title, width, height)
     , vertical_offset(vertical_offset)
 {

@@ -9,10 +9,11 @@ namespace UI {
 
 // The side menu strip pinned to the left edge of the main screen: its icons
 // slide in while the mouse is near and out again otherwise.
-class SidebarWindow : public Window, public IUpdate {
+class SidebarWindow : public Window, public IUpdate
+{
 public:
     SidebarWindow(IGraphicsAdapter& graphics_adapter, const std::string& title, unsigned width, unsigned height,
-        int vertical_offset);
+                  int vertical_offset);
     ~SidebarWindow() override = default;
     void draw_gl() override;
     void update(float dt) override;

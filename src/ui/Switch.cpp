@@ -66,8 +66,8 @@ void Switch::draw_gl(const Window& window)
         const bool last_segment = i == last;
         if (first_segment || last_segment) {
             graphics_adapter.draw_abs_rect(Xi, Y - 9, Xi + s, Y - h + 3, colour);
-            graphics_adapter.draw_abs_rect(
-                first_segment ? Xi + 6 : Xi, Y - 3, last_segment ? Xi + s - 6 : Xi + s, Y - h - 3, colour);
+            graphics_adapter.draw_abs_rect(first_segment ? Xi + 6 : Xi, Y - 3, last_segment ? Xi + s - 6 : Xi + s,
+                                           Y - h - 3, colour);
             if (first_segment) {
                 FilledDisc::draw(graphics_adapter, Xi + 6, Y - 9, 5, colour);
                 FilledDisc::draw(graphics_adapter, Xi + 6, Y - h + 3, 5, colour);

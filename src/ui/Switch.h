@@ -9,7 +9,8 @@ namespace ZYR {
 namespace UI {
 
 // A row of equal segments, one per option; a press selects one.
-class Switch : public Control {
+class Switch : public Control
+{
 public:
     using Callback = void (*)(long user1, long user2, long user3);
 

@@ -10,7 +10,10 @@ TabWindow::TabWindow(IGraphicsAdapter& graphics_adapter, const std::string& titl
 {
 }
 
-TabWindow::~TabWindow() { clear_tabs(); }
+TabWindow::~TabWindow()
+{
+    clear_tabs();
+}
 
 unsigned TabWindow::add_tab(const std::string& name)
 {

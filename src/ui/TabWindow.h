@@ -11,7 +11,8 @@ namespace UI {
 
 // A window whose controls are grouped in numbered tabs; only the current
 // tab's controls are visible.
-class TabWindow : public Window {
+class TabWindow : public Window
+{
 public:
     using TabChangeCallback = void (*)(TabWindow& window, unsigned index, long user);
     static constexpr unsigned NO_TAB = static_cast<unsigned>(-1);

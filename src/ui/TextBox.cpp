@@ -16,7 +16,10 @@ namespace {
 
 // Hosts may report fonts narrower than a pixel per character: the caret
 // arithmetic divides by this width.
-int at_least_one(int width) { return std::max(1, width); }
+int at_least_one(int width)
+{
+    return std::max(1, width);
+}
 
 std::string format_whole(double value)
 {
@@ -30,7 +33,7 @@ const Color mFocusBorder(103.02f, 195.7f, 235.977f);
 } // namespace
 
 TextBox::TextBox(IGraphicsAdapter& graphics_adapter, Window& window, const std::string& text, unsigned x, unsigned y,
-    unsigned width)
+                 unsigned width)
     : Control(graphics_adapter, text, x, y, width, 15)
     , window(window)
 {
@@ -40,7 +43,10 @@ TextBox::TextBox(IGraphicsAdapter& graphics_adapter, Window& window, const std::
     }
 }
 
-std::string TextBox::text() const { return caption; }
+std::string TextBox::text() const
+{
+    return caption;
+}
 
 void TextBox::text(const std::string& value)
 {
@@ -149,16 +155,16 @@ bool TextBox::handle_wheel(int, int, int clicks, void*)
 bool TextBox::passes_numeric_filter(char key, IWindow::VirtualKey virtual_key) const
 {
     switch (virtual_key) {
-    case IWindow::VK_BACK:
-    case IWindow::VK_LEFT:
-    case IWindow::VK_RIGHT:
-    case IWindow::VK_RETURN:
-    case IWindow::VK_ESCAPE:
-    case IWindow::VK_HOME:
-    case IWindow::VK_END:
-        return true;
-    default:
-        break;
+        case IWindow::VK_BACK:
+        case IWindow::VK_LEFT:
+        case IWindow::VK_RIGHT:
+        case IWindow::VK_RETURN:
+        case IWindow::VK_ESCAPE:
+        case IWindow::VK_HOME:
+        case IWindow::VK_END:
+            return true;
+        default:
+            break;
     }
     return key == 8 || key == '+' || key == '-' || std::isdigit(static_cast<unsigned char>(key));
 }
@@ -173,48 +179,48 @@ bool TextBox::handle_plain_key(char key)
         edit_buffer.erase(from, TextCharacters::offset(edit_buffer, k + 1) - from);
     };
     switch (key) {
-    case 8:
-        if (edit_buffer.empty())
+        case 8:
+            if (edit_buffer.empty())
+                return false;
+            if (i >= n) {
+                erase(n - 1);
+                caret_px -= char_width;
+            } else if (i > 0) {
+                erase(i - 1);
+                caret_px -= char_width;
+            }
+            dirty = true;
+            return true;
+        case 127:
+            if (edit_buffer.empty())
+                return false;
+            if (i < n)
+                erase(i);
+            dirty = true;
+            return true;
+        case 29:
+            if (caret_px <= buffer_width() - char_width)
+                caret_px += char_width;
+            return true;
+        case 28:
+            if (caret_px >= char_width)
+                caret_px -= char_width;
+            return true;
+        case 'P':
+            caret_px = 0;
+            return true;
+        case 'W':
+            caret_px = buffer_width();
+            return true;
+        case 27:
+            dirty = false;
+            blur_keyboard();
+            return true;
+        case 13:
+            blur_keyboard();
+            return true;
+        default:
             return false;
-        if (i >= n) {
-            erase(n - 1);
-            caret_px -= char_width;
-        } else if (i > 0) {
-            erase(i - 1);
-            caret_px -= char_width;
-        }
-        dirty = true;
-        return true;
-    case 127:
-        if (edit_buffer.empty())
-            return false;
-        if (i < n)
-            erase(i);
-        dirty = true;
-        return true;
-    case 29:
-        if (caret_px <= buffer_width() - char_width)
-            caret_px += char_width;
-        return true;
-    case 28:
-        if (caret_px >= char_width)
-            caret_px -= char_width;
-        return true;
-    case 'P':
-        caret_px = 0;
-        return true;
-    case 'W':
-        caret_px = buffer_width();
-        return true;
-    case 27:
-        dirty = false;
-        blur_keyboard();
-        return true;
-    case 13:
-        blur_keyboard();
-        return true;
-    default:
-        return false;
     }
 }
 

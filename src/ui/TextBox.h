@@ -9,19 +9,21 @@ namespace UI {
 // The one-line edit field. Edits go to a buffer that exists while the field
 // has the keyboard focus and is committed when it loses it. The caret is kept
 // in pixels on the assumption that all characters are equally wide.
-class TextBox : public Control {
+class TextBox : public Control
+{
 public:
     using ChangeCallback = void (*)(TextBox* text_box, long user1, long user2, long user3);
 
     TextBox(IGraphicsAdapter& graphics_adapter, Window& window, const std::string& text, unsigned x, unsigned y,
-        unsigned width);
+            unsigned width);
     ~TextBox() override = default;
     std::string text() const override;
     bool can_focus_keyboard() const override { return true; }
     bool handle_mouse(int x, int y, IWindow::MouseStatus status, void* context) override;
     bool handle_wheel(int x, int y, int clicks, void* context) override;
     using Control::handle_wheel;
-    void handle_key(char key, const IWindow::KeyFlag& flags, IWindow::VirtualKey virtual_key, int losing_focus) override;
+    void handle_key(char key, const IWindow::KeyFlag& flags, IWindow::VirtualKey virtual_key,
+                    int losing_focus) override;
     void draw_gl(const Window& window) override;
     void on_keyboard_blur() override;
     void on_keyboard_focus() override;

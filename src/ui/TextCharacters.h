@@ -6,7 +6,8 @@ namespace ZYR {
 namespace UI {
 
 // Texts are UTF-8: what a pilot sees as one character may take several bytes.
-class TextCharacters {
+class TextCharacters
+{
 public:
     // The characters of a text; a stray byte counts as one.
     static int count(const std::string& text);

@@ -11,7 +11,11 @@
 namespace ZYR {
 namespace UI {
 
-Window::DispatchScope::DispatchScope(Window& window) : window(window) { ++window.dispatch_depth; }
+Window::DispatchScope::DispatchScope(Window& window)
+    : window(window)
+{
+    ++window.dispatch_depth;
+}
 
 Window::DispatchScope::~DispatchScope()
 {
@@ -104,11 +108,26 @@ void Window::create_window()
 
 void Window::onshow() {}
 void Window::draw_gl() {}
-void Window::close() { host->close(); }
-bool Window::is_visible() const { return host->is_visible(); }
-void Window::on_close(CloseFunction function) { close_function = function ? std::move(function) : [] {}; }
-void Window::on_key(KeyFunction function) { key_function = std::move(function); }
-void Window::register_mouse_callback(MouseCallback callback) { mouse_callbacks.push_back(std::move(callback)); }
+void Window::close()
+{
+    host->close();
+}
+bool Window::is_visible() const
+{
+    return host->is_visible();
+}
+void Window::on_close(CloseFunction function)
+{
+    close_function = function ? std::move(function) : [] {};
+}
+void Window::on_key(KeyFunction function)
+{
+    key_function = std::move(function);
+}
+void Window::register_mouse_callback(MouseCallback callback)
+{
+    mouse_callbacks.push_back(std::move(callback));
+}
 
 void Window::send_message(unsigned message)
 {
@@ -141,8 +160,14 @@ void Window::enable_scissoring(int left_extra, int right_extra)
     scissor_right_extra = right_extra;
 }
 
-bool Window::get_support_scissoring() const { return scissoring && host->get_support_scissoring(); }
-unsigned Window::get_top_margin() const { return host->get_top_margin(); }
+bool Window::get_support_scissoring() const
+{
+    return scissoring && host->get_support_scissoring();
+}
+unsigned Window::get_top_margin() const
+{
+    return host->get_top_margin();
+}
 
 void Window::add_offset_x(int dx)
 {
@@ -150,16 +175,22 @@ void Window::add_offset_x(int dx)
         control->set_x(control->x() + dx);
 }
 
-void Window::focus_keyboard() { host->focus_keyboard(); }
-void Window::blur_keyboard() { host->blur_keyboard(); }
+void Window::focus_keyboard()
+{
+    host->focus_keyboard();
+}
+void Window::blur_keyboard()
+{
+    host->blur_keyboard();
+}
 
 void Window::setup_coordinates()
 {
     const GeneralSettings& settings = *GeneralSettings::get_instance();
     const int screens = graphics_adapter.get_screens_count();
     const int monitor = settings.get_int_setting(mainmonitorindex);
-    if (!position_key.empty() && settings.get_setting(savewindows_on) && saved_position_valid
-        && screens == monitors_count && monitor == monitor_index) {
+    if (!position_key.empty() && settings.get_setting(savewindows_on) && saved_position_valid &&
+        screens == monitors_count && monitor == monitor_index) {
         x = saved_x;
         y = saved_y;
     } else {
@@ -183,22 +214,22 @@ void Window::get_start_coords(int& out_x, int& out_y) const
     int ox = 0;
     int oy = 0;
     switch (position) {
-    case IWindow::RIGHT:
-        ox = sw - w - 20;
-        oy = sh - 110;
-        break;
-    case IWindow::LEFT:
-        ox = 20;
-        oy = sh - 110;
-        break;
-    case IWindow::CENTER:
-        ox = (sw - w) / 2;
-        oy = (sh + h) / 2;
-        break;
-    case IWindow::LEFT_CENTER:
-        ox = 2;
-        oy = (sh + h) / 2;
-        break;
+        case IWindow::RIGHT:
+            ox = sw - w - 20;
+            oy = sh - 110;
+            break;
+        case IWindow::LEFT:
+            ox = 20;
+            oy = sh - 110;
+            break;
+        case IWindow::CENTER:
+            ox = (sw - w) / 2;
+            oy = (sh + h) / 2;
+            break;
+        case IWindow::LEFT_CENTER:
+            ox = 2;
+            oy = (sh + h) / 2;
+            break;
     }
     oy = std::min(oy, sh - static_cast<int>(get_top_margin()) - 80);
     out_x = l + ox;
@@ -222,7 +253,8 @@ void Window::draw_handler()
     const bool clip = get_support_scissoring();
     if (clip) {
         graphics_adapter.begin_scissor(x + 1 + scissor_left_extra, y,
-            x + scissor_right_extra + static_cast<int>(width_px) - 1, y - static_cast<int>(height_px) - 10);
+                                       x + scissor_right_extra + static_cast<int>(width_px) - 1,
+                                       y - static_cast<int>(height_px) - 10);
     }
     // By index: a control's refresh may add or retire controls.
     for (std::size_t i = 0; i < controls.size(); ++i)
@@ -234,8 +266,8 @@ void Window::draw_handler()
 
 bool Window::hits(const Control& control, int x, int y)
 {
-    return control.is_visible() && control.x() <= x && x <= control.x() + control.width() && control.y() <= y
-        && y <= control.y() + control.height();
+    return control.is_visible() && control.x() <= x && x <= control.x() + control.width() && control.y() <= y &&
+        y <= control.y() + control.height();
 }
 
 int Window::manage_clicks(int cx, int cy, IWindow::MouseStatus status)
@@ -278,8 +310,8 @@ bool Window::manage_wheel(int wx, int wy, int clicks)
         Control* control = controls[i].get();
         const int left = x + control->x();
         const int top = y - control->y();
-        const bool hit = control->is_visible() && left <= wx && wx <= left + control->width()
-            && top - control->height() <= wy && wy <= top;
+        const bool hit = control->is_visible() && left <= wx && wx <= left + control->width() &&
+            top - control->height() <= wy && wy <= top;
         if (hit) {
             if (!control->has_keyboard_focus())
                 control->focus_keyboard();
@@ -295,8 +327,9 @@ bool Window::manage_wheel(int wx, int wy, int clicks)
 void Window::manage_keys(char key, const IWindow::KeyFlag& flags, IWindow::VirtualKey virtual_key, int losing_focus)
 {
     if (virtual_key == IWindow::VK_TAB && flags.key_down && !focus_ring.empty()) {
-        const auto focused = std::find_if(focus_ring.begin(), focus_ring.end(),
-            [](const Control* control) { return control->is_visible() && control->has_keyboard_focus(); });
+        const auto focused = std::find_if(focus_ring.begin(), focus_ring.end(), [](const Control* control) {
+            return control->is_visible() && control->has_keyboard_focus();
+        });
         if (focused == focus_ring.end())
             return;
         const std::size_t n = focus_ring.size();

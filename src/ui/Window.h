@@ -20,11 +20,12 @@ class Control;
 // controls with a keyboard-focus ring. Screen positions are desktop pixels,
 // y upwards; control positions and clicks are relative to the top-left corner,
 // y downwards.
-class Window : public IStateful {
+class Window : public IStateful
+{
 public:
     using MouseCallback = std::function<IWindow::HandlerResult(int x, int y, IWindow::MouseStatus status)>;
-    using KeyFunction = std::function<IWindow::HandlerResult(
-        char key, const IWindow::KeyFlag& flags, IWindow::VirtualKey virtual_key, int losing_focus)>;
+    using KeyFunction = std::function<IWindow::HandlerResult(char key, const IWindow::KeyFlag& flags,
+                                                             IWindow::VirtualKey virtual_key, int losing_focus)>;
     using CloseFunction = std::function<void()>;
 
     // Deletes a window now or, when called from inside one of the window's own
@@ -50,7 +51,8 @@ public:
     virtual void get_start_coords(int& x, int& y) const;
     virtual int manage_clicks(int x, int y, IWindow::MouseStatus status);
     virtual bool manage_wheel(int x, int y, int clicks);
-    virtual void manage_keys(char key, const IWindow::KeyFlag& flags, IWindow::VirtualKey virtual_key, int losing_focus);
+    virtual void manage_keys(char key, const IWindow::KeyFlag& flags, IWindow::VirtualKey virtual_key,
+                             int losing_focus);
     virtual bool callbacks_are_set() const { return drawn_once; }
     virtual void create_window();
 
@@ -89,7 +91,8 @@ protected:
 
 private:
     // Counts the window's handlers running; the last one out deletes a disposed window.
-    class DispatchScope {
+    class DispatchScope
+    {
     public:
         explicit DispatchScope(Window& window);
         ~DispatchScope();

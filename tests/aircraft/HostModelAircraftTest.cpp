@@ -30,10 +30,10 @@ struct Case {
 };
 
 const Case mCases[] = {
-    { LAMINAR_C172, "Cessna 172SP", "Laminar C172 XP11", 16 },
-    { JUSTFLIGHT_ARROW, "Piper P28R-201 Arrow III", "JustFlight Arrow XP11", 43 },
-    { JUSTFLIGHT_TURBO_ARROW, "Piper P28R-201T Turbo Arrow", "JustFlight Turbo Arrow XP11", 45 },
-    { JUSTFLIGHT_DR400, "Robin DR400", "JustFlight DR400 XP11", 18 },
+    {LAMINAR_C172, "Cessna 172SP", "Laminar C172 XP11", 16},
+    {JUSTFLIGHT_ARROW, "Piper P28R-201 Arrow III", "JustFlight Arrow XP11", 43},
+    {JUSTFLIGHT_TURBO_ARROW, "Piper P28R-201T Turbo Arrow", "JustFlight Turbo Arrow XP11", 45},
+    {JUSTFLIGHT_DR400, "Robin DR400", "JustFlight DR400 XP11", 18},
 };
 
 // Counts what a visit reaches: the configuration, and any engine model or part.
@@ -114,8 +114,8 @@ TEST_P(HostModelAircraftTest, InitBuildsTheKneeboardOnceAndNothingElse)
     EXPECT_TRUE(settings.get_setting(SettingsId::arrow_correct_pitch));
     EXPECT_EQ(settings.get_int_setting(SettingsId::p_factor_ratio), 100);
     EXPECT_EQ(settings.get_int_setting(SettingsId::pitch_down_on_stall_ratio), 100);
-    for (SettingsId id : { SettingsId::arrow_correct_pitch, SettingsId::p_factor_ratio,
-                           SettingsId::pitch_down_on_stall_ratio }) {
+    for (SettingsId id :
+         {SettingsId::arrow_correct_pitch, SettingsId::p_factor_ratio, SettingsId::pitch_down_on_stall_ratio}) {
         EXPECT_FALSE(settings.is_setting_visible(id));
     }
 }
@@ -136,7 +136,7 @@ TEST_P(HostModelAircraftTest, VisitReachesOnlyTheConfigurationAndFramesWriteOnly
         aircraft->update(0.5f);
     }
     EXPECT_DOUBLE_EQ(aircraft->get_hobbs_seconds(), 50.0);
-    EXPECT_EQ(sim.written_ids(), std::vector<DataId>{ DataId::time_hobbs_time });
+    EXPECT_EQ(sim.written_ids(), std::vector<DataId>{DataId::time_hobbs_time});
     EXPECT_FLOAT_EQ(static_cast<float>(sim.value(DataId::time_hobbs_time)), 50.0f);
     aircraft->on_disable();
 }

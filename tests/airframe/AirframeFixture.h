@@ -62,7 +62,10 @@ protected:
         sim.set_value(DataId::joystick_joy_mapped_axis_avail, index, 1);
         sim.set_value(DataId::joystick_joy_mapped_axis_value, index, value);
     }
-    void set_engine_running(bool running) { sim.set_value(DataId::flightmodel_engine_engn_running, 0, running ? 1 : 0); }
+    void set_engine_running(bool running)
+    {
+        sim.set_value(DataId::flightmodel_engine_engn_running, 0, running ? 1 : 0);
+    }
 
     FakeSimAdapter sim;
     ZYRTest::FakeSoundAdapter sounds;

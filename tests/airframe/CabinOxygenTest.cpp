@@ -27,7 +27,10 @@ public:
 };
 
 double mWallClock = 1.8e9;
-double wall_clock() { return mWallClock; }
+double wall_clock()
+{
+    return mWallClock;
+}
 
 class CabinOxygenTest : public AirframeFixture
 {
@@ -140,10 +143,11 @@ TEST_F(CabinOxygenTest, HypoxiaCreepsInAboveTheSafeAltitude)
     EXPECT_NEAR(hypoxia.get_current_limit_time_s(), 9600, 1);
 
     set_cabin_ft(25000);
-    EXPECT_EQ(message_of(hypoxia),
-              "At the current altitude without oxygen your time of useful consciousness is lower than 20 minutes. The "
-              "more altitude you get the sooner you may start experiencing hypoxia. Descend to a safer altitude or turn "
-              "on the oxygen system (if oxygen is available).");
+    EXPECT_EQ(
+        message_of(hypoxia),
+        "At the current altitude without oxygen your time of useful consciousness is lower than 20 minutes. The "
+        "more altitude you get the sooner you may start experiencing hypoxia. Descend to a safer altitude or turn "
+        "on the oxygen system (if oxygen is available).");
     float t = 0;
     while (hypoxia.get_current_hypoxia_level() <= 0 && t < 400) {
         hypoxia.update(1);

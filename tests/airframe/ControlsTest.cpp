@@ -19,8 +19,7 @@ using namespace ZYR::AirframeTest;
 namespace {
 
 class ControlsTest : public AirframeFixture
-{
-};
+{};
 
 } // namespace
 

@@ -12,7 +12,8 @@ using AirframeSoundTest::SoundedEngine;
 
 namespace {
 
-class EngineLayersTest : public SoundRigFixture {
+class EngineLayersTest : public SoundRigFixture
+{
 protected:
     EngineLayersTest() { adapter.set_value(operation_override_override_engines, 1); }
 
@@ -29,8 +30,8 @@ protected:
         }
     }
 
-    FuelSelector selector { adapter, 0 };
-    SoundedEngine engine { adapter, selector, true };
+    FuelSelector selector{adapter, 0};
+    SoundedEngine engine{adapter, selector, true};
 };
 
 } // namespace
@@ -43,22 +44,22 @@ TEST_F(EngineLayersTest, GainFollowsSpeedAndPowerAndPitchFollowsSpeed)
     sound.set_gain(0.5f);
     sound.set_position(camera, 0.0f, 0.0f, -1.8f);
     sound.set_sound_cones(180.0f, 60.0f, 200.0f);
-    sound.set_rpm_to_gain_linear_interpolation({ { 1000, 0.5f }, { 2000, 1.0f } });
-    sound.set_powerratio_to_gain_linear_interpolation({ { 0, 0.4f }, { 1, 1.0f } });
-    sound.set_rpm_to_pitch_linear_interpolation({ { 1000, 0.6f }, { 2000, 1.2f } });
+    sound.set_rpm_to_gain_linear_interpolation({{1000, 0.5f}, {2000, 1.0f}});
+    sound.set_powerratio_to_gain_linear_interpolation({{0, 0.4f}, {1, 1.0f}});
+    sound.set_rpm_to_pitch_linear_interpolation({{1000, 0.6f}, {2000, 1.2f}});
     struct Case {
         float rpm;
         float hp;
         float gain;
         float pitch;
     } cases[] = {
-        { 1500, 50, 0.8f * 0.5f * 0.75f * 0.7f, 0.9f },
-        { 2000, 100, 0.8f * 0.5f * 1.0f * 1.0f, 1.2f },
-        { 2500, 0, 0.8f * 0.5f * 1.0f * 0.4f, 1.2f },
+        {1500, 50, 0.8f * 0.5f * 0.75f * 0.7f, 0.9f},
+        {2000, 100, 0.8f * 0.5f * 1.0f * 1.0f, 1.2f},
+        {2500, 0, 0.8f * 0.5f * 1.0f * 0.4f, 1.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rpm);
-        run_at(c.rpm, c.hp, { &sound });
+        run_at(c.rpm, c.hp, {&sound});
         const SoundRecord& record = *sounds.find("engine_cruise.wav");
         EXPECT_TRUE(record.playing());
         EXPECT_NEAR(record.al_gain(), c.gain, 1e-5f);
@@ -84,34 +85,34 @@ TEST_F(EngineLayersTest, LayersByRpmBandAndView)
     const std::string cabin = wav("cabin.wav");
     const std::string outside = wav("outside.wav");
     EngineSound idle_layer(adapter, engine, idle.c_str());
-    idle_layer.set_rpm_to_gain_linear_interpolation({ { 900, 1 }, { 1000, 0 } });
+    idle_layer.set_rpm_to_gain_linear_interpolation({{900, 1}, {1000, 0}});
     EngineSound cruise_layer(adapter, engine, cruise.c_str());
-    cruise_layer.set_rpm_to_gain_linear_interpolation({ { 999, 0 }, { 1000, 1 }, { 2000, 1 }, { 2001, 0 } });
+    cruise_layer.set_rpm_to_gain_linear_interpolation({{999, 0}, {1000, 1}, {2000, 1}, {2001, 0}});
     EngineSound cabin_layer(adapter, engine, cabin.c_str());
     cabin_layer.set_internal(true);
     EngineSound outside_layer(adapter, engine, outside.c_str());
     outside_layer.set_internal(false);
-    const std::vector<EngineSound*> layers { &idle_layer, &cruise_layer, &cabin_layer, &outside_layer };
+    const std::vector<EngineSound*> layers{&idle_layer, &cruise_layer, &cabin_layer, &outside_layer};
     struct Case {
         const char* name;
         float rpm;
         bool external;
         std::vector<bool> playing; // idle, cruise, cabin, outside
     } cases[] = {
-        { "stopped", 0, false, { false, false, false, false } },
-        { "idle in the cockpit", 700, false, { true, false, true, false } },
-        { "cruise in the cockpit", 1500, false, { false, true, true, false } },
-        { "cruise outside", 1500, true, { false, true, false, true } },
-        { "above the cruise window", 2400, true, { false, false, false, true } },
-        { "back into it", 1800, true, { false, true, false, true } },
-        { "idle outside", 800, true, { true, false, false, true } },
+        {"stopped", 0, false, {false, false, false, false}},
+        {"idle in the cockpit", 700, false, {true, false, true, false}},
+        {"cruise in the cockpit", 1500, false, {false, true, true, false}},
+        {"cruise outside", 1500, true, {false, true, false, true}},
+        {"above the cruise window", 2400, true, {false, false, false, true}},
+        {"back into it", 1800, true, {false, true, false, true}},
+        {"idle outside", 800, true, {true, false, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         set_view_external(c.external);
         run_at(c.rpm, 30, layers);
         std::vector<bool> playing;
-        for (const char* name : { "idle.wav", "cruise.wav", "cabin.wav", "outside.wav" }) {
+        for (const char* name : {"idle.wav", "cruise.wav", "cabin.wav", "outside.wav"}) {
             playing.push_back(sounds.find(name)->playing());
         }
         EXPECT_EQ(playing, c.playing);
@@ -125,7 +126,7 @@ TEST_F(EngineLayersTest, SilentWhilePausedReplayingOrWithoutTheEngineParts)
 {
     const std::string path = wav("engine_any.wav");
     EngineSound sound(adapter, engine, path.c_str());
-    run_at(1500, 50, { &sound });
+    run_at(1500, 50, {&sound});
     const SoundRecord& record = *sounds.find("engine_any.wav");
     EXPECT_TRUE(record.playing());
     adapter.set_paused(true);

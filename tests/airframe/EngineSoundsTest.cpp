@@ -26,7 +26,8 @@ using namespace AirframeSoundTest;
 
 namespace {
 
-class FixedMonitor : public IStoichiometricMonitor {
+class FixedMonitor : public IStoichiometricMonitor
+{
 public:
     float get_average_sfc_ratio() const override { return ratio; }
     bool has_valid_data() const override { return valid; }
@@ -35,7 +36,8 @@ public:
     bool valid = true;
 };
 
-class FixedCombustion : public ICombustionDataProvider {
+class FixedCombustion : public ICombustionDataProvider
+{
 public:
     float get_sparkling_ratio() const override { return sparkling; }
     float get_backfire_ratio() const override { return backfire; }
@@ -56,7 +58,8 @@ struct Shot {
     }
 };
 
-class EngineSoundsTest : public SoundRigFixture {
+class EngineSoundsTest : public SoundRigFixture
+{
 protected:
     EngineSoundsTest()
     {
@@ -88,7 +91,8 @@ protected:
             for (std::size_t i = 0; i < names.size(); ++i) {
                 const SoundRecord* record = sounds.find(names[i]);
                 if (record != nullptr && record->plays > seen[record]) {
-                    shots.push_back({ adapter.get_elapsed_time() - start, static_cast<int>(i), record->pitch, record->gain });
+                    shots.push_back(
+                        {adapter.get_elapsed_time() - start, static_cast<int>(i), record->pitch, record->gain});
                 }
                 if (record != nullptr) {
                     seen[record] = record->plays;
@@ -133,10 +137,10 @@ TEST_F(EngineSoundsTest, FuselageResonanceOnThePassThroughTheBand)
         bool playing;
         float gain;
     } start_up[] = {
-        { 0, false, 0.1f },
-        { 149, false, 0.1f },
-        { 300, true, 0.1f },   // the gain of the way up stays inside the band
-        { 600, true, 0.3f },   // past the band: the shut-down gain, the shudder runs out
+        {0, false, 0.1f},
+        {149, false, 0.1f},
+        {300, true, 0.1f}, // the gain of the way up stays inside the band
+        {600, true, 0.3f}, // past the band: the shut-down gain, the shudder runs out
     };
     for (const Step& s : start_up) {
         SCOPED_TRACE(s.rpm);
@@ -174,7 +178,7 @@ TEST_F(EngineSoundsTest, FuselageResonanceWithEqualEdgesNeverPlays)
     resonance.set_resonance_min_rpm(300);
     resonance.set_resonance_max_rpm(300);
     resonance.set_resonance_shutdown_gain(0.0f);
-    for (float rpm : { 0.0f, 300.0f, 301.0f }) {
+    for (float rpm : {0.0f, 300.0f, 301.0f}) {
         engine_rpm(rpm);
         resonance.update(0.02f);
         EXPECT_FALSE(sounds.find("fuselage_resonance.wav")->playing()) << rpm;
@@ -196,12 +200,9 @@ TEST_F(EngineSoundsTest, BackfireBangsOnlyWhenTheMixtureIsRichAndTheEngineRuns)
         bool replay;
         bool bangs;
     } cases[] = {
-        { "far too rich", 20, true, false, false, true },
-        { "just above the minimum", 4.01f, true, false, false, true },
-        { "at the minimum", 4, true, false, false, false },
-        { "engine stopped", 20, false, false, false, false },
-        { "paused", 20, true, true, false, false },
-        { "replay", 20, true, false, true, false },
+        {"far too rich", 20, true, false, false, true},   {"just above the minimum", 4.01f, true, false, false, true},
+        {"at the minimum", 4, true, false, false, false}, {"engine stopped", 20, false, false, false, false},
+        {"paused", 20, true, true, false, false},         {"replay", 20, true, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,11 +243,11 @@ TEST_F(EngineSoundsTest, BackfireGainPitchAndIntervals)
         float gain;
         double longest_gap;
     } cases[] = {
-        { "richest, in the cockpit", 12, 20, 25, false, 0.07f * 0.8f * 0.5f, 12.5 },
-        { "richest, outside", 12, 20, 20, true, 0.8f * 0.5f, 12.5 },
-        { "just above the minimum", 12, 20, 12.1f, true, 0.8f * 0.5f, 22.5 },
+        {"richest, in the cockpit", 12, 20, 25, false, 0.07f * 0.8f * 0.5f, 12.5},
+        {"richest, outside", 12, 20, 20, true, 0.8f * 0.5f, 12.5},
+        {"just above the minimum", 12, 20, 12.1f, true, 0.8f * 0.5f, 22.5},
         // Equal bounds are a step: above the bound it bangs at the richest rate.
-        { "equal bounds", 12, 12, 12.5f, true, 0.8f * 0.5f, 12.5 },
+        {"equal bounds", 12, 12, 12.5f, true, 0.8f * 0.5f, 12.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,11 +357,11 @@ TEST_F(EngineSoundsTest, StartupPopsWhileCrankingWithFuel)
         bool pops;
         float gain;
     } cases[] = {
-        { "cranking in the cockpit", 120, 1, false, true, 0.2f * 0.5f * 0.3f },
-        { "cranking outside", 120, 2, true, true, 0.2f * 0.5f },
-        { "no backfire", 120, 0, true, false, 0 },
-        { "barely turning", 10, 1, true, false, 0 },
-        { "too fast for cranking", 200, 1, true, false, 0 },
+        {"cranking in the cockpit", 120, 1, false, true, 0.2f * 0.5f * 0.3f},
+        {"cranking outside", 120, 2, true, true, 0.2f * 0.5f},
+        {"no backfire", 120, 0, true, false, 0},
+        {"barely turning", 10, 1, true, false, 0},
+        {"too fast for cranking", 200, 1, true, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -486,9 +487,9 @@ TEST_F(EngineSoundsTest, CoolingTicksAfterShutDown)
         double to;
         bool ticks;
     } windows[] = {
-        { "the first minute", 0, 60, false },
-        { "from the third to the fifth minute", 180, 300, true },
-        { "after half an hour", 1800, 1900, false },
+        {"the first minute", 0, 60, false},
+        {"from the third to the fifth minute", 180, 300, true},
+        {"after half an hour", 1800, 1900, false},
     };
     const double shutdown = clock;
     for (const Window& w : windows) {
@@ -567,8 +568,8 @@ TEST_F(EngineSoundsTest, WithoutASoundLayerNothingIsMadeOrLogged)
     TurbulentWindSound window(adapter, ratio);
     ProviderControlledSound provider(adapter, sound_path("any.wav").c_str());
     RatioTriggeredSound trigger(adapter, sound_path("click.wav").c_str(), ratio);
-    std::vector<IUpdate*> parts { &backfire, &startup, &cooling, &resonance, &stream, &window, &provider, &trigger };
-    for (float rpm : { 0.0f, 120.0f, 350.0f, 2000.0f, 0.0f }) {
+    std::vector<IUpdate*> parts{&backfire, &startup, &cooling, &resonance, &stream, &window, &provider, &trigger};
+    for (float rpm : {0.0f, 120.0f, 350.0f, 2000.0f, 0.0f}) {
         engine_rpm(rpm);
         for (int i = 0; i < 20; ++i) {
             adapter.advance_time(0.1);

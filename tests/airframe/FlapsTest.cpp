@@ -144,7 +144,8 @@ TEST_F(FlapsTest, ContinuousFlapsAreCappedAndDragged)
     EXPECT_EQ(sim.published_name(CommandId::continuous_flaps_neutral), "tavermond/zyr/controls/flaps_neutral");
     sim.set_value(kDeploy, 0.8);
     continuous.update(0.1f);
-    EXPECT_EQ(sim.fire(CommandId::continuous_flaps_down, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_CONTINUE_HOST);
+    EXPECT_EQ(sim.fire(CommandId::continuous_flaps_down, ISimAdapter::COMMAND_BEGIN),
+              ISimAdapter::COMMAND_CONTINUE_HOST);
     EXPECT_EQ(sim.call_count(FakeSimAdapter::CallKind::start, CommandId::flight_controls_flaps_down), 1);
     const int writes = sim.write_count(kDeploy);
     continuous.update(1.0f);

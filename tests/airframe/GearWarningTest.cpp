@@ -140,7 +140,8 @@ TEST_F(GearWarningTest, LightsAndTheirTests)
 {
     FixedRule red;
     GearIndicatorLights lights(sim, power, red);
-    EXPECT_EQ(sim.published_name(CommandId::gear_lights_test_1), "tavermond/zyr/landinggear/indicatorlights/test_green");
+    EXPECT_EQ(sim.published_name(CommandId::gear_lights_test_1),
+              "tavermond/zyr/landinggear/indicatorlights/test_green");
     EXPECT_EQ(sim.published_name(CommandId::gear_lights_test_4),
               "tavermond/zyr/landinggear/indicatorlights/test_left_green");
     sim.set_array(kDeploy, {1, 0.5, 1});
@@ -355,8 +356,9 @@ TEST_F(GearWarningTest, GearTips)
     EXPECT_EQ(message_of(overspeed), "");
     EXPECT_EQ(message_of(safe),
               "Even if the maximum operating speed for the landing gear is 140 KIAS, do not operate it above 120 KIAS");
-    EXPECT_EQ(message_of(side), "Avoid to operate the gear while turning or you may damage the gear doors. Keep the "
-                                "airplane straight and coordinated while lowering the landing gear.");
+    EXPECT_EQ(message_of(side),
+              "Avoid to operate the gear while turning or you may damage the gear doors. Keep the "
+              "airplane straight and coordinated while lowering the landing gear.");
     EXPECT_EQ(message_of(rotation), "Remember to tap the brakes before raising the landing gear.");
     EXPECT_EQ(side.get_message_type(), 3);
     // The operation tip goes as the gear stops; the others stay for 20 s.

@@ -13,7 +13,11 @@ namespace {
 class FixedRequest : public IGroundLockingRequest
 {
 public:
-    FixedRequest(float right, float left) : right(right), left(left) {}
+    FixedRequest(float right, float left)
+        : right(right)
+        , left(left)
+    {
+    }
     float get_right_ground_locking_request_ratio() const override
     {
         ++reads;
@@ -41,9 +45,9 @@ protected:
     }
     int writes() const
     {
-        return sim.write_count(DataId::flightmodel_forces_faxil_plug_acf)
-            + sim.write_count(DataId::flightmodel_forces_n_plug_acf)
-            + sim.write_count(DataId::flightmodel_forces_m_plug_acf);
+        return sim.write_count(DataId::flightmodel_forces_faxil_plug_acf) +
+            sim.write_count(DataId::flightmodel_forces_n_plug_acf) +
+            sim.write_count(DataId::flightmodel_forces_m_plug_acf);
     }
 
     GroundLocker locker{sim};
@@ -105,8 +109,8 @@ TEST_F(GroundLockerTest, HoldsOnlyLowAndSlowAndRunning)
         bool paused, replay, held;
     };
     const Case cases[] = {
-        {5.0f, 0, false, false, true},    {5.01f, 0, false, false, false}, {0, 9.99f, false, false, true},
-        {0, 10.0f, false, false, false},  {0, 0, true, false, false},      {0, 0, false, true, false},
+        {5.0f, 0, false, false, true},   {5.01f, 0, false, false, false}, {0, 9.99f, false, false, true},
+        {0, 10.0f, false, false, false}, {0, 0, true, false, false},      {0, 0, false, true, false},
     };
     for (const Case& c : cases) {
         sim.set_value(DataId::flightmodel_position_y_agl, c.agl);

@@ -96,8 +96,9 @@ TEST_F(PitotTest, TakeOffWithTheCoverShowsTheTip)
     EXPECT_EQ(message_of(tip), "");
     sim.set_value(DataId::flightmodel_position_groundspeed, 21);
     tip.update(0.1f);
-    EXPECT_EQ(message_of(tip), "You're taking off with the pitot cover up. Your airspeed indicator won't work! Go into "
-                               "walkaround mode and remove the pitot cover.");
+    EXPECT_EQ(message_of(tip),
+              "You're taking off with the pitot cover up. Your airspeed indicator won't work! Go into "
+              "walkaround mode and remove the pitot cover.");
     sim.advance_time(19.9);
     EXPECT_NE(message_of(tip), "");
     sim.advance_time(0.2);
@@ -136,7 +137,8 @@ TEST_F(PitotTest, SavesCoverAndAlternateStatic)
 
 TEST_F(CanopyTest, OpensInTwoSecondsWithItsSounds)
 {
-    EXPECT_EQ(sim.fire(CommandId::flight_controls_door_open_1, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_HANDLED);
+    EXPECT_EQ(sim.fire(CommandId::flight_controls_door_open_1, ISimAdapter::COMMAND_BEGIN),
+              ISimAdapter::COMMAND_HANDLED);
     canopy.update(0.1f);
     ZYRTest::FakeSound* handle_open = sounds.find("canopy_handle_open.wav");
     ZYRTest::FakeSound* open = sounds.find("canopy_open.wav");

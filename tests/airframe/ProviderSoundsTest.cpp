@@ -12,7 +12,8 @@ using namespace AirframeSoundTest;
 
 namespace {
 
-class ProviderSoundsTest : public SoundRigFixture {
+class ProviderSoundsTest : public SoundRigFixture
+{
 protected:
     RatioProvider ratio(float value)
     {
@@ -35,12 +36,12 @@ TEST_F(ProviderSoundsTest, GainIsTheProductOfItsProvidersAndTheHostVolume)
         float master;
         float expected;
     } cases[] = {
-        { "no providers play at the volume", {}, 0.8f, false, 0.0f, 0.8f },
-        { "providers multiply", { 0.5f, 0.5f }, 1.0f, false, 0.0f, 0.25f },
-        { "the outside model's master volume", { 0.5f }, 0.8f, true, 0.5f, 0.2f },
-        { "a gain above 1 is limited", { 3.0f }, 1.0f, false, 0.0f, 1.0f },
-        { "a provider at 0 stops it", { 0.7f, 0.0f }, 1.0f, false, 0.0f, 0.0f },
-        { "the host volume slider at 0 stops it", { 1.0f }, 0.0f, false, 0.0f, 0.0f },
+        {"no providers play at the volume", {}, 0.8f, false, 0.0f, 0.8f},
+        {"providers multiply", {0.5f, 0.5f}, 1.0f, false, 0.0f, 0.25f},
+        {"the outside model's master volume", {0.5f}, 0.8f, true, 0.5f, 0.2f},
+        {"a gain above 1 is limited", {3.0f}, 1.0f, false, 0.0f, 1.0f},
+        {"a provider at 0 stops it", {0.7f, 0.0f}, 1.0f, false, 0.0f, 0.0f},
+        {"the host volume slider at 0 stops it", {1.0f}, 0.0f, false, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +76,7 @@ TEST_F(ProviderSoundsTest, GainIsTheProductOfItsProvidersAndTheHostVolume)
 TEST_F(ProviderSoundsTest, MotorGainFollowsTheFasterEngine)
 {
     const std::string path = wav("motor.wav");
-    float rpm[2] = { 500.0f, 900.0f };
+    float rpm[2] = {500.0f, 900.0f};
     LambdaRatioProvider fade([&] { return std::max(0.0f, 1.0f - std::max(rpm[0], rpm[1]) / 1000.0f); });
     RatioProvider max_gain = ratio(0.6f);
     adapter.set_value(operation_sound_engine_volume_ratio, 0.5);
@@ -125,13 +126,13 @@ TEST_F(ProviderSoundsTest, ViewFlagsPauseAndReplayStopTheSound)
         bool replay;
         bool plays;
     } cases[] = {
-        { "cockpit sound in the cockpit", true, false, false, false, false, true },
-        { "cockpit sound outside", true, false, true, false, false, false },
-        { "outside sound outside", false, true, true, false, false, true },
-        { "outside sound in the cockpit", false, true, false, false, false, false },
-        { "neither view", false, false, false, false, false, false },
-        { "paused", true, true, false, true, false, false },
-        { "replay", true, true, true, false, true, false },
+        {"cockpit sound in the cockpit", true, false, false, false, false, true},
+        {"cockpit sound outside", true, false, true, false, false, false},
+        {"outside sound outside", false, true, true, false, false, true},
+        {"outside sound in the cockpit", false, true, false, false, false, false},
+        {"neither view", false, false, false, false, false, false},
+        {"paused", true, true, false, true, false, false},
+        {"replay", true, true, true, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,12 +218,12 @@ TEST_F(ProviderSoundsTest, TriggeredSoundPlaysOnTheEdgesOnly)
         int on_plays;
         float last_pitch;
     } cases[] = {
-        { "0, 0.5, 1 plays at the step to 1", { 0.0f, 0.5f, 1.0f }, 1, 1.1f },
-        { "already at 1 at the first update", { 1.0f }, 1, 1.1f },
-        { "staying between 0 and 1", { 0.2f, 0.8f, 0.3f, 0.9f }, 0, -1.0f },
-        { "0 at the first update", { 0.0f, 0.0f }, 0, -1.0f },
+        {"0, 0.5, 1 plays at the step to 1", {0.0f, 0.5f, 1.0f}, 1, 1.1f},
+        {"already at 1 at the first update", {1.0f}, 1, 1.1f},
+        {"staying between 0 and 1", {0.2f, 0.8f, 0.3f, 0.9f}, 0, -1.0f},
+        {"0 at the first update", {0.0f, 0.0f}, 0, -1.0f},
         // One sound only: the fall plays it lower; the rise was still playing, so only it is heard.
-        { "1, 0.4, 0 falls", { 1.0f, 0.4f, 0.0f }, 1, 1.1f },
+        {"1, 0.4, 0 falls", {1.0f, 0.4f, 0.0f}, 1, 1.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,9 +286,9 @@ TEST_F(ProviderSoundsTest, TriggeredGainWhileEnginesRun)
         std::vector<double> running;
         float expected;
     } cases[] = {
-        { "second engine runs", 0.3f, { 0, 1 }, 0.3f * 0.5f },
-        { "no engine runs", 0.3f, { 0, 0 }, 0.5f },
-        { "a factor above 1 changes nothing", 1.5f, { 1, 1 }, 0.5f },
+        {"second engine runs", 0.3f, {0, 1}, 0.3f * 0.5f},
+        {"no engine runs", 0.3f, {0, 0}, 0.5f},
+        {"a factor above 1 changes nothing", 1.5f, {1, 1}, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,19 +342,20 @@ TEST_F(ProviderSoundsTest, IntDatarefClicks)
         int plays;
         float pitch;
     } cases[] = {
-        { "off to on clicks once", -1, 0, 1, { 0, 1, 1 }, 1, 1.0f },
-        { "a value past on reads as on", -1, 0, 1, { 0, 2 }, 1, 1.0f },
-        { "an array element", 2, 0, 1, { 0, 1 }, 1, 1.0f },
+        {"off to on clicks once", -1, 0, 1, {0, 1, 1}, 1, 1.0f},
+        {"a value past on reads as on", -1, 0, 1, {0, 2}, 1, 1.0f},
+        {"an array element", 2, 0, 1, {0, 1}, 1, 1.0f},
         // Off and on alike: a step at that value, not a division by zero.
-        { "equal values make a step", -1, 3, 3, { 3, 4 }, 1, 1.0f },
-        { "back to off clicks lower", -1, 0, 2, { 1, 0 }, 1, 0.85f },
+        {"equal values make a step", -1, 3, 3, {3, 4}, 1, 1.0f},
+        {"back to off clicks lower", -1, 0, 2, {1, 0}, 1, 0.85f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<RatioTriggeredSound> sound = c.index < 0
-            ? RatioTriggeredSound::from_int_dataref(adapter, on.c_str(), cockpit2_switches_avionics_power_on, c.off, c.on)
+            ? RatioTriggeredSound::from_int_dataref(adapter, on.c_str(), cockpit2_switches_avionics_power_on, c.off,
+                                                    c.on)
             : RatioTriggeredSound::from_int_v_dataref(adapter, on.c_str(), cockpit2_switches_avionics_power_on, c.index,
-                c.off, c.on);
+                                                      c.off, c.on);
         for (int value : c.values) {
             if (c.index < 0) {
                 adapter.set_value(cockpit2_switches_avionics_power_on, value);

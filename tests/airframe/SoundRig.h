@@ -43,7 +43,8 @@ struct SoundRecord {
 };
 
 // Passes every call on to the OpenAL sound and writes it down.
-class RecordingSound : public ZYR::ISound {
+class RecordingSound : public ZYR::ISound
+{
 public:
     RecordingSound(ZYR::ISound* inner, SoundRecord& record)
         : mInner(inner)
@@ -124,7 +125,8 @@ private:
 };
 
 // The OpenAL sound layer with a record of every sound made through it.
-class RecordingSounds : public ZYR::ISoundAdapter {
+class RecordingSounds : public ZYR::ISoundAdapter
+{
 public:
     explicit RecordingSounds(ZYR::ISimAdapter& adapter)
         : mReal(adapter)
@@ -150,7 +152,8 @@ public:
     const SoundRecord* find(const std::string& name) const
     {
         for (auto it = mRecords.rbegin(); it != mRecords.rend(); ++it) {
-            if (it->path.size() >= name.size() && it->path.compare(it->path.size() - name.size(), name.size(), name) == 0) {
+            if (it->path.size() >= name.size() &&
+                it->path.compare(it->path.size() - name.size(), name.size(), name) == 0) {
                 return &*it;
             }
         }
@@ -160,8 +163,8 @@ public:
     {
         int n = 0;
         for (const SoundRecord& record : mRecords) {
-            n += record.path.size() >= name.size()
-                && record.path.compare(record.path.size() - name.size(), name.size(), name) == 0;
+            n += record.path.size() >= name.size() &&
+                record.path.compare(record.path.size() - name.size(), name.size(), name) == 0;
         }
         return n;
     }
@@ -174,7 +177,8 @@ private:
 
 // A host with sound, a package sound folder in a temporary folder, a camera and the
 // recorded OpenAL sound layer on its null back end.
-class SoundRigFixture : public SoundTest::SoundFixture {
+class SoundRigFixture : public SoundTest::SoundFixture
+{
 protected:
     SoundRigFixture()
     {
@@ -207,8 +211,8 @@ protected:
     void set_replay(bool on) { adapter.set_value(ZYR::operation_prefs_replay_mode, on ? 1 : 0); }
 
     SoundTest::FakeCamera camera;
-    ZYRTest::PackageFiles files { folder.path() };
-    RecordingSounds sounds { adapter };
+    ZYRTest::PackageFiles files{folder.path()};
+    RecordingSounds sounds{adapter};
 };
 
 } // namespace AirframeSoundTest

@@ -13,7 +13,8 @@ using namespace ZYR;
 constexpr float RATED_HP = 100.0f;
 
 // An engine model with only the two parts its sounds read; its power is set in hp.
-class SoundedEngine : public EngineConfiguration {
+class SoundedEngine : public EngineConfiguration
+{
 public:
     SoundedEngine(ISimAdapter& adapter, const FuelSelector& selector, bool with_parts)
         : EngineConfiguration(adapter, selector, 0, 0, 0)

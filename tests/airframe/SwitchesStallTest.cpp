@@ -138,7 +138,8 @@ TEST_F(SwitchesStallTest, ManualSwitchValuesAndCallback)
     seat.add_name_value("Left", 0);
     seat.add_name_value("Right", 1, 0.2f, 0.8f);
     std::string calls;
-    seat.set_onchange_callback([&calls](int index, int value) { calls += std::to_string(index) + ":" + std::to_string(value) + ";"; });
+    seat.set_onchange_callback(
+        [&calls](int index, int value) { calls += std::to_string(index) + ":" + std::to_string(value) + ";"; });
     seat.next();
     EXPECT_EQ(calls, "1:1;");
     EXPECT_FLOAT_EQ(seat.get_current_float_value(1), 0.8f);

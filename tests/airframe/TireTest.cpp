@@ -72,7 +72,8 @@ TEST_F(TireTest, IdentityAndChocks)
         EXPECT_FLOAT_EQ(chocked.get_left_ground_locking_request_ratio(), c.left) << c.name;
         EXPECT_FLOAT_EQ(chocked.get_right_ground_locking_request_ratio(), c.right) << c.name;
         chocked.set_chock_visible(false);
-        EXPECT_FLOAT_EQ(chocked.get_left_ground_locking_request_ratio() + chocked.get_right_ground_locking_request_ratio(), 0);
+        EXPECT_FLOAT_EQ(
+            chocked.get_left_ground_locking_request_ratio() + chocked.get_right_ground_locking_request_ratio(), 0);
     }
     Tire bare(sim, TIRE_LEFT, kFailure, 0, false);
     bare.set_chock_visible(true);
@@ -236,13 +237,15 @@ TEST_F(TireTest, ChirpsOnTouchingAHardSurface)
 TEST_F(TireTest, ChocksTip)
 {
     WalkAround walkaround(sim);
-    TiresChocksTip chocks(tire, [&walkaround] { return walkaround.is_running(); }, sim);
+    TiresChocksTip chocks(
+        tire, [&walkaround] { return walkaround.is_running(); }, sim);
     chocks.update(0.1f);
     EXPECT_EQ(message_of(chocks), "");
     sim.set_value(DataId::cockpit_electrical_battery_on, 1);
     chocks.update(0.1f);
-    EXPECT_EQ(message_of(chocks),
-              "You did not remove the chocks so you won't be able to taxi. Go into walkaround mode and remove the chocks.");
+    EXPECT_EQ(
+        message_of(chocks),
+        "You did not remove the chocks so you won't be able to taxi. Go into walkaround mode and remove the chocks.");
     sim.set_value(DataId::cockpit_electrical_battery_on, 0);
     sim.advance_time(19);
     chocks.update(0.1f);

@@ -187,7 +187,8 @@ TEST_F(TowingTest, BlockersStopTheTowAndAreNamed)
 
     rope.set_enabled(true);
     left.set_chock_visible(true);
-    EXPECT_EQ(message(), "WARNING: You must disable the tiedowns and the chocks before being able to tow the aircraft.");
+    EXPECT_EQ(message(),
+              "WARNING: You must disable the tiedowns and the chocks before being able to tow the aircraft.");
     preheater.shown = true;
     EXPECT_EQ(message(),
               "WARNING: You must disable the tiedowns and the chocks and the preheaters before being able to tow the "
@@ -218,8 +219,8 @@ TEST_F(TowingTest, ParkingBrakeAndChocksHoldFullPower)
         sim.set_value(kAxial, 0);
         brakes.update(0.1f);
         locker.update(0.1f);
-        return sim.value(kAxial) + sim.value(DataId::flightmodel_forces_faxil_prop)
-            + sim.value(DataId::flightmodel_forces_faxil_aero);
+        return sim.value(kAxial) + sim.value(DataId::flightmodel_forces_faxil_prop) +
+            sim.value(DataId::flightmodel_forces_faxil_aero);
     };
     sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1);
     left.set_chock_visible(true);

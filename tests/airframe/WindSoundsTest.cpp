@@ -12,7 +12,8 @@ using namespace AirframeSoundTest;
 
 namespace {
 
-class WindSoundsTest : public SoundRigFixture {
+class WindSoundsTest : public SoundRigFixture
+{
 protected:
     WindSoundsTest()
     {
@@ -26,7 +27,7 @@ protected:
         adapter.set_value(flightmodel_position_indicated_airspeed, ias_kt);
         adapter.set_value(flightmodel2_misc_aoa_angle_degrees, aoa_deg);
     }
-    void prop(float rads) { adapter.set_array(flightmodel_engine_engn_tacrad, { rads }); }
+    void prop(float rads) { adapter.set_array(flightmodel_engine_engn_tacrad, {rads}); }
     // The gust level, read back from the pitch it gives.
     float gust_level(const SoundRecord& record) const { return (record.pitch - 0.8f) / 0.2f; }
 };
@@ -47,13 +48,13 @@ TEST_F(WindSoundsTest, StreamedWindFollowsAirspeedAngleOfAttackAndVolumes)
         float gain;
         float pitch;
     } cases[] = {
-        { "30 kt is below the curve", 30, 0, 11000, 100, 1, 1, 0, 0.0f, 0.8f * 0.946f },
-        { "80 kt level flight", 80, 0, 11000, 100, 1, 1, 0, 0.4f, (0.8f + 0.1f / 3.0f) * 0.946f },
-        { "160 kt at 8 degrees", 160, 8, 11000, 100, 1, 1, 0, 1.0f, 0.9f * 1.05f },
-        { "half wind volume", 160, 8, 11000, 50, 1, 0.8f, 0, 0.4f, 0.9f * 1.05f },
-        { "host sound off", 160, 8, 11000, 100, 0, 1, 0, 0.0f, 0.9f * 1.05f },
-        { "an old host reads the weather volume", 160, 8, 10999, 100, 1, 1, 0.3f, 0.3f, 0.9f * 1.05f },
-        { "a volume above 1 is limited", 160, 8, 11000, 100, 1, 4, 0, 1.0f, 0.9f * 1.05f },
+        {"30 kt is below the curve", 30, 0, 11000, 100, 1, 1, 0, 0.0f, 0.8f * 0.946f},
+        {"80 kt level flight", 80, 0, 11000, 100, 1, 1, 0, 0.4f, (0.8f + 0.1f / 3.0f) * 0.946f},
+        {"160 kt at 8 degrees", 160, 8, 11000, 100, 1, 1, 0, 1.0f, 0.9f * 1.05f},
+        {"half wind volume", 160, 8, 11000, 50, 1, 0.8f, 0, 0.4f, 0.9f * 1.05f},
+        {"host sound off", 160, 8, 11000, 100, 0, 1, 0, 0.0f, 0.9f * 1.05f},
+        {"an old host reads the weather volume", 160, 8, 10999, 100, 1, 1, 0.3f, 0.3f, 0.9f * 1.05f},
+        {"a volume above 1 is limited", 160, 8, 11000, 100, 1, 4, 0, 1.0f, 0.9f * 1.05f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +84,7 @@ TEST_F(WindSoundsTest, StreamedWindMasterVolumeAndReplacedCurve)
     adapter.set_value(valdren_sound_master_volume_knob, 0.5);
     fly(160, 8);
     StreamedWindSound wind(adapter);
-    wind.set_gain_vs_ias_function({ { 20, 0 }, { 60, 0.5f } });
+    wind.set_gain_vs_ias_function({{20, 0}, {60, 0.5f}});
     wind.update(0.02f);
     EXPECT_NEAR(sounds.find("/sounds/wind.wav")->gain, 0.5f * 0.5f, 1e-6f);
     adapter.set_value(valdren_sound_master_volume_knob, 3.0);
@@ -103,9 +104,9 @@ TEST_F(WindSoundsTest, StreamedWindSwingsWithTheYawString)
         float x;
         float z;
     } cases[] = {
-        { "straight", 0.0f, 0.4f, head_z + 0.3f },
-        { "90 degrees", 90.0f, 0.4f - 0.3f, head_z },
-        { "-90 degrees", -90.0f, 0.4f + 0.3f, head_z },
+        {"straight", 0.0f, 0.4f, head_z + 0.3f},
+        {"90 degrees", 90.0f, 0.4f - 0.3f, head_z},
+        {"-90 degrees", -90.0f, 0.4f + 0.3f, head_z},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,27 +153,27 @@ TEST_F(WindSoundsTest, BothWindsStopOutsideAndWhilePausedOrReplaying)
         window.update(0.02f);
     };
     auto playing = [&] {
-        return std::vector<bool> { sounds.find("/sounds/wind.wav")->playing(),
-            sounds.find("/sounds/window_wind.wav")->playing() };
+        return std::vector<bool>{sounds.find("/sounds/wind.wav")->playing(),
+                                 sounds.find("/sounds/window_wind.wav")->playing()};
     };
     update();
-    EXPECT_EQ(playing(), (std::vector<bool> { true, true }));
+    EXPECT_EQ(playing(), (std::vector<bool>{true, true}));
     set_view_external(true);
     update();
-    EXPECT_EQ(playing(), (std::vector<bool> { false, false })) << "outside";
+    EXPECT_EQ(playing(), (std::vector<bool>{false, false})) << "outside";
     set_view_external(false);
     update();
-    EXPECT_EQ(playing(), (std::vector<bool> { true, true })) << "back in the cockpit";
+    EXPECT_EQ(playing(), (std::vector<bool>{true, true})) << "back in the cockpit";
     adapter.set_paused(true);
     update();
-    EXPECT_EQ(playing(), (std::vector<bool> { false, false })) << "paused";
+    EXPECT_EQ(playing(), (std::vector<bool>{false, false})) << "paused";
     adapter.set_paused(false);
     set_replay(true);
     update();
-    EXPECT_EQ(playing(), (std::vector<bool> { false, false })) << "replay";
+    EXPECT_EQ(playing(), (std::vector<bool>{false, false})) << "replay";
     set_replay(false);
     update();
-    EXPECT_EQ(playing(), (std::vector<bool> { true, true }));
+    EXPECT_EQ(playing(), (std::vector<bool>{true, true}));
     stream.on_disable();
     window.on_disable();
 }
@@ -189,15 +190,15 @@ TEST_F(WindSoundsTest, WindowWindByPropellerAndAirspeed)
         bool plays;
         float factor; // gain over gust level
     } cases[] = {
-        { "engines stopped", 0, 100, 50, false, 0 },
-        { "30 rad/s is not enough", 30, 100, 50, false, 0 },
-        { "65 rad/s gives half the engine factor", 65, 50, 50, true, 0.5f },
-        { "twice the reference speed", 150, 100, 50, true, 1.5f },
-        { "a lower reference grows faster", 150, 30, 30, true, 1.0f },
-        { "standing still", 150, 0, 50, true, 0.5f },
+        {"engines stopped", 0, 100, 50, false, 0},
+        {"30 rad/s is not enough", 30, 100, 50, false, 0},
+        {"65 rad/s gives half the engine factor", 65, 50, 50, true, 0.5f},
+        {"twice the reference speed", 150, 100, 50, true, 1.5f},
+        {"a lower reference grows faster", 150, 30, 30, true, 1.0f},
+        {"standing still", 150, 0, 50, true, 0.5f},
         // No reference speed: a step, not a division by zero.
-        { "a reference of 0, moving", 150, 20, 0, true, 1.0f },
-        { "a reference of 0, standing", 150, 0, 0, true, 0.5f },
+        {"a reference of 0, moving", 150, 20, 0, true, 1.0f},
+        {"a reference of 0, standing", 150, 0, 0, true, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

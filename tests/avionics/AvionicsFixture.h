@@ -14,7 +14,10 @@ namespace ZYR::AvionicsTest {
 
 // A power source or signal whose ratio the test sets.
 struct Ratio : IRatioProvider {
-    explicit Ratio(float value = 1.0f) : value(value) {}
+    explicit Ratio(float value = 1.0f)
+        : value(value)
+    {
+    }
     float get_ratioprovider_value() const override { return value; }
     float value;
 };

@@ -32,7 +32,7 @@ TEST_F(BatteryTest, PowerRatioFollowsChargeSwitchAndPoles)
         bool connected;
         float ratio;
     } cases[] = {
-        {80, true, true, 1.0f}, {60, true, true, 0.8f}, {0, true, true, 0.0f},
+        {80, true, true, 1.0f},  {60, true, true, 0.8f},  {0, true, true, 0.0f},
         {80, false, true, 0.0f}, {80, true, false, 0.0f},
     };
     for (const auto& c : cases) {
@@ -55,8 +55,10 @@ TEST_F(BatteryTest, FailureItemByNumber)
         unsigned number;
         DataId failure;
     } cases[] = {
-        {0, DataId::operation_failures_rel_batter0}, {1, DataId::operation_failures_rel_batter1},
-        {7, DataId::operation_failures_rel_batter7}, {9, DataId::operation_failures_rel_batter0},
+        {0, DataId::operation_failures_rel_batter0},
+        {1, DataId::operation_failures_rel_batter1},
+        {7, DataId::operation_failures_rel_batter7},
+        {9, DataId::operation_failures_rel_batter0},
     };
     for (const auto& c : cases) {
         Battery battery(sim, c.number, 100.0f);
@@ -108,7 +110,8 @@ TEST_F(BatteryTest, ToggleCommandIsConsumedEvenWhenIgnored)
     ignoring.set_disable_on_all_batteries_on_command(true);
     battery.on_enable();
     ignoring.on_enable();
-    EXPECT_EQ(sim.fire(CommandId::electrical_batteries_toggle, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_HANDLED);
+    EXPECT_EQ(sim.fire(CommandId::electrical_batteries_toggle, ISimAdapter::COMMAND_BEGIN),
+              ISimAdapter::COMMAND_HANDLED);
     EXPECT_EQ(sim.value(mSwitch, 0), 1.0);
     EXPECT_EQ(sim.value(mSwitch, 1), 0.0);
     for (auto phase : {ISimAdapter::COMMAND_CONTINUE, ISimAdapter::COMMAND_END}) {
@@ -158,8 +161,10 @@ TEST_F(BatteryTest, SelfDischargeOnlyWhileIdleAndDamagesAct)
     struct Case {
         const char* what;
         bool damages, paused, replay, on;
-    } cases[] = {{"damages off", false, false, false, false}, {"paused", true, true, false, false},
-                 {"replay", true, false, true, false}, {"running", true, false, false, true}};
+    } cases[] = {{"damages off", false, false, false, false},
+                 {"paused", true, true, false, false},
+                 {"replay", true, false, true, false},
+                 {"running", true, false, false, true}};
     for (const Case& c : cases) {
         set_damages(c.damages);
         sim.set_paused(c.paused);
@@ -272,8 +277,11 @@ TEST_F(BatteryTest, RechargeJob)
         bool urgent;
         float price;
         unsigned minutes;
-    } cases[] = {{25, true, true, 42, 45}, {0, true, true, 56, 60}, {50, true, false, 28, 30},
-                 {95, false, false, 3, 3}, {100, false, false, 0, 0}};
+    } cases[] = {{25, true, true, 42, 45},
+                 {0, true, true, 56, 60},
+                 {50, true, false, 28, 30},
+                 {95, false, false, 3, 3},
+                 {100, false, false, 0, 0}};
     for (const auto& c : cases) {
         set_charge(c.charge);
         EXPECT_EQ(job.is_available(), c.available) << c.charge;

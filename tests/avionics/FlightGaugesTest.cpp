@@ -14,7 +14,10 @@ namespace ZYR::AvionicsTest {
 namespace {
 
 struct Fixed : IValueProvider {
-    explicit Fixed(float value) : value(value) {}
+    explicit Fixed(float value)
+        : value(value)
+    {
+    }
     float get_valueprovider_value() const override { return value; }
     float value;
 };
@@ -40,7 +43,7 @@ TEST_F(FlightGaugesTest, AirspeedWithAlternateStaticAndSideslip)
     AirspeedIndicator asi(sim);
     const struct {
         float ias, alternate, yaw, shown;
-    } cases[] = {{80, 1, 0, 90}, {80, 1, 15, 78}, {80, 1, -15, 75}, {80, 1, 4, 90},
+    } cases[] = {{80, 1, 0, 90}, {80, 1, 15, 78},    {80, 1, -15, 75}, {80, 1, 4, 90},
                  {45, 1, 0, 45}, {80, 0.05f, 0, 80}, {80, 0.5f, 0, 85}};
     for (const auto& c : cases) {
         air(c.ias, c.alternate, c.yaw);

@@ -43,9 +43,20 @@ struct Level : IAttitudeDataSource {
 // One gauge of each kind this aircraft's panel can have.
 struct Panel : ISystemVisitable {
     explicit Panel(ISimAdapter& sim, const ISimCamera& camera)
-        : asi(sim), altimeter(sim), amps(sim, 0), adi(sim, 0, gyro, level), crown(sim, camera, 0, 0, 0),
-          egt(sim, 0), flaps(sim, 40.0f), ff(sim, 0), fuel(sim, 0, 0, 100.0f), gmeter(sim),
-          max(sim, "engine/max", {}), rmi(sim, power), rpm(sim, 0), vsi(sim)
+        : asi(sim)
+        , altimeter(sim)
+        , amps(sim, 0)
+        , adi(sim, 0, gyro, level)
+        , crown(sim, camera, 0, 0, 0)
+        , egt(sim, 0)
+        , flaps(sim, 40.0f)
+        , ff(sim, 0)
+        , fuel(sim, 0, 0, 100.0f)
+        , gmeter(sim)
+        , max(sim, "engine/max", {})
+        , rmi(sim, power)
+        , rpm(sim, 0)
+        , vsi(sim)
     {
     }
     std::vector<Indicator*> all()

@@ -57,7 +57,10 @@ TEST_F(OvervoltageTest, AlternatorSwitchedWithAvionicsOnFailsAtTheGivenChance)
         float percent;
         bool avionics_on;
         bool fails;
-    } cases[] = {{100.0f, true, true}, {250.0f, true, true}, {0.0f, true, false}, {-5.0f, true, false},
+    } cases[] = {{100.0f, true, true},
+                 {250.0f, true, true},
+                 {0.0f, true, false},
+                 {-5.0f, true, false},
                  {100.0f, false, false}};
     for (const auto& c : cases) {
         engine.running = false;
@@ -150,8 +153,9 @@ TEST_F(OvervoltageTest, AvionicsTipShownTwentySecondsAfterTheAlternatorStops)
     sim.set_elapsed_time(100.0);
     engine.running = false;
     tip.update(0.1f);
-    EXPECT_EQ(message(tip), "Never turn on or off the alternator when the avionics master switch is in the 'on' "
-                            "position or you may damage the radios.");
+    EXPECT_EQ(message(tip),
+              "Never turn on or off the alternator when the avionics master switch is in the 'on' "
+              "position or you may damage the radios.");
     sim.set_elapsed_time(119.9);
     EXPECT_NE(message(tip), "");
     sim.set_elapsed_time(120.0);
@@ -180,8 +184,9 @@ TEST_F(OvervoltageTest, TipsWithdrawnWhileFailing)
     avionics_tip.update(0.1f);
     radio_tip.update(0.1f);
     EXPECT_NE(message(avionics_tip), "");
-    EXPECT_EQ(message(radio_tip), "Never turn on or off the alternator when an avionic component "
-                                  "(com/nav/adf/xpdr radio) power switch is set 'on' or you may damage the radio.");
+    EXPECT_EQ(message(radio_tip),
+              "Never turn on or off the alternator when an avionic component "
+              "(com/nav/adf/xpdr radio) power switch is set 'on' or you may damage the radio.");
     broken.failing = true;
     master->update(0.1f);
     com.update(0.1f);

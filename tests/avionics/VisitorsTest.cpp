@@ -101,11 +101,11 @@ TEST_F(VisitorsTest, PublisherNamesEachItemAfterTheStateId)
     aircraft.battery.set_switch(true);
     EXPECT_EQ(host.ints[battery](), 0);
     EXPECT_FLOAT_EQ(host.floats[load](), aircraft.battery.get_ratioprovider_value());
-    for (const char* name : {"tavermond/zyr/systems.lamp[4]/light", "tavermond/zyr/systems.lamp[4]/glow",
-                             "tavermond/zyr/phosphorus[1]/glow", "tavermond/zyr/systems.PulseLights/light1_spill",
-                             "tavermond/zyr/systems.PulseLights/light2_spill",
-                             "tavermond/zyr/systems.PulseLights/light1_animation",
-                             "tavermond/zyr/systems.PulseLights/light2_brightness"}) {
+    for (const char* name :
+         {"tavermond/zyr/systems.lamp[4]/light", "tavermond/zyr/systems.lamp[4]/glow",
+          "tavermond/zyr/phosphorus[1]/glow", "tavermond/zyr/systems.PulseLights/light1_spill",
+          "tavermond/zyr/systems.PulseLights/light2_spill", "tavermond/zyr/systems.PulseLights/light1_animation",
+          "tavermond/zyr/systems.PulseLights/light2_brightness"}) {
         EXPECT_EQ(host.floats.count(name), 1u) << name;
         EXPECT_EQ(host.writable.count(name), 0u) << name;
     }

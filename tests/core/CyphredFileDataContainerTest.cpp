@@ -17,7 +17,8 @@ namespace {
 using ZYRTest::read_file;
 using ZYRTest::write_file;
 
-class CyphredFileDataContainerTest : public ::testing::Test {
+class CyphredFileDataContainerTest : public ::testing::Test
+{
 protected:
     std::string path(const char* name) const { return dir.path() + "/" + name; }
     ZYRTest::TempDir dir;
@@ -50,8 +51,9 @@ TEST_F(CyphredFileDataContainerTest, ItemLinesAreScrambledWithTheKey)
     ASSERT_TRUE(data.save(path("s.prf").c_str()));
     const std::string content = read_file(path("s.prf"));
     const std::string::size_type items = content.find('\n', 2) + 1;
-    const std::string expected = std::string { scrambled('a', 'x'), scrambled('=', 'y'), scrambled('1', 'z'), '\n',
-        scrambled('b', 'x'), scrambled('=', 'y'), scrambled('z', 'z'), scrambled(' ', 'x'), '\n' };
+    const std::string expected =
+        std::string{scrambled('a', 'x'), scrambled('=', 'y'), scrambled('1', 'z'), '\n', scrambled('b', 'x'),
+                    scrambled('=', 'y'), scrambled('z', 'z'), scrambled(' ', 'x'), '\n'};
     EXPECT_EQ(content.substr(items), expected);
     // Pinned bytes, so that files of earlier runs keep reading.
     EXPECT_EQ(content.substr(items, 4), "#[P\n");
@@ -72,7 +74,7 @@ TEST_F(CyphredFileDataContainerTest, EveryCharacterFromBlankToZRoundTrips)
             all += c;
         }
     }
-    for (const char* key : { "a", "zz", "brindlemoor", "quarrytern", "thornquill" }) {
+    for (const char* key : {"a", "zz", "brindlemoor", "quarrytern", "thornquill"}) {
         CyphredFileDataContainer data(key);
         data.set_string(all.c_str(), all.c_str());
         data.set_string("economy.balance", "12345.6700000000");
@@ -88,7 +90,7 @@ TEST_F(CyphredFileDataContainerTest, EveryCharacterFromBlankToZRoundTrips)
 
 TEST_F(CyphredFileDataContainerTest, CharactersOutsideTheRangeChangeWithOneWarning)
 {
-    const char* lost[] = { "~", "{", "|", "}", "a\tb", "\xc3\xa9" };
+    const char* lost[] = {"~", "{", "|", "}", "a\tb", "\xc3\xa9"};
     for (const char* value : lost) {
         ZYRTest::LogCapture log;
         CyphredFileDataContainer data("quarrytern");
@@ -123,11 +125,11 @@ TEST_F(CyphredFileDataContainerTest, VersionLineDecidesTheWrap)
         std::string items;
     };
     const Case cases[] = {
-        { "version 2", "2\n# header\nrCD}\n", "l=>w\n" },
-        { "no version line", "# header\nrCD}\n", "k<=v\n" },
-        { "a raw line starting with 2 switches the later lines", "# header\nrCD}\n2 anything\nrCD}\n2\n",
-            "k<=v\nl=>w\n" },
-        { "no line feed at the end", "2\n# header\nrCD}", "l=>w\n" },
+        {"version 2", "2\n# header\nrCD}\n", "l=>w\n"},
+        {"no version line", "# header\nrCD}\n", "k<=v\n"},
+        {"a raw line starting with 2 switches the later lines", "# header\nrCD}\n2 anything\nrCD}\n2\n",
+         "k<=v\nl=>w\n"},
+        {"no line feed at the end", "2\n# header\nrCD}", "l=>w\n"},
     };
     for (const Case& c : cases) {
         write_file(path("v.prf"), c.file);
@@ -167,15 +169,15 @@ TEST_F(CyphredFileDataContainerTest, FailuresAndAnEmptyKey)
 TEST(ScrambleKeysTest, DefaultsAreFixedAndSettable)
 {
     ScrambleKeys::reset_keys();
-    const ScrambleKeyId ids[] = { ScrambleKeyId::standalone_economy, ScrambleKeyId::fseconomy,
-        ScrambleKeyId::installation };
+    const ScrambleKeyId ids[] = {ScrambleKeyId::standalone_economy, ScrambleKeyId::fseconomy,
+                                 ScrambleKeyId::installation};
     for (ScrambleKeyId id : ids) {
         EXPECT_EQ(ScrambleKeys::get_key(id), ScrambleKeys::get_default_key(id));
         EXPECT_TRUE(std::regex_match(ScrambleKeys::get_key(id), std::regex("[a-z]+")));
     }
     EXPECT_NE(ScrambleKeys::get_key(ids[0]), ScrambleKeys::get_key(ids[1]));
     EXPECT_NE(ScrambleKeys::get_key(ids[1]), ScrambleKeys::get_key(ids[2]));
-    for (const char* bad : { "", "Upper", "with space", "dig1t" }) {
+    for (const char* bad : {"", "Upper", "with space", "dig1t"}) {
         EXPECT_FALSE(ScrambleKeys::set_key(ScrambleKeyId::fseconomy, bad)) << bad;
     }
     EXPECT_FALSE(ScrambleKeys::set_key(ScrambleKeyId::fseconomy, nullptr));

@@ -137,8 +137,8 @@ TEST_F(DamageAndFailureTest, LowStatusFailureAtItsLevel)
         bool damages;
         bool failing;
     };
-    for (const Case& c : {Case{0.21f, true, false}, Case{0.2f, true, true}, Case{0.0f, true, true},
-                          Case{0.1f, false, false}}) {
+    for (const Case& c :
+         {Case{0.21f, true, false}, Case{0.2f, true, true}, Case{0.0f, true, true}, Case{0.1f, false, false}}) {
         engine.set_status(c.status);
         set_damages(c.damages);
         EXPECT_EQ(failure.is_failing(), c.failing) << c.status;
@@ -163,11 +163,8 @@ TEST_F(DamageAndFailureTest, RandomFailureTripPoints)
         bool failing;
     };
     const Case cases[] = {
-        {1700.5, 1, true, true, false},
-        {1699.9, 1, true, true, true},
-        {1699.9, 1, false, true, false},
-        {1699.9, 1, true, false, false},
-        {2000, 0, false, false, true}, // a dead part fails whatever the settings
+        {1700.5, 1, true, true, false},  {1699.9, 1, true, true, true}, {1699.9, 1, false, true, false},
+        {1699.9, 1, true, false, false}, {2000, 0, false, false, true}, // a dead part fails whatever the settings
     };
     for (const auto& c : cases) {
         engine.set_tbo_h(c.remaining);
@@ -191,9 +188,9 @@ TEST_F(DamageAndFailureTest, RandomFailureDrawUsesTheRange)
     };
     const Case cases[] = {
         {0, 3000, 60000, 50},
-        {56999, 3000, 60000, 999},     // (3000 + 56999) / 60 = 999.98, whole hours
-        {57000, 3000, 60000, 50},      // wraps
-        {123, 10000, 1000000, 168},    // (10000 + 123) / 60
+        {56999, 3000, 60000, 999},  // (3000 + 56999) / 60 = 999.98, whole hours
+        {57000, 3000, 60000, 50},   // wraps
+        {123, 10000, 1000000, 168}, // (10000 + 123) / 60
     };
     for (const auto& c : cases) {
         Random::set_source([&] { return c.draw; });

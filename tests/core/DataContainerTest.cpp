@@ -22,14 +22,14 @@ TEST(DataContainerTest, SettersStoreTheirTextForms)
         const char* text;
     };
     const Case cases[] = {
-        { "int", [](DataContainer& d) { d.set_int("k", -42); }, "-42" },
-        { "float 0.1", [](DataContainer& d) { d.set_float("k", 0.1f); }, "0.100000" },
-        { "float 12.5", [](DataContainer& d) { d.set_float("k", 12.5f); }, "12.500000" },
-        { "double 0.1", [](DataContainer& d) { d.set_double("k", 0.1); }, "0.1000000000" },
-        { "bool true", [](DataContainer& d) { d.set_bool("k", true); }, "1" },
-        { "bool false", [](DataContainer& d) { d.set_bool("k", false); }, "0" },
-        { "text", [](DataContainer& d) { d.set_string("k", "a b=c"); }, "a b=c" },
-        { "null text", [](DataContainer& d) { d.set_string("k", nullptr); }, "" },
+        {"int", [](DataContainer& d) { d.set_int("k", -42); }, "-42"},
+        {"float 0.1", [](DataContainer& d) { d.set_float("k", 0.1f); }, "0.100000"},
+        {"float 12.5", [](DataContainer& d) { d.set_float("k", 12.5f); }, "12.500000"},
+        {"double 0.1", [](DataContainer& d) { d.set_double("k", 0.1); }, "0.1000000000"},
+        {"bool true", [](DataContainer& d) { d.set_bool("k", true); }, "1"},
+        {"bool false", [](DataContainer& d) { d.set_bool("k", false); }, "0"},
+        {"text", [](DataContainer& d) { d.set_string("k", "a b=c"); }, "a b=c"},
+        {"null text", [](DataContainer& d) { d.set_string("k", nullptr); }, ""},
     };
     for (const Case& c : cases) {
         DataContainer data;
@@ -59,17 +59,17 @@ TEST(DataContainerTest, GettersParseTheStoredText)
         bool as_bool;
     };
     const Case cases[] = {
-        { "12.500000", 12, 12.5f, false },
-        { "1", 1, 1.0f, true },
-        { "true", 0, 0.0f, false },
-        { "01", 1, 1.0f, false },
-        { " 1", 1, 1.0f, false },
-        { "12abc", 12, 12.0f, false },
-        { "3.7", 3, 3.7f, false },
-        { "", 0, 0.0f, false },
-        { "-8", -8, -8.0f, false },
-        { "99999999999", INT_MAX, 99999999999.0f, false },
-        { "-99999999999", INT_MIN, -99999999999.0f, false },
+        {"12.500000", 12, 12.5f, false},
+        {"1", 1, 1.0f, true},
+        {"true", 0, 0.0f, false},
+        {"01", 1, 1.0f, false},
+        {" 1", 1, 1.0f, false},
+        {"12abc", 12, 12.0f, false},
+        {"3.7", 3, 3.7f, false},
+        {"", 0, 0.0f, false},
+        {"-8", -8, -8.0f, false},
+        {"99999999999", INT_MAX, 99999999999.0f, false},
+        {"-99999999999", INT_MIN, -99999999999.0f, false},
     };
     for (const Case& c : cases) {
         DataContainer data;
@@ -157,7 +157,7 @@ TEST(DataContainerTest, TextIntoABufferNeverOverruns)
         std::size_t size;
         const char* expected;
     };
-    const Case cases[] = { { 7, "abcdef" }, { 6, "abcde" }, { 1, "" } };
+    const Case cases[] = {{7, "abcdef"}, {6, "abcde"}, {1, ""}};
     for (const Case& c : cases) {
         char buffer[16];
         std::memset(buffer, 'X', sizeof buffer);
@@ -198,9 +198,10 @@ TEST(DataContainerTest, ToStringIntoABuffer)
 }
 
 // Gives tests the loader's way of adding records.
-class LoadedContainer : public DataContainer {
+class LoadedContainer : public DataContainer
+{
 public:
-    void push(const char* key, const char* value) { push_data(std::make_unique<Data>(Data { key, value })); }
+    void push(const char* key, const char* value) { push_data(std::make_unique<Data>(Data{key, value})); }
 };
 
 TEST(DataContainerTest, RepeatedKeysFindTheFirstRecord)

@@ -20,37 +20,46 @@ using ZYRTest::virtual_slot;
 namespace {
 
 // Every kind a visitor can meet.
-#define ZYR_ALL_KINDS(X) \
-    X(AttitudeIndicator) X(AirspeedIndicator) X(AltimeterIndicator) X(FlapsIndicator) \
-    X(MaxValueIndicator) X(ChronoCrown) X(RMI) X(HSI) X(GMeter) X(Amperometer) X(GenericSystem) \
-    X(AutomaticWasteGate) X(Avionics) X(AvionicsComponent) X(BrakingSystem) X(FuelPump) X(WobblePump) \
-    X(HandPrimer) X(DualSpeedFuelPump) X(DualPumpFuelPump) X(Cylinders) X(EngineDescription) \
-    X(StartingBehavior) X(PrimingBehavior) X(Battery) X(FuelSystem) X(FuelFilter) X(FuelFlow) \
-    X(IHarmonicsProvider) X(MixtureHandle) X(MultipleFuelFlowProviders) X(OilSystem) X(Starter) \
-    X(Flaps) X(RudderTrimTab) X(ContinuousModeFlaps) X(StateManager) X(TorqueManager) X(PropGovernor) \
-    X(ThrottleSystem) X(PowerManager) X(VerticalSpeedIndicator) X(NacellesCover) X(PropellerAnimation) \
-    X(Propeller) X(CowlFlapsSystem) X(LandingGear) X(SF260EmergencyLGExtension) \
-    X(ArrowEmergencyLGExtension) X(GearIndicatorLights) X(Lamp) X(Phosphorus) X(Tire) X(TieDown) \
-    X(PitotSystem) X(OxygenSystem) X(PneumaticGyro) X(RPMIndicator) X(EGTIndicator) \
-    X(OilPressureIndicator) X(OilTemperatureIndicator) X(FuelPressureIndicator) X(CHTIndicator) \
-    X(FuelQuantityIndicator) X(FuelFlowIndicator) X(WinterizationKit) X(EnginePreHeater) \
-    X(ElectricFuelFeed) X(VacuumPump) X(StaticElementsManager) X(StoichiometricMonitor) X(SparkPlugs) \
-    X(PropSyncShake) X(IntDatarefSwitch) X(ManualIntDatarefSwitch) X(Egt) X(ITT) \
-    X(AircraftConfiguration) X(EngineConfiguration) X(HypoxiaEffect) X(GearWarningHorn) X(Canopy) \
-    X(Dirt) X(InvertedIgnitionKeys) X(BoosterCoil) X(Carburettor) X(CircuitBreaker) \
-    X(CustomFuelSelector) X(KX165ANavCom) X(KR87Adf) X(KFC225Autopilot) X(GnsLightInterface) \
-    X(DragKnob) X(PressKnob) X(Gma340AudioPanel) X(GTX330Transponder) X(ElectricStallWarning) \
-    X(CessnaPneumaticStallWarning) X(CustomSlider) X(LoadStation) X(PitchTrim) X(CabinVentilation) \
-    X(Belts) X(PilotHeadMovement) X(TurboRpmProvider) X(SuperCharger) X(PulseLights) \
-    X(FuelFlowSpreadsContainer) X(MultipleExhausts) X(InertialSeparator) \
-    X(MultipleSuperChargerController) X(ManifoldPressure) \
+#define ZYR_ALL_KINDS(X)                                                                                               \
+    X(AttitudeIndicator)                                                                                               \
+    X(AirspeedIndicator) X(AltimeterIndicator) X(FlapsIndicator) X(MaxValueIndicator) X(ChronoCrown) X(RMI) X(HSI) X(  \
+        GMeter) X(Amperometer) X(GenericSystem) X(AutomaticWasteGate) X(Avionics) X(AvionicsComponent)                 \
+        X(BrakingSystem) X(FuelPump) X(WobblePump) X(HandPrimer) X(DualSpeedFuelPump) X(DualPumpFuelPump) X(Cylinders) \
+            X(EngineDescription) X(StartingBehavior) X(PrimingBehavior) X(Battery) X(FuelSystem) X(FuelFilter) X(      \
+                FuelFlow) X(IHarmonicsProvider) X(MixtureHandle) X(MultipleFuelFlowProviders) X(OilSystem) X(Starter)  \
+                X(Flaps) X(RudderTrimTab) X(ContinuousModeFlaps) X(StateManager) X(TorqueManager) X(PropGovernor) X(   \
+                    ThrottleSystem) X(PowerManager) X(VerticalSpeedIndicator) X(NacellesCover) X(PropellerAnimation)   \
+                    X(Propeller) X(CowlFlapsSystem) X(LandingGear) X(SF260EmergencyLGExtension) X(                     \
+                        ArrowEmergencyLGExtension) X(GearIndicatorLights) X(Lamp) X(Phosphorus) X(Tire) X(TieDown)     \
+                        X(PitotSystem) X(OxygenSystem) X(PneumaticGyro) X(RPMIndicator) X(EGTIndicator) X(             \
+                            OilPressureIndicator) X(OilTemperatureIndicator) X(FuelPressureIndicator) X(CHTIndicator)  \
+                            X(FuelQuantityIndicator) X(FuelFlowIndicator) X(WinterizationKit) X(EnginePreHeater)       \
+                                X(ElectricFuelFeed) X(VacuumPump) X(StaticElementsManager) X(StoichiometricMonitor)    \
+                                    X(SparkPlugs) X(PropSyncShake) X(IntDatarefSwitch) X(ManualIntDatarefSwitch) X(    \
+                                        Egt) X(ITT) X(AircraftConfiguration) X(EngineConfiguration) X(HypoxiaEffect)   \
+                                        X(GearWarningHorn) X(Canopy) X(Dirt) X(InvertedIgnitionKeys) X(BoosterCoil)    \
+                                            X(Carburettor) X(CircuitBreaker) X(CustomFuelSelector) X(KX165ANavCom)     \
+                                                X(KR87Adf) X(KFC225Autopilot) X(GnsLightInterface) X(DragKnob)         \
+                                                    X(PressKnob) X(Gma340AudioPanel) X(GTX330Transponder)              \
+                                                        X(ElectricStallWarning)                                        \
+                                                            X(CessnaPneumaticStallWarning) X(CustomSlider)             \
+                                                                X(LoadStation) X(PitchTrim) X(CabinVentilation)        \
+                                                                    X(Belts) X(PilotHeadMovement) X(TurboRpmProvider)  \
+                                                                        X(SuperCharger) X(PulseLights)                 \
+                                                                            X(FuelFlowSpreadsContainer) X(             \
+                                                                                MultipleExhausts) X(InertialSeparator) \
+                                                                                X(MultipleSuperChargerController)      \
+                                                                                    X(ManifoldPressure)
 
 // Records the kind of every part it meets.
 class RecordingVisitor : public ISystemVisitor
 {
 public:
-#define ZYR_RECORD(Kind) \
-    void visit(Kind&) override { kinds.push_back(#Kind); }
+#define ZYR_RECORD(Kind)                                                                                               \
+    void visit(Kind&) override                                                                                         \
+    {                                                                                                                  \
+        kinds.push_back(#Kind);                                                                                        \
+    }
     ZYR_ALL_KINDS(ZYR_RECORD)
 #undef ZYR_RECORD
 
@@ -101,20 +110,20 @@ TEST_F(EngineConfigurationTest, OperationsSitInTheirFixedSlots)
         long slot;
         long expected;
     } cases[] = {
-        { "on_enable", virtual_slot(&EngineConfiguration::on_enable), 0 },
-        { "on_disable", virtual_slot(&EngineConfiguration::on_disable), 1 },
-        { "get_name", virtual_slot(&EngineConfiguration::get_name), 4 },
-        { "save_state", virtual_slot(&EngineConfiguration::save_state), 5 },
-        { "load_state", virtual_slot(&EngineConfiguration::load_state), 6 },
-        { "accept", virtual_slot(&EngineConfiguration::accept), 7 },
-        { "update", virtual_slot(&EngineConfiguration::update), 8 },
-        { "is_running", virtual_slot(&EngineConfiguration::is_running), 9 },
-        { "set_preheater", virtual_slot(&EngineConfiguration::set_preheater), 10 },
-        { "set_winterization_kit", virtual_slot(&EngineConfiguration::set_winterization_kit), 11 },
-        { "register_messenger", virtual_slot(&EngineConfiguration::register_messenger), 12 },
-        { "autostart", virtual_slot(&EngineConfiguration::autostart), 13 },
-        { "Configuration::get_name", virtual_slot(&Configuration::get_name), 4 },
-        { "Configuration::update", virtual_slot(&Configuration::update), 8 },
+        {"on_enable", virtual_slot(&EngineConfiguration::on_enable), 0},
+        {"on_disable", virtual_slot(&EngineConfiguration::on_disable), 1},
+        {"get_name", virtual_slot(&EngineConfiguration::get_name), 4},
+        {"save_state", virtual_slot(&EngineConfiguration::save_state), 5},
+        {"load_state", virtual_slot(&EngineConfiguration::load_state), 6},
+        {"accept", virtual_slot(&EngineConfiguration::accept), 7},
+        {"update", virtual_slot(&EngineConfiguration::update), 8},
+        {"is_running", virtual_slot(&EngineConfiguration::is_running), 9},
+        {"set_preheater", virtual_slot(&EngineConfiguration::set_preheater), 10},
+        {"set_winterization_kit", virtual_slot(&EngineConfiguration::set_winterization_kit), 11},
+        {"register_messenger", virtual_slot(&EngineConfiguration::register_messenger), 12},
+        {"autostart", virtual_slot(&EngineConfiguration::autostart), 13},
+        {"Configuration::get_name", virtual_slot(&Configuration::get_name), 4},
+        {"Configuration::update", virtual_slot(&Configuration::update), 8},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.slot, c.expected) << c.name;
@@ -127,7 +136,7 @@ TEST_F(EngineConfigurationTest, FreshEngineVisitsOnlyItsDescription)
     BareEngine engine(sim, selector, 0, 0, 0);
     RecordingVisitor visitor;
     engine.accept(visitor);
-    EXPECT_EQ(visitor.kinds, std::vector<std::string>{ "EngineDescription" });
+    EXPECT_EQ(visitor.kinds, std::vector<std::string>{"EngineDescription"});
 
     EXPECT_STREQ(engine.get_name(), "Engine");
     engine.set_name("Left engine");
@@ -140,7 +149,7 @@ TEST_F(EngineConfigurationTest, SavesAndLoadsOnlyItsDescriptionKeys)
     FuelSelector selector(sim, 1);
     BareEngine engine(sim, selector, 0, 0, 0);
     engine.set_maximum_tbo_h(1500.5f);
-    sim.set_array(DataId::flightmodel_engine_engn_running, { 0, 1 });
+    sim.set_array(DataId::flightmodel_engine_engn_running, {0, 1});
     engine.update(3600);
     description_of(engine).set_status(0.7f);
 
@@ -178,10 +187,10 @@ TEST_F(EngineConfigurationTest, EngineNumberComesFromTheFuelSelector)
     struct Case {
         unsigned first;
         unsigned second;
-    } cases[] = { { 0, 1 }, { 1, 0 } };
+    } cases[] = {{0, 1}, {1, 0}};
     for (const Case& c : cases) {
         FakeSimAdapter host;
-        host.set_array(DataId::flightmodel_engine_engn_running, { 0, 1 });
+        host.set_array(DataId::flightmodel_engine_engn_running, {0, 1});
         FuelSelector first_selector(host, c.first);
         FuelSelector second_selector(host, c.second);
         BareEngine first(host, first_selector, -2.5f, 0.5f, 1.25f);
@@ -191,7 +200,7 @@ TEST_F(EngineConfigurationTest, EngineNumberComesFromTheFuelSelector)
             BareEngine& engine;
             unsigned number;
             float x;
-        } built[] = { { first, c.first, -2.5f }, { second, c.second, 2.5f } };
+        } built[] = {{first, c.first, -2.5f}, {second, c.second, 2.5f}};
         for (const auto& b : built) {
             EXPECT_EQ(b.engine.get_engine_number(), b.number);
             EXPECT_FLOAT_EQ(b.engine.get_x(), b.x);

@@ -17,7 +17,8 @@ using ZYRTest::exists;
 using ZYRTest::read_file;
 using ZYRTest::write_file;
 
-class FileBackupTest : public ::testing::Test {
+class FileBackupTest : public ::testing::Test
+{
 protected:
     void SetUp() override { FileBackup::forget_backups_for_test(); }
     void TearDown() override { FileBackup::forget_backups_for_test(); }
@@ -33,13 +34,13 @@ TEST_F(FileBackupTest, BackupNames)
         std::string name;
     };
     const Case cases[] = {
-        { "/p/status_fseconomy.prf", 1, "/p/status_fseconomy_backup_1.prf" },
-        { "/p/a.b/status.prf", 3, "/p/a.b/status_backup_3.prf" },
-        { "/p/file." + std::string(31, 'e'), 2, "/p/file_backup_2." + std::string(31, 'e') },
-        { "/p/file." + std::string(32, 'e'), 2, "/p/file." + std::string(32, 'e') + "_backup_2" },
-        { ".prf", 1, ".prf_backup_1" },
-        { "noextension", 1, "noextension_backup_1" },
-        { std::string(5000, 'x') + ".prf", 1, std::string(5000, 'x') + "_backup_1.prf" },
+        {"/p/status_fseconomy.prf", 1, "/p/status_fseconomy_backup_1.prf"},
+        {"/p/a.b/status.prf", 3, "/p/a.b/status_backup_3.prf"},
+        {"/p/file." + std::string(31, 'e'), 2, "/p/file_backup_2." + std::string(31, 'e')},
+        {"/p/file." + std::string(32, 'e'), 2, "/p/file." + std::string(32, 'e') + "_backup_2"},
+        {".prf", 1, ".prf_backup_1"},
+        {"noextension", 1, "noextension_backup_1"},
+        {std::string(5000, 'x') + ".prf", 1, std::string(5000, 'x') + "_backup_1.prf"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FileBackup::get_backup_name(c.path.c_str(), c.copy), c.name) << c.path;
@@ -59,8 +60,8 @@ void save_in_run(const std::string& file, const std::string& content, int saves_
 TEST_F(FileBackupTest, RotatesThreeCopiesOncePerRun)
 {
     const std::string file = path("status.prf");
-    const std::string copy[4] = { "", path("status_backup_1.prf"), path("status_backup_2.prf"),
-        path("status_backup_3.prf") };
+    const std::string copy[4] = {"", path("status_backup_1.prf"), path("status_backup_2.prf"),
+                                 path("status_backup_3.prf")};
 
     save_in_run(file, "run 1", 2);
     EXPECT_TRUE(FileBackup::was_backed_up(file.c_str()));

@@ -34,7 +34,8 @@ std::string body_of(const std::string& content, std::string* header = nullptr)
     return end == std::string::npos ? std::string() : content.substr(end + 1);
 }
 
-class FileDataContainerTest : public ::testing::Test {
+class FileDataContainerTest : public ::testing::Test
+{
 protected:
     std::string path(const char* name) const { return dir.path() + "/" + name; }
     ZYRTest::TempDir dir;
@@ -75,20 +76,24 @@ TEST_F(FileDataContainerTest, LoadingQuirks)
         std::string items; // as to_string writes them
     };
     const Case cases[] = {
-        { "the example of blanks, comments and bad lines",
-            "# comment\n\n  key = value  \nnovalue\n=x\nk=\n", "key = value\n=x\nk=\n" },
-        { "CR LF line ends", "a=1\r\nb=2\r\n", "a=1\nb=2\n" },
-        { "no line feed at the end", "a=1\nb=2", "a=1\nb=2\n" },
-        { "a # later in the line", "a#b=c#d\n", "a#b=c#d\n" },
-        { "a comment after blanks", "   # x=1\n\t#y=2\n", "" },
-        { "blanks, tabs and form feeds trimmed", " \t\va=1\f\t \n", "a=1\n" },
-        { "nan becomes 0", "a=nan\nb=-nan\nc=nan  \n", "a=0\nb=0\nc=0\n" },
-        { "other nans stay", "a=NaN\nb=banana\nc= nan\n", "a=NaN\nb=banana\nc= nan\n" },
-        { "a byte-order mark stays in the first key", "\xef\xbb\xbf" "a=1\n", "\xef\xbb\xbf" "a=1\n" },
-        { "a line with a NUL byte is skipped", std::string("a=1\nb=x\0y\nc=3\n", 15), "a=1\nc=3\n" },
-        { "a value with = keeps it", "url=a=b\n", "url=a=b\n" },
-        { "an empty file", "", "" },
-        { "only line feeds", "\n\n\n", "" },
+        {"the example of blanks, comments and bad lines", "# comment\n\n  key = value  \nnovalue\n=x\nk=\n",
+         "key = value\n=x\nk=\n"},
+        {"CR LF line ends", "a=1\r\nb=2\r\n", "a=1\nb=2\n"},
+        {"no line feed at the end", "a=1\nb=2", "a=1\nb=2\n"},
+        {"a # later in the line", "a#b=c#d\n", "a#b=c#d\n"},
+        {"a comment after blanks", "   # x=1\n\t#y=2\n", ""},
+        {"blanks, tabs and form feeds trimmed", " \t\va=1\f\t \n", "a=1\n"},
+        {"nan becomes 0", "a=nan\nb=-nan\nc=nan  \n", "a=0\nb=0\nc=0\n"},
+        {"other nans stay", "a=NaN\nb=banana\nc= nan\n", "a=NaN\nb=banana\nc= nan\n"},
+        {"a byte-order mark stays in the first key",
+         "\xef\xbb\xbf"
+         "a=1\n",
+         "\xef\xbb\xbf"
+         "a=1\n"},
+        {"a line with a NUL byte is skipped", std::string("a=1\nb=x\0y\nc=3\n", 15), "a=1\nc=3\n"},
+        {"a value with = keeps it", "url=a=b\n", "url=a=b\n"},
+        {"an empty file", "", ""},
+        {"only line feeds", "\n\n\n", ""},
     };
     for (const Case& c : cases) {
         write_file(path("q.prf"), c.file);
@@ -190,7 +195,7 @@ TEST_F(FileDataContainerTest, FailedSaveLogsAndLeavesNothingBehind)
     struct Case {
         std::string target;
     };
-    const Case cases[] = { { path("no/such/folder/s.prf") }, { path("folder.prf") }, { "" } };
+    const Case cases[] = {{path("no/such/folder/s.prf")}, {path("folder.prf")}, {""}};
     for (const Case& c : cases) {
         ZYRTest::LogCapture log;
         FileDataContainer data;
@@ -200,7 +205,7 @@ TEST_F(FileDataContainerTest, FailedSaveLogsAndLeavesNothingBehind)
         EXPECT_NE(log.text().find(c.target), std::string::npos) << log.text();
         EXPECT_EQ(log.text().find("hunter2"), std::string::npos) << log.text();
     }
-    EXPECT_EQ(list_folder(dir.path()), std::vector<std::string> { "folder.prf" });
+    EXPECT_EQ(list_folder(dir.path()), std::vector<std::string>{"folder.prf"});
     EXPECT_EQ(read_file(path("folder.prf/inside")), "kept");
 }
 
@@ -212,7 +217,7 @@ TEST_F(FileDataContainerTest, SaveRemovesTheLeftOversOfKilledSaves)
     const struct {
         const char* leftover;
         bool symlink;
-    } cases[] = { { "status.prf.tmp", false }, { "status.prf.tmp", true }, { "status.prf.tmpq7XbZ2", false } };
+    } cases[] = {{"status.prf.tmp", false}, {"status.prf.tmp", true}, {"status.prf.tmpq7XbZ2", false}};
     for (const auto& c : cases) {
         write_file(path("status.prf"), "hours=1\n");
         write_file(path("other.prf.tmpq7XbZ2"), "another file's");
@@ -227,14 +232,15 @@ TEST_F(FileDataContainerTest, SaveRemovesTheLeftOversOfKilledSaves)
         ASSERT_TRUE(data.save(path("status.prf").c_str())) << c.leftover;
         EXPECT_EQ(body_of(read_file(path("status.prf"))), "hours=2\n");
         EXPECT_EQ(list_folder(dir.path()),
-            (std::vector<std::string> { "other.prf.tmpq7XbZ2", "outside", "status.prf", "status.prf.tmp-notes" }))
+                  (std::vector<std::string>{"other.prf.tmpq7XbZ2", "outside", "status.prf", "status.prf.tmp-notes"}))
             << c.leftover;
         EXPECT_EQ(read_file(path("outside")), "kept");
     }
 }
 
 // Lowers the largest file the process may write, so that a save fails at a chosen byte.
-class FileSizeLimit {
+class FileSizeLimit
+{
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -251,7 +257,7 @@ public:
     }
 
 private:
-    rlimit mOld {};
+    rlimit mOld{};
     void (*mOldHandler)(int) = nullptr;
 };
 
@@ -279,7 +285,7 @@ TEST_F(FileDataContainerTest, SaveInterruptedAtAnyByteLeavesTheOldFile)
         }
         ASSERT_FALSE(saved) << "limit " << limit;
         ASSERT_EQ(read_file(target), old_content) << "limit " << limit;
-        ASSERT_EQ(list_folder(dir.path()), std::vector<std::string> { "status.prf" }) << "limit " << limit;
+        ASSERT_EQ(list_folder(dir.path()), std::vector<std::string>{"status.prf"}) << "limit " << limit;
         ASSERT_NE(log.text().find(target), std::string::npos);
     }
     ASSERT_TRUE(new_state.save(target.c_str()));

@@ -9,7 +9,8 @@
 namespace ZYR {
 namespace {
 
-class GeneralSettingsTest : public ::testing::Test {
+class GeneralSettingsTest : public ::testing::Test
+{
 protected:
     void SetUp() override { GeneralSettings::destroy_instance(); }
     void TearDown() override { GeneralSettings::destroy_instance(); }
@@ -25,36 +26,36 @@ TEST_F(GeneralSettingsTest, DefaultsVisibilityAndNames)
         bool visible;
     };
     const Case cases[] = {
-        { damages_on, "damages_on", 1, true },
-        { savestatus_on, "savestatus_on", 1, true },
-        { savewindows_on, "savewindows_on", 0, true },
-        { imperialunits_on, "imperialunits_on", 0, true },
-        { failure_messages_on, "failure_messages_on", 1, true },
-        { tip_messages_on, "tip_messages_on", 1, true },
-        { info_messages_on, "info_messages_on", 1, true },
-        { enable_hypoxia, "enable_hypoxia", 1, true },
-        { hide_menu, "hide_menu", 0, true },
-        { correct_roll, "correct_roll", 0, false },
-        { disable_switch_sounds, "disable_switch_sounds", 0, false },
-        { roll_steering, "roll_steering", 0, true },
-        { smoothbrakes, "smoothbrakes", 1, true },
-        { automatic_differential_brakes, "automatic_differential_brakes", 0, true },
-        { engine_differencies, "engine_differencies", 0, false },
-        { engine_monitor_on, "engine_monitor_on", 0, false },
-        { pilot_use_altimeter_inhg, "pilot_use_altimeter_inhg", 0, false },
-        { copilot_use_altimeter_inhg, "copilot_use_altimeter_inhg", 0, false },
-        { use_carenado_static_elements_panel, "use_carenado_static_elements_panel", 0, false },
-        { advancedsteering, "advancedsteering", 1, true },
-        { advancedrain, "advancedrain", 1, false },
-        { itt_limiter, "itt_limiter", 0, false },
-        { vr_walkaround, "vr_walkaround", 1, true },
-        { sf260_low_fuel_lamp_mode, "sf260_low_fuel_lamp_mode", 1, false },
-        { arrow_correct_pitch, "arrow_correct_pitch", 1, false },
-        { mainmonitorindex, "mainmonitorindex", 0, true },
-        { windvolume, "windvolume", 100, true },
-        { sidemenuoffset, "sidemenuoffset", 0, false },
-        { p_factor_ratio, "p_factor_ratio", 100, false },
-        { pitch_down_on_stall_ratio, "pitch_down_on_stall_ratio", 100, false },
+        {damages_on, "damages_on", 1, true},
+        {savestatus_on, "savestatus_on", 1, true},
+        {savewindows_on, "savewindows_on", 0, true},
+        {imperialunits_on, "imperialunits_on", 0, true},
+        {failure_messages_on, "failure_messages_on", 1, true},
+        {tip_messages_on, "tip_messages_on", 1, true},
+        {info_messages_on, "info_messages_on", 1, true},
+        {enable_hypoxia, "enable_hypoxia", 1, true},
+        {hide_menu, "hide_menu", 0, true},
+        {correct_roll, "correct_roll", 0, false},
+        {disable_switch_sounds, "disable_switch_sounds", 0, false},
+        {roll_steering, "roll_steering", 0, true},
+        {smoothbrakes, "smoothbrakes", 1, true},
+        {automatic_differential_brakes, "automatic_differential_brakes", 0, true},
+        {engine_differencies, "engine_differencies", 0, false},
+        {engine_monitor_on, "engine_monitor_on", 0, false},
+        {pilot_use_altimeter_inhg, "pilot_use_altimeter_inhg", 0, false},
+        {copilot_use_altimeter_inhg, "copilot_use_altimeter_inhg", 0, false},
+        {use_carenado_static_elements_panel, "use_carenado_static_elements_panel", 0, false},
+        {advancedsteering, "advancedsteering", 1, true},
+        {advancedrain, "advancedrain", 1, false},
+        {itt_limiter, "itt_limiter", 0, false},
+        {vr_walkaround, "vr_walkaround", 1, true},
+        {sf260_low_fuel_lamp_mode, "sf260_low_fuel_lamp_mode", 1, false},
+        {arrow_correct_pitch, "arrow_correct_pitch", 1, false},
+        {mainmonitorindex, "mainmonitorindex", 0, true},
+        {windvolume, "windvolume", 100, true},
+        {sidemenuoffset, "sidemenuoffset", 0, false},
+        {p_factor_ratio, "p_factor_ratio", 100, false},
+        {pitch_down_on_stall_ratio, "pitch_down_on_stall_ratio", 100, false},
     };
     for (int i = 0; i < 30; ++i) {
         const Case& c = cases[i];
@@ -85,11 +86,8 @@ TEST_F(GeneralSettingsTest, SettersKeepToTheirTablesAndClampTheWindVolume)
         int stored;
     };
     const Case cases[] = {
-        { windvolume, 250, 100 },
-        { windvolume, -5, 0 },
-        { windvolume, 42, 42 },
-        { p_factor_ratio, 250, 250 },
-        { sidemenuoffset, -30, -30 },
+        {windvolume, 250, 100},     {windvolume, -5, 0},        {windvolume, 42, 42},
+        {p_factor_ratio, 250, 250}, {sidemenuoffset, -30, -30},
     };
     for (const Case& c : cases) {
         settings().set_int_setting(c.id, c.value);
@@ -120,8 +118,8 @@ TEST_F(GeneralSettingsTest, SavesEveryKeyInOrderAndTheHiddenOneOnlyWhenOn)
     std::string expected;
     for (int i = 0; i < 30; ++i) {
         const SettingsId id = static_cast<SettingsId>(i);
-        const std::string value = i < 25 ? (settings().get_setting(id) ? "1" : "0")
-                                         : std::to_string(settings().get_int_setting(id));
+        const std::string value =
+            i < 25 ? (settings().get_setting(id) ? "1" : "0") : std::to_string(settings().get_int_setting(id));
         expected += std::string("generalsettings.") + GeneralSettings::get_setting_name(id) + "=" + value + "\n";
     }
     EXPECT_EQ(saved.to_string(), expected);

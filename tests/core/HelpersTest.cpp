@@ -21,9 +21,10 @@ using namespace ZYR;
 
 TEST(HelpersNumbers, LimitBetweenTestsTheLowerBoundFirst)
 {
-    struct Case { float value, min, max, expected; } cases[] = {
-        { 5, 0, 100, 5 }, { -1, 0, 100, 0 }, { 150, 0, 100, 100 },
-        { -5, 10, 0, 10 }, { 20, 10, 0, 0 }, // min above max
+    struct Case {
+        float value, min, max, expected;
+    } cases[] = {
+        {5, 0, 100, 5}, {-1, 0, 100, 0}, {150, 0, 100, 100}, {-5, 10, 0, 10}, {20, 10, 0, 0}, // min above max
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Helpers::limit_between(c.value, c.min, c.max), c.expected) << c.value;
@@ -71,28 +72,28 @@ TEST(HelpersNumbers, EveryConversionMatchesItsUnits)
         float expected;
         float tolerance;
     } cases[] = {
-        { "inhg_to_hpa", Helpers::inhg_to_hpa, 29.92f, 1013.2f, 0.1f },
-        { "rpm_to_rads", Helpers::rpm_to_rads, 2700.0f, 282.74f, 0.01f },
-        { "rads_to_rpm", Helpers::rads_to_rpm, 282.743f, 2700.0f, 0.01f },
-        { "degc_to_degf", Helpers::degc_to_degf, -40.0f, -40.0f, 1e-4f },
-        { "degf_to_degc", Helpers::degf_to_degc, 32.0f, 0.0f, 1e-4f },
-        { "rad_to_deg", Helpers::rad_to_deg, 3.14159265f, 180.0f, 1e-3f },
-        { "deg_to_rad", Helpers::deg_to_rad, 90.0f, 1.5707963f, 1e-5f },
-        { "m_to_inches", Helpers::m_to_inches, 0.0254f, 1.0f, 1e-5f },
-        { "inches_to_m", Helpers::inches_to_m, 100.0f, 2.54f, 1e-5f },
-        { "lbs_to_kg", Helpers::lbs_to_kg, 100.0f, 45.359236f, 1e-4f },
-        { "kg_to_lbs", Helpers::kg_to_lbs, 45.359236f, 100.0f, 1e-4f },
-        { "usg_to_lt", Helpers::usg_to_lt, 10.0f, 37.8f, 1e-4f },
-        { "lt_to_usg", Helpers::lt_to_usg, 37.8f, 10.0f, 1e-4f },
-        { "impgal_to_usg", Helpers::impgal_to_usg, 10.0f, 12.0095f, 1e-4f },
-        { "pph_to_kgs", Helpers::pph_to_kgs, 7941.6f, 1.0f, 1e-5f },
-        { "kgs_to_pph", Helpers::kgs_to_pph, 0.01f, 79.416f, 1e-3f },
-        { "lbsft_to_nm", Helpers::lbsft_to_nm, 100.0f, 135.582f, 1e-3f },
-        { "ms_to_kts", Helpers::ms_to_kts, 10.0f, 19.4384f, 1e-4f },
-        { "watts_to_hp", Helpers::watts_to_hp, 745.6999f, 1.0f, 1e-6f },
-        { "hp_to_watts", Helpers::hp_to_watts, 180.0f, 134225.98f, 0.05f },
-        { "ft_to_m", Helpers::ft_to_m, 1000.0f, 304.8f, 1e-3f },
-        { "m_to_ft", Helpers::m_to_ft, 304.8f, 1000.0f, 1e-3f },
+        {"inhg_to_hpa", Helpers::inhg_to_hpa, 29.92f, 1013.2f, 0.1f},
+        {"rpm_to_rads", Helpers::rpm_to_rads, 2700.0f, 282.74f, 0.01f},
+        {"rads_to_rpm", Helpers::rads_to_rpm, 282.743f, 2700.0f, 0.01f},
+        {"degc_to_degf", Helpers::degc_to_degf, -40.0f, -40.0f, 1e-4f},
+        {"degf_to_degc", Helpers::degf_to_degc, 32.0f, 0.0f, 1e-4f},
+        {"rad_to_deg", Helpers::rad_to_deg, 3.14159265f, 180.0f, 1e-3f},
+        {"deg_to_rad", Helpers::deg_to_rad, 90.0f, 1.5707963f, 1e-5f},
+        {"m_to_inches", Helpers::m_to_inches, 0.0254f, 1.0f, 1e-5f},
+        {"inches_to_m", Helpers::inches_to_m, 100.0f, 2.54f, 1e-5f},
+        {"lbs_to_kg", Helpers::lbs_to_kg, 100.0f, 45.359236f, 1e-4f},
+        {"kg_to_lbs", Helpers::kg_to_lbs, 45.359236f, 100.0f, 1e-4f},
+        {"usg_to_lt", Helpers::usg_to_lt, 10.0f, 37.8f, 1e-4f},
+        {"lt_to_usg", Helpers::lt_to_usg, 37.8f, 10.0f, 1e-4f},
+        {"impgal_to_usg", Helpers::impgal_to_usg, 10.0f, 12.0095f, 1e-4f},
+        {"pph_to_kgs", Helpers::pph_to_kgs, 7941.6f, 1.0f, 1e-5f},
+        {"kgs_to_pph", Helpers::kgs_to_pph, 0.01f, 79.416f, 1e-3f},
+        {"lbsft_to_nm", Helpers::lbsft_to_nm, 100.0f, 135.582f, 1e-3f},
+        {"ms_to_kts", Helpers::ms_to_kts, 10.0f, 19.4384f, 1e-4f},
+        {"watts_to_hp", Helpers::watts_to_hp, 745.6999f, 1.0f, 1e-6f},
+        {"hp_to_watts", Helpers::hp_to_watts, 180.0f, 134225.98f, 0.05f},
+        {"ft_to_m", Helpers::ft_to_m, 1000.0f, 304.8f, 1e-3f},
+        {"m_to_ft", Helpers::m_to_ft, 304.8f, 1000.0f, 1e-3f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.convert(c.in), c.expected, c.tolerance) << c.name;
@@ -152,8 +153,13 @@ TEST(HelpersOilGrades, LabelsAndIndexes)
 TEST(HelpersTime, FormatsAndClock)
 {
     char text[32];
-    struct Case { float hours; const char* expected; } cases[] = {
-        { 1.5f, "1h 30m" }, { 2.999f, "2h 59m" }, { 0.25f, "0h 15m" },
+    struct Case {
+        float hours;
+        const char* expected;
+    } cases[] = {
+        {1.5f, "1h 30m"},
+        {2.999f, "2h 59m"},
+        {0.25f, "0h 15m"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Helpers::float_to_hm(c.hours, text, sizeof text), static_cast<int>(std::strlen(c.expected)));
@@ -205,7 +211,8 @@ TEST(HelpersStrings, FormatIsNotLimitedByABuffer)
     EXPECT_EQ(Helpers::format("%d-%.1f", 3, 2.25), "3-2.2");
 }
 
-class HelpersFiles : public ::testing::Test {
+class HelpersFiles : public ::testing::Test
+{
 protected:
     ZYRTest::TempDir dir;
     std::string path(const char* name) const { return dir.path() + "/" + name; }
@@ -240,7 +247,7 @@ TEST_F(HelpersFiles, ReadFileTakesOnlyAPlainFileWhole)
     EXPECT_TRUE(Helpers::read_file(path("a.txt").c_str(), read, &broken));
     EXPECT_EQ(read, content);
     EXPECT_FALSE(broken);
-    for (const std::string& other : { path("missing"), path("adir") }) {
+    for (const std::string& other : {path("missing"), path("adir")}) {
         read = "stale";
         EXPECT_FALSE(Helpers::read_file(other.c_str(), read, &broken)) << other;
         EXPECT_EQ(read, "");
@@ -357,12 +364,11 @@ TEST_F(HelpersFiles, DeleteFileRemovesWhatCannotBeOpened)
     EXPECT_NE(::lstat(link.c_str(), &info), 0);
 }
 
-
 TEST(HelpersHost, OnGroundSafe)
 {
     ZYR::FakeSimAdapter sim;
     sim.set_value(DataId::aircraft_engine_acf_num_engines, 2);
-    sim.set_array(DataId::flightmodel_engine_engn_running, { 0, 1 });
+    sim.set_array(DataId::flightmodel_engine_engn_running, {0, 1});
     sim.set_value(DataId::flightmodel_failures_onground_any, 1);
     sim.set_value(DataId::flightmodel_position_groundspeed, 1.5);
     EXPECT_FALSE(Helpers::on_ground_safe(sim));

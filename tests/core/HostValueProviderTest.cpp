@@ -10,8 +10,7 @@ using namespace ZYR::CoreTest;
 namespace {
 
 class HostValueProviderTest : public CoreFixture
-{
-};
+{};
 
 const DataId kSliders = DataId::flightmodel2_misc_custom_slider_ratio;
 
@@ -45,12 +44,7 @@ TEST_F(HostValueProviderTest, ArrayMaximumOverChosenElements)
         float expected;
     };
     const Case cases[] = {
-        {{}, 0},
-        {{3}, 0},
-        {{1, 2}, 0.7f},
-        {{2, 1}, 0.7f},
-        {{3, 1}, 0.2f},
-        {{0, 4}, 1.0f},
+        {{}, 0}, {{3}, 0}, {{1, 2}, 0.7f}, {{2, 1}, 0.7f}, {{3, 1}, 0.2f}, {{0, 4}, 1.0f},
     };
     for (const auto& c : cases) {
         SimvarArrayMaxRatioProvider max(sim, kSliders);

@@ -20,8 +20,8 @@ const DataId kValue = DataId::joystick_joy_mapped_axis_value;
 TEST_F(JoystickHelperTest, HostIndexes)
 {
     const std::pair<int, int> table[] = {
-        {0, -1}, {1, 9}, {2, 28}, {3, 29}, {4, 30}, {5, 31}, {6, 8}, {7, 24}, {8, 25}, {9, 6}, {10, 7},
-        {11, 1}, {12, 3}, {13, 2}, {14, 39}, {15, 57}, {16, 58}, {17, 37}, {18, -1}, {-4, -1},
+        {0, -1}, {1, 9},  {2, 28}, {3, 29}, {4, 30},  {5, 31},  {6, 8},   {7, 24},  {8, 25},  {9, 6},
+        {10, 7}, {11, 1}, {12, 3}, {13, 2}, {14, 39}, {15, 57}, {16, 58}, {17, 37}, {18, -1}, {-4, -1},
     };
     for (const auto& [axis, host] : table) {
         EXPECT_EQ(joystick.joystickaxis_to_int(static_cast<JoystickAxis>(axis)), host) << axis;

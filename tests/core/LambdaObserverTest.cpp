@@ -12,11 +12,9 @@ TEST(LambdaObserverTest, CallsBackOnChangesOnly)
         int calls;          // total after the update
     };
     const Step steps[] = {
-        {1, "", 1},        // the first update always counts
-        {1, "", 1},
-        {2, "", 2},
-        {3, "suspend", 2}, // absorbed while suspended
-        {3, "resume", 2},  // not reported after resume
+        {1, "", 1},                                      // the first update always counts
+        {1, "", 1},       {2, "", 2}, {3, "suspend", 2}, // absorbed while suspended
+        {3, "resume", 2},                                // not reported after resume
         {4, "", 3},
     };
     float value = 0;

@@ -25,7 +25,8 @@ struct RecordingLogger : ILogger {
     }
 };
 
-class LogTest : public ::testing::Test {
+class LogTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -86,9 +87,13 @@ TEST_F(LogTest, TextWithoutSinkIsDroppedAndPrefixStateKept)
 
 TEST_F(LogTest, StreamComposesOnePrefixedLine)
 {
-    Log::log() << "Cannot create directory " << "/tmp/x" << " - Error " << -1 << "\n";
+    Log::log() << "Cannot create directory "
+               << "/tmp/x"
+               << " - Error " << -1 << "\n";
     const std::string all = sink.joined();
-    EXPECT_TRUE(std::regex_match(all, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] Cannot create directory /tmp/x - Error -1\n)"))) << all;
+    EXPECT_TRUE(
+        std::regex_match(all, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] Cannot create directory /tmp/x - Error -1\n)")))
+        << all;
 }
 
 TEST_F(LogTest, TextWithValue)
@@ -112,8 +117,8 @@ TEST_F(LogTest, WorkerLinesArriveWholeFromTheMainThread)
     EXPECT_EQ(sink.joined().find("worker"), std::string::npos);
     Log::log("line\n");
     const std::string all = sink.joined();
-    EXPECT_TRUE(std::regex_match(all,
-        std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] main line\n\[ZYR \d\d:\d\d:\d\d\] from worker 7\n)")))
+    EXPECT_TRUE(std::regex_match(
+        all, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] main line\n\[ZYR \d\d:\d\d:\d\d\] from worker 7\n)")))
         << all;
 }
 

@@ -69,9 +69,9 @@ TEST_F(MaintenanceActionTest, ScheduleRunsOneTransitionPerFrame)
         int done;
     };
     const Step steps[] = {
-        {500, MaintenanceAction::QUEUED, 0},  {999, MaintenanceAction::QUEUED, 0},
+        {500, MaintenanceAction::QUEUED, 0},   {999, MaintenanceAction::QUEUED, 0},
         {1000, MaintenanceAction::IN_WORK, 0}, {4599, MaintenanceAction::IN_WORK, 0},
-        {4600, MaintenanceAction::IDLE, 1},   {9000, MaintenanceAction::IDLE, 1},
+        {4600, MaintenanceAction::IDLE, 1},    {9000, MaintenanceAction::IDLE, 1},
     };
     for (const auto& s : steps) {
         now = s.time;

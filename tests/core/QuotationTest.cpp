@@ -17,7 +17,10 @@ namespace {
 class QuotationTest : public CoreFixture
 {
 protected:
-    QuotationTest() { quotation.set_time_provider([this] { return now; }); }
+    QuotationTest()
+    {
+        quotation.set_time_provider([this] { return now; });
+    }
 
     MaintenanceAction& job(unsigned minutes, float price, unsigned group = 0)
     {

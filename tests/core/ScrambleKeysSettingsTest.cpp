@@ -15,10 +15,10 @@ namespace {
 using ZYRTest::read_file;
 using ZYRTest::write_file;
 
-const ScrambleKeyId mIds[] = { ScrambleKeyId::standalone_economy, ScrambleKeyId::fseconomy,
-    ScrambleKeyId::installation };
+const ScrambleKeyId mIds[] = {ScrambleKeyId::standalone_economy, ScrambleKeyId::fseconomy, ScrambleKeyId::installation};
 
-class ScrambleKeysSettingsTest : public ::testing::Test {
+class ScrambleKeysSettingsTest : public ::testing::Test
+{
 protected:
     void TearDown() override { ScrambleKeys::reset_keys(); }
 
@@ -51,13 +51,13 @@ TEST_F(ScrambleKeysSettingsTest, TheFileSetsOnlyTheKeysItNames)
         const char* fseconomy;
         const char* installation;
     } cases[] = {
-        { "", "brindlemoor", "quarrytern", "thornquill" },
-        { "installation=ownword\n", "brindlemoor", "quarrytern", "ownword" },
-        { "# File saved on Sun Dec 27 10:00:00 2026\nstandalone_economy=abc\nfseconomy=xyz\n", "abc", "xyz",
-            "thornquill" },
-        { "fseconomy=first\nfseconomy=second\n", "brindlemoor", "first", "thornquill" },
-        { "  fseconomy=padded  \r\ninstallation=noend", "brindlemoor", "padded", "noend" },
-        { "default_economy=abc\nFSECONOMY=abc\n", "brindlemoor", "quarrytern", "thornquill" },
+        {"", "brindlemoor", "quarrytern", "thornquill"},
+        {"installation=ownword\n", "brindlemoor", "quarrytern", "ownword"},
+        {"# File saved on Sun Dec 27 10:00:00 2026\nstandalone_economy=abc\nfseconomy=xyz\n", "abc", "xyz",
+         "thornquill"},
+        {"fseconomy=first\nfseconomy=second\n", "brindlemoor", "first", "thornquill"},
+        {"  fseconomy=padded  \r\ninstallation=noend", "brindlemoor", "padded", "noend"},
+        {"default_economy=abc\nFSECONOMY=abc\n", "brindlemoor", "quarrytern", "thornquill"},
     };
     for (const auto& c : cases) {
         ScrambleKeys::load_settings(settings_file(c.content));
@@ -93,8 +93,8 @@ TEST_F(ScrambleKeysSettingsTest, AnOverriddenKeyIsTheOneFilesAreWrittenAndReadWi
 
 TEST_F(ScrambleKeysSettingsTest, AMalformedKeyIsRefusedWithOneLineThatNeverShowsIt)
 {
-    const char* const bad_values[] = { "Brindlemoor", "two words", "secret1", "", "na\xc3\xafve", "dash-ed",
-        "tab\tbed", "nan" };
+    const char* const bad_values[] = {"Brindlemoor",  "two words", "secret1",  "",
+                                      "na\xc3\xafve", "dash-ed",   "tab\tbed", "nan"};
     for (const char* bad : bad_values) {
         ZYRTest::LogCapture log;
         ScrambleKeys::load_settings(settings_file(std::string("fseconomy=") + bad + "\ninstallation=goodword\n"));
@@ -106,7 +106,7 @@ TEST_F(ScrambleKeysSettingsTest, AMalformedKeyIsRefusedWithOneLineThatNeverShows
         EXPECT_NE(lines.find("scramble key fseconomy"), std::string::npos) << lines;
         EXPECT_NE(lines.find(ScrambleKeys::SETTINGS_FILE), std::string::npos) << lines;
         // Neither the refused value nor any key in use reaches the log.
-        for (const std::string& secret : { std::string(bad), std::string("goodword"), std::string("quarrytern") }) {
+        for (const std::string& secret : {std::string(bad), std::string("goodword"), std::string("quarrytern")}) {
             if (!secret.empty()) {
                 EXPECT_EQ(lines.find(secret), std::string::npos) << secret << " in " << lines;
             }

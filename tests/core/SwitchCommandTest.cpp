@@ -39,8 +39,8 @@ TEST_F(SwitchCommandTest, PressesCycleTheValues)
         double written;
     };
     const Press presses[] = {
-        {ISimAdapter::COMMAND_BEGIN, 2},    {ISimAdapter::COMMAND_CONTINUE, 2}, {ISimAdapter::COMMAND_END, 2},
-        {ISimAdapter::COMMAND_BEGIN, 1},    {ISimAdapter::COMMAND_BEGIN, 2},
+        {ISimAdapter::COMMAND_BEGIN, 2}, {ISimAdapter::COMMAND_CONTINUE, 2}, {ISimAdapter::COMMAND_END, 2},
+        {ISimAdapter::COMMAND_BEGIN, 1}, {ISimAdapter::COMMAND_BEGIN, 2},
     };
     for (const auto& p : presses) {
         EXPECT_EQ(sim.fire(kPress, p.phase), ISimAdapter::COMMAND_HANDLED);

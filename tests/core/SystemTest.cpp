@@ -57,10 +57,10 @@ TEST_F(SystemTest, DamagesLowerAndClampStatus)
         float expected;
     };
     const Case cases[] = {
-        {0.005f, {-0.01}, 0.0f},         // clamped, not failing
-        {0.5f, {-0.1, -0.2}, 0.2f},      // in order, all applied
-        {0.5f, {0.3}, 0.5f},             // positive changes are ignored
-        {1.5f, {}, 1.0f},                // a loaded status above 1 is clamped at the next update
+        {0.005f, {-0.01}, 0.0f},    // clamped, not failing
+        {0.5f, {-0.1, -0.2}, 0.2f}, // in order, all applied
+        {0.5f, {0.3}, 0.5f},        // positive changes are ignored
+        {1.5f, {}, 1.0f},           // a loaded status above 1 is clamped at the next update
         {0.8f, {0.0, -0.05}, 0.75f},
     };
     for (const auto& c : cases) {

@@ -110,12 +110,9 @@ TEST_F(SystemVisitorTest, WearOutPresetsDrawTheirValues)
         float status, share, gauge_min, gauge_max;
     };
     const Case cases[] = {
-        {WORNOUT_BRAND_NEW, 7, 1.0f, 0.0f, 0.9f, 1.0f},
-        {WORNOUT_PRIVATE_NEW, 1209, 0.99f, 0.009f, 0.75f, 0.9f},
-        {WORNOUT_PRIVATE_OLD, 300, 0.80f, 0.3f, 0.5f, 0.75f},
-        {WORNOUT_PRIVATE_OLD, 899, 0.99f, 0.599f, 0.5f, 0.75f},
-        {WORNOUT_FLYING_CLUB, 450, 0.70f, 0.5f, 0.5f, 0.75f},
-        {WORNOUT_FLYING_CLUB, 449, 0.99f, 0.949f, 0.5f, 0.75f},
+        {WORNOUT_BRAND_NEW, 7, 1.0f, 0.0f, 0.9f, 1.0f},       {WORNOUT_PRIVATE_NEW, 1209, 0.99f, 0.009f, 0.75f, 0.9f},
+        {WORNOUT_PRIVATE_OLD, 300, 0.80f, 0.3f, 0.5f, 0.75f}, {WORNOUT_PRIVATE_OLD, 899, 0.99f, 0.599f, 0.5f, 0.75f},
+        {WORNOUT_FLYING_CLUB, 450, 0.70f, 0.5f, 0.5f, 0.75f}, {WORNOUT_FLYING_CLUB, 449, 0.99f, 0.949f, 0.5f, 0.75f},
     };
     for (const auto& c : cases) {
         int draws = 0;
@@ -176,7 +173,7 @@ TEST_F(SystemVisitorTest, WearOutGaugeAndLampDraws)
     const Case cases[] = {
         {WORNOUT_BRAND_NEW, {99, 0}, 0.999f, 1.0f},
         {WORNOUT_PRIVATE_NEW, {0, 0, 50, 4}, 0.825f, 0.9f},
-        {WORNOUT_PRIVATE_OLD, {0, 0, 0, 95}, 0.5f, 0.04f},     // one lamp in twenty almost dead
+        {WORNOUT_PRIVATE_OLD, {0, 0, 0, 95}, 0.5f, 0.04f}, // one lamp in twenty almost dead
         {WORNOUT_PRIVATE_OLD, {0, 0, 0, 94, 7}, 0.5f, 0.9f},
         {WORNOUT_FLYING_CLUB, {0, 0, 99, 8}, 0.7475f, 0.02f},
         {WORNOUT_FLYING_CLUB, {0, 0, 99, 7, 3}, 0.7475f, 0.4f},

@@ -22,7 +22,8 @@ struct Gate {
     bool started = false;
     std::atomic<bool> finished{false};
 
-    std::function<void()> job() {
+    std::function<void()> job()
+    {
         return [this] {
             std::unique_lock<std::mutex> lock(mutex);
             started = true;
@@ -33,11 +34,13 @@ struct Gate {
             finished = true;
         };
     }
-    void wait_started() {
+    void wait_started()
+    {
         std::unique_lock<std::mutex> lock(mutex);
         cv.wait(lock, [this] { return started; });
     }
-    void release() {
+    void release()
+    {
         std::lock_guard<std::mutex> lock(mutex);
         open = true;
         cv.notify_all();
@@ -46,7 +49,8 @@ struct Gate {
 
 } // namespace
 
-TEST(ThreadWrapperTest, DestructionWaitsForTheJob) {
+TEST(ThreadWrapperTest, DestructionWaitsForTheJob)
+{
     Gate gate;
     {
         ThreadWrapper worker(gate.job());
@@ -56,7 +60,8 @@ TEST(ThreadWrapperTest, DestructionWaitsForTheJob) {
     EXPECT_TRUE(gate.finished);
 }
 
-TEST(ThreadWrapperTest, ReplacementWaitsForTheOldJobWhileTheNewOneRuns) {
+TEST(ThreadWrapperTest, ReplacementWaitsForTheOldJobWhileTheNewOneRuns)
+{
     Gate old_job;
     Gate new_job;
     ThreadWrapper worker(old_job.job());
@@ -72,15 +77,18 @@ TEST(ThreadWrapperTest, ReplacementWaitsForTheOldJobWhileTheNewOneRuns) {
     EXPECT_TRUE(new_job.finished);
 }
 
-TEST(ThreadWrapperTest, MovedFromWrapperDoesNotWait) {
+TEST(ThreadWrapperTest, MovedFromWrapperDoesNotWait)
+{
     Gate gate;
     {
         ThreadWrapper holder(gate.job());
         gate.wait_started();
         ThreadWrapper taken(std::move(holder));
         auto start = std::chrono::steady_clock::now();
-        { ThreadWrapper gone(std::move(holder)); } // holds nothing: returns at once
-        holder = ThreadWrapper([] {});             // nor does replacing what it lost
+        {
+            ThreadWrapper gone(std::move(holder));
+        }                              // holds nothing: returns at once
+        holder = ThreadWrapper([] {}); // nor does replacing what it lost
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
         EXPECT_FALSE(gate.finished);
         gate.release();
@@ -88,7 +96,8 @@ TEST(ThreadWrapperTest, MovedFromWrapperDoesNotWait) {
     EXPECT_TRUE(gate.finished);
 }
 
-TEST(ThreadWrapperTest, JobMayDropItsOwnWrapper) {
+TEST(ThreadWrapperTest, JobMayDropItsOwnWrapper)
+{
     // A job may end by replacing the wrapper that runs it; it must not wait for itself.
     std::mutex mutex;
     std::unique_ptr<ThreadWrapper> self;
@@ -103,6 +112,7 @@ TEST(ThreadWrapperTest, JobMayDropItsOwnWrapper) {
             done = true;
         });
     }
-    for (int i = 0; i < 2000 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && !done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(done);
 }

@@ -19,13 +19,13 @@ TEST(ValueOscillatorTest, WobblesByTheAmplitudeInterpolatedInItsBand)
         float t;
         float expected;
     } const cases[] = {
-        { 0.5f, mPeakTime, 1.0175f },
-        { 0.0f, mPeakTime, 1.01f },           // lower bound included
-        { 1.0f, mPeakTime, 1.025f },          // upper bound included
-        { 0.5f, 3.0f * mPeakTime, 0.9825f },  // trough
-        { 0.5f, 0.0f, 1.0f },
-        { 1.5f, mPeakTime, 1.0f },            // outside every band
-        { -0.1f, mPeakTime, 1.0f },
+        {0.5f, mPeakTime, 1.0175f},
+        {0.0f, mPeakTime, 1.01f},          // lower bound included
+        {1.0f, mPeakTime, 1.025f},         // upper bound included
+        {0.5f, 3.0f * mPeakTime, 0.9825f}, // trough
+        {0.5f, 0.0f, 1.0f},
+        {1.5f, mPeakTime, 1.0f}, // outside every band
+        {-0.1f, mPeakTime, 1.0f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.expected, oscillator.get_value(1.0f, c.x, c.t), 1e-6) << "x " << c.x << ", t " << c.t;

@@ -39,11 +39,26 @@ TEST(ValueProviderTest, CallablesAreAskedAtEveryQuery)
 {
     int calls = 0;
     float x = 1;
-    LambdaValueProvider value([&] { ++calls; return x; });
-    LambdaRatioProvider ratio([&] { ++calls; return x / 2; });
-    LambdaManifoldPressureProvider map([&] { ++calls; return x * 10; });
-    LambdaMaxRatioRequest request([&] { ++calls; return 1 - x; });
-    LambdaValueUpdater updater([&](float dt) { ++calls; return static_cast<double>(dt) * x; });
+    LambdaValueProvider value([&] {
+        ++calls;
+        return x;
+    });
+    LambdaRatioProvider ratio([&] {
+        ++calls;
+        return x / 2;
+    });
+    LambdaManifoldPressureProvider map([&] {
+        ++calls;
+        return x * 10;
+    });
+    LambdaMaxRatioRequest request([&] {
+        ++calls;
+        return 1 - x;
+    });
+    LambdaValueUpdater updater([&](float dt) {
+        ++calls;
+        return static_cast<double>(dt) * x;
+    });
 
     EXPECT_EQ(value.get_valueprovider_value(), 1.0f);
     x = 0.5f;
@@ -97,7 +112,7 @@ TEST(ValueProviderTest, CompositeNeedsBothKinds)
     ValueProvider rpm(1000);
     RatioProvider throttle;
     throttle.set_ratio(0.5f);
-    const Points rpm_curve = {{0, 0}, {2000, 2}}; // 1000 -> 1
+    const Points rpm_curve = {{0, 0}, {2000, 2}};   // 1000 -> 1
     const Points throttle_curve = {{0, 0}, {1, 3}}; // 0.5 -> 1.5
 
     CompositeValueProvider values_only;
@@ -114,7 +129,7 @@ TEST(ValueProviderTest, CompositeNeedsBothKinds)
     EXPECT_FLOAT_EQ(both.get_valueprovider_value(), 1.5f);
 
     ValueProvider oat(20);
-    both.add_valueprovider(oat, {{0, 2}, {40, 0}}); // 20 -> 1
+    both.add_valueprovider(oat, {{0, 2}, {40, 0}});     // 20 -> 1
     both.add_ratioprovider(throttle, {{0, 4}, {1, 4}}); // 4
     EXPECT_FLOAT_EQ(both.get_valueprovider_value(), 6.0f);
     oat.set_value(40);

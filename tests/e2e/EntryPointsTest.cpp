@@ -23,7 +23,8 @@ constexpr float mFrame = 1.0f / 50.0f; // unlike the 0.01 s pause update
 constexpr const char* mCustomDataRef = "laminar/c172/fuel/fuel_cutoff_selector";
 
 // Records what each update saw.
-class RecordingAircraft : public Testing::TestAircraft {
+class RecordingAircraft : public Testing::TestAircraft
+{
 public:
     using TestAircraft::TestAircraft;
     void on_enable() override
@@ -42,9 +43,13 @@ public:
     static inline bool custom_bound_at_enable = true;
 };
 
-void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path) << text;
+}
 
-class EntryPointsTest : public ::testing::Test {
+class EntryPointsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -109,7 +114,7 @@ TEST_F(EntryPointsTest, EachStartSeedsTheRandomSourceAfresh)
         Random::seed(1);
         ASSERT_TRUE(host.start_plugin());
         ASSERT_TRUE(host.enable_plugin());
-        sessions.push_back({ Random::draw(), Random::draw(), Random::draw() });
+        sessions.push_back({Random::draw(), Random::draw(), Random::draw()});
     }
     EXPECT_NE(sessions[0], sessions[1]);
     EXPECT_NE(sessions[1], sessions[2]);

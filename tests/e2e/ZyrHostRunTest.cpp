@@ -33,18 +33,22 @@ TEST(ZyrHostRunTest, ThePluginLogsAndCreatesItsOwnCommandsOnly)
     ZYRTest::TempDir dir;
     const std::string dumpFile = dir.path() + "/dump.txt";
     int status = 0;
-    const std::string log = ZYRTest::run_command(std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --aircraft " + ZYR_BINARY_DIR
-            + "/sample-aircraft --seconds 1 --summary --prefs " + dir.path() + " --dump " + dumpFile + " 2>&1",
+    const std::string log = ZYRTest::run_command(
+        std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --aircraft " + ZYR_BINARY_DIR +
+            "/sample-aircraft --seconds 1 --summary --prefs " + dir.path() + " --dump " + dumpFile + " 2>&1",
         status);
     ASSERT_EQ(status, 0) << log;
     // One line sums the run up in the README's words (a sanitizer may add its own after it).
-    EXPECT_TRUE(std::regex_search(log,
-        std::regex("\nzyr-host: 60 frames, 1\\.00 simulated seconds, aircraft (recognised: its systems ran|not recognised: "
-                   "(without an aircraft definition built in, the plug-in found no configuration and stays inert|its "
-                   "package configuration names no supported aircraft, so the plug-in stays inert|this variant is not "
-                   "supported by the package, so the plug-in stays inert))\n")))
+    EXPECT_TRUE(std::regex_search(
+        log,
+        std::regex(
+            "\nzyr-host: 60 frames, 1\\.00 simulated seconds, aircraft (recognised: its systems ran|not recognised: "
+            "(without an aircraft definition built in, the plug-in found no configuration and stays inert|its "
+            "package configuration names no supported aircraft, so the plug-in stays inert|this variant is not "
+            "supported by the package, so the plug-in stays inert))\n")))
         << log;
-    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] Hello! Version 4\.5\.12-h2 here!\n)"))) << log;
+    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] Hello! Version 4\.5\.12-h2 here!\n)")))
+        << log;
     EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] Plugin Disable\n)"))) << log;
 
     std::ifstream in(dumpFile);

@@ -24,10 +24,10 @@ struct Package {
 };
 
 const Package mPackages[] = {
-    { "Laminar C172", "Laminar C172 XP11" },
-    { "JustFlight Arrow", "JustFlight Arrow XP11" },
-    { "JustFlight Turbo Arrow", "JustFlight Turbo Arrow XP11" },
-    { "JustFlight DR400", "JustFlight DR400 XP11" },
+    {"Laminar C172", "Laminar C172 XP11"},
+    {"JustFlight Arrow", "JustFlight Arrow XP11"},
+    {"JustFlight Turbo Arrow", "JustFlight Turbo Arrow XP11"},
+    {"JustFlight DR400", "JustFlight DR400 XP11"},
 };
 
 class HostModelAircraftPluginTest : public ::testing::TestWithParam<Package>
@@ -40,7 +40,7 @@ protected:
         ZYRTest::install_test_package(dir.path(), GetParam().config);
         // The host's engine runs from the start.
         host.set_int("sim/aircraft/engine/acf_num_engines", 1);
-        host.set_int_array("sim/flightmodel/engine/ENGN_running", { 1 });
+        host.set_int_array("sim/flightmodel/engine/ENGN_running", {1});
         // The factory's own definition, kept in sight for the test.
         ZYRTest::use_plugin_under_test([this](ProductId id, ISimAdapter& adapter) {
             created = AircraftConfiguration::from_product_id(id, adapter);
@@ -58,8 +58,8 @@ protected:
     std::string state() const
     {
         FileDataContainer file;
-        EXPECT_TRUE(file.load(
-            (Host::get().prefs_folder() + "ZYR/" + GetParam().friendly_id + "/default/status.prf").c_str()));
+        EXPECT_TRUE(
+            file.load((Host::get().prefs_folder() + "ZYR/" + GetParam().friendly_id + "/default/status.prf").c_str()));
         return file.to_string();
     }
 
@@ -90,7 +90,7 @@ TEST_P(HostModelAircraftPluginTest, AutostartKneeboardCommandsAndStateAcrossARel
     host.command_once("tavermond/zyr/kneeboard/prev_section");
     EXPECT_EQ(kneeboard.get_current_section_index(), 0u);
 
-    host.set_int_array("sim/flightmodel/engine/ENGN_running", { 0 });
+    host.set_int_array("sim/flightmodel/engine/ENGN_running", {0});
     host.disable_plugin();
     const std::string saved = state();
     EXPECT_NE(saved.find("\naircraft.hobbs=1"), std::string::npos) << saved;

@@ -23,10 +23,10 @@ struct Package {
 };
 
 const Package mPackages[] = {
-    { "laminar_c172", "Laminar C172 XP11" },
-    { "justflight_arrow", "JustFlight Arrow XP11" },
-    { "justflight_turbo_arrow", "JustFlight Turbo Arrow XP11" },
-    { "justflight_dr400", "JustFlight DR400 XP11" },
+    {"laminar_c172", "Laminar C172 XP11"},
+    {"justflight_arrow", "JustFlight Arrow XP11"},
+    {"justflight_turbo_arrow", "JustFlight Turbo Arrow XP11"},
+    {"justflight_dr400", "JustFlight DR400 XP11"},
 };
 
 const char* const mLivery = "sim/aircraft/view/acf_livery_path";
@@ -41,11 +41,11 @@ protected:
         const std::string zyr = aircraft + "plugins/ZYR/";
         fs::create_directories(zyr + "data/installation");
         fs::create_directory_symlink(ZYR_PLUGIN_DIR "/64", zyr + "64");
-        for (const char* shared : { "images", "sounds" }) {
+        for (const char* shared : {"images", "sounds"}) {
             fs::create_directory_symlink(std::string(ZYR_PLUGIN_DIR "/data/") + shared, zyr + "data/" + shared);
         }
         const std::string package = std::string(ZYR_SOURCE_DIR "/data/packages/") + GetParam().folder + "/";
-        for (const char* file : { "configuration.cfg", "installationstatus.cfg", "installation/install.cfg" }) {
+        for (const char* file : {"configuration.cfg", "installationstatus.cfg", "installation/install.cfg"}) {
             fs::copy_file(package + file, zyr + "data/" + file);
         }
         // The host's catalogue, with the livery item the simulator has.
@@ -53,8 +53,8 @@ protected:
         fs::create_directories(catalogue);
         fs::copy_file(ZYR_SOURCE_DIR "/sdk/catalogue/commands.tsv", catalogue + "/commands.tsv");
         ZYRTest::write_file(catalogue + "/datarefs.tsv",
-                            ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv") + mLivery
-                                + "\tbyte[]\t1024\t1\n");
+                            ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv") + mLivery +
+                                "\tbyte[]\t1024\t1\n");
         prefs = dir.path() + "/prefs";
         fs::create_directories(prefs);
     }
@@ -65,19 +65,18 @@ protected:
         const std::string file = dir.path() + "/scenario.txt";
         ZYRTest::write_file(file, scenario);
         int status = 0;
-        const std::string log = ZYRTest::run_command("ZYR_CATALOGUE_DIR='" + catalogue + "' " ZYR_BINARY_DIR
-                                                         "/bin/zyr-host --quiet --dt 0.5 --seconds "
-                                                         + std::to_string(seconds) + " --aircraft '" + aircraft
-                                                         + "' --prefs '" + prefs + "' --scenario '" + file
-                                                         + "' --dump '" + dir.path() + "/dump.txt' 2>&1",
-                                                     status);
+        const std::string log = ZYRTest::run_command(
+            "ZYR_CATALOGUE_DIR='" + catalogue + "' " ZYR_BINARY_DIR "/bin/zyr-host --quiet --dt 0.5 --seconds " +
+                std::to_string(seconds) + " --aircraft '" + aircraft + "' --prefs '" + prefs + "' --scenario '" + file +
+                "' --dump '" + dir.path() + "/dump.txt' 2>&1",
+            status);
         EXPECT_EQ(status, 0) << log;
         // Nothing but the charts, which are not shipped, may be missing.
         std::istringstream lines(log);
         for (std::string line; std::getline(lines, line);) {
             const bool chart = std::regex_search(line, std::regex(R"(kneeboard/\d+\.png)"));
-            const bool missing = std::regex_search(
-                line, std::regex(R"(Cannot |cannot |unknown|Error|error|not found|SystemExtractor)"));
+            const bool missing =
+                std::regex_search(line, std::regex(R"(Cannot |cannot |unknown|Error|error|not found|SystemExtractor)"));
             // A first flight has no settings, menu or state files yet.
             const bool first_flight = line.find("This is ok") != std::string::npos;
             EXPECT_FALSE(missing && !chart && !first_flight) << line;
@@ -95,9 +94,8 @@ protected:
     static double hobbs(const std::string& state)
     {
         std::smatch found;
-        return std::regex_search(state, found, std::regex(R"(\naircraft\.hobbs=([0-9.]+)\n)"))
-                   ? std::stod(found[1])
-                   : -1.0;
+        return std::regex_search(state, found, std::regex(R"(\naircraft\.hobbs=([0-9.]+)\n)")) ? std::stod(found[1])
+                                                                                               : -1.0;
     }
     std::string dump() const { return ZYRTest::read_file(dir.path() + "/dump.txt"); }
 

@@ -138,12 +138,12 @@ TEST_F(EconomyTest, RewardsForFlyingAndLanding)
         double paid;
     };
     const Step steps[] = {
-        {false, true, 0, 0.0},     // on the ground: no flight-hour reward
-        {true, false, -100, 0.0},  // gliding: none either
-        {true, true, -150, 1.0},   // 10 s of flight
-        {false, true, 0, 225.0},   // touchdown at 150 fpm: three quarters of 300, no flight time
-        {true, true, -900, 1.0},   //
-        {false, false, 0, 0.0},    // too hard for a reward
+        {false, true, 0, 0.0},    // on the ground: no flight-hour reward
+        {true, false, -100, 0.0}, // gliding: none either
+        {true, true, -150, 1.0},  // 10 s of flight
+        {false, true, 0, 225.0},  // touchdown at 150 fpm: three quarters of 300, no flight time
+        {true, true, -900, 1.0},  //
+        {false, false, 0, 0.0},   // too hard for a reward
     };
     for (const Step& step : steps) {
         fly(step.airborne, step.engine);
@@ -178,8 +178,12 @@ TEST_F(EconomyTest, AccountsRefuseWhatTheyCannotPay)
         double amount;
         bool paid;
     };
-    const Case cases[] = {{40.0, true}, {61.0, false}, {-5.0, false}, {std::nan(""), false},
-                          {std::numeric_limits<double>::infinity(), false}, {60.0, true}};
+    const Case cases[] = {{40.0, true},
+                          {61.0, false},
+                          {-5.0, false},
+                          {std::nan(""), false},
+                          {std::numeric_limits<double>::infinity(), false},
+                          {60.0, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(bank.can_spend(c.amount), c.paid) << c.amount;
         EXPECT_EQ(bank.withdraw(c.amount, "test"), c.paid) << c.amount;
@@ -233,8 +237,8 @@ TEST_F(EconomyTest, RecordsKeepTheLandingsAndTheEngineTime)
         double best;
     };
     const Step steps[] = {
-        {true, -300, 0, 0},      {false, 0, -300, -300}, {true, -120, -300, -300},
-        {false, 0, -120, -120},  {true, -500, -120, -120}, {false, 0, -500, -120},
+        {true, -300, 0, 0},     {false, 0, -300, -300},   {true, -120, -300, -300},
+        {false, 0, -120, -120}, {true, -500, -120, -120}, {false, 0, -500, -120},
     };
     for (const Step& step : steps) {
         fly(step.airborne, true);
@@ -254,8 +258,9 @@ TEST_F(EconomyTest, RecordsKeepTheLandingsAndTheEngineTime)
 
     DataContainer saved;
     records.save_state(saved);
-    EXPECT_EQ(saved.to_string(), "economy.records.lastfpm=-500.0000000000\neconomy.records.bestfpm=-120.0000000000\n"
-                                 "economy.records.recordtime=360.0000000000\neconomy.records.elapsedtime=60.0000000000\n");
+    EXPECT_EQ(saved.to_string(),
+              "economy.records.lastfpm=-500.0000000000\neconomy.records.bestfpm=-120.0000000000\n"
+              "economy.records.recordtime=360.0000000000\neconomy.records.elapsedtime=60.0000000000\n");
     EconomyRecords loaded(sim);
     DataContainer partial;
     partial.set_double(EconomyRecords::KEY_BEST_FPM, -42.0);

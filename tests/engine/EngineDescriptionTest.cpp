@@ -23,8 +23,7 @@ public:
 };
 
 class EngineDescriptionTest : public CoreFixture
-{
-};
+{};
 
 } // namespace
 
@@ -52,10 +51,10 @@ TEST_F(EngineDescriptionTest, WithoutReferenceRunsOnItsOwnHostEngine)
         std::vector<double> running;
         bool expected;
     } cases[] = {
-        { 0, { 0, 0 }, false },
-        { 0, { 1, 0 }, true },
-        { 1, { 1, 0 }, false },
-        { 1, { 0, 1 }, true },
+        {0, {0, 0}, false},
+        {0, {1, 0}, true},
+        {1, {1, 0}, false},
+        {1, {0, 1}, true},
     };
     for (const Case& c : cases) {
         FakeSimAdapter host;
@@ -74,10 +73,10 @@ TEST_F(EngineDescriptionTest, ReferenceGivesHoursAndRunningState)
         double total_h;
         double past_h;
     } cases[] = {
-        { 2000, 150, true, 150, 0 },
-        { 1800, 0, false, 0, 0 },
+        {2000, 150, true, 150, 0},
+        {1800, 0, false, 0, 0},
         // Run past the overhaul: the hours beyond it count on.
-        { 1, 1.5, true, 1.5, 0.5 },
+        {1, 1.5, true, 1.5, 0.5},
     };
     for (const Case& c : cases) {
         TestSystem reference(sim);

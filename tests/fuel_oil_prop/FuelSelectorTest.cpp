@@ -17,8 +17,7 @@ using ZYRTest::virtual_slot;
 namespace {
 
 class FuelSelectorTest : public CoreFixture
-{
-};
+{};
 
 } // namespace
 
@@ -46,18 +45,18 @@ TEST_F(FuelSelectorTest, RatioFollowsTheSelectedTank)
         double right_value;
         float expected;
     } cases[] = {
-        { "left tank full", 0, { -2, 2 }, -1, { 10, 0 }, 1, 3, 1 },
-        { "left tank empty", 0, { -2, 2 }, -1, { 0, 10 }, 1, 3, 0 },
-        { "engine 1 reads the right item", 1, { -2, 2 }, -1, { 0, 10 }, 1, 3, 1 },
-        { "right with swapped tanks", 0, { 2, -2 }, -1, { 10, 0 }, 3, 0, 1 },
-        { "both, one tank holds fuel", 0, { -2, 2 }, -1, { 0, 5 }, 4, 0, 1 },
-        { "both, dry", 0, { -2, 2 }, -1, { 0, 0, 9 }, 4, 0, 0 },
-        { "centre without a centre tank", 0, { -2, 2 }, -1, { 10, 10, 10 }, 2, 0, 0 },
-        { "centre tank", 0, { -2, 2 }, 2, { 0, 0, 10 }, 2, 0, 1 },
-        { "off", 0, { -2, 2 }, -1, { 10, 10 }, 0, 0, 0 },
+        {"left tank full", 0, {-2, 2}, -1, {10, 0}, 1, 3, 1},
+        {"left tank empty", 0, {-2, 2}, -1, {0, 10}, 1, 3, 0},
+        {"engine 1 reads the right item", 1, {-2, 2}, -1, {0, 10}, 1, 3, 1},
+        {"right with swapped tanks", 0, {2, -2}, -1, {10, 0}, 3, 0, 1},
+        {"both, one tank holds fuel", 0, {-2, 2}, -1, {0, 5}, 4, 0, 1},
+        {"both, dry", 0, {-2, 2}, -1, {0, 0, 9}, 4, 0, 0},
+        {"centre without a centre tank", 0, {-2, 2}, -1, {10, 10, 10}, 2, 0, 0},
+        {"centre tank", 0, {-2, 2}, 2, {0, 0, 10}, 2, 0, 1},
+        {"off", 0, {-2, 2}, -1, {10, 10}, 0, 0, 0},
         // Both first tanks on the left: the right side has no tank until the definition sets one.
-        { "no right tank", 1, { -2, -1 }, -1, { 10, 10 }, 0, 3, 0 },
-        { "left is the later tank", 0, { -2, -1 }, -1, { 0, 10 }, 1, 0, 1 },
+        {"no right tank", 1, {-2, -1}, -1, {10, 10}, 0, 3, 0},
+        {"left is the later tank", 0, {-2, -1}, -1, {0, 10}, 1, 0, 1},
     };
     for (const Case& c : cases) {
         FakeSimAdapter host;
@@ -69,7 +68,8 @@ TEST_F(FuelSelectorTest, RatioFollowsTheSelectedTank)
         selector.set_center_tank_index(c.center);
         EXPECT_EQ(selector.get_engine_number(), c.engine) << c.name;
         EXPECT_FLOAT_EQ(selector.get_ratioprovider_value(), c.expected) << c.name;
-        EXPECT_FLOAT_EQ(selector.get_selector_position(), static_cast<float>(c.engine == 0 ? c.left_value : c.right_value))
+        EXPECT_FLOAT_EQ(selector.get_selector_position(),
+                        static_cast<float>(c.engine == 0 ? c.left_value : c.right_value))
             << c.name;
     }
 }
@@ -80,11 +80,11 @@ TEST_F(FuelSelectorTest, EmergencyShutoffCutsTheFuel)
         bool present;
         double value;
         float expected;
-    } cases[] = { { false, 0, 1 }, { true, 0, 0 }, { true, 0.39, 0 }, { true, 0.4, 1 }, { true, 1, 1 } };
+    } cases[] = {{false, 0, 1}, {true, 0, 0}, {true, 0.39, 0}, {true, 0.4, 1}, {true, 1, 1}};
     for (const Case& c : cases) {
         FakeSimAdapter host;
-        host.set_array(DataId::aircraft_overflow_acf_tank_x, { -2, 2 });
-        host.set_array(DataId::flightmodel_weight_m_fuel, { 10, 10 });
+        host.set_array(DataId::aircraft_overflow_acf_tank_x, {-2, 2});
+        host.set_array(DataId::flightmodel_weight_m_fuel, {10, 10});
         host.set_value(DataId::fuel_selector_left, 1);
         if (c.present) {
             host.set_value(DataId::thranda_fuel_emergfueloilshutoff, c.value);
@@ -100,12 +100,12 @@ TEST_F(FuelSelectorTest, SavesTheModelItemsOnlyWhereTheAircraftHasThem)
         std::vector<DataId> present;
         std::set<std::string> extra_keys;
     } cases[] = {
-        { {}, {} },
-        { { DataId::carenado_fuel_selector_left, DataId::carenado_fuel_selector_right },
-            { "system.engine[1].fuel.carenado_selector_left", "system.engine[1].fuel.carenado_selector_right" } },
-        { { DataId::c172_fuel_selector, DataId::c172_fuel_cutoff },
-            { "system.engine[1].fuel.c172_selector", "system.engine[1].fuel.c172_cutoff" } },
-        { { DataId::asdg_fuel_tank_selector }, { "system.engine[1].fuel.asdg_tank" } },
+        {{}, {}},
+        {{DataId::carenado_fuel_selector_left, DataId::carenado_fuel_selector_right},
+         {"system.engine[1].fuel.carenado_selector_left", "system.engine[1].fuel.carenado_selector_right"}},
+        {{DataId::c172_fuel_selector, DataId::c172_fuel_cutoff},
+         {"system.engine[1].fuel.c172_selector", "system.engine[1].fuel.c172_cutoff"}},
+        {{DataId::asdg_fuel_tank_selector}, {"system.engine[1].fuel.asdg_tank"}},
     };
     for (const Case& c : cases) {
         FakeSimAdapter host;
@@ -115,8 +115,9 @@ TEST_F(FuelSelectorTest, SavesTheModelItemsOnlyWhereTheAircraftHasThem)
         FuelSelector selector(host, 1);
         DataContainer saved;
         selector.save_state(saved);
-        std::set<std::string> expected = { "system.engine[1].fuel.selector_old", "system.engine[1].fuel.selector",
-            "system.engine[1].fuel.selector_right", "system.engine[1].fuel.selector_left" };
+        std::set<std::string> expected = {"system.engine[1].fuel.selector_old", "system.engine[1].fuel.selector",
+                                          "system.engine[1].fuel.selector_right",
+                                          "system.engine[1].fuel.selector_left"};
         expected.insert(c.extra_keys.begin(), c.extra_keys.end());
         EXPECT_EQ(state_keys(saved), expected);
     }
@@ -131,12 +132,12 @@ TEST_F(FuelSelectorTest, SavedPositionsReturnAfterTheDelay)
         DataId model_item;
         double delay_s;
     } cases[] = {
-        { "plain aircraft", DataId::DATAID_NONE, 1.0 },
-        { "left fuel switch", DataId::carenado_fuel_selector_left, 3.0 },
-        { "emergency shutoff", DataId::thranda_fuel_emergfueloilshutoff, 3.0 },
+        {"plain aircraft", DataId::DATAID_NONE, 1.0},
+        {"left fuel switch", DataId::carenado_fuel_selector_left, 3.0},
+        {"emergency shutoff", DataId::thranda_fuel_emergfueloilshutoff, 3.0},
     };
-    const DataId items[] = { DataId::fuel_selector_old, DataId::fuel_selector, DataId::fuel_selector_right,
-        DataId::fuel_selector_left, DataId::asdg_fuel_tank_selector };
+    const DataId items[] = {DataId::fuel_selector_old, DataId::fuel_selector, DataId::fuel_selector_right,
+                            DataId::fuel_selector_left, DataId::asdg_fuel_tank_selector};
     for (const Case& c : cases) {
         FakeSimAdapter host;
         host.set_value(DataId::asdg_fuel_tank_selector, 0);
@@ -194,11 +195,8 @@ TEST_F(FuelSelectorTest, ModelSelectorsAreSteppedBackAfterALoad)
         int up;
         int shut_down;
     } cases[] = {
-        { "left from both", 1, 4, 0, 1, 0, 0 },
-        { "right from both", 3, 4, 0, 0, 1, 0 },
-        { "already left", 1, 1, 0, 0, 0, 0 },
-        { "both stays", 4, 4, 0, 0, 0, 0 },
-        { "cut off", 4, 4, 1, 0, 0, 1 },
+        {"left from both", 1, 4, 0, 1, 0, 0}, {"right from both", 3, 4, 0, 0, 1, 0}, {"already left", 1, 1, 0, 0, 0, 0},
+        {"both stays", 4, 4, 0, 0, 0, 0},     {"cut off", 4, 4, 1, 0, 0, 1},
     };
     for (const Case& c : cases) {
         FakeSimAdapter host;
@@ -227,7 +225,7 @@ TEST_F(FuelSelectorTest, TwoTankModelFeedsBothWhenStartedRunningOrInTheAir)
         int startup_running;
         double agl_m;
         double expected;
-    } cases[] = { { 0, 0, 1 }, { 1, 0, 2 }, { 0, 10, 1 }, { 0, 10.5, 2 } };
+    } cases[] = {{0, 0, 1}, {1, 0, 2}, {0, 10, 1}, {0, 10.5, 2}};
     for (const Case& c : cases) {
         FakeSimAdapter host;
         host.set_value(DataId::asdg_fuel_tank_selector, 1);
@@ -250,11 +248,9 @@ TEST_F(FuelSelectorTest, CutoffCommandsMoveTheKnobOnce)
         double cutoff;
         int shut_downs;
     } cases[] = {
-        { CommandId::fuel_selector_shutoff_on, 1, 1 },
-        { CommandId::fuel_selector_shutoff_on, 0, 0 },
-        { CommandId::fuel_selector_shutoff_off, 0, 1 },
-        { CommandId::fuel_selector_shutoff_off, 0.5, 1 },
-        { CommandId::fuel_selector_shutoff_off, 1, 0 },
+        {CommandId::fuel_selector_shutoff_on, 1, 1},  {CommandId::fuel_selector_shutoff_on, 0, 0},
+        {CommandId::fuel_selector_shutoff_off, 0, 1}, {CommandId::fuel_selector_shutoff_off, 0.5, 1},
+        {CommandId::fuel_selector_shutoff_off, 1, 0},
     };
     for (const Case& c : cases) {
         FakeSimAdapter host;
@@ -263,7 +259,7 @@ TEST_F(FuelSelectorTest, CutoffCommandsMoveTheKnobOnce)
         selector.update(0.1f);
         EXPECT_EQ(host.handler_count(c.command), 1);
         for (ISimAdapter::CommandPhase phase :
-            { ISimAdapter::COMMAND_BEGIN, ISimAdapter::COMMAND_CONTINUE, ISimAdapter::COMMAND_END }) {
+             {ISimAdapter::COMMAND_BEGIN, ISimAdapter::COMMAND_CONTINUE, ISimAdapter::COMMAND_END}) {
             EXPECT_EQ(host.fire(c.command, phase), ISimAdapter::COMMAND_HANDLED);
         }
         EXPECT_EQ(host.call_count(FakeSimAdapter::CallKind::once, CommandId::starters_shut_down), c.shut_downs)
@@ -304,5 +300,5 @@ TEST_F(FuelSelectorTest, CutoffCommandsExistOnlyWithTheKnobAndUntilDisabled)
     EXPECT_EQ(host.handler_count(CommandId::fuel_selector_shutoff_on), 0);
     EXPECT_EQ(host.handler_count(CommandId::fuel_selector_shutoff_off), 0);
     EXPECT_EQ(host.fire(CommandId::fuel_selector_shutoff_off, ISimAdapter::COMMAND_BEGIN),
-        ISimAdapter::COMMAND_CONTINUE_HOST);
+              ISimAdapter::COMMAND_CONTINUE_HOST);
 }

@@ -43,8 +43,8 @@ TEST_F(OilPartsTest, FilterClogsOverTheLastFivePercentOfItsHours)
         float saturation;
         float pressure_ratio;
     };
-    for (const Case& c : { Case{ 0.0, 0.0f, 1.0f }, Case{ 1.5, 0.3f, 0.85f }, Case{ 2.5, 0.5f, 0.75f },
-                           Case{ 5.0, 1.0f, 0.0f }, Case{ 9.0, 1.0f, 0.0f } }) {
+    for (const Case& c : {Case{0.0, 0.0f, 1.0f}, Case{1.5, 0.3f, 0.85f}, Case{2.5, 0.5f, 0.75f}, Case{5.0, 1.0f, 0.0f},
+                          Case{9.0, 1.0f, 0.0f}}) {
         OilFilter filter(sim, 0);
         filter.set_maximum_tbo_h(100.0);
         filter.set_tbo_h(0.0);
@@ -97,11 +97,10 @@ TEST_F(OilPartsTest, PumpFailsWithTheHostAndPassesItsOwnFailureToTheHost)
         unsigned engine;
         DataId item;
     };
-    for (const Case& c : { Case{ 0, DataId::operation_failures_rel_oilpmp0 },
-                           Case{ 1, DataId::operation_failures_rel_oilpmp1 },
-                           Case{ 7, DataId::operation_failures_rel_oilpmp7 },
-                           Case{ 8, DataId::operation_failures_rel_oilpmp0 },
-                           Case{ 12, DataId::operation_failures_rel_oilpmp0 } }) {
+    for (const Case& c :
+         {Case{0, DataId::operation_failures_rel_oilpmp0}, Case{1, DataId::operation_failures_rel_oilpmp1},
+          Case{7, DataId::operation_failures_rel_oilpmp7}, Case{8, DataId::operation_failures_rel_oilpmp0},
+          Case{12, DataId::operation_failures_rel_oilpmp0}}) {
         EXPECT_EQ(OilPump(sim, c.engine).get_oilpump_failure_id(), c.item) << c.engine;
     }
 
@@ -139,8 +138,8 @@ TEST_F(OilPartsTest, PumpJobFollowsItsWear)
         bool available;
         bool urgent;
     };
-    for (const Case& c : { Case{ 0.2f, "Overhaul needed", true, true }, Case{ 0.45f, "Shows visible wearing", true, false },
-                           Case{ 0.6f, "Shows some wearing", true, false }, Case{ 0.9f, "Ok", false, false } }) {
+    for (const Case& c : {Case{0.2f, "Overhaul needed", true, true}, Case{0.45f, "Shows visible wearing", true, false},
+                          Case{0.6f, "Shows some wearing", true, false}, Case{0.9f, "Ok", false, false}}) {
         pump.set_status(c.status);
         EXPECT_EQ(status_text(pump), c.text) << c.status;
         EXPECT_EQ(job.is_available(), c.available) << c.status;

@@ -109,8 +109,8 @@ TEST_F(OilSystemTest, OnlyTheStrongestTemperatureUpdaterActs)
         double b;
         float change;
     };
-    for (const Case& c : { Case{ 0.5, -0.2, 0.5f }, Case{ -0.2, -0.7, -0.2f }, Case{ 0.0, 0.0, 0.0f },
-                           Case{ 0.0, -0.3, -0.3f } }) {
+    for (const Case& c :
+         {Case{0.5, -0.2, 0.5f}, Case{-0.2, -0.7, -0.2f}, Case{0.0, 0.0, 0.0f}, Case{0.0, -0.3, -0.3f}}) {
         OilSystem oil(0, sim, 20, 80);
         FixedDiff first(c.a);
         FixedDiff second(c.b);
@@ -200,7 +200,7 @@ TEST_F(OilSystemTest, ParkedOilCoolsOverTheWallClockGapWhenLoaded)
         double gap_s;
         float temp_f;
     };
-    for (const Case& c : { Case{ 10800.0, 115.0f }, Case{ 21600.0, 30.0f }, Case{ 86400.0, 30.0f } }) {
+    for (const Case& c : {Case{10800.0, 115.0f}, Case{21600.0, 30.0f}, Case{86400.0, 30.0f}}) {
         set_oat_f(30.0f);
         OilSystem oil(0, sim, 20, 80);
         FixedDiff idle_preheater(0.0);
@@ -329,9 +329,9 @@ TEST_F(OilSystemTest, RefillJobAndColourNames)
         float quality;
         const char* name;
     };
-    for (const Case& c : { Case{ 1.0f, "clean" }, Case{ 0.76f, "clean" }, Case{ 0.75f, "brown" },
-                           Case{ 0.5f, "contaminated" }, Case{ 0.26f, "contaminated" }, Case{ 0.25f, "very contaminated" },
-                           Case{ 0.0f, "very contaminated" } }) {
+    for (const Case& c :
+         {Case{1.0f, "clean"}, Case{0.76f, "clean"}, Case{0.75f, "brown"}, Case{0.5f, "contaminated"},
+          Case{0.26f, "contaminated"}, Case{0.25f, "very contaminated"}, Case{0.0f, "very contaminated"}}) {
         oil.set_quality(c.quality);
         EXPECT_STREQ(oil.get_oil_color_name(), c.name) << c.quality;
     }
@@ -444,8 +444,12 @@ TEST_F(OilSystemTest, HighPressureFailsThePumpAfterItsLimit)
 
 TEST_F(OilSystemTest, NothingNotFiniteReachesTheHost)
 {
-    const float values[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                             -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 0.0f };
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            1e30f,
+                            -1e30f,
+                            0.0f};
     for (float value : values) {
         sim.set_value(DataId::weather_temperature_ambient_c, value);
         sim.set_value(DataId::flightmodel_engine_engn_tacrad, 0, value);
@@ -472,8 +476,8 @@ TEST_F(OilSystemTest, OilAndCoverArePublishedAndVisited)
     oil.accept(publisher);
     cover.accept(publisher);
     const std::string p = InternalDataPublisher::PREFIX;
-    for (const char* name : { "system.engine[1].oil/temp_f", "system.engine[1].oil/press_psi",
-                              "system.engine[1].oil/quantity_usg", "system.engine[1].oil/quality" }) {
+    for (const char* name : {"system.engine[1].oil/temp_f", "system.engine[1].oil/press_psi",
+                             "system.engine[1].oil/quantity_usg", "system.engine[1].oil/quality"}) {
         EXPECT_EQ(host.floats.count(p + name), 1u) << name;
         EXPECT_EQ(host.writable.count(p + name), 0u) << name;
     }

@@ -33,8 +33,8 @@ std::map<std::string, CatalogueItem> load_datarefs()
         std::string name;
         CatalogueItem item{};
         std::string rest;
-        const bool parsed = std::getline(fields, name, '\t') && std::getline(fields, item.type, '\t')
-                            && (fields >> item.size >> item.writable) && !(fields >> rest);
+        const bool parsed = std::getline(fields, name, '\t') && std::getline(fields, item.type, '\t') &&
+            (fields >> item.size >> item.writable) && !(fields >> rest);
         EXPECT_TRUE(parsed) << line;
         EXPECT_EQ(1u, types.count(item.type)) << line;
         const bool array = item.type.back() == ']';

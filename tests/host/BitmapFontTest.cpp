@@ -8,21 +8,22 @@
 #include "host/BitmapFont.h"
 
 using namespace ZYR;
-using ZYRTest::RecordingImage;
 using ::testing::NiceMock;
 using ::testing::Return;
 using ::testing::StrEq;
+using ZYRTest::RecordingImage;
 
 namespace {
 
 std::string glyph(int id, int x, int y, int w, int h, int yoffset)
 {
-    return "char id=" + std::to_string(id) + " x=" + std::to_string(x) + " y=" + std::to_string(y)
-        + " width=" + std::to_string(w) + " height=" + std::to_string(h) + " xoffset=3 yoffset="
-        + std::to_string(yoffset) + " xadvance=99 page=0 chnl=15\n";
+    return "char id=" + std::to_string(id) + " x=" + std::to_string(x) + " y=" + std::to_string(y) +
+        " width=" + std::to_string(w) + " height=" + std::to_string(h) +
+        " xoffset=3 yoffset=" + std::to_string(yoffset) + " xadvance=99 page=0 chnl=15\n";
 }
 
-class BitmapFontTest : public ::testing::Test {
+class BitmapFontTest : public ::testing::Test
+{
 protected:
     void write_fnt(const std::string& text) { std::ofstream(base() + ".fnt") << text; }
     std::string base() const { return dir.path() + "/digits"; }
@@ -40,9 +41,9 @@ protected:
 
 // '1', '2' and '.' as in a digits-only display font, with header and kerning lines.
 const std::string mDigits = "info face=\"x\" size=32\ncommon lineHeight=20 base=16\npage id=0 file=\"digits.png\"\n"
-                            "chars count=3\n"
-    + glyph('1', 10, 0, 12, 16, 2) + glyph('2', 30, 0, 12, 16, 2) + glyph('.', 50, 0, 4, 4, 14)
-    + "kernings count=1\nkerning first=49 second=50 amount=-1\n";
+                            "chars count=3\n" +
+    glyph('1', 10, 0, 12, 16, 2) + glyph('2', 30, 0, 12, 16, 2) + glyph('.', 50, 0, 4, 4, 14) +
+    "kernings count=1\nkerning first=49 second=50 amount=-1\n";
 
 } // namespace
 
@@ -148,7 +149,7 @@ TEST_F(BitmapFontTest, BrokenFilesAreLoggedAndDrawNothing)
         {"atlas missing", false, mDigits.c_str(), "Cannot load " + base() + ".png\n", 0},
         {"glyph file missing", true, nullptr, "Cannot load " + base() + ".fnt\n", 20},
         {"no glyph lines", true, "info face=\"x\"\nchars count=0\ncharacters\n",
-            "The font did not contain any valid char: " + base() + ".fnt\n", 20},
+         "The font did not contain any valid char: " + base() + ".fnt\n", 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,12 +175,14 @@ TEST_F(BitmapFontTest, BrokenFilesAreLoggedAndDrawNothing)
 
 namespace {
 
-class BitmapFontPixelTest : public ZYRTest::StandinGraphicsTest {
+class BitmapFontPixelTest : public ZYRTest::StandinGraphicsTest
+{
 protected:
     void SetUp() override
     {
         StandinGraphicsTest::SetUp();
-        font = std::make_unique<BitmapFont>(*adapter, (std::string(ZYR_SOURCE_DIR) + "/data/images/font/digital_orange").c_str());
+        font = std::make_unique<BitmapFont>(*adapter,
+                                            (std::string(ZYR_SOURCE_DIR) + "/data/images/font/digital_orange").c_str());
     }
     void TearDown() override
     {
@@ -209,8 +212,8 @@ TEST_F(BitmapFontPixelTest, FixedPitchPlacesGlyphsInTheirCells)
     draw([&] { advance = font->write("1.5", 20, 100); });
     EXPECT_EQ(30 + 19 + 30, advance);
     EXPECT_TRUE(all_within(ink(20, 130), 20 + 11, 20 + 79));
-    EXPECT_TRUE(all_within(ink(20, 50), 31, 50)); // '1' right-aligned in its cell
-    EXPECT_TRUE(all_within(ink(50, 69), 50, 69)); // '.' left-aligned after it
+    EXPECT_TRUE(all_within(ink(20, 50), 31, 50));  // '1' right-aligned in its cell
+    EXPECT_TRUE(all_within(ink(50, 69), 50, 69));  // '.' left-aligned after it
     EXPECT_TRUE(all_within(ink(69, 130), 80, 99)); // '5' right-aligned in the third cell
     // Rows: digits from 7 to 30 below the line's top.
     EXPECT_TRUE(ZYRTest::ink_columns(host(), 20, 130, 100 - 7, 200, {0, 0, 0}).empty());

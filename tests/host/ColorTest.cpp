@@ -35,16 +35,32 @@ TEST(Color, ThreeValueFormsAreOpaqueAndKeepGreenApartFromBlue)
 
 TEST(Color, PaletteValues)
 {
-    struct Case { const Color& colour; float r, g, b; };
+    struct Case {
+        const Color& colour;
+        float r, g, b;
+    };
     const Case cases[] = {
-        {Color::red, 255, 0, 0}, {Color::yellow, 255, 255, 0}, {Color::green, 0, 255, 0},
-        {Color::white, 255, 255, 255}, {Color::lightGray, 230, 230, 230}, {Color::gray, 180, 180, 180},
-        {Color::paperwhite, 255, 254, 250}, {Color::black, 0, 0, 0}, {Color::darkorange, 230, 114, 37},
-        {Color::orange, 255, 102, 0}, {Color::cherryred, 255, 0, 0}, {Color::darkgreen, 44, 124, 12},
-        {Color::darkred, 204, 0, 0}, {Color::avgas, 167, 205, 251}, {Color::jeta1, 255, 241, 153},
-        {Color::windowHandle, 29, 34, 42}, {Color::windowCloseButton, 225, 100, 92},
-        {Color::windowBackground, 43, 53, 66}, {Color::panelBackground, 35, 43, 54},
-        {Color::buttonBackgroundGray, 75, 80, 89}, {Color::buttonBackgroundBlue, 69, 119, 178},
+        {Color::red, 255, 0, 0},
+        {Color::yellow, 255, 255, 0},
+        {Color::green, 0, 255, 0},
+        {Color::white, 255, 255, 255},
+        {Color::lightGray, 230, 230, 230},
+        {Color::gray, 180, 180, 180},
+        {Color::paperwhite, 255, 254, 250},
+        {Color::black, 0, 0, 0},
+        {Color::darkorange, 230, 114, 37},
+        {Color::orange, 255, 102, 0},
+        {Color::cherryred, 255, 0, 0},
+        {Color::darkgreen, 44, 124, 12},
+        {Color::darkred, 204, 0, 0},
+        {Color::avgas, 167, 205, 251},
+        {Color::jeta1, 255, 241, 153},
+        {Color::windowHandle, 29, 34, 42},
+        {Color::windowCloseButton, 225, 100, 92},
+        {Color::windowBackground, 43, 53, 66},
+        {Color::panelBackground, 35, 43, 54},
+        {Color::buttonBackgroundGray, 75, 80, 89},
+        {Color::buttonBackgroundBlue, 69, 119, 178},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colour.to_css());

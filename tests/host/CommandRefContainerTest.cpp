@@ -46,15 +46,19 @@ TEST(CommandRefContainer, EveryHandlerRunsAndOneHandledStopsTheHost)
 // What a handler does to the list while the fan-out walks it.
 TEST(CommandRefContainer, HandlersChangingTheListDuringAFanOut)
 {
-    enum Action { REMOVE_SELF, REMOVE_NEXT, REMOVE_PREVIOUS, ADD_ONE, REMOVE_ALL };
+    enum Action {
+        REMOVE_SELF,
+        REMOVE_NEXT,
+        REMOVE_PREVIOUS,
+        ADD_ONE,
+        REMOVE_ALL
+    };
     struct Case {
         Action action;
         std::vector<int> first_walk;
         std::vector<int> second_walk;
     } cases[] = {
-        {REMOVE_SELF, {1, 2, 3}, {1, 3}},
-        {REMOVE_NEXT, {1, 2}, {1, 2}},
-        {REMOVE_PREVIOUS, {1, 2, 3}, {2, 3}},
+        {REMOVE_SELF, {1, 2, 3}, {1, 3}},   {REMOVE_NEXT, {1, 2}, {1, 2}}, {REMOVE_PREVIOUS, {1, 2, 3}, {2, 3}},
         {ADD_ONE, {1, 2, 3}, {1, 2, 3, 4}}, // the one added in the second walk waits
         {REMOVE_ALL, {1, 2}, {}},
     };
@@ -72,15 +76,23 @@ TEST(CommandRefContainer, HandlersChangingTheListDuringAFanOut)
         entry.add(2, [&](Phase) {
             calls.push_back(2);
             switch (c.action) {
-            case REMOVE_SELF: entry.remove(2); break;
-            case REMOVE_NEXT: entry.remove(3); break;
-            case REMOVE_PREVIOUS: entry.remove(1); break;
-            case ADD_ONE: entry.add(next_handle++, plain(4)); break;
-            case REMOVE_ALL:
-                for (unsigned int h = 1; h <= 3; ++h) {
-                    entry.remove(h);
-                }
-                break;
+                case REMOVE_SELF:
+                    entry.remove(2);
+                    break;
+                case REMOVE_NEXT:
+                    entry.remove(3);
+                    break;
+                case REMOVE_PREVIOUS:
+                    entry.remove(1);
+                    break;
+                case ADD_ONE:
+                    entry.add(next_handle++, plain(4));
+                    break;
+                case REMOVE_ALL:
+                    for (unsigned int h = 1; h <= 3; ++h) {
+                        entry.remove(h);
+                    }
+                    break;
             }
             return Result::COMMAND_CONTINUE_HOST;
         });

@@ -27,7 +27,8 @@ const char* const mAuthor = "sim/aircraft/view/acf_author";
 const char* const mDescription = "sim/aircraft/view/acf_descrip";
 const char* const mLivery = "sim/aircraft/view/acf_livery_path";
 
-class FilesAdapterTest : public ::testing::Test {
+class FilesAdapterTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -36,7 +37,7 @@ protected:
         const struct {
             const char* name;
             int size;
-        } texts[] = { { mAuthor, 500 }, { mDescription, 260 }, { mLivery, 1024 } };
+        } texts[] = {{mAuthor, 500}, {mDescription, 260}, {mLivery, 1024}};
         for (const auto& t : texts) {
             if (!host.has_dataref(t.name)) {
                 host.define(t.name, DataType::Bytes, t.size, false);
@@ -87,9 +88,13 @@ TEST_F(FilesAdapterTest, PackagePaths)
 }
 
 // An aircraft folder of its own: the one the library's folder gives.
-class LibraryAt : public XPlaneFilesAdapter {
+class LibraryAt : public XPlaneFilesAdapter
+{
 public:
-    explicit LibraryAt(std::string library) : mLibrary(std::move(library)) {}
+    explicit LibraryAt(std::string library)
+        : mLibrary(std::move(library))
+    {
+    }
     void get_plugin_path(char* out, std::size_t size) const override
     {
         std::snprintf(out, size, "%s", mLibrary.c_str());
@@ -107,9 +112,9 @@ TEST_F(FilesAdapterTest, PlanePathComesFromTheLibraryFile)
         const char* config;
     };
     const Case cases[] = {
-        { "/a/C172/plugins/ZYR/64/lin.xpl", "/a/C172/", "/a/C172/plugins/ZYR/data/configuration.cfg" },
-        { "/plugins/ZYR/64/lin.xpl", "/", "/plugins/ZYR/data/configuration.cfg" },
-        { "ZYR/64/lin.xpl", "", "/plugins/ZYR/data/configuration.cfg" },
+        {"/a/C172/plugins/ZYR/64/lin.xpl", "/a/C172/", "/a/C172/plugins/ZYR/data/configuration.cfg"},
+        {"/plugins/ZYR/64/lin.xpl", "/", "/plugins/ZYR/data/configuration.cfg"},
+        {"ZYR/64/lin.xpl", "", "/plugins/ZYR/data/configuration.cfg"},
     };
     for (const Case& c : cases) {
         const LibraryAt files(c.library);
@@ -128,13 +133,13 @@ TEST_F(FilesAdapterTest, LiveryFolders)
         std::string folder;
     };
     const Case cases[] = {
-        { "", "default/" },
-        { "Aircraft/C172/liveries/Blue/", "Blue/" },
-        { "Aircraft/C172/liveries/Blue", "Blue/" },
-        { "Red Stripe/", "Red Stripe/" },
-        { "Red Stripe", "Red Stripe/" },
-        { "Aircraft/C172/liveries/Blue//", "/" },
-        { std::string("\0Blue/", 6), "default/" },
+        {"", "default/"},
+        {"Aircraft/C172/liveries/Blue/", "Blue/"},
+        {"Aircraft/C172/liveries/Blue", "Blue/"},
+        {"Red Stripe/", "Red Stripe/"},
+        {"Red Stripe", "Red Stripe/"},
+        {"Aircraft/C172/liveries/Blue//", "/"},
+        {std::string("\0Blue/", 6), "default/"},
     };
     const auto files = adapter();
     for (const Case& c : cases) {
@@ -153,15 +158,15 @@ TEST_F(FilesAdapterTest, StateFilesAreNamedBySuffixInAPrivateFolder)
         const char* file;
     };
     const Case cases[] = {
-        { "", "status.prf" },
-        { "_manager", "status_manager.prf" },
-        { "_defaulteconomy", "status_defaulteconomy.prf" },
-        { "_fseconomy", "status_fseconomy.prf" },
+        {"", "status.prf"},
+        {"_manager", "status_manager.prf"},
+        {"_defaulteconomy", "status_defaulteconomy.prf"},
+        {"_fseconomy", "status_fseconomy.prf"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(statefile(*files, "C172", c.suffix), settings + "C172/Blue/" + c.file);
     }
-    for (const std::string& folder : { settings, settings + "C172", settings + "C172/Blue" }) {
+    for (const std::string& folder : {settings, settings + "C172", settings + "C172/Blue"}) {
         EXPECT_EQ(ZYRTest::mode_of(folder), 0700u) << folder;
     }
     char out[ISimFilesAdapter::PATH_SIZE];
@@ -182,15 +187,16 @@ TEST_F(FilesAdapterTest, OlderFileNames)
         std::string author;
         std::string description;
         std::string livery;
-        std::string state;    // with the suffix _manager
+        std::string state; // with the suffix _manager
         std::string settings;
     };
     const Case cases[] = {
-        { "Maker", "Skyhawk", "liveries/Blue/", "ZYR_MakerSkyhawk_Blue_status_manager.prf", "ZYR_MakerSkyhawk_settings.prf" },
-        { "", "", "", "ZYR___status_manager.prf", "ZYR__settings.prf" },
-        { "A/Very Long Maker Name Ltd", "C-172/SP Skyhawk Edition", "x/",
-            "ZYR_A-Very Long Maker NaC-172-SP Skyhawk Edi_x_status_manager.prf",
-            "ZYR_A-Very Long Maker NaC-172-SP Skyhawk Edi_settings.prf" },
+        {"Maker", "Skyhawk", "liveries/Blue/", "ZYR_MakerSkyhawk_Blue_status_manager.prf",
+         "ZYR_MakerSkyhawk_settings.prf"},
+        {"", "", "", "ZYR___status_manager.prf", "ZYR__settings.prf"},
+        {"A/Very Long Maker Name Ltd", "C-172/SP Skyhawk Edition", "x/",
+         "ZYR_A-Very Long Maker NaC-172-SP Skyhawk Edi_x_status_manager.prf",
+         "ZYR_A-Very Long Maker NaC-172-SP Skyhawk Edi_settings.prf"},
     };
     const auto files = adapter();
     for (const Case& c : cases) {
@@ -267,8 +273,8 @@ TEST_F(FilesAdapterTest, PathThatDoesNotFitIsEmptyAndCreatesNothing)
     std::memset(out, 'X', sizeof out);
     files->get_statefile_path(out, ISimFilesAdapter::PATH_SIZE, long_name.c_str(), "");
     EXPECT_STREQ(out, "");
-    EXPECT_EQ(ZYRTest::list_folder(settings + "C172"), std::vector<std::string> { "default" });
-    EXPECT_EQ(ZYRTest::list_folder(settings), std::vector<std::string> { "C172" });
+    EXPECT_EQ(ZYRTest::list_folder(settings + "C172"), std::vector<std::string>{"default"});
+    EXPECT_EQ(ZYRTest::list_folder(settings), std::vector<std::string>{"C172"});
 
     // A buffer one short of the path: empty, nothing written past it.
     std::memset(out, 'X', sizeof out);
@@ -284,11 +290,11 @@ TEST_F(FilesAdapterTest, PathThatDoesNotFitIsEmptyAndCreatesNothing)
         void (*call)(const XPlaneFilesAdapter&, char*, std::size_t);
     };
     const Call calls[] = {
-        { "plane", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_plane_path(o, s); } },
-        { "config", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_configfile_path(o, s); } },
-        { "image", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_image_path(o, s, "a.png"); } },
-        { "settings", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_settingsfile_path(o, s, "C"); } },
-        { "folder", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_settings_folder_path(o, s); } },
+        {"plane", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_plane_path(o, s); }},
+        {"config", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_configfile_path(o, s); }},
+        {"image", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_image_path(o, s, "a.png"); }},
+        {"settings", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_settingsfile_path(o, s, "C"); }},
+        {"folder", [](const XPlaneFilesAdapter& f, char* o, std::size_t s) { f.get_settings_folder_path(o, s); }},
     };
     for (const Call& c : calls) {
         std::memset(out, 'X', sizeof out);

@@ -7,16 +7,20 @@
 #include "host/ISimFilesAdapter.h"
 
 using namespace ZYR;
-using ZYRTest::RecordingImage;
 using ::testing::NiceMock;
 using ::testing::Return;
 using ::testing::StrEq;
+using ZYRTest::RecordingImage;
 
 namespace {
 
-class ImageFolder : public ISimFilesAdapter {
+class ImageFolder : public ISimFilesAdapter
+{
 public:
-    explicit ImageFolder(std::string root = "/images") : root(std::move(root)) {}
+    explicit ImageFolder(std::string root = "/images")
+        : root(std::move(root))
+    {
+    }
     std::string root;
     void get_configfile_path(char* out, std::size_t) const override { out[0] = 0; }
     void get_plane_path(char* out, std::size_t) const override { out[0] = 0; }
@@ -33,7 +37,8 @@ public:
     void get_directory_separator(char* out, std::size_t) const override { std::strcpy(out, "/"); }
 };
 
-class GLFontTest : public ::testing::Test {
+class GLFontTest : public ::testing::Test
+{
 protected:
     GLFontTest()
     {
@@ -81,9 +86,9 @@ TEST_F(GLFontTest, FacesMeasureByTheirTables)
         unsigned width;
     };
     const Case cases[] = {
-        {NORMAL, "Mm", 22}, {NORMAL, " ", 7}, {NORMAL, "~", 7}, {SMALL, "Mm", 19}, {SMALL, " ", 6},
-        {SMALL_BOLD, "l|", 2}, {NORMAL_BOLD, "@'", 14}, {7, "Mm", 22}, {-1, "Mm", 22}, {NORMAL, "", 0},
-        {SMALL, "\"()-1[rt{}", 40}, {NORMAL, "\\", 7},
+        {NORMAL, "Mm", 22}, {NORMAL, " ", 7},      {NORMAL, "~", 7},           {SMALL, "Mm", 19},
+        {SMALL, " ", 6},    {SMALL_BOLD, "l|", 2}, {NORMAL_BOLD, "@'", 14},    {7, "Mm", 22},
+        {-1, "Mm", 22},     {NORMAL, "", 0},       {SMALL, "\"()-1[rt{}", 40}, {NORMAL, "\\", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in face " + std::to_string(c.type));
@@ -185,7 +190,8 @@ TEST(GLFontAtlas, MissingAtlasDrawsNothingButStillMeasures)
 
 namespace {
 
-class GLFontPixelTest : public ZYRTest::StandinGraphicsTest {
+class GLFontPixelTest : public ZYRTest::StandinGraphicsTest
+{
 protected:
     void SetUp() override
     {

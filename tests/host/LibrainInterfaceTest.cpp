@@ -20,7 +20,8 @@ using zyr_standin::Host;
 
 namespace {
 
-std::string number(float v) {
+std::string number(float v)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%g", double(v));
     return text;
@@ -28,21 +29,23 @@ std::string number(float v) {
 
 // A stand-in for the rain plug-in: it publishes its datarefs and records every
 // write as "name=value" in the order received.
-class FakeRain {
+class FakeRain
+{
 public:
-    explicit FakeRain(bool installed = true) {
+    explicit FakeRain(bool installed = true)
+    {
         add("librain/initialize", xplmType_Int);
         add("librain/num_glass_use", xplmType_Int);
-        const char* floats[] = {"slant_factor",  "gravity_point/x", "gravity_point/y",
-                                "gravity_factor", "thrust_point/x", "thrust_point/y",
-                                "thrust_factor", "max_thrust",      "wind_point/x",
-                                "wind_point/y",  "wind_factor",     "wind_normal",
-                                "max_tas",       "therm_inertia",   "cabin_temp"};
+        const char* floats[] = {"slant_factor",   "gravity_point/x", "gravity_point/y", "gravity_factor",
+                                "thrust_point/x", "thrust_point/y",  "thrust_factor",   "max_thrust",
+                                "wind_point/x",   "wind_point/y",    "wind_factor",     "wind_normal",
+                                "max_tas",        "therm_inertia",   "cabin_temp"};
         for (int g = 0; g < 4; ++g) {
             const std::string base = "librain/glass_" + std::to_string(g) + "/";
             add(base + "obj/filename", xplmType_Data);
             add(base + "obj/load", xplmType_Int);
-            for (const char* f : floats) add(base + f, xplmType_Float);
+            for (const char* f : floats)
+                add(base + f, xplmType_Float);
             add(base + "hot_air_src", xplmType_FloatArray);
             add(base + "hot_air_radius", xplmType_FloatArray);
             add(base + "hot_air_temp", xplmType_FloatArray);
@@ -52,10 +55,13 @@ public:
             add(base + "filename", xplmType_Data);
             add(base + "load", xplmType_Int);
         }
-        if (installed) Host::get().add_peer("librain", LibrainInterface::mSignature);
+        if (installed)
+            Host::get().add_peer("librain", LibrainInterface::mSignature);
     }
-    ~FakeRain() {
-        for (auto& item : mItems) XPLMUnregisterDataAccessor(item->ref);
+    ~FakeRain()
+    {
+        for (auto& item : mItems)
+            XPLMUnregisterDataAccessor(item->ref);
     }
 
     std::vector<std::string> take() { return std::move(mWrites); }
@@ -66,29 +72,33 @@ private:
         std::string name;
         XPLMDataRef ref = nullptr;
     };
-    void add(const std::string& name, XPLMDataTypeID type) {
+    void add(const std::string& name, XPLMDataTypeID type)
+    {
         mItems.push_back(std::make_unique<Item>(Item{this, name}));
         Item* item = mItems.back().get();
-        item->ref = XPLMRegisterDataAccessor(
-            name.c_str(), type, 1, nullptr, type == xplmType_Int ? &write_int : nullptr, nullptr,
-            type == xplmType_Float ? &write_float : nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, type == xplmType_FloatArray ? &write_floats : nullptr, nullptr,
-            type == xplmType_Data ? &write_bytes : nullptr, item, item);
+        item->ref =
+            XPLMRegisterDataAccessor(name.c_str(), type, 1, nullptr, type == xplmType_Int ? &write_int : nullptr,
+                                     nullptr, type == xplmType_Float ? &write_float : nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, type == xplmType_FloatArray ? &write_floats : nullptr,
+                                     nullptr, type == xplmType_Data ? &write_bytes : nullptr, item, item);
     }
-    static void record(void* ref, const std::string& value) {
+    static void record(void* ref, const std::string& value)
+    {
         Item* item = static_cast<Item*>(ref);
         item->owner->mWrites.push_back(item->name + "=" + value);
     }
     static void write_int(void* ref, int v) { record(ref, std::to_string(v)); }
     static void write_float(void* ref, float v) { record(ref, number(v)); }
-    static void write_floats(void* ref, float* v, int offset, int count) {
+    static void write_floats(void* ref, float* v, int offset, int count)
+    {
         std::string text = "@" + std::to_string(offset) + ":";
-        for (int i = 0; i < count; ++i) text += (i ? "," : "") + number(v[i]);
+        for (int i = 0; i < count; ++i)
+            text += (i ? "," : "") + number(v[i]);
         record(ref, text);
     }
-    static void write_bytes(void* ref, void* v, int offset, int length) {
-        record(ref, "@" + std::to_string(offset) + ":" +
-                        std::string(static_cast<const char*>(v), size_t(length)));
+    static void write_bytes(void* ref, void* v, int offset, int length)
+    {
+        record(ref, "@" + std::to_string(offset) + ":" + std::string(static_cast<const char*>(v), size_t(length)));
     }
 
     std::vector<std::unique_ptr<Item>> mItems;
@@ -107,13 +117,12 @@ struct Cabin : ICabinTempProvider {
 
 // What the SF260 set-up writes, glass by glass, as the aircraft's rain set-up
 // sheet gives it.
-std::vector<std::string> sf260_setup(const std::string& folder) {
-    const char* objects[] = {"PluvenorWindshield", "PluvenorCanopyLeft", "PluvenorCanopyRight",
-                             "PluvenorCanopyCenter"};
-    const char* names[] = {"slant_factor", "gravity_point/x", "gravity_point/y", "gravity_factor",
-                           "thrust_point/x", "thrust_point/y", "thrust_factor", "max_thrust",
-                           "wind_point/x", "wind_point/y", "wind_factor", "wind_normal", "max_tas",
-                           "therm_inertia"};
+std::vector<std::string> sf260_setup(const std::string& folder)
+{
+    const char* objects[] = {"PluvenorWindshield", "PluvenorCanopyLeft", "PluvenorCanopyRight", "PluvenorCanopyCenter"};
+    const char* names[] = {"slant_factor",   "gravity_point/x", "gravity_point/y", "gravity_factor", "thrust_point/x",
+                           "thrust_point/y", "thrust_factor",   "max_thrust",      "wind_point/x",   "wind_point/y",
+                           "wind_factor",    "wind_normal",     "max_tas",         "therm_inertia"};
     const char* values[4][14] = {
         {"0.9", "0.5", "1.3", "1", "0.5", "-2", "0.75", "3700", "0.5", "-2", "1", "0.9", "100", "20"},
         {"0.7", "-2", "0.5", "1", "1", "2", "0.75", "3700", "1", "2", "1", "0.1", "100", "20"},
@@ -123,7 +132,8 @@ std::vector<std::string> sf260_setup(const std::string& folder) {
     std::vector<std::string> out = {"librain/num_glass_use=4"};
     for (int g = 0; g < 4; ++g) {
         const std::string base = "librain/glass_" + std::to_string(g) + "/";
-        for (int i = 0; i < 14; ++i) out.push_back(base + names[i] + "=" + values[g][i]);
+        for (int i = 0; i < 14; ++i)
+            out.push_back(base + names[i] + "=" + values[g][i]);
         out.push_back(base + "cabin_temp=280");
         out.push_back(base + "hot_air_src=@0:0.25,0,0.75,0");
         out.push_back(base + "obj/filename=@0:" + folder + "objects/" + objects[g] + ".OBJ");
@@ -141,23 +151,28 @@ std::vector<std::string> sf260_setup(const std::string& folder) {
 
 using Writes = std::vector<std::string>;
 
-class LibrainTest : public ::testing::Test {
+class LibrainTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Host::get().reset();
         GeneralSettings::destroy_instance();
         GeneralSettings::get_instance()->set_setting(SettingsId::advancedrain, true);
         sim.set_plane_path(mFolder);
         rain = std::make_unique<FakeRain>();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         rain.reset();
         GeneralSettings::destroy_instance();
         Host::get().reset();
     }
     // Frames of 0.25 s: a tick is due on every fifth.
-    static void frames(LibrainInterface& bridge, int count) {
-        for (int i = 0; i < count; ++i) bridge.update(0.25f);
+    static void frames(LibrainInterface& bridge, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            bridge.update(0.25f);
     }
     void rain_set(bool on) { GeneralSettings::get_instance()->set_setting(SettingsId::advancedrain, on); }
 
@@ -171,7 +186,8 @@ protected:
 
 } // namespace
 
-TEST_F(LibrainTest, WithoutTheRainPluginNothingIsEverWritten) {
+TEST_F(LibrainTest, WithoutTheRainPluginNothingIsEverWritten)
+{
     rain.reset();
     Host::get().reset();
     FakeRain published_only(false); // its datarefs are there, the plug-in is not
@@ -185,7 +201,8 @@ TEST_F(LibrainTest, WithoutTheRainPluginNothingIsEverWritten) {
     EXPECT_EQ(Writes{}, published_only.take());
 }
 
-TEST_F(LibrainTest, Sf260FirstTickSetsUpThenOnlyChangesFollow) {
+TEST_F(LibrainTest, Sf260FirstTickSetsUpThenOnlyChangesFollow)
+{
     LibrainInterface bridge(sim, ProductId::DASTREL_SF260);
     bridge.set_glass_setup(sf260);
     bridge.set_defrost_provider(defrost);
@@ -205,11 +222,11 @@ TEST_F(LibrainTest, Sf260FirstTickSetsUpThenOnlyChangesFollow) {
         Writes expected;
     };
     const Step steps[] = {
-        {0.5f, 0.0f,
-         {"librain/glass_0/hot_air_radius=@0:0.25,0.25", "librain/glass_0/hot_air_temp=@0:336,336"}},
-        {0.5f, 20.0f,
-         {"librain/glass_0/cabin_temp=296", "librain/glass_1/cabin_temp=296",
-          "librain/glass_2/cabin_temp=296", "librain/glass_3/cabin_temp=296"}},
+        {0.5f, 0.0f, {"librain/glass_0/hot_air_radius=@0:0.25,0.25", "librain/glass_0/hot_air_temp=@0:336,336"}},
+        {0.5f,
+         20.0f,
+         {"librain/glass_0/cabin_temp=296", "librain/glass_1/cabin_temp=296", "librain/glass_2/cabin_temp=296",
+          "librain/glass_3/cabin_temp=296"}},
         {0.5f, 20.0f, {}},
         // Back to no defrost: the radii shrink, the temperatures keep their last values.
         {0.0f, 20.0f, {"librain/glass_0/hot_air_radius=@0:0,0"}},
@@ -225,7 +242,8 @@ TEST_F(LibrainTest, Sf260FirstTickSetsUpThenOnlyChangesFollow) {
     }
 }
 
-TEST_F(LibrainTest, WithoutAGlassSetUpItOnlySwitchesTheRainOn) {
+TEST_F(LibrainTest, WithoutAGlassSetUpItOnlySwitchesTheRainOn)
+{
     LibrainInterface bridge(sim, ProductId(1));
     bridge.set_defrost_provider(defrost);
     bridge.set_cabin_temp_provider(cabin);
@@ -239,7 +257,8 @@ TEST_F(LibrainTest, WithoutAGlassSetUpItOnlySwitchesTheRainOn) {
     EXPECT_EQ(Writes{}, rain->take());
 }
 
-TEST_F(LibrainTest, SettingOffSwitchesOffOnceAndOnAgainRepeatsTheSetUp) {
+TEST_F(LibrainTest, SettingOffSwitchesOffOnceAndOnAgainRepeatsTheSetUp)
+{
     LibrainInterface bridge(sim, ProductId::DASTREL_SF260);
     bridge.set_glass_setup(sf260);
     bridge.on_enable();
@@ -257,7 +276,8 @@ TEST_F(LibrainTest, SettingOffSwitchesOffOnceAndOnAgainRepeatsTheSetUp) {
     EXPECT_EQ(sf260_setup(mFolder), rain->take());
 }
 
-TEST_F(LibrainTest, PauseStopsTheTimerAndDisableSwitchesOff) {
+TEST_F(LibrainTest, PauseStopsTheTimerAndDisableSwitchesOff)
+{
     LibrainInterface bridge(sim, ProductId::DASTREL_SF260);
     bridge.set_glass_setup(sf260);
     bridge.on_enable();

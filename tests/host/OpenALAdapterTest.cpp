@@ -16,7 +16,8 @@ using ZYR::OpenALSound;
 
 namespace {
 
-class OpenALAdapterTest : public SoundFixture {
+class OpenALAdapterTest : public SoundFixture
+{
 protected:
     ~OpenALAdapterTest() override { sounds.on_disable(); }
 
@@ -29,13 +30,13 @@ protected:
         return equalizer(type).get_pending_count() + equalizer(type).get_attached_count();
     }
 
-    OpenALAdapter sounds { adapter };
+    OpenALAdapter sounds{adapter};
 };
 
 TEST_F(OpenALAdapterTest, SoundsJoinTheEqualizerOfTheirType)
 {
     const std::string path = tone();
-    const EqualizerType kinds[] = { ZYR::EQUALIZER_INTERNAL, ZYR::EQUALIZER_EXTERNAL, ZYR::EQUALIZER_ENGINE };
+    const EqualizerType kinds[] = {ZYR::EQUALIZER_INTERNAL, ZYR::EQUALIZER_EXTERNAL, ZYR::EQUALIZER_ENGINE};
     for (int type = 0; type <= 4; ++type) {
         std::unique_ptr<ISound> sound(sounds.new_sound(path.c_str(), static_cast<EqualizerType>(type)));
         ASSERT_NE(nullptr, sound);
@@ -65,12 +66,12 @@ TEST_F(OpenALAdapterTest, CachedSoundsAreSharedAndJoinAgainOnEveryRequest)
 
 TEST_F(OpenALAdapterTest, TheViewReachesEveryEqualizerOnlyWhileTheHostRuns)
 {
-    const EqualizerType kinds[] = { ZYR::EQUALIZER_INTERNAL, ZYR::EQUALIZER_EXTERNAL, ZYR::EQUALIZER_ENGINE };
+    const EqualizerType kinds[] = {ZYR::EQUALIZER_INTERNAL, ZYR::EQUALIZER_EXTERNAL, ZYR::EQUALIZER_ENGINE};
     const struct {
         bool paused;
         int external;
         bool expected;
-    } frames[] = { { false, 0, false }, { true, 1, false }, { false, 1, true }, { true, 0, true }, { false, 0, false } };
+    } frames[] = {{false, 0, false}, {true, 1, false}, {false, 1, true}, {true, 0, true}, {false, 0, false}};
     for (const auto& f : frames) {
         adapter.set_paused(f.paused);
         adapter.set_value(ZYR::graphics_view_view_is_external, f.external);

@@ -19,7 +19,8 @@ using ZYR::Points;
 
 namespace {
 
-class OpenALEqualizerTest : public SoundFixture {
+class OpenALEqualizerTest : public SoundFixture
+{
 protected:
     OpenALEqualizerTest() { equalizer.set_tag("Test Equalizer"); }
     ~OpenALEqualizerTest() override { equalizer.on_disable(); }
@@ -34,14 +35,15 @@ protected:
     }
 
     // Constant curves: the provider's value does not matter.
-    static Points flat(float y) { return { { 0.0f, y }, { 1.0f, y } }; }
+    static Points flat(float y) { return {{0.0f, y}, {1.0f, y}}; }
 
     OpenALEqualizer equalizer;
-    LambdaValueProvider zero { [] { return 0.0f; } };
+    LambdaValueProvider zero{[] { return 0.0f; }};
 };
 
 // A device that lacks the extension, one of its entry points, or the effect itself.
-class PartialEfxEqualizer : public OpenALEqualizer {
+class PartialEfxEqualizer : public OpenALEqualizer
+{
 public:
     bool extension = true;
     std::string missing;
@@ -119,12 +121,14 @@ TEST_F(OpenALEqualizerTest, WithoutAWorkingEffectSoundsPlayUnequalized)
         bool refused;
         std::string line;
     };
-    std::vector<Case> cases = { { "no EFX", false, "", false, "" },
-        { "effect refused", true, "", true, "Test Equalizer Did not create OpenAL Equalizer Effect\n" } };
-    for (const char* function : { "alGenEffects", "alDeleteEffects", "alIsEffect", "alEffecti", "alEffectf",
-             "alGenAuxiliaryEffectSlots", "alAuxiliaryEffectSloti", "alDeleteAuxiliaryEffectSlots" }) {
-        cases.push_back({ std::string("without ") + function, true, function, false,
-            "Test Equalizer OpenAL: Unable to get the extensions pointers\n" });
+    std::vector<Case> cases = {
+        {"no EFX", false, "", false, ""},
+        {"effect refused", true, "", true, "Test Equalizer Did not create OpenAL Equalizer Effect\n"}};
+    for (const char* function :
+         {"alGenEffects", "alDeleteEffects", "alIsEffect", "alEffecti", "alEffectf", "alGenAuxiliaryEffectSlots",
+          "alAuxiliaryEffectSloti", "alDeleteAuxiliaryEffectSlots"}) {
+        cases.push_back({std::string("without ") + function, true, function, false,
+                         "Test Equalizer OpenAL: Unable to get the extensions pointers\n"});
     }
     OpenALSound sound(adapter, tone().c_str());
     sound.set_gain(0.8f);
@@ -168,15 +172,15 @@ TEST_F(OpenALEqualizerTest, ProvidersApplyInTheirViewAndMultiplyWithinABand)
         bool external;
         float expected_low;
     } cases[] = {
-        { "no provider", {}, false, 1.0f },
-        { "outside only, cockpit view", { { ZYR::EQ_POSITION_EXTERNAL, 2.0f } }, false, 1.0f },
-        { "outside only, outside view", { { ZYR::EQ_POSITION_EXTERNAL, 2.0f } }, true, 2.0f },
-        { "cockpit only, cockpit view", { { ZYR::EQ_POSITION_INTERNAL, 3.0f } }, false, 3.0f },
-        { "cockpit only, outside view", { { ZYR::EQ_POSITION_INTERNAL, 3.0f } }, true, 1.0f },
-        { "always, outside view", { { ZYR::EQ_POSITION_ALWAYS, 0.5f } }, true, 0.5f },
-        { "two multiply", { { ZYR::EQ_POSITION_ALWAYS, 2.0f }, { ZYR::EQ_POSITION_ALWAYS, 3.0f } }, false, 6.0f },
-        { "clamped high", { { ZYR::EQ_POSITION_ALWAYS, 10.0f } }, false, 7.943f },
-        { "clamped low", { { ZYR::EQ_POSITION_ALWAYS, 0.1f }, { ZYR::EQ_POSITION_ALWAYS, 0.1f } }, false, 0.126f },
+        {"no provider", {}, false, 1.0f},
+        {"outside only, cockpit view", {{ZYR::EQ_POSITION_EXTERNAL, 2.0f}}, false, 1.0f},
+        {"outside only, outside view", {{ZYR::EQ_POSITION_EXTERNAL, 2.0f}}, true, 2.0f},
+        {"cockpit only, cockpit view", {{ZYR::EQ_POSITION_INTERNAL, 3.0f}}, false, 3.0f},
+        {"cockpit only, outside view", {{ZYR::EQ_POSITION_INTERNAL, 3.0f}}, true, 1.0f},
+        {"always, outside view", {{ZYR::EQ_POSITION_ALWAYS, 0.5f}}, true, 0.5f},
+        {"two multiply", {{ZYR::EQ_POSITION_ALWAYS, 2.0f}, {ZYR::EQ_POSITION_ALWAYS, 3.0f}}, false, 6.0f},
+        {"clamped high", {{ZYR::EQ_POSITION_ALWAYS, 10.0f}}, false, 7.943f},
+        {"clamped low", {{ZYR::EQ_POSITION_ALWAYS, 0.1f}, {ZYR::EQ_POSITION_ALWAYS, 0.1f}}, false, 0.126f},
     };
     OpenALSound sound(adapter, tone().c_str());
     for (const auto& c : cases) {
@@ -200,9 +204,9 @@ TEST_F(OpenALEqualizerTest, OneProviderDrivesEveryBandThroughItsCurve)
     LambdaValueProvider engine([&] { return rpm; });
     equalizer.add_sound(sound);
     // Curves against engine speed: 0 to 2000.
-    const Points rising = { { 0.0f, 1.0f }, { 2000.0f, 3.0f } };
+    const Points rising = {{0.0f, 1.0f}, {2000.0f, 3.0f}};
     equalizer.add_gain_provider(ZYR::EQ_POSITION_ALWAYS, engine, rising, flat(0.5f), flat(1.5f), flat(4.0f),
-        { { 0.0f, 0.0f }, { 2000.0f, 1.0f } });
+                                {{0.0f, 0.0f}, {2000.0f, 1.0f}});
     equalizer.update(0.1f);
     equalizer.update(0.1f);
     EXPECT_FLOAT_EQ(2.0f, effect_float(sound, AL_EQUALIZER_LOW_GAIN));
@@ -213,7 +217,7 @@ TEST_F(OpenALEqualizerTest, OneProviderDrivesEveryBandThroughItsCurve)
     EXPECT_FLOAT_EQ(0.5f, source_float(sound, AL_GAIN));
     equalizer.update(0.1f);
     EXPECT_FLOAT_EQ(0.25f, source_float(sound, AL_GAIN)); // volume 0.5 times gain 0.5
-    rpm = 3000.0f;                                          // volume 1.5 is held at 1
+    rpm = 3000.0f;                                        // volume 1.5 is held at 1
     equalizer.update(0.1f);
     EXPECT_FLOAT_EQ(3.0f, effect_float(sound, AL_EQUALIZER_LOW_GAIN));
     EXPECT_FLOAT_EQ(0.5f, source_float(sound, AL_GAIN));

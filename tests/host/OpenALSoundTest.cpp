@@ -15,7 +15,8 @@ using ZYR::OpenALSound;
 
 namespace {
 
-class OpenALSoundTest : public SoundFixture { };
+class OpenALSoundTest : public SoundFixture
+{};
 
 TEST_F(OpenALSoundTest, LoadsEveryPcmFileIntoAMonoBuffer)
 {
@@ -26,11 +27,11 @@ TEST_F(OpenALSoundTest, LoadsEveryPcmFileIntoAMonoBuffer)
         ALint rate;
         ALint size;
     } cases[] = {
-        { "8-bit mono", wav(1, 11025, 8, { 1, 2, 3, 4, 5, 6 }), 8, 11025, 6 },
-        { "16-bit mono", wav(1, 22050, 16, pcm16({ 1, 2, 3 })), 16, 22050, 6 },
-        { "8-bit stereo", wav(2, 8000, 8, { 1, 2, 3, 4 }), 8, 8000, 2 },
-        { "16-bit stereo of 4 frames", wav(2, 44100, 16, pcm16({ 1, 2, 3, 4, 5, 6, 7, 8 })), 16, 44100, 8 },
-        { "16-bit stereo with a partial frame", wav(2, 44100, 16, pcm16({ 1, 2, 3, 4, 5 })), 16, 44100, 4 },
+        {"8-bit mono", wav(1, 11025, 8, {1, 2, 3, 4, 5, 6}), 8, 11025, 6},
+        {"16-bit mono", wav(1, 22050, 16, pcm16({1, 2, 3})), 16, 22050, 6},
+        {"8-bit stereo", wav(2, 8000, 8, {1, 2, 3, 4}), 8, 8000, 2},
+        {"16-bit stereo of 4 frames", wav(2, 44100, 16, pcm16({1, 2, 3, 4, 5, 6, 7, 8})), 16, 44100, 8},
+        {"16-bit stereo with a partial frame", wav(2, 44100, 16, pcm16({1, 2, 3, 4, 5})), 16, 44100, 4},
     };
     for (const auto& c : cases) {
         OpenALSound sound(adapter, write_wav("sound.wav", c.file).c_str());
@@ -45,18 +46,18 @@ TEST_F(OpenALSoundTest, LoadsEveryPcmFileIntoAMonoBuffer)
 
 TEST_F(OpenALSoundTest, ABrokenFileLeavesAFailedSoundThatIgnoresEveryCommand)
 {
-    const Bytes good = wav(1, 8000, 16, pcm16({ 1, 2, 3, 4 }));
+    const Bytes good = wav(1, 8000, 16, pcm16({1, 2, 3, 4}));
     const struct {
         const char* name;
         Bytes file;
         const char* line;
     } cases[] = {
-        { "empty", {}, "Could not find WAVE signature in wave file.\n" },
-        { "not a WAV", Bytes(64, 'x'), "Could not find WAVE signature in wave file.\n" },
-        { "no fmt", riff(chunk("data", { 1, 2 })), "Could not find FMT  chunk in wave file.\n" },
-        { "cut in fmt", truncated(good, 30), "Could not find FMT  chunk in wave file.\n" },
-        { "no data", riff(fmt(1, 8000, 8)), "I could not find the DATA chunk.\n" },
-        { "24 bits", wav(1, 8000, 24, { 1, 2, 3 }), "Must have 8 or 16 bit sounds.\n" },
+        {"empty", {}, "Could not find WAVE signature in wave file.\n"},
+        {"not a WAV", Bytes(64, 'x'), "Could not find WAVE signature in wave file.\n"},
+        {"no fmt", riff(chunk("data", {1, 2})), "Could not find FMT  chunk in wave file.\n"},
+        {"cut in fmt", truncated(good, 30), "Could not find FMT  chunk in wave file.\n"},
+        {"no data", riff(fmt(1, 8000, 8)), "I could not find the DATA chunk.\n"},
+        {"24 bits", wav(1, 8000, 24, {1, 2, 3}), "Must have 8 or 16 bit sounds.\n"},
     };
     FakeCamera camera;
     for (const auto& c : cases) {
@@ -102,7 +103,7 @@ TEST_F(OpenALSoundTest, ANewSourceIsAtTheListenerWithUnitGainAndPitch)
     EXPECT_FLOAT_EQ(1.0f, source_float(sound, AL_ROLLOFF_FACTOR));
     EXPECT_FLOAT_EQ(1.0f, source_float(sound, AL_ROOM_ROLLOFF_FACTOR));
     EXPECT_EQ(AL_TRUE, source_int(sound, AL_SOURCE_RELATIVE));
-    EXPECT_EQ((std::vector<float> { 0.0f, 0.0f, 0.0f }), source_vector(sound, AL_POSITION));
+    EXPECT_EQ((std::vector<float>{0.0f, 0.0f, 0.0f}), source_vector(sound, AL_POSITION));
     EXPECT_TRUE(log.contains("Opening OpenAL Device...\n"));
     EXPECT_TRUE(log.contains("Creating OpenAL context...\n"));
 }
@@ -116,13 +117,9 @@ TEST_F(OpenALSoundTest, GainIsBaseTimesGainAndMutedWhileTheHostIsSilentOrPaused)
         bool paused;
         float expected;
     } cases[] = {
-        { 1.0f, 0.5f, 1, false, 0.5f },
-        { 0.5f, 0.5f, 1, false, 0.25f },
-        { 1.0f, 1.5f, 1, false, 1.0f },
-        { 2.0f, 0.4f, 1, false, 0.4f },
-        { 0.5f, -1.0f, 1, false, 0.0f },
-        { 1.0f, 0.8f, 0, false, 0.0f },
-        { 1.0f, 0.8f, 1, true, 0.0f },
+        {1.0f, 0.5f, 1, false, 0.5f}, {0.5f, 0.5f, 1, false, 0.25f}, {1.0f, 1.5f, 1, false, 1.0f},
+        {2.0f, 0.4f, 1, false, 0.4f}, {0.5f, -1.0f, 1, false, 0.0f}, {1.0f, 0.8f, 0, false, 0.0f},
+        {1.0f, 0.8f, 1, true, 0.0f},
     };
     const std::string path = tone();
     for (const auto& c : cases) {
@@ -171,8 +168,8 @@ TEST_F(OpenALSoundTest, PitchIsWrittenOnlyWhenItChangesByMoreThanAMillionth)
 TEST_F(OpenALSoundTest, RollOffAndVelocityReachTheSource)
 {
     OpenALSound sound(adapter, tone().c_str());
-    for (const auto& c : { std::make_pair(0.0f, 0.01f), std::make_pair(-3.0f, 0.01f), std::make_pair(0.01f, 0.01f),
-             std::make_pair(0.02f, 0.02f), std::make_pair(12.5f, 12.5f) }) {
+    for (const auto& c : {std::make_pair(0.0f, 0.01f), std::make_pair(-3.0f, 0.01f), std::make_pair(0.01f, 0.01f),
+                          std::make_pair(0.02f, 0.02f), std::make_pair(12.5f, 12.5f)}) {
         sound.set_rolloff_start_distance(c.first);
         EXPECT_FLOAT_EQ(c.second, source_float(sound, AL_REFERENCE_DISTANCE)) << c.first;
     }
@@ -180,7 +177,7 @@ TEST_F(OpenALSoundTest, RollOffAndVelocityReachTheSource)
     EXPECT_FLOAT_EQ(3.5f, source_float(sound, AL_ROLLOFF_FACTOR));
     EXPECT_FLOAT_EQ(3.5f, source_float(sound, AL_ROOM_ROLLOFF_FACTOR));
     sound.set_velocity(1.0f, -2.0f, 3.0f);
-    EXPECT_EQ((std::vector<float> { 1.0f, -2.0f, 3.0f }), source_vector(sound, AL_VELOCITY));
+    EXPECT_EQ((std::vector<float>{1.0f, -2.0f, 3.0f}), source_vector(sound, AL_VELOCITY));
 }
 
 TEST_F(OpenALSoundTest, PlaybackPositionIsARatioOfTheBuffer)
@@ -191,8 +188,8 @@ TEST_F(OpenALSoundTest, PlaybackPositionIsARatioOfTheBuffer)
     EXPECT_EQ(AL_TRUE, source_int(sound, AL_LOOPING));
     sound.pause();
     EXPECT_FALSE(sound.is_playing());
-    for (const auto& c : { std::make_pair(0.5f, 0.5f), std::make_pair(-0.5f, 0.0f), std::make_pair(0.25f, 0.25f),
-             std::make_pair(2.0f, 15998.0f / 16000.0f), std::make_pair(1.0f, 15998.0f / 16000.0f) }) {
+    for (const auto& c : {std::make_pair(0.5f, 0.5f), std::make_pair(-0.5f, 0.0f), std::make_pair(0.25f, 0.25f),
+                          std::make_pair(2.0f, 15998.0f / 16000.0f), std::make_pair(1.0f, 15998.0f / 16000.0f)}) {
         sound.set_current_offset_ratio(c.first);
         EXPECT_FLOAT_EQ(c.second, sound.get_current_offset_ratio()) << c.first;
     }
@@ -216,11 +213,11 @@ TEST_F(OpenALSoundTest, APositionedSoundIsPlacedAroundTheListener)
 {
     // The sound 2 m ahead of the listener (z grows towards the tail).
     const PlacementCase cases[] = {
-        { "pilot's head, looking ahead", 0, false, 90.0f, 0.0f, { 0.0f, 0.5f, -2.0f } },
-        { "pilot's head, looking right", 0, false, 0.0f, 90.0f, { -2.0f, 0.5f, 0.0f } },
-        { "pilot's head, looking back", 0, false, 0.0f, 180.0f, { 0.0f, 0.5f, 2.0f } },
-        { "outside camera looking left", 1, false, -90.0f, 0.0f, { 2.0f, 0.5f, 0.0f } },
-        { "camera in control", 0, true, 90.0f, 0.0f, { -2.0f, 0.5f, 0.0f } },
+        {"pilot's head, looking ahead", 0, false, 90.0f, 0.0f, {0.0f, 0.5f, -2.0f}},
+        {"pilot's head, looking right", 0, false, 0.0f, 90.0f, {-2.0f, 0.5f, 0.0f}},
+        {"pilot's head, looking back", 0, false, 0.0f, 180.0f, {0.0f, 0.5f, 2.0f}},
+        {"outside camera looking left", 1, false, -90.0f, 0.0f, {2.0f, 0.5f, 0.0f}},
+        {"camera in control", 0, true, 90.0f, 0.0f, {-2.0f, 0.5f, 0.0f}},
     };
     FakeCamera camera;
     camera.x = 10.0f;
@@ -256,11 +253,11 @@ TEST_F(OpenALSoundTest, AConeTurnsWithTheListener)
         float cone_heading;
         std::vector<float> direction;
     } cases[] = {
-        { 0.0f, 0.0f, { 0.0f, 0.0f, -1.0f } },   // along the nose, listener looking ahead
-        { 0.0f, 90.0f, { 1.0f, 0.0f, 0.0f } },   // to the right wing
-        { 90.0f, 0.0f, { -1.0f, 0.0f, 0.0f } },  // the nose is on the left of a listener looking right
-        { 90.0f, 90.0f, { 0.0f, 0.0f, -1.0f } }, // the right wing is ahead of them
-        { 180.0f, 0.0f, { 0.0f, 0.0f, 1.0f } },
+        {0.0f, 0.0f, {0.0f, 0.0f, -1.0f}},   // along the nose, listener looking ahead
+        {0.0f, 90.0f, {1.0f, 0.0f, 0.0f}},   // to the right wing
+        {90.0f, 0.0f, {-1.0f, 0.0f, 0.0f}},  // the nose is on the left of a listener looking right
+        {90.0f, 90.0f, {0.0f, 0.0f, -1.0f}}, // the right wing is ahead of them
+        {180.0f, 0.0f, {0.0f, 0.0f, 1.0f}},
     };
     for (const auto& c : cases) {
         adapter.set_value(ZYR::graphics_view_pilots_head_psi, c.listener_heading);
@@ -282,7 +279,7 @@ TEST_F(OpenALSoundTest, ASoundWithoutCameraStaysAtTheListener)
     OpenALSound sound(adapter, tone().c_str());
     sound.set_cone_angles(45.0f, 30.0f, 90.0f);
     sound.update(0.02f);
-    EXPECT_EQ((std::vector<float> { 0.0f, 0.0f, 0.0f }), source_vector(sound, AL_POSITION));
+    EXPECT_EQ((std::vector<float>{0.0f, 0.0f, 0.0f}), source_vector(sound, AL_POSITION));
     EXPECT_FLOAT_EQ(360.0f, source_float(sound, AL_CONE_INNER_ANGLE));
 }
 
@@ -299,14 +296,12 @@ TEST_F(OpenALSoundTest, DopplerVelocityRunsOnlyInTheChaseAndCircleViews)
         float dt;
         float expected_z;
     } frames[] = {
-        { 1000, 0.0f, 0.5f, 0.0f },  // another view
-        { 1015, -1.0f, 0.5f, 0.0f }, // first frame in the view
-        { 1015, -2.0f, 0.5f, 2.0f },
-        { 1015, -4.0f, 0.5f, 3.0f }, // mean of 2 and 4
-        { 1015, -4.0f, 0.0f, 3.0f }, // a frame without time leaves the averages
-        { 1026, -5.0f, 0.5f, 0.0f },
-        { 1020, -6.0f, 0.5f, 0.0f }, // averages start afresh
-        { 1020, -7.0f, 0.5f, 2.0f },
+        {1000, 0.0f, 0.5f, 0.0f},                             // another view
+        {1015, -1.0f, 0.5f, 0.0f},                            // first frame in the view
+        {1015, -2.0f, 0.5f, 2.0f}, {1015, -4.0f, 0.5f, 3.0f}, // mean of 2 and 4
+        {1015, -4.0f, 0.0f, 3.0f},                            // a frame without time leaves the averages
+        {1026, -5.0f, 0.5f, 0.0f}, {1020, -6.0f, 0.5f, 0.0f}, // averages start afresh
+        {1020, -7.0f, 0.5f, 2.0f},
     };
     for (const auto& f : frames) {
         adapter.set_value(ZYR::graphics_view_view_type, f.view_type);
@@ -332,27 +327,28 @@ TEST_F(OpenALSoundTest, EveryOperationGivesTheCallersContextBack)
     EXPECT_EQ(hostContext, alcGetCurrentContext()) << "construction";
     ASSERT_NE(hostContext, sound->get_context());
     const std::pair<const char*, std::function<void()>> operations[] = {
-        { "play", [&] { sound->play(true); } },
-        { "pause", [&] { sound->pause(); } },
-        { "stop", [&] { sound->stop(); } },
-        { "set_gain", [&] { sound->set_gain(0.3f); } },
-        { "set_base_gain", [&] { sound->set_base_gain(0.3f); } },
-        { "set_pitch", [&] { sound->set_pitch(0.7f); } },
-        { "set_velocity", [&] { sound->set_velocity(1, 2, 3); } },
-        { "set_rolloff_factor", [&] { sound->set_rolloff_factor(2); } },
-        { "set_rolloff_start_distance", [&] { sound->set_rolloff_start_distance(2); } },
-        { "set_current_offset_ratio", [&] { sound->set_current_offset_ratio(0.5f); } },
-        { "get_current_offset_ratio", [&] { sound->get_current_offset_ratio(); } },
-        { "is_playing", [&] { sound->is_playing(); } },
-        { "update", [&] {
+        {"play", [&] { sound->play(true); }},
+        {"pause", [&] { sound->pause(); }},
+        {"stop", [&] { sound->stop(); }},
+        {"set_gain", [&] { sound->set_gain(0.3f); }},
+        {"set_base_gain", [&] { sound->set_base_gain(0.3f); }},
+        {"set_pitch", [&] { sound->set_pitch(0.7f); }},
+        {"set_velocity", [&] { sound->set_velocity(1, 2, 3); }},
+        {"set_rolloff_factor", [&] { sound->set_rolloff_factor(2); }},
+        {"set_rolloff_start_distance", [&] { sound->set_rolloff_start_distance(2); }},
+        {"set_current_offset_ratio", [&] { sound->set_current_offset_ratio(0.5f); }},
+        {"get_current_offset_ratio", [&] { sound->get_current_offset_ratio(); }},
+        {"is_playing", [&] { sound->is_playing(); }},
+        {"update",
+         [&] {
              sound->set_position(camera, 1, 2, 3);
              sound->set_cone_angles(10, 20, 30);
              sound->update(0.1f);
              sound->update(0.1f);
-         } },
-        { "cache", [&] { OpenALSound::load_from_cache(tone("cached.wav").c_str(), adapter); } },
-        { "clear_cache", [&] { OpenALSound::clear_cache(); } },
-        { "destruction", [&] { sound.reset(); } },
+         }},
+        {"cache", [&] { OpenALSound::load_from_cache(tone("cached.wav").c_str(), adapter); }},
+        {"clear_cache", [&] { OpenALSound::clear_cache(); }},
+        {"destruction", [&] { sound.reset(); }},
     };
     for (const auto& operation : operations) {
         operation.second();
@@ -413,9 +409,9 @@ TEST_F(OpenALSoundTest, ErrorsAreLoggedWithTheOperationAndName)
         std::function<void()> provoke;
         const char* line;
     } cases[] = {
-        { [] { alSourcef(987654, AL_GAIN, 1.0f); }, "op | name: Invalid name\n" },
-        { [&] { alSourcef(sound.get_source_id(), 0x7fff, 1.0f); }, "op | name: Invalid enum\n" },
-        { [&] { alSourcef(sound.get_source_id(), AL_GAIN, -1.0f); }, "op | name: Invalid value\n" },
+        {[] { alSourcef(987654, AL_GAIN, 1.0f); }, "op | name: Invalid name\n"},
+        {[&] { alSourcef(sound.get_source_id(), 0x7fff, 1.0f); }, "op | name: Invalid enum\n"},
+        {[&] { alSourcef(sound.get_source_id(), AL_GAIN, -1.0f); }, "op | name: Invalid value\n"},
     };
     InContext context(sound);
     for (const auto& c : cases) {

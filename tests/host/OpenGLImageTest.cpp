@@ -30,14 +30,16 @@ std::vector<unsigned char> quadrants()
             const bool right = x >= 10;
             const bool bottom = y >= 5;
             const std::vector<int>& c = bottom ? (right ? mWhite : mBlue) : (right ? mGreen : mRed);
-            rgba.insert(rgba.end(), {static_cast<unsigned char>(c[0]), static_cast<unsigned char>(c[1]),
-                                        static_cast<unsigned char>(c[2]), 255});
+            rgba.insert(rgba.end(),
+                        {static_cast<unsigned char>(c[0]), static_cast<unsigned char>(c[1]),
+                         static_cast<unsigned char>(c[2]), 255});
         }
     }
     return rgba;
 }
 
-class OpenGLImageTest : public ZYRTest::StandinGLTest {
+class OpenGLImageTest : public ZYRTest::StandinGLTest
+{
 protected:
     void SetUp() override
     {

@@ -36,7 +36,8 @@ struct Drawing {
     std::vector<Spot> spots;
 };
 
-class OpenGLTest : public StandinGLTest {
+class OpenGLTest : public StandinGLTest
+{
 protected:
     void expect_spots(const std::vector<Spot>& spots)
     {
@@ -114,32 +115,47 @@ TEST_F(OpenGLTest, PrimitivesFillTheirShapes)
 {
     expect_drawings({
         {"rectangle from any two corners",
-            [&] { gl.draw_abs_rect(50, 30, 10, 10, Color::red); },
-            {{10, 10, mRed}, {49, 29, mRed}, {50, 20, mBlack}, {30, 30, mBlack}, {9, 20, mBlack}}},
-        {"line", [&] { gl.draw_abs_line(10, 100, 100, 100, Color::green, 3); },
-            {{50, 100, mGreen}, {50, 99, mGreen}, {50, 104, mBlack}, {105, 100, mBlack}}},
+         [&] { gl.draw_abs_rect(50, 30, 10, 10, Color::red); },
+         {{10, 10, mRed}, {49, 29, mRed}, {50, 20, mBlack}, {30, 30, mBlack}, {9, 20, mBlack}}},
+        {"line",
+         [&] { gl.draw_abs_line(10, 100, 100, 100, Color::green, 3); },
+         {{50, 100, mGreen}, {50, 99, mGreen}, {50, 104, mBlack}, {105, 100, mBlack}}},
         {"two points are one segment",
-            [&] { gl.draw_abs_line(Points{{10, 20}, {100, 20}}, Color::green, 3); },
-            {{50, 20, mGreen}, {50, 25, mBlack}}},
+         [&] {
+             gl.draw_abs_line(Points{{10, 20}, {100, 20}}, Color::green, 3);
+         },
+         {{50, 20, mGreen}, {50, 25, mBlack}}},
         {"three points are a strip of two segments",
-            [&] { gl.draw_abs_line(Points{{10, 20}, {100, 20}, {100, 120}}, Color::green, 3); },
-            {{50, 20, mGreen}, {100, 70, mGreen}, {50, 70, mBlack}}},
+         [&] {
+             gl.draw_abs_line(Points{{10, 20}, {100, 20}, {100, 120}}, Color::green, 3);
+         },
+         {{50, 20, mGreen}, {100, 70, mGreen}, {50, 70, mBlack}}},
         {"three points are a triangle",
-            [&] { gl.draw_abs_poly(Points{{10, 10}, {110, 10}, {10, 110}}, Color::red); },
-            {{20, 20, mRed}, {100, 100, mBlack}}},
+         [&] {
+             gl.draw_abs_poly(Points{{10, 10}, {110, 10}, {10, 110}}, Color::red);
+         },
+         {{20, 20, mRed}, {100, 100, mBlack}}},
         {"four points are a polygon",
-            [&] { gl.draw_abs_poly(Points{{10, 10}, {110, 10}, {110, 110}, {10, 110}}, Color::red); },
-            {{20, 20, mRed}, {100, 100, mRed}, {115, 100, mBlack}}},
+         [&] {
+             gl.draw_abs_poly(Points{{10, 10}, {110, 10}, {110, 110}, {10, 110}}, Color::red);
+         },
+         {{20, 20, mRed}, {100, 100, mRed}, {115, 100, mBlack}}},
         {"point coordinates are truncated",
-            [&] { gl.draw_abs_poly(Points{{10.9f, 10.9f}, {30.9f, 10.9f}, {30.9f, 30.9f}, {10.9f, 30.9f}}, Color::red); },
-            {{10, 10, mRed}, {29, 29, mRed}, {30, 20, mBlack}, {20, 30, mBlack}}},
+         [&] {
+             gl.draw_abs_poly(Points{{10.9f, 10.9f}, {30.9f, 10.9f}, {30.9f, 30.9f}, {10.9f, 30.9f}}, Color::red);
+         },
+         {{10, 10, mRed}, {29, 29, mRed}, {30, 20, mBlack}, {20, 30, mBlack}}},
         {"negative fractions truncate towards zero",
-            [&] { gl.draw_abs_poly(Points{{-0.5f, 5}, {2.5f, 5}, {2.5f, 8}, {-0.5f, 8}}, Color::red); },
-            {{0, 6, mRed}, {1, 6, mRed}, {2, 6, mBlack}}},
-        {"circle", [&] { gl.draw_circle(100, 75, 20, Color::red); },
-            {{100, 75, mRed}, {115, 75, mRed}, {100, 60, mRed}, {83, 92, mBlack}, {125, 75, mBlack}}},
-        {"zero radius draws no disc", [&] { gl.draw_circle(100, 75, 0, Color::red); },
-            {{102, 75, mBlack}, {100, 78, mBlack}}},
+         [&] {
+             gl.draw_abs_poly(Points{{-0.5f, 5}, {2.5f, 5}, {2.5f, 8}, {-0.5f, 8}}, Color::red);
+         },
+         {{0, 6, mRed}, {1, 6, mRed}, {2, 6, mBlack}}},
+        {"circle",
+         [&] { gl.draw_circle(100, 75, 20, Color::red); },
+         {{100, 75, mRed}, {115, 75, mRed}, {100, 60, mRed}, {83, 92, mBlack}, {125, 75, mBlack}}},
+        {"zero radius draws no disc",
+         [&] { gl.draw_circle(100, 75, 0, Color::red); },
+         {{102, 75, mBlack}, {100, 78, mBlack}}},
     });
 }
 
@@ -176,40 +192,45 @@ TEST_F(OpenGLTest, ColoursCarryAlpha)
 TEST_F(OpenGLTest, ScissorFollowsTheMatricesInForce)
 {
     expect_drawings({
-        {"window coordinates", [&] {
+        {"window coordinates",
+         [&] {
              gl.begin_scissor(20, 60, 80, 30);
              fill(gl, Color::red);
              gl.end_scissor();
          },
-            {{21, 31, mRed}, {77, 57, mRed}, {17, 45, mBlack}, {81, 45, mBlack}, {50, 61, mBlack}, {50, 27, mBlack}}},
-        {"translated modelview", [&] {
+         {{21, 31, mRed}, {77, 57, mRed}, {17, 45, mBlack}, {81, 45, mBlack}, {50, 61, mBlack}, {50, 27, mBlack}}},
+        {"translated modelview",
+         [&] {
              glTranslatef(100, 50, 0);
              gl.begin_scissor(0, 40, 40, 0);
              fill(gl, Color::red);
              gl.end_scissor();
          },
-            {{101, 51, mRed}, {137, 87, mRed}, {97, 70, mBlack}, {141, 70, mBlack}, {20, 20, mBlack}}},
-        {"scaled modelview", [&] {
+         {{101, 51, mRed}, {137, 87, mRed}, {97, 70, mBlack}, {141, 70, mBlack}, {20, 20, mBlack}}},
+        {"scaled modelview",
+         [&] {
              glScalef(2, 2, 1);
              gl.begin_scissor(10, 20, 20, 10);
              fill(gl, Color::red);
              gl.end_scissor();
          },
-            {{21, 21, mRed}, {37, 37, mRed}, {17, 30, mBlack}, {41, 30, mBlack}}},
-        {"a second scissor replaces the first", [&] {
+         {{21, 21, mRed}, {37, 37, mRed}, {17, 30, mBlack}, {41, 30, mBlack}}},
+        {"a second scissor replaces the first",
+         [&] {
              gl.begin_scissor(0, 40, 40, 0);
              gl.begin_scissor(100, 140, 140, 100);
              fill(gl, Color::red);
              gl.end_scissor();
          },
-            {{120, 120, mRed}, {20, 20, mBlack}}},
-        {"one end lifts both", [&] {
+         {{120, 120, mRed}, {20, 20, mBlack}}},
+        {"one end lifts both",
+         [&] {
              gl.begin_scissor(0, 40, 40, 0);
              gl.begin_scissor(100, 140, 140, 100);
              gl.end_scissor();
              fill(gl, Color::green);
          },
-            {{20, 20, mGreen}, {120, 120, mGreen}, {190, 5, mGreen}}},
+         {{20, 20, mGreen}, {120, 120, mGreen}, {190, 5, mGreen}}},
     });
 }
 

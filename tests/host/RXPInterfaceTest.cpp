@@ -12,18 +12,18 @@ using zyr_standin::Host;
 
 namespace {
 
-class RXPInterfaceTest : public ::testing::Test {
+class RXPInterfaceTest : public ::testing::Test
+{
 protected:
     void SetUp() override { Host::get().reset(); }
     void TearDown() override { Host::get().reset(); }
-    XPLMPluginID install(bool enabled) {
-        return Host::get().add_peer("GTN", RXPInterface::mSignature, enabled);
-    }
+    XPLMPluginID install(bool enabled) { return Host::get().add_peer("GTN", RXPInterface::mSignature, enabled); }
 };
 
 } // namespace
 
-TEST_F(RXPInterfaceTest, InstalledWhetherEnabledOrNot) {
+TEST_F(RXPInterfaceTest, InstalledWhetherEnabledOrNot)
+{
     RXPInterface gtn;
     EXPECT_FALSE(gtn.is_gtn_installed());
     Host::get().add_peer("Look-alike", "RealityXP.GTN.other");
@@ -32,7 +32,8 @@ TEST_F(RXPInterfaceTest, InstalledWhetherEnabledOrNot) {
     EXPECT_TRUE(gtn.is_gtn_installed());
 }
 
-TEST_F(RXPInterfaceTest, RequestsCarriedOutAtOnce) {
+TEST_F(RXPInterfaceTest, RequestsCarriedOutAtOnce)
+{
     RXPInterface gtn;
     const XPLMPluginID id = install(true);
     gtn.disable_gtn();
@@ -47,10 +48,11 @@ TEST_F(RXPInterfaceTest, RequestsCarriedOutAtOnce) {
 
 // Each scenario: the state of the host at the request, then what changes before
 // the next frame, and the plug-in's state after that frame and after more frames.
-TEST_F(RXPInterfaceTest, FailedRequestGetsExactlyOneMoreTryAtTheNextFrame) {
+TEST_F(RXPInterfaceTest, FailedRequestGetsExactlyOneMoreTryAtTheNextFrame)
+{
     struct Case {
         const char* name;
-        bool enable_request;    // else a disable request
+        bool enable_request; // else a disable request
         bool installed_at_request;
         bool enabled_at_request;
         bool refuses_at_request;
@@ -59,8 +61,7 @@ TEST_F(RXPInterfaceTest, FailedRequestGetsExactlyOneMoreTryAtTheNextFrame) {
         bool expect_after_frame; // enabled?
     };
     const Case cases[] = {
-        {"enable while already enabled: the frame only clears it", true, true, true, false, true,
-         false, true},
+        {"enable while already enabled: the frame only clears it", true, true, true, false, true, false, true},
         {"enable refused, allowed by the next frame", true, true, false, true, true, false, true},
         {"enable refused again at the frame", true, true, false, true, true, true, false},
         {"enable before the plug-in is loaded", true, false, false, false, true, false, true},
@@ -84,7 +85,8 @@ TEST_F(RXPInterfaceTest, FailedRequestGetsExactlyOneMoreTryAtTheNextFrame) {
             EXPECT_EQ(c.enabled_at_request, Host::get().is_enabled(id));
         }
 
-        if (!c.installed_at_request) id = install(c.enabled_at_request);
+        if (!c.installed_at_request)
+            id = install(c.enabled_at_request);
         Host::get().set_refuses_enable(id, c.refuses_at_frame);
         gtn.update(0.0f);
         EXPECT_EQ(c.expect_after_frame, Host::get().is_enabled(id));
@@ -102,7 +104,8 @@ TEST_F(RXPInterfaceTest, FailedRequestGetsExactlyOneMoreTryAtTheNextFrame) {
     }
 }
 
-TEST_F(RXPInterfaceTest, PendingEnableIsTriedBeforePendingDisable) {
+TEST_F(RXPInterfaceTest, PendingEnableIsTriedBeforePendingDisable)
+{
     RXPInterface gtn;
     gtn.disable_gtn(); // nothing there yet: both stay pending
     gtn.enable_gtn();

@@ -17,7 +17,8 @@ namespace SoundTest {
 using ZYRTest::FakeCamera;
 
 // The sound's own context made current for checks, the caller's given back.
-class InContext {
+class InContext
+{
 public:
     explicit InContext(const ZYR::OpenALSound& sound)
         : m_callers(alcGetCurrentContext())
@@ -41,9 +42,9 @@ inline float source_float(const ZYR::OpenALSound& sound, ALenum parameter)
 inline std::vector<float> source_vector(const ZYR::OpenALSound& sound, ALenum parameter)
 {
     InContext context(sound);
-    ALfloat v[3] = { -12345.0f, -12345.0f, -12345.0f };
+    ALfloat v[3] = {-12345.0f, -12345.0f, -12345.0f};
     alGetSource3f(sound.get_source_id(), parameter, &v[0], &v[1], &v[2]);
-    return { v[0], v[1], v[2] };
+    return {v[0], v[1], v[2]};
 }
 
 inline ALint source_int(const ZYR::OpenALSound& sound, ALenum parameter)
@@ -65,7 +66,8 @@ inline ALint buffer_int(const ZYR::OpenALSound& sound, ALenum parameter)
 }
 
 // A host with sound, a folder of WAV files, and a shared device closed after each test.
-class SoundFixture : public ::testing::Test {
+class SoundFixture : public ::testing::Test
+{
 protected:
     SoundFixture()
     {

@@ -19,7 +19,8 @@
 namespace ZYRTest {
 
 // A fresh stand-in host with an offscreen OpenGL context of 200 x 150 pixels.
-class StandinGLTest : public ::testing::Test {
+class StandinGLTest : public ::testing::Test
+{
 protected:
     static constexpr int WIDTH = 200;
     static constexpr int HEIGHT = 150;
@@ -79,7 +80,8 @@ private:
 };
 
 // The same host with the real drawing library and graphics adapter on it.
-class StandinGraphicsTest : public StandinGLTest {
+class StandinGraphicsTest : public StandinGLTest
+{
 protected:
     void SetUp() override
     {
@@ -106,14 +108,14 @@ namespace ZYRTest {
 // Columns from x_from to x_to (exclusive) with at least one pixel between
 // bottom and top (exclusive) that differs from the background colour.
 inline std::vector<int> ink_columns(const zyr_standin::Host& host, int x_from, int x_to, int bottom, int top,
-    const std::vector<unsigned char>& background)
+                                    const std::vector<unsigned char>& background)
 {
     std::vector<int> columns;
     for (int x = x_from; x < x_to; ++x) {
         for (int y = bottom; y < top; ++y) {
             auto p = host.screen_pixel(x, y);
-            if (std::abs(p[0] - background[0]) > 40 || std::abs(p[1] - background[1]) > 40
-                || std::abs(p[2] - background[2]) > 40) {
+            if (std::abs(p[0] - background[0]) > 40 || std::abs(p[1] - background[1]) > 40 ||
+                std::abs(p[2] - background[2]) > 40) {
                 columns.push_back(x);
                 break;
             }

@@ -8,8 +8,7 @@ using namespace ZYR;
 namespace {
 
 class TunnelVisionReferenceTest : public ZYRTest::StandinGraphicsTest
-{
-};
+{};
 
 } // namespace
 

@@ -22,13 +22,17 @@ inline void put_u16(Bytes& out, unsigned v)
     out.push_back(static_cast<unsigned char>(v >> 8));
 }
 
-inline void append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+inline void append(Bytes& out, const Bytes& more)
+{
+    out.insert(out.end(), more.begin(), more.end());
+}
 
 // A chunk with its body and a pad byte after an odd body; declared_size overrides the size field.
 inline Bytes chunk(const char* id, const Bytes& body, long long declared_size = -1)
 {
     Bytes out(id, id + 4);
-    put_u32(out, declared_size < 0 ? static_cast<std::uint32_t>(body.size()) : static_cast<std::uint32_t>(declared_size));
+    put_u32(out,
+            declared_size < 0 ? static_cast<std::uint32_t>(body.size()) : static_cast<std::uint32_t>(declared_size));
     append(out, body);
     if (body.size() % 2 == 1) {
         out.push_back(0);

@@ -31,7 +31,8 @@ using Result = ISimAdapter::CommandResult;
 const char* const STARTERS = "sim/engines/engage_starters";
 const char* const RUNNING = "sim/flightmodel/engine/ENGN_running";
 
-class XPlaneAdapterTest : public ::testing::Test {
+class XPlaneAdapterTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -259,12 +260,10 @@ TEST_F(XPlaneAdapterTest, RunningCacheAnswersWrittenElementsAndLeavesOtherIndexe
         int index;
         int expected;
     } cases[] = {
-        {1, 1},  // written
-        {0, 0},  // never written: the cache, not the host's 5
-        {7, 0},
-        {9, 4},  // beyond the cache: the host
-        {11, 7},
-        {12, 0}, // beyond the host's array too
+        {1, 1},           // written
+        {0, 0},           // never written: the cache, not the host's 5
+        {7, 0},  {9, 4},  // beyond the cache: the host
+        {11, 7}, {12, 0}, // beyond the host's array too
         {-1, 0},
     };
     for (const Case& c : cases) {
@@ -284,10 +283,10 @@ TEST_F(XPlaneAdapterTest, PauseRulesDependOnTheHostVersion)
         int sim_speed;
         std::vector<Frame> frames; // zulu before each update, paused after it
     } cases[] = {
-        {11000, 0, 1, {{100, false}, {100, false}}},     // a stalled clock means nothing here
+        {11000, 0, 1, {{100, false}, {100, false}}}, // a stalled clock means nothing here
         {11000, 1, 1, {{100, true}}},
         {11000, 0, 0, {{100, true}}},
-        {11550, 2, 1, {{100, false}}},                   // only 1 is paused
+        {11550, 2, 1, {{100, false}}}, // only 1 is paused
         {10999, 0, 1, {{100, false}, {100, true}, {101, false}, {101, true}}},
         {10999, 0, 1, {{86399, false}, {5, true}, {6, false}}}, // midnight counts as stalled
         {10999, 0, 0, {{100, true}, {101, true}}},
@@ -325,7 +324,8 @@ TEST_F(XPlaneAdapterTest, CreatesItsOwnCommandsAndLooksUpTheHostOnes)
     for (std::size_t i = 0; i < mOwnCommandCount; ++i) {
         bool found = false;
         for (const auto& command : created) {
-            found = found || (command.name == mOwnCommands[i].name && command.description == mOwnCommands[i].description);
+            found =
+                found || (command.name == mOwnCommands[i].name && command.description == mOwnCommands[i].description);
         }
         EXPECT_TRUE(found) << mOwnCommands[i].name;
     }
@@ -591,7 +591,7 @@ TEST_F(XPlaneAdapterTest, MatricesViewportAndLogComeFromTheHost)
     host().clear_graphics_calls();
     sim.bind_texture(textures[1], 2);
     EXPECT_EQ((std::vector<std::string>{"XPLMBindTexture2d " + std::to_string(textures[1]) + " 2"}),
-        host().graphics_calls());
+              host().graphics_calls());
 }
 
 TEST_F(XPlaneAdapterTest, TheSetupAdapterIsMadeOnceOnTheFirstRequest)
@@ -651,7 +651,7 @@ TEST_F(XPlaneAdapterTest, TheScrambleKeysSettingIsReadBeforeTheSetupAdapterReads
     // Without the setting the built-in key is back, and it cannot read that status.
     sim.on_enable();
     EXPECT_EQ(ScrambleKeys::get_key(ScrambleKeyId::installation),
-        ScrambleKeys::get_default_key(ScrambleKeyId::installation));
+              ScrambleKeys::get_default_key(ScrambleKeyId::installation));
     EXPECT_FALSE(setup->is_product_installed());
     sim.on_disable();
 }

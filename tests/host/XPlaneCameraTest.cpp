@@ -19,7 +19,8 @@ using zyr_standin::Host;
 
 namespace {
 
-class XPlaneCameraTest : public ::testing::Test {
+class XPlaneCameraTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -231,7 +232,7 @@ TEST_F(XPlaneCameraTest, WritePositionAppendsOnBeginOnly)
 TEST_F(XPlaneCameraTest, HandlersAreRegisteredAndRemovedWithTheCamera)
 {
     const CommandId ids[] = {view_pan_with_mouse, camera_write_position, general_backward_fast, general_rot_right_slow,
-        general_down};
+                             general_down};
     for (CommandId id : ids)
         EXPECT_EQ(1, sim.handler_count(id)) << id;
     EXPECT_EQ(0, sim.handler_count(general_zoom_in));

@@ -19,7 +19,8 @@ using zyr_standin::MonitorBounds;
 
 namespace {
 
-class XPlaneGraphicsAdapterTest : public ZYRTest::StandinGraphicsTest {
+class XPlaneGraphicsAdapterTest : public ZYRTest::StandinGraphicsTest
+{
 protected:
     void TearDown() override
     {
@@ -146,8 +147,8 @@ TEST_F(XPlaneGraphicsAdapterTest, HostTextInTheColourWithOrWithoutWrapping)
     });
     host().run_frame();
     EXPECT_EQ((std::vector<std::string>{"XPLMDrawString 20 100 - one line", "XPLMDrawString 20 50 200 wrapped",
-                  "XPLMDrawString 20 30 - negative"}),
-        calls_starting("XPLMDrawString"));
+                                        "XPLMDrawString 20 30 - negative"}),
+              calls_starting("XPLMDrawString"));
     // Alpha is ignored: a transparent red is drawn red, in the first glyph's cell.
     int brightest = 0;
     for (int x = 20; x < 20 + glyph; ++x)
@@ -163,7 +164,7 @@ TEST_F(XPlaneGraphicsAdapterTest, GraphicsStateGoesToTheHost)
     adapter->set_graphics_state(0, 1, 0, 0, 1, 0, 0);
     adapter->set_graphics_state(1, 2, 1, 1, 0, 1, 1);
     EXPECT_EQ((std::vector<std::string>{"XPLMSetGraphicsState 0 1 0 0 1 0 0", "XPLMSetGraphicsState 1 2 1 1 0 1 1"}),
-        calls_starting("XPLMSetGraphicsState"));
+              calls_starting("XPLMSetGraphicsState"));
 }
 
 TEST_F(XPlaneGraphicsAdapterTest, OlderHostsFallBackToTheMainWindow)
@@ -186,8 +187,7 @@ TEST_F(XPlaneGraphicsAdapterTest, OlderHostsFallBackToTheMainWindow)
 
 TEST_F(XPlaneGraphicsAdapterTest, MainScreenIsTheChosenMonitor)
 {
-    const std::vector<MonitorBounds> three = {
-        {0, 0, 1080, 1920, 0}, {1, 1920, 1200, 3840, 0}, {2, 3840, 900, 5280, 0}};
+    const std::vector<MonitorBounds> three = {{0, 0, 1080, 1920, 0}, {1, 1920, 1200, 3840, 0}, {2, 3840, 900, 5280, 0}};
     struct Case {
         const char* name;
         std::vector<MonitorBounds> monitors;
@@ -201,8 +201,7 @@ TEST_F(XPlaneGraphicsAdapterTest, MainScreenIsTheChosenMonitor)
         {"second monitor", three, 1, 11300, {1920, 1200, 3840, 0}},
         {"older host swaps top and bottom", three, 1, 11200, {1920, 0, 3840, 1200}},
         {"one monitor ignores the setting", {{0, 10, 700, 1010, 0}}, 5, 11300, {10, 700, 1010, 0}},
-        {"no monitor with the chosen index: the whole desktop", {{4, 0, 10, 10, 0}, {5, 10, 10, 20, 0}}, 0,
-            11300, {}},
+        {"no monitor with the chosen index: the whole desktop", {{4, 0, 10, 10, 0}, {5, 10, 10, 20, 0}}, 0, 11300, {}},
     };
     host().set_screen(1920, 1080);
     for (const Case& c : cases) {

@@ -16,9 +16,11 @@ const DataId mRatio = tavermond_kelvorth_pistonengine_vibration_ratio;
 const DataId mFrequency = tavermond_kelvorth_pistonengine_vibration_freq;
 const DataId mSensitivity = tavermond_kelvorth_gforce_sensitivity;
 
-class KelvorthAdapterTest : public ::testing::Test {
+class KelvorthAdapterTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Host::get().reset();
         sim.set_value(mSensitivity, 0.35);
         sim.set_array(mRatio, {0.7, 0.7});
@@ -27,15 +29,17 @@ protected:
     }
     void TearDown() override { Host::get().reset(); }
 
-    void drive(IShakeAdapter& shake) {
+    void drive(IShakeAdapter& shake)
+    {
         shake.override_engine_vibrations(true);
         shake.set_engine_vibration_ratio(1, 0.4f);
         shake.set_engine_vibration_frequency(1, 31.0f);
         shake.set_gforce_general_sensitivity(0.6f);
     }
-    int writes() const {
+    int writes() const
+    {
         return sim.write_count(mOverride) + sim.write_count(mRatio) + sim.write_count(mFrequency) +
-               sim.write_count(mSensitivity);
+            sim.write_count(mSensitivity);
     }
 
     FakeSimAdapter sim;
@@ -43,13 +47,16 @@ protected:
 
 } // namespace
 
-TEST_F(KelvorthAdapterTest, DoesNothingUntilEnabledWithThePluginPresent) {
+TEST_F(KelvorthAdapterTest, DoesNothingUntilEnabledWithThePluginPresent)
+{
     Host::get().add_peer("Camera shake", XPlaneKelvorthAdapter::mSignature);
     for (bool enable : {false, true}) {
         SCOPED_TRACE(enable ? "enabled, plug-in absent" : "plug-in present, not yet enabled");
-        if (enable) Host::get().reset(); // the host no longer has it
+        if (enable)
+            Host::get().reset(); // the host no longer has it
         XPlaneKelvorthAdapter shake(sim);
-        if (enable) shake.on_enable();
+        if (enable)
+            shake.on_enable();
         EXPECT_FALSE(shake.is_shake_available());
         EXPECT_EQ(0.0f, shake.get_gforce_general_sensitivity());
         drive(shake);
@@ -57,7 +64,8 @@ TEST_F(KelvorthAdapterTest, DoesNothingUntilEnabledWithThePluginPresent) {
     }
 }
 
-TEST_F(KelvorthAdapterTest, WritesTheShakeDatarefsWhenPresent) {
+TEST_F(KelvorthAdapterTest, WritesTheShakeDatarefsWhenPresent)
+{
     Host::get().add_peer("Other", "test.other");
     Host::get().add_peer("Camera shake", XPlaneKelvorthAdapter::mSignature);
     XPlaneKelvorthAdapter shake(sim);
@@ -79,7 +87,8 @@ TEST_F(KelvorthAdapterTest, WritesTheShakeDatarefsWhenPresent) {
     EXPECT_EQ(0.0, sim.value(mOverride));
 }
 
-TEST_F(KelvorthAdapterTest, LookupRepeatsAtEveryEnable) {
+TEST_F(KelvorthAdapterTest, LookupRepeatsAtEveryEnable)
+{
     XPlaneKelvorthAdapter shake(sim);
     shake.on_enable();
     EXPECT_FALSE(shake.is_shake_available());
@@ -90,7 +99,8 @@ TEST_F(KelvorthAdapterTest, LookupRepeatsAtEveryEnable) {
     EXPECT_TRUE(shake.is_shake_available());
 }
 
-TEST_F(KelvorthAdapterTest, HostAdapterLooksThePluginUpAtEachEnable) {
+TEST_F(KelvorthAdapterTest, HostAdapterLooksThePluginUpAtEachEnable)
+{
     Host::get().add_peer("Camera shake", XPlaneKelvorthAdapter::mSignature);
     Host::get().define("tavermond/kelvorth/gforce/sensitivity", zyr_standin::DataType::Float);
     Host::get().set_float("tavermond/kelvorth/gforce/sensitivity", 0.25f);

@@ -16,7 +16,8 @@ using zyr_standin::Host;
 
 namespace {
 
-class XPlaneMenuAdapterTest : public ::testing::Test {
+class XPlaneMenuAdapterTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,10 +50,14 @@ TEST_F(XPlaneMenuAdapterTest, TreeOfMenusItemsAndSeparators)
 {
     const std::vector<std::string> before = lines();
     EXPECT_EQ(1u, menus->append_menu("Tavermond - ZYR", 0));
-    EXPECT_EQ(2u, menus->append_item("Maintenance", [&] { ran.push_back("maintenance"); }, 1));
+    EXPECT_EQ(2u,
+              menus->append_item(
+                  "Maintenance", [&] { ran.push_back("maintenance"); }, 1));
     menus->append_separator(1);
     EXPECT_EQ(3u, menus->append_menu("Windows", 1));
-    EXPECT_EQ(4u, menus->append_item("Kneeboard", [&] { ran.push_back("kneeboard"); }, 3));
+    EXPECT_EQ(4u,
+              menus->append_item(
+                  "Kneeboard", [&] { ran.push_back("kneeboard"); }, 3));
     const std::string tree = joined(lines());
     for (const char* name : {"Tavermond - ZYR", "Maintenance", "Windows", "Kneeboard"})
         EXPECT_NE(std::string::npos, tree.find(name)) << tree;
@@ -73,14 +78,17 @@ TEST_F(XPlaneMenuAdapterTest, TreeOfMenusItemsAndSeparators)
 TEST_F(XPlaneMenuAdapterTest, UnknownParents)
 {
     menus->append_menu("Top", 0);
-    menus->append_item("Item", [&] { ran.push_back("item"); }, 1);
+    menus->append_item(
+        "Item", [&] { ran.push_back("item"); }, 1);
     const std::vector<std::string> before = lines();
     for (unsigned parent : {7u, 2u}) { // no such entry, and a plain item
         SCOPED_TRACE(parent);
         log.clear();
         EXPECT_EQ(0u, menus->append_menu("Sub", parent));
         EXPECT_EQ("", log.lines());
-        EXPECT_EQ(0u, menus->append_item("Lost", [] {}, parent));
+        EXPECT_EQ(0u,
+                  menus->append_item(
+                      "Lost", [] {}, parent));
         EXPECT_EQ("Cannot attach menu Lost\n", log.lines());
         menus->append_separator(parent);
         EXPECT_EQ(before, lines());
@@ -92,7 +100,9 @@ TEST_F(XPlaneMenuAdapterTest, UnknownParents)
 
 TEST_F(XPlaneMenuAdapterTest, ItemsOfThePluginsMenuAreNeverRunByTheAdapter)
 {
-    EXPECT_EQ(1u, menus->append_item("Direct", [&] { ran.push_back("direct"); }, 0));
+    EXPECT_EQ(1u,
+              menus->append_item(
+                  "Direct", [&] { ran.push_back("direct"); }, 0));
     Host::get().click_menu("Direct");
     EXPECT_TRUE(ran.empty());
     XPlaneMenuAdapter::menu_handler(nullptr, nullptr);
@@ -104,22 +114,28 @@ TEST_F(XPlaneMenuAdapterTest, DestructionRemovesTheEntriesFromTheirOwnMenus)
 {
     const std::vector<std::string> before = lines();
     menus->append_menu("Tavermond - ZYR", 0);
-    menus->append_item("First", [] {}, 1);
+    menus->append_item(
+        "First", [] {}, 1);
     menus->append_separator(0);
     // Another plug-in's entries between ours must survive.
     XPLMAppendMenuItem(XPLMFindPluginsMenu(), "Other", nullptr, 1);
     XPLMAppendMenuSeparator(XPLMFindPluginsMenu());
     menus->append_menu("Sub", 1);
-    menus->append_item("Deep", [] {}, 3);
+    menus->append_item(
+        "Deep", [] {}, 3);
     menus->append_separator(3);
-    menus->append_item("Deeper", [] {}, 3);
+    menus->append_item(
+        "Deeper", [] {}, 3);
     menus->append_separator(0);
-    menus->append_item("Second", [] {}, 0);
+    menus->append_item(
+        "Second", [] {}, 0);
     // Separators take no id and are never a parent.
-    EXPECT_EQ(7u, menus->append_item("Third", [] {}, 1));
+    EXPECT_EQ(7u,
+              menus->append_item(
+                  "Third", [] {}, 1));
     std::vector<std::string> expected = before;
     for (const char* line : {"  Tavermond - ZYR", "    First", "    Sub", "      Deep", "      ----", "      Deeper",
-             "    Third", "  ----", "  Other", "  ----", "  ----", "  Second"})
+                             "    Third", "  ----", "  Other", "  ----", "  ----", "  Second"})
         expected.push_back(line);
     EXPECT_EQ(joined(expected), joined(lines()));
 

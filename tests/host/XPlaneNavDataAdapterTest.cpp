@@ -11,7 +11,8 @@ using zyr_standin::Host;
 
 namespace {
 
-class XPlaneNavDataAdapterTest : public ::testing::Test {
+class XPlaneNavDataAdapterTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -20,21 +20,26 @@ using zyr_standin::Host;
 
 namespace {
 
-class PluginsAdapterTest : public ::testing::Test {
+class PluginsAdapterTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Host::get().reset();
         career = Host::get().add_peer("Career", "test.career");
         other = Host::get().add_peer("Other", "test.other");
         adapter = std::make_unique<XPlanePluginsAdapter>();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         adapter.reset();
         Host::get().reset();
     }
-    std::vector<int> inbox_messages(XPLMPluginID peer) const {
+    std::vector<int> inbox_messages(XPLMPluginID peer) const
+    {
         std::vector<int> out;
-        for (auto& m : Host::get().inbox(peer)) out.push_back(m.message);
+        for (auto& m : Host::get().inbox(peer))
+            out.push_back(m.message);
         return out;
     }
 
@@ -51,7 +56,8 @@ struct Received {
 
 } // namespace
 
-TEST_F(PluginsAdapterTest, UnknownSignatureGivesNullAndEveryFindANewReference) {
+TEST_F(PluginsAdapterTest, UnknownSignatureGivesNullAndEveryFindANewReference)
+{
     EXPECT_EQ(nullptr, adapter->find_plugin("test.absent"));
     EXPECT_EQ(nullptr, adapter->find_plugin(nullptr));
     IPluginRef* a = adapter->find_plugin("test.career");
@@ -64,7 +70,8 @@ TEST_F(PluginsAdapterTest, UnknownSignatureGivesNullAndEveryFindANewReference) {
     EXPECT_FALSE(b->enabled());
 }
 
-TEST_F(PluginsAdapterTest, MessagesFanOutByRegistrationAndSender) {
+TEST_F(PluginsAdapterTest, MessagesFanOutByRegistrationAndSender)
+{
     IPluginRef* a = adapter->find_plugin("test.career");
     IPluginRef* b = adapter->find_plugin("test.career");
     IPluginRef* o = adapter->find_plugin("test.other");
@@ -100,7 +107,8 @@ TEST_F(PluginsAdapterTest, MessagesFanOutByRegistrationAndSender) {
     EXPECT_EQ("b1", got[2].by);
 }
 
-TEST_F(PluginsAdapterTest, CallbackChangesDuringAFanOut) {
+TEST_F(PluginsAdapterTest, CallbackChangesDuringAFanOut)
+{
     // An owner going away removes its callback from inside another callback;
     // a callback registered during the fan-out waits for the next message.
     IPluginRef* ref = adapter->find_plugin("test.career");
@@ -121,7 +129,8 @@ TEST_F(PluginsAdapterTest, CallbackChangesDuringAFanOut) {
     EXPECT_EQ((std::vector<std::string>{"first", "late"}), got);
 }
 
-TEST_F(PluginsAdapterTest, QueuedMessagesLeaveAtTheNextWindowPhaseInOrder) {
+TEST_F(PluginsAdapterTest, QueuedMessagesLeaveAtTheNextWindowPhaseInOrder)
+{
     IPluginRef* ref = adapter->find_plugin("test.career");
     int value = 5;
     ref->send_message(10, &value);
@@ -144,10 +153,12 @@ TEST_F(PluginsAdapterTest, QueuedMessagesLeaveAtTheNextWindowPhaseInOrder) {
     EXPECT_EQ(2u, Host::get().inbox(career).size());
 }
 
-TEST_F(PluginsAdapterTest, MessageQueuedWhileSendingWaitsForTheNextFrame) {
+TEST_F(PluginsAdapterTest, MessageQueuedWhileSendingWaitsForTheNextFrame)
+{
     IPluginRef* ref = adapter->find_plugin("test.career");
     Host::get().set_peer_receiver(career, [ref](XPLMPluginID, int message, void*) {
-        if (message == 1) ref->send_message(2, nullptr);
+        if (message == 1)
+            ref->send_message(2, nullptr);
     });
     ref->send_message(1, nullptr);
     Host::get().run_frame();
@@ -156,7 +167,8 @@ TEST_F(PluginsAdapterTest, MessageQueuedWhileSendingWaitsForTheNextFrame) {
     EXPECT_EQ((std::vector<int>{1, 2}), inbox_messages(career));
 }
 
-TEST_F(PluginsAdapterTest, QueuedMessageCarriesItsOwnCopyOfThePayload) {
+TEST_F(PluginsAdapterTest, QueuedMessageCarriesItsOwnCopyOfThePayload)
+{
     IPluginRef* ref = adapter->find_plugin("test.career");
     std::vector<std::string> seen;
     Host::get().set_peer_receiver(career, [&seen](XPLMPluginID, int, void* param) {
@@ -173,7 +185,8 @@ TEST_F(PluginsAdapterTest, QueuedMessageCarriesItsOwnCopyOfThePayload) {
     EXPECT_EQ((std::vector<std::string>{"{\"pay\":120}", "(null)"}), seen);
 }
 
-TEST_F(PluginsAdapterTest, SendsFromSeveralThreadsAllArriveOncePerFrameInQueueOrder) {
+TEST_F(PluginsAdapterTest, SendsFromSeveralThreadsAllArriveOncePerFrameInQueueOrder)
+{
     IPluginRef* ref = adapter->find_plugin("test.career");
     constexpr int threads = 4;
     constexpr int per_thread = 250;
@@ -187,7 +200,8 @@ TEST_F(PluginsAdapterTest, SendsFromSeveralThreadsAllArriveOncePerFrameInQueueOr
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
-            while (!go) std::this_thread::yield();
+            while (!go)
+                std::this_thread::yield();
             for (int i = 0; i < per_thread; ++i) {
                 const std::string text = std::to_string(t) + ":" + std::to_string(i);
                 ref->send_message(t * 1000 + i, text.c_str(), text.size() + 1);
@@ -198,8 +212,10 @@ TEST_F(PluginsAdapterTest, SendsFromSeveralThreadsAllArriveOncePerFrameInQueueOr
     go = true;
     // Frames run while the workers send: each drains what was queued so far.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (done < threads && std::chrono::steady_clock::now() < end) Host::get().run_frame();
-    for (auto& w : workers) w.join();
+    while (done < threads && std::chrono::steady_clock::now() < end)
+        Host::get().run_frame();
+    for (auto& w : workers)
+        w.join();
     Host::get().run_frame();
 
     ASSERT_EQ(size_t(threads * per_thread), seen.size());
@@ -217,7 +233,8 @@ TEST_F(PluginsAdapterTest, SendsFromSeveralThreadsAllArriveOncePerFrameInQueueOr
     EXPECT_EQ(0, Host::get().foreign_thread_calls()); // workers never touch the host
 }
 
-TEST_F(PluginsAdapterTest, DestroyedAdapterNeverSendsWhatWasQueued) {
+TEST_F(PluginsAdapterTest, DestroyedAdapterNeverSendsWhatWasQueued)
+{
     IPluginRef* ref = adapter->find_plugin("test.career");
     ref->send_message(1, nullptr);
     ref->send_message(2, "abc", 4);
@@ -226,7 +243,8 @@ TEST_F(PluginsAdapterTest, DestroyedAdapterNeverSendsWhatWasQueued) {
     EXPECT_TRUE(Host::get().inbox(career).empty());
 }
 
-TEST_F(PluginsAdapterTest, HostAdapterPassesEveryHostMessageOn) {
+TEST_F(PluginsAdapterTest, HostAdapterPassesEveryHostMessageOn)
+{
     XPlaneAdapter host_adapter;
     IPluginsAdapter* plugins = host_adapter.get_plugins_adapter();
     ASSERT_NE(nullptr, plugins);

@@ -30,7 +30,8 @@ std::ostream& operator<<(std::ostream& out, const Click& c)
     return out << "(" << c.x << ", " << c.y << ", " << c.status << ")";
 }
 
-class XPlaneWindowTest : public ZYRTest::StandinGraphicsTest {
+class XPlaneWindowTest : public ZYRTest::StandinGraphicsTest
+{
 public:
     void TearDown() override
     {
@@ -276,8 +277,7 @@ TEST_F(XPlaneWindowTest, WidthChangesMoveBothSidesByHalfTheDifference)
         EXPECT_EQ(c.right, info().right);
         EXPECT_EQ(c.width, window->get_width());
         if (c.width != 100) {
-            EXPECT_EQ((std::vector<int>{static_cast<int>(c.width), 50, static_cast<int>(c.width), 50}),
-                limits());
+            EXPECT_EQ((std::vector<int>{static_cast<int>(c.width), 50, static_cast<int>(c.width), 50}), limits());
         }
     }
 }
@@ -290,9 +290,11 @@ TEST_F(XPlaneWindowTest, ClicksArriveRelativeToTheTopLeft)
     EXPECT_TRUE(host().mouse_drag(210, 690));
     EXPECT_TRUE(host().mouse_up(215, 685));
     EXPECT_TRUE(host().mouse_down(110, 790, true));
-    EXPECT_EQ((std::vector<Click>{{100, 100, IWindow::MOUSE_DOWN}, {110, 110, IWindow::MOUSE_DRAG},
-                  {115, 115, IWindow::MOUSE_UP}, {10, 10, IWindow::MOUSE_DOWN}}),
-        clicks);
+    EXPECT_EQ((std::vector<Click>{{100, 100, IWindow::MOUSE_DOWN},
+                                  {110, 110, IWindow::MOUSE_DRAG},
+                                  {115, 115, IWindow::MOUSE_UP},
+                                  {10, 10, IWindow::MOUSE_DOWN}}),
+              clicks);
     // A modern window leaves its title bar to the host: a press there is a click.
     clicks.clear();
     host().mouse_down(120, 790);
@@ -347,8 +349,8 @@ TEST_F(XPlaneWindowTest, ClassicOverlayHasNoFrameToClick)
     host().mouse_down(120, 790);
     host().mouse_up(120, 790);
     host().mouse_down(140, 790);
-    EXPECT_EQ((std::vector<Click>{{20, 10, IWindow::MOUSE_DOWN}, {20, 10, IWindow::MOUSE_UP},
-                  {40, 10, IWindow::MOUSE_DOWN}}),
+    EXPECT_EQ(
+        (std::vector<Click>{{20, 10, IWindow::MOUSE_DOWN}, {20, 10, IWindow::MOUSE_UP}, {40, 10, IWindow::MOUSE_DOWN}}),
         clicks);
     EXPECT_EQ(0, closed);
 }
@@ -397,10 +399,10 @@ TEST_F(XPlaneWindowTest, KeysWithFlagsAndVirtualKeys)
 
 TEST(XPlaneWindowKeys, VirtualKeyTable)
 {
-    const std::pair<int, int> cases[] = {{8, 4}, {9, 3}, {12, 10}, {13, 1}, {27, 2}, {28, 5}, {29, 6}, {30, 7},
-        {31, 8}, {32, 11}, {33, 16}, {34, 13}, {35, 14}, {36, 15}, {37, 5}, {38, 7}, {39, 6}, {40, 8}, {41, 16},
-        {42, 17}, {43, 18}, {44, 19}, {45, 20}, {46, 9}, {47, 21}, {7, 0}, {10, 0}, {26, 0}, {48, 0}, {65, 0},
-        {-70, 0}, {0, 0}};
+    const std::pair<int, int> cases[] = {{8, 4},   {9, 3},   {12, 10}, {13, 1},  {27, 2},  {28, 5},  {29, 6},  {30, 7},
+                                         {31, 8},  {32, 11}, {33, 16}, {34, 13}, {35, 14}, {36, 15}, {37, 5},  {38, 7},
+                                         {39, 6},  {40, 8},  {41, 16}, {42, 17}, {43, 18}, {44, 19}, {45, 20}, {46, 9},
+                                         {47, 21}, {7, 0},   {10, 0},  {26, 0},  {48, 0},  {65, 0},  {-70, 0}, {0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(c.second, XPlaneWindow::to_virtual_key(c.first)) << c.first;
 }
@@ -587,7 +589,7 @@ TEST_F(XPlaneWindowTest, ClassicFrameReference)
     auto colour = [&](int x, int y) { return rgb(x, y); };
     auto of = [](const Color& c) {
         return std::vector<int>{static_cast<int>(c.get_red()), static_cast<int>(c.get_green()),
-            static_cast<int>(c.get_blue())};
+                                static_cast<int>(c.get_blue())};
     };
     EXPECT_EQ(of(Color::windowHandle), colour(50 + 100, 260 - 25));
     EXPECT_EQ(of(Color::windowHandle), colour(50 + 2, 260 - 20)); // below the rounded corner

@@ -12,14 +12,15 @@ bool shown(const std::string& title)
     return zyr_standin::Host::get().window_info(zyr_standin::Host::get().find_window(title), info) && info.visible;
 }
 
-class BoxInstallerNoticesTest : public ZYRTest::UiTest {
+class BoxInstallerNoticesTest : public ZYRTest::UiTest
+{
 protected:
     void release() override { notices.reset(); }
     InstallerNotice box(const char* title, int width, int height)
     {
         InstallerNotice notice;
         notice.title = title;
-        notice.lines = { "line one", "line two" };
+        notice.lines = {"line one", "line two"};
         notice.width = width;
         notice.height = height;
         return notice;
@@ -52,7 +53,7 @@ TEST_F(BoxInstallerNoticesTest, ReplacedBoxesStayOpenAndTheQuestionAnswersOnce)
     const struct {
         int x;
         bool yes;
-    } answers[] = { { 180, true }, { 260, false } };
+    } answers[] = {{180, true}, {260, false}};
     for (const auto& a : answers) {
         std::vector<bool> heard;
         notices->ask(box("Question", 500, 100), [&heard](bool yes) { heard.push_back(yes); });
@@ -60,7 +61,7 @@ TEST_F(BoxInstallerNoticesTest, ReplacedBoxesStayOpenAndTheQuestionAnswersOnce)
         ASSERT_TRUE(shown("Question"));
         click_at("Question", a.x + 30, 75 + 10);
         frame();
-        EXPECT_EQ(heard, std::vector<bool> { a.yes });
+        EXPECT_EQ(heard, std::vector<bool>{a.yes});
         EXPECT_FALSE(shown("Question"));
     }
 

@@ -9,7 +9,8 @@
 namespace ZYR {
 namespace {
 
-class DiffCommandTest : public InstallerTest::InstallerRunTest {
+class DiffCommandTest : public InstallerTest::InstallerRunTest
+{
 protected:
     // The patch file as the package ships it: patch text, scrambled.
     void write_patch(const std::string& old_text, const std::string& new_text)
@@ -25,7 +26,7 @@ protected:
     }
     void add_diff(const std::string& target, const char* optional = nullptr)
     {
-        std::map<std::string, std::string> keys { { "src", "plugins/ZYR/data/installation/0.stx" }, { "dest", target } };
+        std::map<std::string, std::string> keys{{"src", "plugins/ZYR/data/installation/0.stx"}, {"dest", target}};
         if (optional != nullptr) {
             keys["optional"] = optional;
         }
@@ -45,9 +46,9 @@ TEST_F(DiffCommandTest, AppliesThePatchToTheAircraftsFileAndRemovesItAgain)
         std::string target;
         std::string expected;
     } cases[] = {
-        { mOld, mNew },
+        {mOld, mNew},
         // Moved down and edited elsewhere: still placed.
-        { "-- new header\r\n\r\n" + mOld + "extra()\n", "-- new header\r\n\r\n" + mNew + "extra()\n" },
+        {"-- new header\r\n\r\n" + mOld + "extra()\n", "-- new header\r\n\r\n" + mNew + "extra()\n"},
     };
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
@@ -60,7 +61,7 @@ TEST_F(DiffCommandTest, AppliesThePatchToTheAircraftsFileAndRemovesItAgain)
 TEST_F(DiffCommandTest, PatchesThatDoNotFitAreLoggedAndTheRestApplied)
 {
     write_patch("alpha line one\nbeta line two\n" + std::string(200, '.') + "\ngamma line three\n",
-        "alpha line ONE\nbeta line two\n" + std::string(200, '.') + "\ngamma line THREE\n");
+                "alpha line ONE\nbeta line two\n" + std::string(200, '.') + "\ngamma line THREE\n");
     const std::string target = "alpha line one\nbeta line two\n" + std::string(200, '.') + "\n0123456789\n";
     aircraft.write("a.txt", target);
     add_diff("a.txt");
@@ -96,11 +97,11 @@ TEST_F(DiffCommandTest, FailuresLeaveTheTargetAsItWas)
         bool installs;
         const char* error;
     } cases[] = {
-        { "none.txt", "true", "", true, "" },
-        { "none.txt", "True", "", false, "Cannot open " },
-        { "none.txt", "1", "", false, "Cannot open " },
-        { "latin1.txt", nullptr, "", false, "is not UTF-8 text and is left unchanged" },
-        { "a.txt", nullptr, "@@ broken", false, "is damaged" },
+        {"none.txt", "true", "", true, ""},
+        {"none.txt", "True", "", false, "Cannot open "},
+        {"none.txt", "1", "", false, "Cannot open "},
+        {"latin1.txt", nullptr, "", false, "is not UTF-8 text and is left unchanged"},
+        {"a.txt", nullptr, "@@ broken", false, "is damaged"},
     };
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();

@@ -15,8 +15,9 @@ TEST(GapTextTest, EditsAndSearchesAgreeWithAPlainString)
         long position;
         long count;
         std::wstring with;
-    } edits[] = { { 3, 2, L"XY" }, { 10, 0, L"abcabc" }, { 1, 0, L"" }, { 40, 5, L"tail" }, { 0, 1, L"ab" },
-        { 12, 4, L"" }, { 200, 0, L"end" }, { 7, 3, std::wstring(700, L'z') }, { 5, -4, L"c" } };
+    } edits[] = {{3, 2, L"XY"}, {10, 0, L"abcabc"}, {1, 0, L""},      {40, 5, L"tail"},
+                 {0, 1, L"ab"}, {12, 4, L""},       {200, 0, L"end"}, {7, 3, std::wstring(700, L'z')},
+                 {5, -4, L"c"}};
     std::wstring plain = L"0123456789abcdefghijklmnopqrstuvwxyz0123456789";
     GapText text(plain);
     for (const auto& edit : edits) {
@@ -30,7 +31,7 @@ TEST(GapTextTest, EditsAndSearchesAgreeWithAPlainString)
         const long from = std::max(0L, position - 3);
         EXPECT_EQ(text.slice(position - 3, position + 4), plain.substr(from, position + 4 - from));
         for (const std::wstring pattern :
-            { L"ab", L"cab", L"zc", L"89", L"0", L"", L"nowhere", L"abcdefgh", L"zzzz", L"bcabcd", L"6789end" }) {
+             {L"ab", L"cab", L"zc", L"89", L"0", L"", L"nowhere", L"abcdefgh", L"zzzz", L"bcabcd", L"6789end"}) {
             EXPECT_EQ(text.find(pattern), static_cast<long>(plain.find(pattern))) << pattern.c_str();
             EXPECT_EQ(text.rfind(pattern), static_cast<long>(plain.rfind(pattern))) << pattern.c_str();
         }

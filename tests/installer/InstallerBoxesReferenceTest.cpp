@@ -28,7 +28,8 @@ using InstallerTest::FakeFiles;
 using InstallerTest::TempAircraft;
 using InstallerTest::Version;
 
-class InstallerBoxesReferenceTest : public ZYRTest::UiTest {
+class InstallerBoxesReferenceTest : public ZYRTest::UiTest
+{
 protected:
     InstallerBoxesReferenceTest()
         : aircraft("X-Plane 12/Aircraft/Baron B58/")
@@ -49,7 +50,7 @@ protected:
         adapter.reset();
         XPlaneWindow::destroy_pending_windows();
         adapter = std::make_unique<XPlaneSetupAdapter>(sim, version, disabler,
-            std::make_unique<BoxInstallerNotices>(*graphics));
+                                                       std::make_unique<BoxInstallerNotices>(*graphics));
         adapter->on_enable();
     }
     void step(double advance_s = 1.0)
@@ -63,7 +64,8 @@ protected:
         if (commands) {
             aircraft.write("plugins/ZYR/data/installation/files/panel.txt", "package panel\n");
             aircraft.write("panel.txt", "own panel\n");
-            aircraft.write("plugins/ZYR/data/installation/install.cfg",
+            aircraft.write(
+                "plugins/ZYR/data/installation/install.cfg",
                 "act.0=copy\nact.0.src=plugins/ZYR/data/installation/files/panel.txt\nact.0.dest=panel.txt\n");
         } else {
             ::unlink(aircraft.path("plugins/ZYR/data/installation/install.cfg").c_str());
@@ -85,7 +87,7 @@ protected:
             if (w.visible)
                 box = w;
         EXPECT_TRUE(box.visible) << "no box";
-        EXPECT_EQ(ZYRTest::overlapping_texts(graphics->calls), std::vector<std::string> {});
+        EXPECT_EQ(ZYRTest::overlapping_texts(graphics->calls), std::vector<std::string>{});
         for (const auto& text : ZYRTest::drawn_texts(graphics->calls)) {
             if (text.text == box.title)
                 continue;

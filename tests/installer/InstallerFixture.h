@@ -26,7 +26,8 @@ namespace ZYR {
 namespace InstallerTest {
 
 // The command list as the package ships it, held in memory.
-class MapStore : public IDataProvider {
+class MapStore : public IDataProvider
+{
 public:
     std::map<std::string, std::string> values;
 
@@ -37,8 +38,14 @@ public:
     }
     std::size_t size() const override { return values.size(); }
     int get_int(const char* key) const override { return has_key(key) ? std::atoi(values.at(key).c_str()) : 0; }
-    float get_float(const char* key) const override { return has_key(key) ? std::strtof(values.at(key).c_str(), nullptr) : 0; }
-    double get_double(const char* key) const override { return has_key(key) ? std::strtod(values.at(key).c_str(), nullptr) : 0; }
+    float get_float(const char* key) const override
+    {
+        return has_key(key) ? std::strtof(values.at(key).c_str(), nullptr) : 0;
+    }
+    double get_double(const char* key) const override
+    {
+        return has_key(key) ? std::strtod(values.at(key).c_str(), nullptr) : 0;
+    }
     bool get_bool(const char* key) const override { return has_key(key) && values.at(key) == "1"; }
     void get_string(const char* key, char* buffer, std::size_t size) const override
     {
@@ -55,10 +62,14 @@ public:
 };
 
 // The hot spots given, in order; none by default.
-class ListedHotSpots : public IHotSpotsProvider {
+class ListedHotSpots : public IHotSpotsProvider
+{
 public:
     ListedHotSpots() = default;
-    explicit ListedHotSpots(std::vector<Position3D> spots) : spots(std::move(spots)) {}
+    explicit ListedHotSpots(std::vector<Position3D> spots)
+        : spots(std::move(spots))
+    {
+    }
     std::list<Position3D*> get_hotspot_positions_list() const override
     {
         std::list<Position3D*> list;
@@ -72,7 +83,8 @@ public:
 };
 
 // A real aircraft folder in a fresh temporary folder, removed afterwards.
-class TempAircraft {
+class TempAircraft
+{
 public:
     // inside: folders between the temporary folder and the aircraft's own.
     explicit TempAircraft(const std::string& inside = "")
@@ -130,7 +142,8 @@ public:
 };
 
 // Runs a command list over a fresh aircraft folder.
-class InstallerRunTest : public ::testing::Test {
+class InstallerRunTest : public ::testing::Test
+{
 protected:
     bool install() { return make().install(); }
     bool uninstall() { return make().uninstall(); }

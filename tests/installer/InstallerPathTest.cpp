@@ -30,9 +30,20 @@ TEST(InstallerPathTest, RefusesPathsThatLeaveTheAircraftFolder)
     ASSERT_EQ(::symlink((outside.base + "/secret.txt").c_str(), aircraft.path("objects/link.txt").c_str()), 0);
     ASSERT_EQ(::symlink("/nonexistent/zyr", aircraft.path("dangling").c_str()), 0);
 
-    const char* refused[] = { "", "/etc/passwd", "../x", "objects/../../x", "objects/..", "a\\..\\b",
-        "escape/secret.txt", "escape/new.txt", "objects/link.txt", "dangling", "dangling/x", ".", "objects/x\nP y",
-        "C:/windows" };
+    const char* refused[] = {"",
+                             "/etc/passwd",
+                             "../x",
+                             "objects/../../x",
+                             "objects/..",
+                             "a\\..\\b",
+                             "escape/secret.txt",
+                             "escape/new.txt",
+                             "objects/link.txt",
+                             "dangling",
+                             "dangling/x",
+                             ".",
+                             "objects/x\nP y",
+                             "C:/windows"};
     for (const char* relative : refused) {
         const std::string error = refusal(aircraft.folder, relative);
         EXPECT_NE(error.find("act.3.dest"), std::string::npos) << "not refused: \"" << relative << "\"";
@@ -52,11 +63,9 @@ TEST(InstallerPathTest, ResolvesPathsInsideTheFolderThroughLinks)
         const char* relative;
         std::string resolved;
     } cases[] = {
-        { "objects/own.obj", root + "/objects/own.obj" },
-        { "./objects//own.obj", root + "/objects/own.obj" },
-        { "inner/own.obj", root + "/objects/own.obj" },
-        { "new/folder/file.txt", root + "/new/folder/file.txt" },
-        { "file..name", root + "/file..name" },
+        {"objects/own.obj", root + "/objects/own.obj"}, {"./objects//own.obj", root + "/objects/own.obj"},
+        {"inner/own.obj", root + "/objects/own.obj"},   {"new/folder/file.txt", root + "/new/folder/file.txt"},
+        {"file..name", root + "/file..name"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InstallerPath::resolve(aircraft.folder, c.relative, "act.0.src"), c.resolved) << c.relative;
@@ -72,7 +81,7 @@ TEST(InstallerPathTest, RefusesTheSameFileTwiceAndLineBreaksInOneLineTexts)
     EXPECT_THROW(InstallerPath::check_distinct(aircraft.path("a.txt"), aircraft.path("hard.txt"), "k"), std::string);
     EXPECT_NO_THROW(InstallerPath::check_distinct(aircraft.path("a.txt"), aircraft.path("b.txt"), "k"));
 
-    for (const std::string& bad : { std::string("a\nb"), std::string("a\rb"), std::string("a\0b", 3) }) {
+    for (const std::string& bad : {std::string("a\nb"), std::string("a\rb"), std::string("a\0b", 3)}) {
         EXPECT_THROW(InstallerPath::check_single_line(bad, "k"), std::string);
     }
     EXPECT_NO_THROW(InstallerPath::check_single_line("a \\n b\t", "k"));

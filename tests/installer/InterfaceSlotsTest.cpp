@@ -16,17 +16,17 @@ TEST(InstallerInterfaceSlots, OperationsSitInTheirFixedSlots)
         long slot;
         long expected;
     } cases[] = {
-        { "on_enable", virtual_slot(&ISetupAdapter::on_enable), 0 },
-        { "on_disable", virtual_slot(&ISetupAdapter::on_disable), 1 },
-        { "on_airplane_configuration_ready", virtual_slot(&ISetupAdapter::on_airplane_configuration_ready), 4 },
-        { "is_product_installed", virtual_slot(&ISetupAdapter::is_product_installed), 5 },
-        { "perform_current_action", virtual_slot(&ISetupAdapter::perform_current_action), 6 },
-        { "install", virtual_slot(&ISetupAdapter::install), 7 },
-        { "uninstall", virtual_slot(&ISetupAdapter::uninstall), 8 },
-        { "update", virtual_slot(&ISetupAdapter::update), 9 },
-        { "get_product_id", virtual_slot(&ISetupAdapter::get_product_id), 10 },
-        { "InstallerCommand::execute", virtual_slot(&InstallerCommand::execute), 2 },
-        { "InstallerCommand::unexecute", virtual_slot(&InstallerCommand::unexecute), 3 },
+        {"on_enable", virtual_slot(&ISetupAdapter::on_enable), 0},
+        {"on_disable", virtual_slot(&ISetupAdapter::on_disable), 1},
+        {"on_airplane_configuration_ready", virtual_slot(&ISetupAdapter::on_airplane_configuration_ready), 4},
+        {"is_product_installed", virtual_slot(&ISetupAdapter::is_product_installed), 5},
+        {"perform_current_action", virtual_slot(&ISetupAdapter::perform_current_action), 6},
+        {"install", virtual_slot(&ISetupAdapter::install), 7},
+        {"uninstall", virtual_slot(&ISetupAdapter::uninstall), 8},
+        {"update", virtual_slot(&ISetupAdapter::update), 9},
+        {"get_product_id", virtual_slot(&ISetupAdapter::get_product_id), 10},
+        {"InstallerCommand::execute", virtual_slot(&InstallerCommand::execute), 2},
+        {"InstallerCommand::unexecute", virtual_slot(&InstallerCommand::unexecute), 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.slot, c.expected) << c.name;

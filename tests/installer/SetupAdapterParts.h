@@ -14,7 +14,8 @@ namespace InstallerTest {
 
 // What the package setup needs around it: the aircraft's paths, its
 // configuration, the plug-in's disabling and version.
-class FakeFiles : public ISimFilesAdapter {
+class FakeFiles : public ISimFilesAdapter
+{
 public:
     std::string plane;
     std::string plugin;
@@ -30,13 +31,20 @@ public:
     {
         std::snprintf(out, size, "%s", "");
     }
-    void get_settingsfile_path(char* out, std::size_t size, const char*) const override { std::snprintf(out, size, "%s", ""); }
-    void get_menufile_path(char* out, std::size_t size, const char*) const override { std::snprintf(out, size, "%s", ""); }
+    void get_settingsfile_path(char* out, std::size_t size, const char*) const override
+    {
+        std::snprintf(out, size, "%s", "");
+    }
+    void get_menufile_path(char* out, std::size_t size, const char*) const override
+    {
+        std::snprintf(out, size, "%s", "");
+    }
     void get_settings_folder_path(char* out, std::size_t size) const override { std::snprintf(out, size, "%s", ""); }
     void get_directory_separator(char* out, std::size_t size) const override { std::snprintf(out, size, "/"); }
 };
 
-class Configuration : public ISetupConfiguration {
+class Configuration : public ISetupConfiguration
+{
 public:
     std::list<Position3D*> get_hotspot_positions_list() const override { return {}; }
     bool is_experimental_fm_supported() const override { return fm_supported; }
@@ -48,13 +56,15 @@ public:
     std::string hint;
 };
 
-class Disabler : public IPluginDisabler {
+class Disabler : public IPluginDisabler
+{
 public:
     void trigger_plugin_disable() override { ++calls; }
     int calls = 0;
 };
 
-class Version : public IVersionProvider {
+class Version : public IVersionProvider
+{
 public:
     const char* get_version() const override { return "4.5.12"; }
 };

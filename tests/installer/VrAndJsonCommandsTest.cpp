@@ -12,11 +12,12 @@ namespace {
 
 using InstallerTest::scrambled;
 
-class VrAndJsonCommandsTest : public InstallerTest::InstallerRunTest {
+class VrAndJsonCommandsTest : public InstallerTest::InstallerRunTest
+{
 protected:
     VrAndJsonCommandsTest() { hotspots = &two; }
-    InstallerTest::ListedHotSpots two { { { 1.5f, 0.2f, -3.0f, 90.0f, 0.0f, 0.0f, "Tail" },
-        { 0.0f, 1.0f, 2.25f, -45.5f, 3.0f, 0.0f, "Nose gear" } } };
+    InstallerTest::ListedHotSpots two{
+        {{1.5f, 0.2f, -3.0f, 90.0f, 0.0f, 0.0f, "Tail"}, {0.0f, 1.0f, 2.25f, -45.5f, 3.0f, 0.0f, "Nose gear"}}};
 };
 
 const std::string mBlocks = "BEGIN_TELEPORT_HOTSPOT SITTING Tail\n"
@@ -37,23 +38,23 @@ const std::string mBlocks = "BEGIN_TELEPORT_HOTSPOT SITTING Tail\n"
 TEST_F(VrAndJsonCommandsTest, VrConfigAppendsOneSeatPerHotSpot)
 {
     aircraft.write("B58_vrconfig.txt", "A\n1100\nVRCONFIG\nOLD");
-    add(0, "vrconfig", { { "dest", "B58_vrconfig.txt" } });
+    add(0, "vrconfig", {{"dest", "B58_vrconfig.txt"}});
     round_trip("B58_vrconfig.txt", "A\n1100\nVRCONFIG\nOLD\n\n" + mBlocks);
 }
 
 TEST_F(VrAndJsonCommandsTest, VrConfigCreatesAMissingFileAndKeepsItOnRemoval)
 {
-    add(0, "vrconfig", { { "dest", "B58_vrconfig.txt" } });
+    add(0, "vrconfig", {{"dest", "B58_vrconfig.txt"}});
     ASSERT_TRUE(install());
     EXPECT_EQ(aircraft.read("B58_vrconfig.txt"), "A\n1100\nVRCONFIG\n" + mBlocks);
     ASSERT_TRUE(uninstall());
     EXPECT_EQ(aircraft.read("B58_vrconfig.txt"), "A\n1100\nVRCONFIG\n" + mBlocks);
 
     store = InstallerTest::MapStore();
-    add(0, "vrconfig", { { "dest", "no/folder/vr.txt" }, { "optional", "true" } });
+    add(0, "vrconfig", {{"dest", "no/folder/vr.txt"}, {"optional", "true"}});
     EXPECT_TRUE(install());
     store = InstallerTest::MapStore();
-    add(0, "vrconfig", { { "dest", "no/folder/vr.txt" } });
+    add(0, "vrconfig", {{"dest", "no/folder/vr.txt"}});
     EXPECT_FALSE(install());
     EXPECT_TRUE(log.contains("Cannot create file "));
 }
@@ -65,16 +66,17 @@ TEST_F(VrAndJsonCommandsTest, JsonPatchRewritesTheDocumentSortedAndIndented)
         const char* patch;
         const char* expected;
     } cases[] = {
-        { "{\"z\": 1, \"a\": {\"y\": [1,2], \"b\": \"x\"}}", "[{\"op\":\"replace\",\"path\":\"/z\",\"value\":2}]",
-            "{\n    \"a\": {\n        \"b\": \"x\",\n        \"y\": [\n            1,\n            2\n        ]\n    },\n"
-            "    \"z\": 2\n}\n" },
-        { "{\"list\":[1]}", "[{\"op\":\"add\",\"path\":\"/list/-\",\"value\":\"\xc3\xa9\"},{\"op\":\"remove\",\"path\":\"/list/0\"}]",
-            "{\n    \"list\": [\n        \"\xc3\xa9\"\n    ]\n}\n" },
+        {"{\"z\": 1, \"a\": {\"y\": [1,2], \"b\": \"x\"}}", "[{\"op\":\"replace\",\"path\":\"/z\",\"value\":2}]",
+         "{\n    \"a\": {\n        \"b\": \"x\",\n        \"y\": [\n            1,\n            2\n        ]\n    },\n"
+         "    \"z\": 2\n}\n"},
+        {"{\"list\":[1]}",
+         "[{\"op\":\"add\",\"path\":\"/list/-\",\"value\":\"\xc3\xa9\"},{\"op\":\"remove\",\"path\":\"/list/0\"}]",
+         "{\n    \"list\": [\n        \"\xc3\xa9\"\n    ]\n}\n"},
     };
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
         aircraft.write("data/config.json", c.document);
-        add(0, "json", { { "dest", "data/config.json" }, { "diff", scrambled(c.patch) } });
+        add(0, "json", {{"dest", "data/config.json"}, {"diff", scrambled(c.patch)}});
         round_trip("data/config.json", c.expected);
     }
 }
@@ -89,23 +91,25 @@ TEST_F(VrAndJsonCommandsTest, JsonFailuresStopTheRunWithTheFileUntouched)
         bool installs;
         const char* error;
     } cases[] = {
-        { { { "dest", "none.json" }, { "diff", ok }, { "optional", "true" } }, true, "" },
-        { { { "dest", "none.json" }, { "diff", ok }, { "optional", "True" } }, false, "Cannot open " },
-        { { { "dest", "a.json" } }, false, "Installation: JSON diff not found act.1.diff" },
-        { { { "diff", ok } }, false, "Installation: Key not foundact.1.dest" },
-        { { { "dest", "a.json" }, { "diff", scrambled("[{\"op\":") } }, false, "invalid JSON patch" },
-        { { { "dest", "a.json" }, { "diff", scrambled("{\"op\":\"remove\"}") } }, false, "not a list" },
-        { { { "dest", "a.json" }, { "diff", scrambled("[{\"op\":\"remove\",\"path\":\"/missing\"}]") } }, false,
-            "cannot apply the JSON patch" },
-        { { { "dest", "a.json" }, { "diff", scrambled("[{\"op\":\"test\",\"path\":\"/k\",\"value\":5}]") } }, false,
-            "cannot apply the JSON patch" },
-        { { { "dest", "bad.json" }, { "diff", ok } }, false, "cannot apply the JSON patch" },
+        {{{"dest", "none.json"}, {"diff", ok}, {"optional", "true"}}, true, ""},
+        {{{"dest", "none.json"}, {"diff", ok}, {"optional", "True"}}, false, "Cannot open "},
+        {{{"dest", "a.json"}}, false, "Installation: JSON diff not found act.1.diff"},
+        {{{"diff", ok}}, false, "Installation: Key not foundact.1.dest"},
+        {{{"dest", "a.json"}, {"diff", scrambled("[{\"op\":")}}, false, "invalid JSON patch"},
+        {{{"dest", "a.json"}, {"diff", scrambled("{\"op\":\"remove\"}")}}, false, "not a list"},
+        {{{"dest", "a.json"}, {"diff", scrambled("[{\"op\":\"remove\",\"path\":\"/missing\"}]")}},
+         false,
+         "cannot apply the JSON patch"},
+        {{{"dest", "a.json"}, {"diff", scrambled("[{\"op\":\"test\",\"path\":\"/k\",\"value\":5}]")}},
+         false,
+         "cannot apply the JSON patch"},
+        {{{"dest", "bad.json"}, {"diff", ok}}, false, "cannot apply the JSON patch"},
     };
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
         log.clear();
         aircraft.write("copy.txt", "x");
-        add(0, "replaceline", { { "src", "copy.txt" }, { "rpl.0.from", "1" }, { "rpl.0.to", "1" }, { "rpl.0.c", "y" } });
+        add(0, "replaceline", {{"src", "copy.txt"}, {"rpl.0.from", "1"}, {"rpl.0.to", "1"}, {"rpl.0.c", "y"}});
         add(1, "json", c.keys);
         EXPECT_EQ(install(), c.installs) << c.error;
         EXPECT_TRUE(log.contains(c.error)) << log.text();
@@ -144,7 +148,7 @@ TEST_F(VrAndJsonCommandsTest, JsonOperationsThatCannotApplyFailTheCommand)
         store = InstallerTest::MapStore();
         log.clear();
         aircraft.write("c.json", document);
-        add(0, "json", { { "dest", "c.json" }, { "diff", scrambled(patch) } });
+        add(0, "json", {{"dest", "c.json"}, {"diff", scrambled(patch)}});
         EXPECT_FALSE(install()) << patch;
         EXPECT_TRUE(log.contains("Installation: cannot apply the JSON patch to ")) << patch << "\n" << log.text();
         EXPECT_EQ(aircraft.read("c.json"), document) << patch;

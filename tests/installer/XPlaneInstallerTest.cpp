@@ -24,10 +24,10 @@ TEST_F(XPlaneInstallerTest, CopyAndMoveInstallAndRemoveByteForByte)
     aircraft.write("pkg/d.txt", "package d\n");
     aircraft.write("own/existing_copy.txt", std::string("aircraft's own\0copy", 19));
     aircraft.write("own/existing_move.txt", "aircraft's own move\r\n");
-    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/existing_copy.txt" } });
-    add(1, "copy", { { "src", "pkg/b.txt" }, { "dest", "own/new_copy.txt" } });
-    add(2, "move", { { "src", "pkg/c.txt" }, { "dest", "own/existing_move.txt" } });
-    add(3, "move", { { "src", "pkg/d.txt" }, { "dest", "own/new_move.txt" } });
+    add(0, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/existing_copy.txt"}});
+    add(1, "copy", {{"src", "pkg/b.txt"}, {"dest", "own/new_copy.txt"}});
+    add(2, "move", {{"src", "pkg/c.txt"}, {"dest", "own/existing_move.txt"}});
+    add(3, "move", {{"src", "pkg/d.txt"}, {"dest", "own/new_move.txt"}});
     const auto before = aircraft.snapshot();
 
     ASSERT_TRUE(install());
@@ -49,7 +49,7 @@ TEST_F(XPlaneInstallerTest, UpdateRestoresFirstSoBackupsKeepTheAircraftsOwnFiles
 {
     aircraft.write("pkg/a.txt", "package a\n");
     aircraft.write("own/file.txt", "own\n");
-    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/file.txt" } });
+    add(0, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/file.txt"}});
     const auto before = aircraft.snapshot();
 
     ASSERT_TRUE(install());
@@ -73,15 +73,13 @@ TEST_F(XPlaneInstallerTest, OptionalMoveAndMoveFailures)
         const char* destination;
         bool installs;
     } cases[] = {
-        { "true", "pkg/missing.txt", "own/x.txt", true },
-        { "1", "pkg/missing.txt", "own/x.txt", false },
-        { "yes", "pkg/missing.txt", "own/x.txt", false },
-        { "TRUE", "pkg/missing.txt", "own/x.txt", false },
-        { nullptr, "pkg/c.txt", "no/such/folder/x.txt", false },
+        {"true", "pkg/missing.txt", "own/x.txt", true},        {"1", "pkg/missing.txt", "own/x.txt", false},
+        {"yes", "pkg/missing.txt", "own/x.txt", false},        {"TRUE", "pkg/missing.txt", "own/x.txt", false},
+        {nullptr, "pkg/c.txt", "no/such/folder/x.txt", false},
     };
     for (const auto& c : cases) {
         store = MapStore();
-        std::map<std::string, std::string> keys { { "src", c.source }, { "dest", c.destination } };
+        std::map<std::string, std::string> keys{{"src", c.source}, {"dest", c.destination}};
         if (c.optional != nullptr) {
             keys["optional"] = c.optional;
         }
@@ -97,12 +95,12 @@ TEST_F(XPlaneInstallerTest, OptionalMoveAndMoveFailures)
 TEST_F(XPlaneInstallerTest, ListShapeAndBackupFlag)
 {
     aircraft.write("pkg/a.txt", "package a\n");
-    for (const char* name : { "own/0.txt", "own/1.txt", "own/2.txt", "own/3.txt" }) {
+    for (const char* name : {"own/0.txt", "own/1.txt", "own/2.txt", "own/3.txt"}) {
         aircraft.write(name, std::string("own ") + name);
     }
-    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/0.txt" } });
-    add(1, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/1.txt" }, { "backup", "true" } });
-    add(3, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/3.txt" } });
+    add(0, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/0.txt"}});
+    add(1, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/1.txt"}, {"backup", "true"}});
+    add(3, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/3.txt"}});
 
     ASSERT_TRUE(install());
     EXPECT_EQ(aircraft.read("own/0.txt"), "package a\n");
@@ -131,20 +129,20 @@ TEST_F(XPlaneInstallerTest, AnyBadEntryStopsTheRunBeforeAnythingChanges)
         std::map<std::string, std::string> keys;
         const char* error;
     } cases[] = {
-        { "remove", {}, "Unknown command remove" },
-        { "Copy", {}, "Unknown command Copy" },
-        { "copy", { { "src", "pkg/a.txt" } }, "ZYR Installation: Key not foundact.5.dest" },
-        { "move", { { "dest", "own/x.txt" } }, "ZYR Installation: Key not foundact.5.src" },
-        { "copy", { { "src", "pkg/a.txt" }, { "dest", "../victim.txt" } }, "act.5.dest" },
-        { "copy", { { "src", "pkg/a.txt" }, { "dest", "out/victim.txt" } }, "act.5.dest" },
-        { "copy", { { "src", "out/victim.txt" }, { "dest", "own/y.txt" } }, "act.5.src" },
-        { "copy", { { "src", "pkg/a.txt" }, { "dest", outside.folder + "victim.txt" } }, "act.5.dest" },
-        { "move", { { "src", "pkg/a.txt" }, { "dest", "pkg/./a.txt" } }, "act.5.dest" },
+        {"remove", {}, "Unknown command remove"},
+        {"Copy", {}, "Unknown command Copy"},
+        {"copy", {{"src", "pkg/a.txt"}}, "ZYR Installation: Key not foundact.5.dest"},
+        {"move", {{"dest", "own/x.txt"}}, "ZYR Installation: Key not foundact.5.src"},
+        {"copy", {{"src", "pkg/a.txt"}, {"dest", "../victim.txt"}}, "act.5.dest"},
+        {"copy", {{"src", "pkg/a.txt"}, {"dest", "out/victim.txt"}}, "act.5.dest"},
+        {"copy", {{"src", "out/victim.txt"}, {"dest", "own/y.txt"}}, "act.5.src"},
+        {"copy", {{"src", "pkg/a.txt"}, {"dest", outside.folder + "victim.txt"}}, "act.5.dest"},
+        {"move", {{"src", "pkg/a.txt"}, {"dest", "pkg/./a.txt"}}, "act.5.dest"},
     };
     for (const auto& c : cases) {
         store = MapStore();
         for (unsigned i = 0; i < 5; ++i) {
-            add(i, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/0.txt" } });
+            add(i, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/0.txt"}});
         }
         add(5, c.word, c.keys);
         const auto before = aircraft.snapshot();
@@ -167,8 +165,8 @@ TEST_F(XPlaneInstallerTest, WriteFailureLeavesEveryFileWholeAndRecoverable)
     aircraft.write("pkg/big.txt", big);
     aircraft.write("own/0.txt", "own 0\n");
     aircraft.write("own/1.txt", std::string(3000, 'o'));
-    add(0, "copy", { { "src", "pkg/small.txt" }, { "dest", "own/0.txt" } });
-    add(1, "copy", { { "src", "pkg/big.txt" }, { "dest", "own/1.txt" } });
+    add(0, "copy", {{"src", "pkg/small.txt"}, {"dest", "own/0.txt"}});
+    add(1, "copy", {{"src", "pkg/big.txt"}, {"dest", "own/1.txt"}});
     const auto before = aircraft.snapshot();
 
     std::signal(SIGXFSZ, SIG_IGN);
@@ -197,7 +195,7 @@ TEST_F(XPlaneInstallerTest, BackupThatCannotBeMadeStopsTheCommandBeforeItChanges
     aircraft.write("own/file.txt", "own\n");
     // A folder in the backup's place: the copy cannot be renamed onto it.
     aircraft.write("own/file.txt.backup/keep", "k");
-    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/file.txt" } });
+    add(0, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/file.txt"}});
     EXPECT_FALSE(install());
     EXPECT_TRUE(log.contains("Cannot create backup"));
     EXPECT_EQ(aircraft.read("own/file.txt"), "own\n");
@@ -216,8 +214,8 @@ TEST_F(UndoTest, BackupThatCannotBePutBackSurvivesAndTheRemovalFails)
     aircraft.write("pkg/a.txt", "package a\n");
     aircraft.write("own/a.txt", "own a\n");
     aircraft.write("own/b.txt", "own b\n");
-    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/a.txt" } });
-    add(1, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/b.txt" } });
+    add(0, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/a.txt"}});
+    add(1, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/b.txt"}});
     ASSERT_TRUE(install());
     // A folder where the restore's temporary file must go.
     aircraft.write("own/a.txt_new/keep", "k");
@@ -237,10 +235,10 @@ TEST_F(UndoTest, CopyUndoRemovesOnlyItsOwnCopy)
     const struct {
         const char* after_install;
         bool removed;
-    } cases[] = { { nullptr, true }, { "edited by the user\n", false } };
+    } cases[] = {{nullptr, true}, {"edited by the user\n", false}};
     for (const auto& c : cases) {
         store = InstallerTest::MapStore();
-        add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/new.txt" } });
+        add(0, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/new.txt"}});
         ASSERT_TRUE(install());
         if (c.after_install != nullptr) {
             aircraft.write("own/new.txt", c.after_install);
@@ -266,13 +264,13 @@ TEST_F(UnsafeFilesTest, LinkInTheBackupsPlaceIsReplacedByARealBackup)
     TempAircraft outside;
     outside.write("victim.txt", "outside\n");
     aircraft.write("pkg/a.txt", "package a\n");
-    for (const std::string& target : { outside.folder + "victim.txt", outside.folder + "missing.txt",
-             aircraft.path("pkg/a.txt") }) {
+    for (const std::string& target :
+         {outside.folder + "victim.txt", outside.folder + "missing.txt", aircraft.path("pkg/a.txt")}) {
         store = InstallerTest::MapStore();
         aircraft.write("own/file.txt", "own\n");
         ::unlink(aircraft.path("own/file.txt.backup").c_str());
         ASSERT_EQ(::symlink(target.c_str(), aircraft.path("own/file.txt.backup").c_str()), 0);
-        add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "own/file.txt" } });
+        add(0, "copy", {{"src", "pkg/a.txt"}, {"dest", "own/file.txt"}});
         ASSERT_TRUE(install()) << target;
         EXPECT_EQ(aircraft.read("own/file.txt"), "package a\n");
         EXPECT_EQ(aircraft.read("own/file.txt.backup"), "own\n") << target;
@@ -295,14 +293,16 @@ TEST_F(UnsafeFilesTest, LeftOverTemporaryIsReplacedNotFollowed)
         std::map<std::string, std::string> keys;
         const char* expected;
     } cases[] = {
-        { "replacetext", { { "rpl.0.f", InstallerTest::scrambled("x = 1") }, { "rpl.0.c", InstallerTest::scrambled("x = 2") } },
-            "x = 2\n" },
-        { "lua", { { "rpl.0.f", InstallerTest::scrambled("x = 1") }, { "rpl.0.c", InstallerTest::scrambled("x = 3") } },
-            "x = 3\n" },
-        { "replaceline", { { "rpl.0.from", "1" }, { "rpl.0.to", "1" }, { "rpl.0.c", "x = 4" } }, "x = 4\n" },
+        {"replacetext",
+         {{"rpl.0.f", InstallerTest::scrambled("x = 1")}, {"rpl.0.c", InstallerTest::scrambled("x = 2")}},
+         "x = 2\n"},
+        {"lua",
+         {{"rpl.0.f", InstallerTest::scrambled("x = 1")}, {"rpl.0.c", InstallerTest::scrambled("x = 3")}},
+         "x = 3\n"},
+        {"replaceline", {{"rpl.0.from", "1"}, {"rpl.0.to", "1"}, {"rpl.0.c", "x = 4"}}, "x = 4\n"},
     };
     for (const auto& c : cases) {
-        for (const bool link : { false, true }) {
+        for (const bool link : {false, true}) {
             store = InstallerTest::MapStore();
             outside.write("victim.txt", "outside\n");
             aircraft.write("file.txt", "x = 1\n");
@@ -331,10 +331,11 @@ TEST_F(UnsafeFilesTest, OptionalMoveWithoutItsFileKeepsTheAircraftsOwnInPlace)
 {
     aircraft.write("own/file.txt", "own\n");
     aircraft.write("pkg/other.txt", "other\n");
-    for (const char* backup : { "1", "0", static_cast<const char*>(nullptr) }) {
+    for (const char* backup : {"1", "0", static_cast<const char*>(nullptr)}) {
         store = InstallerTest::MapStore();
-        std::map<std::string, std::string> keys { { "src", "pkg/missing.txt" }, { "dest", "own/file.txt" },
-            { "optional", "true" } };
+        std::map<std::string, std::string> keys{{"src", "pkg/missing.txt"},
+                                                {"dest", "own/file.txt"},
+                                                {"optional", "true"}};
         if (backup != nullptr) {
             keys["backup"] = backup;
         }
@@ -352,10 +353,12 @@ TEST_F(UnsafeFilesTest, OptionalMoveWithoutItsFileKeepsTheAircraftsOwnInPlace)
 TEST_F(UnsafeFilesTest, RemovalUndoesTheCommandsLastFirst)
 {
     aircraft.write("pkg/a.txt", "x = 1\n");
-    add(0, "copy", { { "src", "pkg/a.txt" }, { "dest", "new.txt" } });
+    add(0, "copy", {{"src", "pkg/a.txt"}, {"dest", "new.txt"}});
     add(1, "replacetext",
-        { { "src", "new.txt" }, { "rpl.0.f", InstallerTest::scrambled("x = 1") }, { "rpl.0.c", InstallerTest::scrambled("x = 2") } });
-    add(2, "replaceline", { { "src", "new.txt" }, { "rpl.0.from", "2" }, { "rpl.0.to", "2" }, { "rpl.0.c", "y = 3" } });
+        {{"src", "new.txt"},
+         {"rpl.0.f", InstallerTest::scrambled("x = 1")},
+         {"rpl.0.c", InstallerTest::scrambled("x = 2")}});
+    add(2, "replaceline", {{"src", "new.txt"}, {"rpl.0.from", "2"}, {"rpl.0.to", "2"}, {"rpl.0.c", "y = 3"}});
     const auto before = aircraft.snapshot();
     ASSERT_TRUE(install());
     EXPECT_EQ(aircraft.read("new.txt"), "x = 2\ny = 3\n");
@@ -363,7 +366,8 @@ TEST_F(UnsafeFilesTest, RemovalUndoesTheCommandsLastFirst)
     EXPECT_EQ(aircraft.snapshot(), before);
 }
 
-class ThrowingHotSpots : public IHotSpotsProvider {
+class ThrowingHotSpots : public IHotSpotsProvider
+{
 public:
     explicit ThrowingHotSpots(int kind)
         : which(kind)
@@ -386,12 +390,12 @@ public:
 TEST_F(UnsafeFilesTest, NoExceptionLeavesTheRunner)
 {
     aircraft.write("vr.txt", "A\n1100\nVRCONFIG\n");
-    const char* texts[] = { "Out of memory", "no hot spots", "Unknown failure" };
+    const char* texts[] = {"Out of memory", "no hot spots", "Unknown failure"};
     for (int kind = 0; kind < 3; ++kind) {
         ThrowingHotSpots throwing(kind);
         hotspots = &throwing;
         store = InstallerTest::MapStore();
-        add(0, "vrconfig", { { "dest", "vr.txt" } });
+        add(0, "vrconfig", {{"dest", "vr.txt"}});
         log.clear();
         bool result = true;
         EXPECT_NO_THROW(result = install());

@@ -21,7 +21,8 @@ using InstallerTest::FakeFiles;
 using InstallerTest::TempAircraft;
 using InstallerTest::Version;
 
-class RecordingNotices : public IInstallerNotices {
+class RecordingNotices : public IInstallerNotices
+{
 public:
     struct Shown {
         std::vector<InstallerNotice> messages;
@@ -46,7 +47,8 @@ public:
     Shown& shown;
 };
 
-class XPlaneSetupAdapterTest : public ::testing::Test {
+class XPlaneSetupAdapterTest : public ::testing::Test
+{
 protected:
     XPlaneSetupAdapterTest()
         : aircraft("X-Plane 12/Aircraft/Baron B58/")
@@ -61,8 +63,8 @@ protected:
     std::unique_ptr<XPlaneSetupAdapter> enable()
     {
         shown = RecordingNotices::Shown();
-        auto adapter = std::make_unique<XPlaneSetupAdapter>(sim, version, disabler,
-            std::make_unique<RecordingNotices>(shown));
+        auto adapter =
+            std::make_unique<XPlaneSetupAdapter>(sim, version, disabler, std::make_unique<RecordingNotices>(shown));
         adapter->on_enable();
         return adapter;
     }
@@ -78,7 +80,7 @@ protected:
         if (!status.load(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str())) {
             return values;
         }
-        for (const char* key : { "installed", "installwarned" }) {
+        for (const char* key : {"installed", "installwarned"}) {
             std::string value = "(none)";
             status.get_string(key, value);
             values[key] = value;
@@ -90,7 +92,7 @@ protected:
         aircraft.write("plugins/ZYR/data/installation/files/panel.txt", "package panel\n");
         aircraft.write("panel.txt", "own panel\n");
         aircraft.write("plugins/ZYR/data/installation/install.cfg",
-            "act.0=copy\nact.0.src=plugins/ZYR/data/installation/files/panel.txt\nact.0.dest=panel.txt\n");
+                       "act.0=copy\nact.0.src=plugins/ZYR/data/installation/files/panel.txt\nact.0.dest=panel.txt\n");
     }
 
     TempAircraft aircraft;
@@ -111,13 +113,13 @@ TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
         bool missing;
         const char* log;
     } cases[] = {
-        { "config=Carenado TC210Mv3\n", CARENADO_TC210M_V3, false, "" },
-        { "config=Laminar C172\n", LAMINAR_C172, false, "" },
-        { "config=JustFlight DR400\n", JUSTFLIGHT_DR400, false, "" },
-        { "config=Thranda Beaver\n", THRANDA_BEAVER, false, "" },
-        { "config=laminar c172\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"laminar c172\"\n" },
-        { "other=1\n", PRODUCT_NONE, false, "Cannot detect the configuration type\n" },
-        { nullptr, PRODUCT_NONE, true, "Cannot load the config file from " },
+        {"config=Carenado TC210Mv3\n", CARENADO_TC210M_V3, false, ""},
+        {"config=Laminar C172\n", LAMINAR_C172, false, ""},
+        {"config=JustFlight DR400\n", JUSTFLIGHT_DR400, false, ""},
+        {"config=Thranda Beaver\n", THRANDA_BEAVER, false, ""},
+        {"config=laminar c172\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"laminar c172\"\n"},
+        {"other=1\n", PRODUCT_NONE, false, "Cannot detect the configuration type\n"},
+        {nullptr, PRODUCT_NONE, true, "Cannot load the config file from "},
     };
     for (const auto& c : cases) {
         ::unlink(aircraft.path("plugins/ZYR/data/configuration.cfg").c_str());
@@ -129,9 +131,9 @@ TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
         EXPECT_EQ(adapter->get_product_id(), c.id) << c.file;
         EXPECT_TRUE(log.contains(c.log)) << log.text();
         frame(*adapter);
-        EXPECT_EQ(!shown.messages.empty() && shown.messages[0].lines.size() > 1
-                && shown.messages[0].lines[2] == "Some configuration files are missing.",
-            c.missing);
+        EXPECT_EQ(!shown.messages.empty() && shown.messages[0].lines.size() > 1 &&
+                      shown.messages[0].lines[2] == "Some configuration files are missing.",
+                  c.missing);
     }
 }
 
@@ -147,9 +149,9 @@ TEST_F(XPlaneSetupAdapterTest, WrongLocationShowsTheErrorOnceAndNeverInstalls)
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_EQ(shown.messages[0].title, "Quorvane - Tavermond");
     EXPECT_EQ(shown.messages[0].lines,
-        (std::vector<std::string> { "ERROR: ZYR detected an incorrect installation.", "",
-            "ZYR has been installed in the WRONG PATH.",
-            "Please make sure to install ZYR inside THE AIRCRAFT's plugins folder." }));
+              (std::vector<std::string>{"ERROR: ZYR detected an incorrect installation.", "",
+                                        "ZYR has been installed in the WRONG PATH.",
+                                        "Please make sure to install ZYR inside THE AIRCRAFT's plugins folder."}));
     for (int i = 0; i < 2; ++i) {
         adapter->install(configuration);
         frame(*adapter, 1.0);
@@ -169,15 +171,15 @@ TEST_F(XPlaneSetupAdapterTest, StatusIsReadFromTheFirstReadablePlaceAndMovesInto
         bool installed;
         bool warned;
     } cases[] = {
-        { "installed=1\ninstallwarned=0\n", "installed=0\n", "installed=0\n", true, false },
-        { nullptr, "installed=1\ninstallwarned=1\n", "installed=0\n", true, true },
-        { nullptr, nullptr, "installed=1\n", true, false },
-        { nullptr, nullptr, "installed=true\ninstallwarned=1\n", false, true },
-        { nullptr, nullptr, nullptr, false, false },
+        {"installed=1\ninstallwarned=0\n", "installed=0\n", "installed=0\n", true, false},
+        {nullptr, "installed=1\ninstallwarned=1\n", "installed=0\n", true, true},
+        {nullptr, nullptr, "installed=1\n", true, false},
+        {nullptr, nullptr, "installed=true\ninstallwarned=1\n", false, true},
+        {nullptr, nullptr, nullptr, false, false},
     };
     for (const auto& c : cases) {
-        for (const char* name : { XPlaneSetupAdapter::mStatusFile, XPlaneSetupAdapter::mPlainStatusFile,
-                 XPlaneSetupAdapter::mPackagedStatusFile }) {
+        for (const char* name : {XPlaneSetupAdapter::mStatusFile, XPlaneSetupAdapter::mPlainStatusFile,
+                                 XPlaneSetupAdapter::mPackagedStatusFile}) {
             ::unlink(aircraft.path(name).c_str());
         }
         if (c.enciphered != nullptr) {
@@ -197,11 +199,12 @@ TEST_F(XPlaneSetupAdapterTest, StatusIsReadFromTheFirstReadablePlaceAndMovesInto
         EXPECT_EQ(adapter->is_product_installed(), c.installed) << c.packaged;
         EXPECT_EQ(adapter->was_user_warned(), c.warned) << c.packaged;
         EXPECT_EQ(log.contains("Cannot load the installationstatus file from none of the possible paths\n"),
-            c.packaged == nullptr);
+                  c.packaged == nullptr);
         adapter->on_disable();
         EXPECT_FALSE(aircraft.exists(XPlaneSetupAdapter::mPlainStatusFile));
-        EXPECT_EQ(status_file(), (std::map<std::string, std::string> { { "installed", c.installed ? "1" : "0" },
-                                     { "installwarned", c.warned ? "1" : "0" } }));
+        EXPECT_EQ(status_file(),
+                  (std::map<std::string, std::string>{{"installed", c.installed ? "1" : "0"},
+                                                      {"installwarned", c.warned ? "1" : "0"}}));
         if (c.packaged != nullptr) {
             EXPECT_EQ(aircraft.read(XPlaneSetupAdapter::mPackagedStatusFile), c.packaged);
         }
@@ -217,7 +220,7 @@ TEST_F(XPlaneSetupAdapterTest, AStatusWrittenWithTheFormerKeyIsStillReadAndRewri
     const struct {
         const char* key;
         bool installed;
-    } cases[] = { { "velloxide", true }, { "otherword", false } };
+    } cases[] = {{"velloxide", true}, {"otherword", false}};
     for (const auto& c : cases) {
         ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
         CyphredFileDataContainer status(c.key);
@@ -240,7 +243,7 @@ TEST_F(XPlaneSetupAdapterTest, HintShowsOncePerAircraftAndEnablePackageInstalls)
     frame(*adapter);
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_EQ(shown.messages[0].lines[2],
-        "Please click on \"Plugins\" -> \"Tavermond - ZYR\" and choose \"Enable package\".");
+              "Please click on \"Plugins\" -> \"Tavermond - ZYR\" and choose \"Enable package\".");
     EXPECT_EQ(shown.messages[0].height, 120);
     adapter->on_disable();
 
@@ -255,28 +258,29 @@ TEST_F(XPlaneSetupAdapterTest, HintShowsOncePerAircraftAndEnablePackageInstalls)
     EXPECT_EQ(aircraft.read("panel.txt"), "package panel\n");
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_EQ(shown.messages[0].title, "Quorvane Installation - Tavermond");
-    EXPECT_EQ(shown.messages[0].lines,
-        (std::vector<std::string> { "Installation completed!", "Please reload the airplane to enable the package." }));
+    EXPECT_EQ(
+        shown.messages[0].lines,
+        (std::vector<std::string>{"Installation completed!", "Please reload the airplane to enable the package."}));
     EXPECT_EQ(shown.closed, 1);
     EXPECT_TRUE(adapter->is_product_installed());
     adapter->install(configuration);
     frame(*adapter, 1.0);
     EXPECT_EQ(shown.messages.size(), 1u);
     adapter->on_disable();
-    EXPECT_EQ(status_file(), (std::map<std::string, std::string> { { "installed", "1" }, { "installwarned", "1" } }));
+    EXPECT_EQ(status_file(), (std::map<std::string, std::string>{{"installed", "1"}, {"installwarned", "1"}}));
 }
 
 TEST_F(XPlaneSetupAdapterTest, DirectInstallationRunsInTheFirstFrameAndIsNotRetried)
 {
     configuration.direct = true;
-    for (const bool works : { true, false }) {
+    for (const bool works : {true, false}) {
         ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
         if (works) {
             write_commands();
         } else {
             aircraft.write("plugins/ZYR/data/installation/install.cfg", "act.0=unknown\n");
         }
-        for (const double start : { 10.0, 0.2 }) {
+        for (const double start : {10.0, 0.2}) {
             sim.set_elapsed_time(start);
             auto adapter = enable();
             frame(*adapter, 0.0);
@@ -295,8 +299,9 @@ TEST_F(XPlaneSetupAdapterTest, DirectInstallationRunsInTheFirstFrameAndIsNotRetr
 
 TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIs)
 {
-    aircraft.write("plugins/ZYR/data/installation/install.cfg", "act.0=copy\nact.0.src=missing.txt\nact.0.dest=x.txt\n");
-    for (const std::string hint : { "Carenado Baron B58 v1.01 or newer for X-Plane 11", "" }) {
+    aircraft.write("plugins/ZYR/data/installation/install.cfg",
+                   "act.0=copy\nact.0.src=missing.txt\nact.0.dest=x.txt\n");
+    for (const std::string hint : {"Carenado Baron B58 v1.01 or newer for X-Plane 11", ""}) {
         configuration.hint = hint;
         auto adapter = enable();
         adapter->install(configuration);
@@ -305,10 +310,12 @@ TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIs)
         const InstallerNotice& box = shown.messages.back();
         EXPECT_EQ(box.width, 700);
         EXPECT_EQ(box.height, 200);
-        EXPECT_EQ(box.lines[3], hint.empty() ? "Most likely, you're installing this ZYR package over the WRONG aircraft."
-                                             : "This is ZYR for Carenado B58 XP11");
-        EXPECT_EQ(box.lines[2], hint.empty() ? "The current aircraft is not compatible with this ZYR."
-                                             : "Most likely, you're installing this ZYR package over the WRONG aircraft.");
+        EXPECT_EQ(box.lines[3],
+                  hint.empty() ? "Most likely, you're installing this ZYR package over the WRONG aircraft."
+                               : "This is ZYR for Carenado B58 XP11");
+        EXPECT_EQ(box.lines[2],
+                  hint.empty() ? "The current aircraft is not compatible with this ZYR."
+                               : "Most likely, you're installing this ZYR package over the WRONG aircraft.");
         EXPECT_FALSE(adapter->is_product_installed());
     }
     ::unlink(aircraft.path("plugins/ZYR/data/installation/install.cfg").c_str());
@@ -346,7 +353,7 @@ TEST_F(XPlaneSetupAdapterTest, RemovalAsksFirstAndLeavesTheAircraftNotInstalled)
     EXPECT_EQ(disabler.calls, 1);
     EXPECT_EQ(shown.messages.back().lines[0], "ZYR Was removed succesfully.");
     adapter->on_disable();
-    EXPECT_EQ(status_file(), (std::map<std::string, std::string> { { "installed", "0" }, { "installwarned", "0" } }));
+    EXPECT_EQ(status_file(), (std::map<std::string, std::string>{{"installed", "0"}, {"installwarned", "0"}}));
 
     adapter = enable();
     EXPECT_FALSE(adapter->is_product_installed());
@@ -368,7 +375,7 @@ TEST_F(XPlaneSetupAdapterTest, FailedRemovalKeepsTheStatus)
 {
     write_commands();
     aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, "installed=1\n");
-    for (const bool command_file : { true, false }) {
+    for (const bool command_file : {true, false}) {
         if (command_file) {
             aircraft.write("plugins/ZYR/data/installation/install.cfg", "act.0=copy\nact.0.src=../x\nact.0.dest=y\n");
         } else {
@@ -394,11 +401,11 @@ TEST_F(XPlaneSetupAdapterTest, FailedUpdateSaysSoAndKeepsTheStatus)
         bool shown;
         const char* log;
     } cases[] = {
-        { "act.0=copy\nact.0.src=missing.txt\nact.0.dest=panel.txt\n", "installed=1\n", true, "Installation error!" },
-        { "act.0=copy\nact.0.src=panel.txt\nact.0.dest=/etc/zyr-victim\n", "installed=1\n", true,
-            "act.0.dest (absolute path)" },
-        { nullptr, "installed=1\n", true, "ZYR Installation: Cannot open file " },
-        { "act.0=copy\nact.0.src=missing.txt\nact.0.dest=panel.txt\n", "installed=0\n", false, "" },
+        {"act.0=copy\nact.0.src=missing.txt\nact.0.dest=panel.txt\n", "installed=1\n", true, "Installation error!"},
+        {"act.0=copy\nact.0.src=panel.txt\nact.0.dest=/etc/zyr-victim\n", "installed=1\n", true,
+         "act.0.dest (absolute path)"},
+        {nullptr, "installed=1\n", true, "ZYR Installation: Cannot open file "},
+        {"act.0=copy\nact.0.src=missing.txt\nact.0.dest=panel.txt\n", "installed=0\n", false, ""},
     };
     for (const auto& c : cases) {
         aircraft.write("panel.txt", "own panel\n");
@@ -438,7 +445,7 @@ TEST_F(XPlaneSetupAdapterTest, ExperimentalFlightModelNeedsSupport)
         double fm;
         bool supported;
         bool ready;
-    } cases[] = { { 0, false, true }, { 2, false, true }, { 1, true, true }, { 1, false, false } };
+    } cases[] = {{0, false, true}, {2, false, true}, {1, true, true}, {1, false, false}};
     for (const auto& c : cases) {
         sim.set_value(operation_prefs_using_experimental_fm, c.fm);
         configuration.fm_supported = c.supported;

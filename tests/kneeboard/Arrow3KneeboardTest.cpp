@@ -16,7 +16,6 @@ class Arrow3KneeboardTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { Arrow3KneeboardBuilder(files).BuildKneeboard(kneeboard); }
-
 };
 
 TEST_F(Arrow3KneeboardTest, ChecklistItemsKeepTheirBlanks)
@@ -27,10 +26,14 @@ TEST_F(Arrow3KneeboardTest, ChecklistItemsKeepTheirBlanks)
         const char* action;
     };
     const Case cases[] = {
-        {0, 0, 0, "Seats and Belts", "ADJUST"},  {0, 1, 6, "Mixture ", " RICH THEN ICO"},
-        {0, 5, 6, "Fuel Pump", " OFF "},         {0, 9, 8, "Controls ", "LOCKED"},
-        {1, 0, 0, "Trim ", "79 KIAS"},           {1, 2, 8, "Gear Indicators ", "3 GREEN "},
-        {2, 0, 0, "Vso", "55 KIAS"},             {2, 0, 10, "Vne", "183 KIAS"},
+        {0, 0, 0, "Seats and Belts", "ADJUST"},
+        {0, 1, 6, "Mixture ", " RICH THEN ICO"},
+        {0, 5, 6, "Fuel Pump", " OFF "},
+        {0, 9, 8, "Controls ", "LOCKED"},
+        {1, 0, 0, "Trim ", "79 KIAS"},
+        {1, 2, 8, "Gear Indicators ", "3 GREEN "},
+        {2, 0, 0, "Vso", "55 KIAS"},
+        {2, 0, 10, "Vne", "183 KIAS"},
     };
     for (const Case& c : cases) {
         const auto todos = collect(page(c.section, c.page)).todos;

@@ -12,7 +12,6 @@ class BaronB58KneeboardTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { BaronB58KneeboardBuilder().BuildKneeboard(kneeboard); }
-
 };
 
 TEST_F(BaronB58KneeboardTest, WarningHeadingsRunOnOrRestartAsPrinted)
@@ -108,9 +107,15 @@ TEST_F(BaronB58KneeboardTest, CruiseTablesHaveThreeBandsOfNineAltitudes)
         size_t page;
         V first, closing;
     } tables[] = {
-        {1, {"SL", "-2", "29", "25", "101", "16.8", "194", "187"}, {"16000", "7", "44", "16", "70", "11.7", "143", "188"}},
-        {2, {"SL", "-2", "29", "25", "87", "14.5", "189", "182"}, {"16000", "7", "44", "16", "58", " 9.7", "138", "182"}},
-        {4, {"SL", "-2", "29", "23", "67", "11.2", "171", "164"}, {"16000", "7", "44", "16", "52", "8.7", "128", "169"}},
+        {1,
+         {"SL", "-2", "29", "25", "101", "16.8", "194", "187"},
+         {"16000", "7", "44", "16", "70", "11.7", "143", "188"}},
+        {2,
+         {"SL", "-2", "29", "25", "87", "14.5", "189", "182"},
+         {"16000", "7", "44", "16", "58", " 9.7", "138", "182"}},
+        {4,
+         {"SL", "-2", "29", "23", "67", "11.2", "171", "164"},
+         {"16000", "7", "44", "16", "52", "8.7", "128", "169"}},
         {8, {"SL", "-2", "29", "21", "50", "8.3", "147", "141"}, {"16000", "7", "44", "16", "45", "7.5", "111", "146"}},
     };
     for (const auto& t : tables) {
@@ -137,7 +142,7 @@ TEST_F(BaronB58KneeboardTest, CruiseTablesHaveThreeBandsOfNineAltitudes)
     const KneeboardTable& first = *collect(page(2, 1)).tables.at(0);
     EXPECT_EQ(cell(first, 13, 0).get_label(), "ISA");
     EXPECT_EQ(cell(first, 23, 0).get_label(), "ISA + 20\u00b0C");
-    EXPECT_EQ(row_texts(first, 18)[1], "3");  // 8000 ft in the ISA band
+    EXPECT_EQ(row_texts(first, 18)[1], "3"); // 8000 ft in the ISA band
     EXPECT_EQ(row_texts(first, 18)[3], "22");
     EXPECT_EQ(collect(page(2, 1)).titles[0]->get_label(),
               "MAXIMUM CRUISE POWER SETTINGS - 20\u00b0 ROP - 25 IN.Hg @ 2500RPM");

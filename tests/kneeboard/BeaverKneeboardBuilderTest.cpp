@@ -66,8 +66,8 @@ TEST_F(BeaverKneeboardBuilderTest, TableRowsAreBorderlessWithTheLabelOverTwoColu
         EXPECT_EQ(spans[i], cells[i]->get_colspan());
         EXPECT_EQ(1u, cells[i]->get_rowspan());
         EXPECT_EQ(alignments[i], cells[i]->get_text_alignment());
-        EXPECT_FALSE(cells[i]->draw_top_border() || cells[i]->draw_right_border() ||
-                     cells[i]->draw_bottom_border() || cells[i]->draw_left_border());
+        EXPECT_FALSE(cells[i]->draw_top_border() || cells[i]->draw_right_border() || cells[i]->draw_bottom_border() ||
+                     cells[i]->draw_left_border());
     }
 }
 

@@ -112,18 +112,30 @@ TEST_F(BonanzaKneeboardTest, CruiseTablesRunFromSeaLevelTo16000)
         V first, last_with_figures;
         size_t dashes;
     } cases[] = {
-        {1, "75% MAX CONTINUOUS POWER (OR FULL THROTTLE) 2500 RPM - 3200 POUNDS", "ISA -36\u2070 F (-20\u2070 C)",
+        {1,
+         "75% MAX CONTINUOUS POWER (OR FULL THROTTLE) 2500 RPM - 3200 POUNDS",
+         "ISA -36\u2070 F (-20\u2070 C)",
          {"SL", "27", "-3", "2500", "23.9", "91.4", "15.2", "159", "165"},
-         {"16000", "-30", "-34", "2500", "15.4", "68.1", "11.4", "159", "129"}, 0},
-        {6, "65% MAX CONTINUOUS POWER (OR FULL THROTTLE) 2300 RPM - 3200 POUNDS", "ISA + 36\u2070 F (+20\u2070 C)",
+         {"16000", "-30", "-34", "2500", "15.4", "68.1", "11.4", "159", "129"},
+         0},
+        {6,
+         "65% MAX CONTINUOUS POWER (OR FULL THROTTLE) 2300 RPM - 3200 POUNDS",
+         "ISA + 36\u2070 F (+20\u2070 C)",
          {"SL", "100", "38", "2300", "24.5", "80.0", "13.3", "156", "151"},
-         {"15000", "45", "8", "2300", "16.1", "60.2", "10.0", "147", "113"}, 1},
-        {8, "55% MAX CONTINUOUS POWER (OR FULL THROTTLE) 2100 RPM - 3200 POUNDS", "STANDARD DAY (ISA)",
+         {"15000", "45", "8", "2300", "16.1", "60.2", "10.0", "147", "113"},
+         1},
+        {8,
+         "55% MAX CONTINUOUS POWER (OR FULL THROTTLE) 2100 RPM - 3200 POUNDS",
+         "STANDARD DAY (ISA)",
          {"SL", "63", "17", "2100", "23.6", "68.8", "11.5", "143", "143"},
-         {"14000", "13", "-10", "2100", "16.8", "57.8", "9.7", "139", "112"}, 2},
-        {12, "45% MAX CONTINUOUS POWER (OR FULL THROTTLE) 2100 RPM - 3200 POUNDS", "ISA + 36\u2070 F (+20\u2070 C)",
+         {"14000", "13", "-10", "2100", "16.8", "57.8", "9.7", "139", "112"},
+         2},
+        {12,
+         "45% MAX CONTINUOUS POWER (OR FULL THROTTLE) 2100 RPM - 3200 POUNDS",
+         "ISA + 36\u2070 F (+20\u2070 C)",
          {"SL", "100", "38", "2100", "21.2", "57.6", "9.6", "132", "127"},
-         {"12000", "57", "14", "2100", "17.6", "57.6", "9.6", "138", "111"}, 4},
+         {"12000", "57", "14", "2100", "17.6", "57.6", "9.6", "138", "111"},
+         4},
     };
     for (const auto& c : cases) {
         const KneeboardPage& p = page(f33a, 2, 3 + c.table);

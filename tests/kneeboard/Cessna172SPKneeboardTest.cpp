@@ -13,7 +13,6 @@ class Cessna172SPKneeboardTest : public KneeboardFixture<>
 protected:
     void SetUp() override { Cessna172SPKneeboardBuilder().BuildKneeboard(kneeboard); }
     const KneeboardTable& table(size_t p) const { return *collect(page(2, p)).tables.at(0); }
-
 };
 
 TEST_F(Cessna172SPKneeboardTest, ChecklistsBeginAndEndWithTheirItems)

@@ -55,8 +55,7 @@ TEST_F(CessnaC210KneeboardBuilderTest, UnitsChangeOnlyTheBestGlideWeights)
     const Case cases[] = {
         {"default", -1, {"Maximum Glide - 1700 Kg", "Maximum Glide - 1450 Kg", "Maximum Glide - 1180 Kg"}},
         {"metric", 0, {"Maximum Glide - 1700 Kg", "Maximum Glide - 1450 Kg", "Maximum Glide - 1180 Kg"}},
-        {"imperial", 1,
-         {"Maximum Glide - 3800 pounds", "Maximum Glide - 3200 pounds", "Maximum Glide - 2600 pounds"}},
+        {"imperial", 1, {"Maximum Glide - 3800 pounds", "Maximum Glide - 3200 pounds", "Maximum Glide - 2600 pounds"}},
     };
     const char* speeds[3] = {"85 KIAS", "70 KIAS", "75 KIAS"};
     for (const Case& c : cases) {
@@ -139,9 +138,9 @@ TEST_F(CessnaC210KneeboardBuilderTest, DistanceTablesPartTheirBlocksWithGreyLine
         const KneeboardTable& table = table_on(c.page);
         EXPECT_EQ(6u, table.get_cols_number());
         ASSERT_EQ(21u, table.get_rows().size());
-        EXPECT_EQ((std::vector<std::string>{"", " 0\u2070 C", " 10\u2070 C", " 20\u2070 C", " 30\u2070 C",
-                                            " 40\u2070 C"}),
-                  row_texts(table, 0));
+        EXPECT_EQ(
+            (std::vector<std::string>{"", " 0\u2070 C", " 10\u2070 C", " 20\u2070 C", " 30\u2070 C", " 40\u2070 C"}),
+            row_texts(table, 0));
         EXPECT_EQ(split(c.first), block_texts(table, 0));
         EXPECT_EQ(split(c.last), block_texts(table, 8));
         const char* altitudes[] = {"S.L.", "1000", "2000", "3000", "4000", "5000", "6000", "7000", "8000"};

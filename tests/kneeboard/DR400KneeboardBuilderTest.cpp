@@ -13,7 +13,6 @@ class DR400KneeboardBuilderTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { DR400KneeboardBuilder(files).BuildKneeboard(kneeboard); }
-
 };
 
 TEST_F(DR400KneeboardBuilderTest, ChecklistsBeginAndEndWithTheirItems)

@@ -11,7 +11,10 @@ namespace ZYR::KneeboardTest {
 class FakeFilesAdapter : public ISimFilesAdapter
 {
 public:
-    explicit FakeFilesAdapter(std::string plane = "/planes/Test/") : mPlane(std::move(plane)) {}
+    explicit FakeFilesAdapter(std::string plane = "/planes/Test/")
+        : mPlane(std::move(plane))
+    {
+    }
 
     void get_configfile_path(char* out, std::size_t size) const override { write(out, size, ""); }
     void get_plane_path(char* out, std::size_t size) const override { write(out, size, mPlane); }

@@ -42,7 +42,8 @@ using namespace ZYR;
 
 namespace {
 
-class NoSounds : public ISoundAdapter {
+class NoSounds : public ISoundAdapter
+{
 public:
     ISound* new_sound(const char*, EqualizerType) override { return nullptr; }
     ISound* cache_sound(const char*, EqualizerType) override { return nullptr; }
@@ -54,12 +55,15 @@ struct Book {
     std::function<void(const ISimFilesAdapter&, Kneeboard&)> build;
 };
 
-template <typename Builder> Book book(const char* name)
+template <typename Builder>
+Book book(const char* name)
 {
-    return {name, [](const ISimFilesAdapter& files, Kneeboard& kneeboard) { Builder(files).BuildKneeboard(kneeboard); }};
+    return {name,
+            [](const ISimFilesAdapter& files, Kneeboard& kneeboard) { Builder(files).BuildKneeboard(kneeboard); }};
 }
 // The books that need no image folder.
-template <typename Builder> Book plain_book(const char* name)
+template <typename Builder>
+Book plain_book(const char* name)
 {
     return {name, [](const ISimFilesAdapter&, Kneeboard& kneeboard) { Builder().BuildKneeboard(kneeboard); }};
 }
@@ -77,7 +81,8 @@ const std::vector<Book>& books()
         plain_book<CessnaC210KneeboardBuilder>("centurion"),
         book<PC12KneeboardBuilder>("pc12"),
         book<BeaverKneeboardBuilder>("beaver"),
-        {"super_cub", [](const ISimFilesAdapter& files, Kneeboard& kneeboard) {
+        {"super_cub",
+         [](const ISimFilesAdapter& files, Kneeboard& kneeboard) {
              // With every option, so that each of its sections is there.
              PiperPa18KneeboardBuilder(files, true, true).BuildKneeboard(kneeboard);
          }},
@@ -95,7 +100,8 @@ struct Place {
     unsigned columns = 0;
 };
 
-class TableFinder : public IKneeboardEntryVisitor {
+class TableFinder : public IKneeboardEntryVisitor
+{
 public:
     void visit(const KneeboardTitle&) override {}
     void visit(const KneeboardTodo&) override {}
@@ -121,7 +127,8 @@ Place widest_table(const Kneeboard& kneeboard)
     return best;
 }
 
-class KneeboardBooksRenderTest : public ZYRTest::UiTest {
+class KneeboardBooksRenderTest : public ZYRTest::UiTest
+{
 protected:
     void SetUp() override
     {

@@ -34,7 +34,10 @@ struct BuilderCase {
     SectionShape sections[3];
 };
 
-void PrintTo(const BuilderCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BuilderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 // Pages, titles (of them running on), numbered and unnumbered todos, labels, images, tables (and their rows).
 SectionShape shape(unsigned pages, unsigned titles, unsigned running, unsigned numbered, unsigned unnumbered,
@@ -53,36 +56,50 @@ SectionShape shape(unsigned pages, unsigned titles, unsigned running, unsigned n
     return s;
 }
 
-template <typename T> std::unique_ptr<KneeboardBuilder> with_files(const ISimFilesAdapter& files)
+template <typename T>
+std::unique_ptr<KneeboardBuilder> with_files(const ISimFilesAdapter& files)
 {
     return std::make_unique<T>(files);
 }
 
-template <typename T> std::unique_ptr<KneeboardBuilder> without_files(const ISimFilesAdapter&)
+template <typename T>
+std::unique_ptr<KneeboardBuilder> without_files(const ISimFilesAdapter&)
 {
     return std::make_unique<T>();
 }
 
 const BuilderCase mCases[] = {
-    {"Beaver", with_files<BeaverKneeboardBuilder>, "Emergency",
+    {"Beaver",
+     with_files<BeaverKneeboardBuilder>,
+     "Emergency",
      {shape(10, 20, 4, 110, 0, 17, 0, 0, 0), shape(4, 4, 0, 33, 0, 7, 0, 0, 0), shape(3, 3, 0, 0, 0, 4, 1, 3, 49)}},
-    {"Cessna172SP", without_files<Cessna172SPKneeboardBuilder>, "Emergency Procedures",
+    {"Cessna172SP",
+     without_files<Cessna172SPKneeboardBuilder>,
+     "Emergency Procedures",
      {shape(5, 9, 0, 72, 0, 4, 0, 0, 0), shape(6, 9, 0, 59, 8, 5, 0, 0, 0), shape(5, 5, 0, 0, 0, 21, 0, 5, 110)}},
-    {"Arrow3", with_files<Arrow3KneeboardBuilder>, "Emergency",
-     {shape(10, 11, 0, 95, 0, 0, 0, 0, 0), shape(7, 8, 0, 43, 0, 1, 0, 0, 0),
-      shape(26, 26, 0, 0, 11, 2, 23, 2, 43)}},
-    {"BaronB58", without_files<BaronB58KneeboardBuilder>, "Emergency Procedures",
+    {"Arrow3",
+     with_files<Arrow3KneeboardBuilder>,
+     "Emergency",
+     {shape(10, 11, 0, 95, 0, 0, 0, 0, 0), shape(7, 8, 0, 43, 0, 1, 0, 0, 0), shape(26, 26, 0, 0, 11, 2, 23, 2, 43)}},
+    {"BaronB58",
+     without_files<BaronB58KneeboardBuilder>,
+     "Emergency Procedures",
      {shape(10, 19, 4, 100, 6, 10, 0, 2, 18), shape(5, 12, 0, 49, 0, 17, 0, 0, 0),
       shape(9, 9, 0, 0, 12, 0, 0, 8, 264)}},
-    {"BonanzaF33A", with_files<BonanzaF33ABKneeboardBuilder>, "Emergency",
+    {"BonanzaF33A",
+     with_files<BonanzaF33ABKneeboardBuilder>,
+     "Emergency",
      {shape(7, 20, 7, 89, 0, 13, 0, 0, 0), shape(6, 14, 0, 50, 3, 16, 0, 0, 0),
       shape(16, 13, 0, 0, 14, 48, 5, 12, 264)}},
-    {"BonanzaV35B", with_files<BonanzaV35BKneeboardBuilder>, "Emergency",
+    {"BonanzaV35B",
+     with_files<BonanzaV35BKneeboardBuilder>,
+     "Emergency",
      {shape(7, 20, 7, 87, 0, 13, 0, 0, 0), shape(6, 14, 0, 50, 3, 16, 0, 0, 0),
       shape(16, 13, 0, 0, 14, 48, 5, 12, 264)}},
-    {"SF260Civil", with_files<SF260KneeboardBuilder>, "Emergency Procedures",
-     {shape(7, 12, 0, 106, 0, 0, 0, 0, 0), shape(5, 6, 0, 44, 1, 10, 0, 0, 0),
-      shape(9, 10, 0, 0, 14, 18, 1, 7, 63)}},
+    {"SF260Civil",
+     with_files<SF260KneeboardBuilder>,
+     "Emergency Procedures",
+     {shape(7, 12, 0, 106, 0, 0, 0, 0, 0), shape(5, 6, 0, 44, 1, 10, 0, 0, 0), shape(9, 10, 0, 0, 14, 18, 1, 7, 63)}},
     {"SF260BAF",
      [](const ISimFilesAdapter& files) {
          auto builder = std::make_unique<SF260KneeboardBuilder>(files);
@@ -90,38 +107,53 @@ const BuilderCase mCases[] = {
          return std::unique_ptr<KneeboardBuilder>(std::move(builder));
      },
      "Emergency Procedures",
-     {shape(7, 12, 0, 113, 0, 0, 0, 0, 0), shape(5, 6, 0, 44, 1, 10, 0, 0, 0),
-      shape(9, 10, 0, 0, 14, 18, 1, 7, 63)}},
-    {"TurboArrow", with_files<TurboArrowKneeboardBuilder>, "Emergency",
-     {shape(22, 28, 0, 220, 2, 12, 0, 1, 25), shape(6, 6, 0, 46, 0, 27, 0, 0, 0),
-      shape(17, 17, 0, 0, 8, 0, 16, 0, 0)}},
-    {"Centurion", [](const ISimFilesAdapter&) { return std::make_unique<CessnaC210KneeboardBuilder>(); }, "Emergency",
+     {shape(7, 12, 0, 113, 0, 0, 0, 0, 0), shape(5, 6, 0, 44, 1, 10, 0, 0, 0), shape(9, 10, 0, 0, 14, 18, 1, 7, 63)}},
+    {"TurboArrow",
+     with_files<TurboArrowKneeboardBuilder>,
+     "Emergency",
+     {shape(22, 28, 0, 220, 2, 12, 0, 1, 25), shape(6, 6, 0, 46, 0, 27, 0, 0, 0), shape(17, 17, 0, 0, 8, 0, 16, 0, 0)}},
+    {"Centurion",
+     [](const ISimFilesAdapter&) { return std::make_unique<CessnaC210KneeboardBuilder>(); },
+     "Emergency",
      {shape(11, 25, 9, 124, 0, 9, 0, 0, 0), shape(4, 6, 0, 41, 0, 0, 0, 0, 0),
       shape(15, 15, 0, 0, 12, 25, 0, 14, 341)}},
-    {"DR400", with_files<DR400KneeboardBuilder>, "Emergency Procedures",
+    {"DR400",
+     with_files<DR400KneeboardBuilder>,
+     "Emergency Procedures",
      {shape(9, 15, 0, 104, 0, 2, 0, 0, 0), shape(3, 4, 0, 30, 0, 1, 0, 0, 0), shape(6, 0, 0, 0, 0, 0, 6, 0, 0)}},
-    {"Kodiak", with_files<KodiakKneeboardBuilder>, "Emergency",
+    {"Kodiak",
+     with_files<KodiakKneeboardBuilder>,
+     "Emergency",
      {shape(14, 21, 4, 204, 0, 9, 0, 0, 0), shape(20, 27, 2, 258, 11, 22, 0, 0, 0),
       shape(41, 0, 0, 0, 0, 0, 41, 0, 0)}},
-    {"PC12", with_files<PC12KneeboardBuilder>, "Emergency",
+    {"PC12",
+     with_files<PC12KneeboardBuilder>,
+     "Emergency",
      {shape(10, 17, 1, 122, 0, 1, 0, 0, 0), shape(7, 12, 1, 41, 0, 18, 0, 0, 0), shape(11, 1, 0, 0, 12, 6, 10, 0, 0)}},
     {"SuperCub",
      [](const ISimFilesAdapter& files) { return std::make_unique<PiperPa18KneeboardBuilder>(files, true, true); },
      "Emergency",
      {shape(10, 14, 0, 115, 0, 10, 0, 0, 0), shape(3, 8, 0, 34, 0, 6, 0, 0, 0), shape(1, 0, 0, 0, 13, 2, 0, 0, 0)}},
-    {"TurboPorter", with_files<TurboPorterKneeboardBuilder>, "Emergency",
+    {"TurboPorter",
+     with_files<TurboPorterKneeboardBuilder>,
+     "Emergency",
      {shape(9, 19, 5, 108, 0, 20, 0, 0, 0), shape(11, 20, 0, 86, 0, 24, 0, 0, 0), shape(21, 0, 0, 0, 0, 0, 21, 0, 0)}},
 };
 
 // A kneeboard to build, per case of a table that names its cases.
-template <typename Case> class BuiltKneeboardTest : public testing::TestWithParam<Case>
+template <typename Case>
+class BuiltKneeboardTest : public testing::TestWithParam<Case>
 {
 protected:
     FakeFilesAdapter files;
     Kneeboard kneeboard;
 };
 
-template <typename Case> std::string case_name(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+template <typename Case>
+std::string case_name(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
+}
 
 using KneeboardBuilderTest = BuiltKneeboardTest<BuilderCase>;
 
@@ -173,11 +205,11 @@ struct LinesAndWarnings {
 };
 
 const LinesAndWarnings mLinesAndWarnings[] = {
-    {"Beaver", {21, 7, 4}, 0, 0},        {"Cessna172SP", {4, 0, 23}, 0, 0},  {"Arrow3", {0, 0, 0}, 0, 0},
-    {"BaronB58", {26, 15, 0}, 10, 0},    {"BonanzaF33A", {20, 28, 0}, 10, 0}, {"BonanzaV35B", {20, 28, 0}, 10, 0},
-    {"SF260Civil", {0, 17, 32}, 0, 0},   {"SF260BAF", {0, 17, 32}, 0, 0},    {"TurboArrow", {31, 32, 0}, 0, 0},
-    {"Centurion", {27, 0, 37}, 2, 0},    {"DR400", {2, 1, 0}, 0, 0},         {"Kodiak", {0, 3, 0}, 0, 0},
-    {"PC12", {3, 15, 0}, 1, 0},          {"SuperCub", {8, 4, 3}, 0, 0},      {"TurboPorter", {26, 32, 0}, 0, 10},
+    {"Beaver", {21, 7, 4}, 0, 0},      {"Cessna172SP", {4, 0, 23}, 0, 0},   {"Arrow3", {0, 0, 0}, 0, 0},
+    {"BaronB58", {26, 15, 0}, 10, 0},  {"BonanzaF33A", {20, 28, 0}, 10, 0}, {"BonanzaV35B", {20, 28, 0}, 10, 0},
+    {"SF260Civil", {0, 17, 32}, 0, 0}, {"SF260BAF", {0, 17, 32}, 0, 0},     {"TurboArrow", {31, 32, 0}, 0, 0},
+    {"Centurion", {27, 0, 37}, 2, 0},  {"DR400", {2, 1, 0}, 0, 0},          {"Kodiak", {0, 3, 0}, 0, 0},
+    {"PC12", {3, 15, 0}, 1, 0},        {"SuperCub", {8, 4, 3}, 0, 0},       {"TurboPorter", {26, 32, 0}, 0, 10},
 };
 
 TEST_P(KneeboardBuilderTest, LabelsTakeTheirLinesAndWarningsTheirColours)
@@ -241,35 +273,68 @@ struct HeaderCase {
     std::vector<std::string> rows;
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const HeaderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const std::string mFramed1x2 = "TRBL1x2 TRBL1x2 TRBL1x2";
 
 const HeaderCase mHeaderCases[] = {
-    {"Cessna172SPDistance", without_files<Cessna172SPKneeboardBuilder>, 2, 0,
+    {"Cessna172SPDistance",
+     without_files<Cessna172SPKneeboardBuilder>,
+     2,
+     0,
      {"TRL1x2 " + mFramed1x2 + " TRBL1x2 TRBL1x2", "RL1x1p12 RBgL1x1 RBgL1x1 RBgL1x1 RBgL1x1 RBgL1x1",
       "RBL1x1p12 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1"}},
-    {"Cessna172SPCruise", without_files<Cessna172SPKneeboardBuilder>, 2, 2,
+    {"Cessna172SPCruise",
+     without_files<Cessna172SPKneeboardBuilder>,
+     2,
+     2,
      {"TRBL2x2 TRBL3x2 TRBL3x2 TRBL3x2", "TRBL1x2 TRBL1x2 " + mFramed1x2 + " " + mFramed1x2 + " " + mFramed1x2}},
-    {"Arrow3BestPower", with_files<Arrow3KneeboardBuilder>, 2, 7,
+    {"Arrow3BestPower",
+     with_files<Arrow3KneeboardBuilder>,
+     2,
+     7,
      {"TRL1x1 TRL2x1 TRL2x1 TRL2x1 TRL2x1", "RL1x1 RL2x1 RL2x1 RL2x1 RL2x1", "RL1x1 RL2x1 RL2x1 RL2x1 RL2x1",
       "RBL1x1 RBL2x1 RBL2x1 RBL2x1 RBL2x1", "RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL2x1"}},
-    {"Arrow3BestEconomy", with_files<Arrow3KneeboardBuilder>, 2, 8,
+    {"Arrow3BestEconomy",
+     with_files<Arrow3KneeboardBuilder>,
+     2,
+     8,
      {"TRL1x1 TRL2x1 TRL2x1 TRL2x1", "RL1x1 RL2x1 RL2x1 RL2x1", "RL1x1 RL2x1 RL2x1 RL2x1",
       "RBL1x1 RBL2x1 RBL2x1 RBL2x1", "RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1 RBL1x1"}},
     {"TurboArrowPriming", with_files<TurboArrowKneeboardBuilder>, 0, 2, {"TRBL1x1 TRBL2x1", "TRBL1x1 TRBL1x1 TRBL1x1"}},
-    {"BaronB58Climb", without_files<BaronB58KneeboardBuilder>, 0, 5,
+    {"BaronB58Climb",
+     without_files<BaronB58KneeboardBuilder>,
+     0,
+     5,
      {"TRL4x1", "RBL4x1", "TRL1x1 TRL1x1 TRL1x1 TRL1x1", "RBL1x1 RBL1x1 RBL1x1 RBL1x1"}},
-    {"BaronB58Cruise", without_files<BaronB58KneeboardBuilder>, 2, 1,
+    {"BaronB58Cruise",
+     without_files<BaronB58KneeboardBuilder>,
+     2,
+     1,
      {"TRL1x1 TRL2x1 TRL1x1 TRL2x1 TRL2x1", "RBL1x1 RBL2x1 RBL1x1 RBL2x1 RBL2x1",
       "TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1 TRBL1x1", "TRBL8x1"}},
-    {"SF260Takeoff", with_files<SF260KneeboardBuilder>, 2, 2,
+    {"SF260Takeoff",
+     with_files<SF260KneeboardBuilder>,
+     2,
+     2,
      {"TRL1x2 " + mFramed1x2, "RL1x1p12 RBgL1x1 RBgL1x1 RBgL1x1", "RBL1x1p12 RBL1x1 RBL1x1 RBL1x1"}},
-    {"SF260Cruise", with_files<SF260KneeboardBuilder>, 2, 3,
+    {"SF260Cruise",
+     with_files<SF260KneeboardBuilder>,
+     2,
+     3,
      {"", "TRBL1x2 TRBL1x2 " + mFramed1x2, "RBgL1x2 RBgL1x2 RBgL1x2 RBgL1x2 RBgL1x2"}},
-    {"SF260Landing", with_files<SF260KneeboardBuilder>, 2, 8,
+    {"SF260Landing",
+     with_files<SF260KneeboardBuilder>,
+     2,
+     8,
      {"TRBL1x2 " + mFramed1x2, "RBgL1x2 RBgL1x2 RBgL1x2 RBgL1x2"}},
-    {"BonanzaF33ACruise", with_files<BonanzaF33ABKneeboardBuilder>, 2, 4,
+    {"BonanzaF33ACruise",
+     with_files<BonanzaF33ABKneeboardBuilder>,
+     2,
+     4,
      {"TRBL1x2 TRBL8x2", "TRBL1x2 TRBL2x2 TRBL1x2 TRBL1x2 TRBL2x2 TRBL1x2 TRBL1x2",
       "TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2 TRBL1x2"}},
 };
@@ -297,7 +362,10 @@ struct ChartCase {
     float height_perc;
 };
 
-void PrintTo(const ChartCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ChartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const ChartCase mChartCases[] = {
     {"DR400", with_files<DR400KneeboardBuilder>, "kneeboard/%d.png", 62, 67, 1.0f},

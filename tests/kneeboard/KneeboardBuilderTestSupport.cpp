@@ -8,7 +8,10 @@ namespace {
 class Numbering : public IKneeboardEntryVisitor
 {
 public:
-    explicit Numbering(int start) : mCounters{start, 1, 1} {}
+    explicit Numbering(int start)
+        : mCounters{start, 1, 1}
+    {
+    }
 
     void visit(const KneeboardTitle& title) override
     {
@@ -38,7 +41,10 @@ private:
     int mCounters[3];
 };
 
-std::string todo_text(const KneeboardTodo& todo) { return todo.get_label() + " / " + todo.get_todo(); }
+std::string todo_text(const KneeboardTodo& todo)
+{
+    return todo.get_label() + " / " + todo.get_todo();
+}
 
 } // namespace
 

@@ -38,7 +38,8 @@ std::vector<std::string> label_texts(const KneeboardPage& page);
 std::vector<std::string> row_texts(const KneeboardTable& table, std::size_t r);
 
 // A kneeboard for the test's SetUp to build, image paths as the host forms them.
-template <typename Base = ::testing::Test> class KneeboardFixture : public Base
+template <typename Base = ::testing::Test>
+class KneeboardFixture : public Base
 {
 protected:
     const KneeboardSection& section(std::size_t i) const { return *kneeboard.get_sections().at(i); }

@@ -32,15 +32,14 @@ struct Counts {
     bool operator==(const Counts& o) const
     {
         return pages == o.pages && titles == o.titles && numbered == o.numbered && unnumbered == o.unnumbered &&
-               labels == o.labels && images == o.images && tables == o.tables;
+            labels == o.labels && images == o.images && tables == o.tables;
     }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Counts& c)
 {
     return out << "{pages " << c.pages << ", titles " << c.titles << ", numbered " << c.numbered << ", unnumbered "
-               << c.unnumbered << ", labels " << c.labels << ", images " << c.images << ", tables " << c.tables
-               << "}";
+               << c.unnumbered << ", labels " << c.labels << ", images " << c.images << ", tables " << c.tables << "}";
 }
 
 // Walks pages the way the drawer does and collects every entry by kind.
@@ -112,7 +111,6 @@ inline const KneeboardTableCell& cell(const KneeboardTable& table, size_t r, siz
 {
     return *table.get_rows().at(r)->get_cells().at(c);
 }
-
 
 // The three tabs every builder makes: "Normal Operations", the emergency tab
 // with the dark orange border, "References"; all paper white, by palette reference.

@@ -30,10 +30,10 @@ TEST(KneeboardModel, SectionNavigationStopsAtBothEnds)
         void (*step)(Kneeboard&);
         KneeboardSection* expected;
     } steps[] = {
-        {[](Kneeboard& k) { k.prev_section(); }, a},     {[](Kneeboard& k) { k.next_section(); }, b},
-        {[](Kneeboard& k) { k.next_section(); }, c},     {[](Kneeboard& k) { k.next_section(); }, c},
-        {[](Kneeboard& k) { k.select_section(3); }, c},  {[](Kneeboard& k) { k.select_section(0); }, a},
-        {[](Kneeboard& k) { k.select_section(1); }, b},  {[](Kneeboard& k) { k.prev_section(); }, a},
+        {[](Kneeboard& k) { k.prev_section(); }, a},    {[](Kneeboard& k) { k.next_section(); }, b},
+        {[](Kneeboard& k) { k.next_section(); }, c},    {[](Kneeboard& k) { k.next_section(); }, c},
+        {[](Kneeboard& k) { k.select_section(3); }, c}, {[](Kneeboard& k) { k.select_section(0); }, a},
+        {[](Kneeboard& k) { k.select_section(1); }, b}, {[](Kneeboard& k) { k.prev_section(); }, a},
         {[](Kneeboard& k) { k.prev_section(); }, a},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {

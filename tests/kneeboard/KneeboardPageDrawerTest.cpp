@@ -27,7 +27,8 @@ using ZYRTest::UiTest;
 namespace {
 
 // A window that walks one page with a drawer on every frame, as the kneeboard window does.
-class PageWindow : public UI::GraphicalWindow {
+class PageWindow : public UI::GraphicalWindow
+{
 public:
     PageWindow(IGraphicsAdapter& graphics, const KneeboardPage& page)
         : UI::GraphicalWindow(graphics, 450, 630, "Page", "page")
@@ -51,7 +52,8 @@ public:
     int end_y = 0;
 };
 
-class KneeboardPageDrawerTest : public UiTest {
+class KneeboardPageDrawerTest : public UiTest
+{
 protected:
     void release() override { window.reset(); }
     PageWindow& show()
@@ -132,8 +134,8 @@ TEST_F(KneeboardPageDrawerTest, NumbersCountPerLevelAndRestartUnderAResettingTit
     page.add_todo("I", "10", black, true, 0);
     page.add_todo("J", "11", black, true, 1);
     show();
-    EXPECT_EQ(numbers(), (std::vector<std::string>{"1. ", "a. ", "b. ", "2. ", "a. ", "1. ", "2. ", "3. ", "1. ",
-                                                   "a. "}));
+    EXPECT_EQ(numbers(),
+              (std::vector<std::string>{"1. ", "a. ", "b. ", "2. ", "a. ", "1. ", "2. ", "3. ", "1. ", "a. "}));
 
     // The page's start counter numbers its first top-level item; deeper levels start at 1.
     page.set_todo_start_counter(5);
@@ -209,7 +211,7 @@ TEST_F(KneeboardPageDrawerTest, AnActionThatDoesNotFitGoesRightAlignedOntoTheNex
     // Three lines of label at the deepest indent, the action fitting after the last.
     page.add_todo("Flaps retracted, cowl flaps open, mixture rich, fuel pump on, propeller high rpm, throttle "
                   "set for take-off and the landing light on",
-        "CHECK", Color::black, true, 2);
+                  "CHECK", Color::black, true, 2);
     page.add_todo("Fits", "ON", Color::black, true, 0);
     PageWindow& w = show();
     EXPECT_EQ(ZYRTest::overlapping_texts(graphics->calls), std::vector<std::string>{});
@@ -220,7 +222,7 @@ TEST_F(KneeboardPageDrawerTest, AnActionThatDoesNotFitGoesRightAlignedOntoTheNex
         int lines_below; // of the action under the label's first line
     };
     for (const Expect& e : {Expect{"COMPLETE", "Preflight", 1}, Expect{"SEE SUPPLEMENT 2", "Pitch", 1},
-             Expect{"CHECK", "Flaps", 2}, Expect{"ON", "Fits", 0}}) {
+                            Expect{"CHECK", "Flaps", 2}, Expect{"ON", "Fits", 0}}) {
         SCOPED_TRACE(e.action);
         const auto all = texts();
         const Text* label = nullptr;
@@ -248,7 +250,7 @@ TEST_F(KneeboardPageDrawerTest, AnActionThatDoesNotFitGoesRightAlignedOntoTheNex
 TEST_F(KneeboardPageDrawerTest, AWrappedCellMakesItsRowTallerAndAWideTitleWrapsInsideTheMargins)
 {
     page.add_title("MAXIMUM CRUISE POWER SETTINGS AT EVERY ALTITUDE FROM SEA LEVEL UP TO TWENTY THOUSAND FEET",
-        Color::black, false);
+                   Color::black, false);
     KneeboardTable& table = *page.add_table(4, 1);
     KneeboardTableRow& first = *table.add_row();
     first.add_cell("Wing span", 1, 1, true, true, true, true);
@@ -266,8 +268,8 @@ TEST_F(KneeboardPageDrawerTest, AWrappedCellMakesItsRowTallerAndAWideTitleWrapsI
     // The title takes two lines of up to 58 characters, the long cell four of 14.
     int title_lines = 0;
     for (const Text& t : texts())
-        title_lines += t.text.rfind("MAXIMUM", 0) == 0 || t.text.find("ALTITUDE") != std::string::npos
-                || t.text.find("FEET") != std::string::npos;
+        title_lines += t.text.rfind("MAXIMUM", 0) == 0 || t.text.find("ALTITUDE") != std::string::npos ||
+            t.text.find("FEET") != std::string::npos;
     EXPECT_EQ(title_lines, 2);
     const int title_y = text_y("MAXIMUM CRUISE POWER SETTINGS AT EVERY ALTITUDE FROM SEA");
     const int table_top = title_y - 12 - 12 - 25;
@@ -277,7 +279,7 @@ TEST_F(KneeboardPageDrawerTest, AWrappedCellMakesItsRowTallerAndAWideTitleWrapsI
     EXPECT_EQ(text_y("Next row"), table_top - 15 - 36 - 10);
     const int left = w.get_x() + 20;
     const std::string side = "line " + std::to_string(left) + " " + std::to_string(table_top) + " " +
-                             std::to_string(left) + " " + std::to_string(table_top - 51);
+        std::to_string(left) + " " + std::to_string(table_top - 51);
     EXPECT_EQ(graphics->starting(side).size(), 1u);
 }
 
@@ -327,22 +329,26 @@ TEST_F(KneeboardPageDrawerTest, TableCellsDrawTheirBordersSpansAndAlignment)
     const std::vector<std::string> lines = graphics->starting("line ");
     auto line = [](int x1, int y1, int x2, int y2, const char* colour) {
         return "line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-               std::to_string(y2) + " 1 " + colour;
+            std::to_string(y2) + " 1 " + colour;
     };
     // The empty first cell draws nothing; the wide cell its top and grey bottom, 204 wide and 30 high;
     // the right-aligned cell its right and left sides; the second row's cell all four.
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[3], line(cx + 204, ty, cx + 204, ty - 15, "0,0,0,255"));
     EXPECT_EQ(lines[7], line(wx + 20, ty - 30, wx + 20, ty - 45, "0,0,0,255"));
-    EXPECT_EQ(lines[0], "line " + std::to_string(cx) + " " + std::to_string(ty) + " " + std::to_string(cx + 204) +
-                            " " + std::to_string(ty) + " 1 0,0,0,255");
-    EXPECT_EQ(lines[1], "line " + std::to_string(cx) + " " + std::to_string(ty - 30) + " " +
-                            std::to_string(cx + 204) + " " + std::to_string(ty - 30) + " 1 220,220,220,255");
-    EXPECT_EQ(lines[2], "line " + std::to_string(cx + 306) + " " + std::to_string(ty) + " " +
-                            std::to_string(cx + 306) + " " + std::to_string(ty - 15) + " 1 0,0,0,255");
+    EXPECT_EQ(lines[0],
+              "line " + std::to_string(cx) + " " + std::to_string(ty) + " " + std::to_string(cx + 204) + " " +
+                  std::to_string(ty) + " 1 0,0,0,255");
+    EXPECT_EQ(lines[1],
+              "line " + std::to_string(cx) + " " + std::to_string(ty - 30) + " " + std::to_string(cx + 204) + " " +
+                  std::to_string(ty - 30) + " 1 220,220,220,255");
+    EXPECT_EQ(lines[2],
+              "line " + std::to_string(cx + 306) + " " + std::to_string(ty) + " " + std::to_string(cx + 306) + " " +
+                  std::to_string(ty - 15) + " 1 0,0,0,255");
     // The second row starts under the first row's tallest cell.
-    EXPECT_EQ(lines[4], "line " + std::to_string(wx + 20) + " " + std::to_string(ty - 30) + " " +
-                            std::to_string(wx + 20 + 102) + " " + std::to_string(ty - 30) + " 1 0,0,0,255");
+    EXPECT_EQ(lines[4],
+              "line " + std::to_string(wx + 20) + " " + std::to_string(ty - 30) + " " + std::to_string(wx + 20 + 102) +
+                  " " + std::to_string(ty - 30) + " 1 0,0,0,255");
 
     const auto drawn = texts();
     ASSERT_EQ(drawn.size(), 3u);
@@ -437,10 +443,12 @@ TEST_F(KneeboardPageDrawerTest, AMissingChartIsAFrameNamingItAndLoggedOnce)
     const int left = w.get_x() + 20;
     const auto lines = graphics->starting("line ");
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "line " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(left + 410) +
-                            " " + std::to_string(top) + " 1 0,0,0,255");
-    EXPECT_EQ(lines[2], "line " + std::to_string(left + 410) + " " + std::to_string(top - 307) + " " +
-                            std::to_string(left) + " " + std::to_string(top - 307) + " 1 0,0,0,255");
+    EXPECT_EQ(lines[0],
+              "line " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(left + 410) + " " +
+                  std::to_string(top) + " 1 0,0,0,255");
+    EXPECT_EQ(lines[2],
+              "line " + std::to_string(left + 410) + " " + std::to_string(top - 307) + " " + std::to_string(left) +
+                  " " + std::to_string(top - 307) + " 1 0,0,0,255");
     // Inside, in the page's text colour: which chart is missing.
     EXPECT_EQ(graphics->starting("string '116.png'").size(), 2u);
     EXPECT_EQ(graphics->starting("string 'not installed'").size(), 2u);
@@ -452,8 +460,9 @@ TEST_F(KneeboardPageDrawerTest, AMissingChartIsAFrameNamingItAndLoggedOnce)
     EXPECT_GT(said[1].y, top - 307);
     EXPECT_NE(graphics->starting("string 'not installed'")[0].find(" 0,0,0,255"), std::string::npos);
     // The second frame starts one frame and a line below the first.
-    EXPECT_EQ(lines[4], "line " + std::to_string(left) + " " + std::to_string(top - 319) + " " +
-                            std::to_string(left + 410) + " " + std::to_string(top - 319) + " 1 0,0,0,255");
+    EXPECT_EQ(lines[4],
+              "line " + std::to_string(left) + " " + std::to_string(top - 319) + " " + std::to_string(left + 410) +
+                  " " + std::to_string(top - 319) + " 1 0,0,0,255");
     const auto first = log.lines().find(missing);
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(log.lines().find(missing, first + 1), std::string::npos);

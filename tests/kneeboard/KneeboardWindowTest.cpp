@@ -27,7 +27,8 @@ using ZYRTest::UiTest;
 namespace {
 
 // A loaded sound that counts how it is played.
-class CountingSound : public ISound {
+class CountingSound : public ISound
+{
 public:
     void update(float) override {}
     void play(bool) const override { ++plays; }
@@ -52,7 +53,8 @@ public:
     mutable int stops = 0;
 };
 
-class Sounds : public ISoundAdapter {
+class Sounds : public ISoundAdapter
+{
 public:
     ISound* new_sound(const char*, EqualizerType) override { return new CountingSound; }
     ISound* cache_sound(const char* path, EqualizerType) override
@@ -66,7 +68,8 @@ public:
     std::vector<std::string> paths;
 };
 
-class KneeboardWindowTest : public UiTest {
+class KneeboardWindowTest : public UiTest
+{
 protected:
     void SetUp() override
     {
@@ -269,11 +272,11 @@ TEST_F(KneeboardWindowTest, TabsAreOutlinedAndTheOthersShaded)
     const std::string shade = ZYRTest::RecordingGraphics::rgba(Color(0.0f, 0.0f, 0.0f, 12.75f));
     auto line = [&](int x1, int y1, int x2, int y2) {
         return "line " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-               std::to_string(y2) + " 1 " + grey;
+            std::to_string(y2) + " 1 " + grey;
     };
     auto rect = [](int x1, int y1, int x2, int y2, const std::string& colour) {
         return "rect " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
-               std::to_string(y2) + " " + colour;
+            std::to_string(y2) + " " + colour;
     };
     struct Tab {
         const char* label;
@@ -339,9 +342,9 @@ TEST_F(KneeboardWindowTest, OnlyASectionWithItsOwnBorderGetsAFrameOverThePaper)
     // The paper section draws no frame; the bordered section's tab is tinted with its border colour.
     const auto paper_rects = rects();
     const int second = 4 + tab_width("Normal Operations");
-    EXPECT_TRUE(contains(paper_rects, std::to_string(second) + " " + std::to_string(T) + " " +
-                                          std::to_string(second + tab_width("Emergency")) + " " +
-                                          std::to_string(T + 25) + " " + c));
+    EXPECT_TRUE(contains(paper_rects,
+                         std::to_string(second) + " " + std::to_string(T) + " " +
+                             std::to_string(second + tab_width("Emergency")) + " " + std::to_string(T + 25) + " " + c));
     for (const std::string& r : paper_rects) {
         EXPECT_NE(r.rfind("0 " + std::to_string(b - 12), 0), 0u) << r;
     }
@@ -361,13 +364,14 @@ TEST_F(KneeboardWindowTest, WithoutPaperTheTabsAndSectionAreSolid)
     open();
     const int T = static_cast<int>(window().get_top_margin());
     const auto solid = rects();
-    EXPECT_TRUE(contains(solid, "0 " + std::to_string(T + 25) + " 450 630 " + ZYRTest::RecordingGraphics::rgba(
-                                                                                  Color(Color::paperwhite.get_red(),
-                                                                                        Color::paperwhite.get_green(),
-                                                                                        Color::paperwhite.get_blue()))));
-    EXPECT_TRUE(contains(solid, "4 " + std::to_string(T) + " " + std::to_string(4 + tab_width("Normal Operations")) +
-                                    " " + std::to_string(T + 25) + " " +
-                                    ZYRTest::RecordingGraphics::rgba(Color::paperwhite)));
+    EXPECT_TRUE(
+        contains(solid,
+                 "0 " + std::to_string(T + 25) + " 450 630 " +
+                     ZYRTest::RecordingGraphics::rgba(Color(Color::paperwhite.get_red(), Color::paperwhite.get_green(),
+                                                            Color::paperwhite.get_blue()))));
+    EXPECT_TRUE(contains(solid,
+                         "4 " + std::to_string(T) + " " + std::to_string(4 + tab_width("Normal Operations")) + " " +
+                             std::to_string(T + 25) + " " + ZYRTest::RecordingGraphics::rgba(Color::paperwhite)));
     EXPECT_TRUE(drawn("Normal page 1"));
     sim.set_files_adapter(&files);
 }
@@ -465,9 +469,9 @@ TEST_F(KneeboardWindowTest, PageControlDrawsItsPageOnPaperWhite)
     const int t = control_window->get_y();
     const auto paper = graphics->starting("rect ");
     ASSERT_FALSE(paper.empty());
-    EXPECT_EQ(paper.back(), "rect " + std::to_string(l) + " " + std::to_string(t - 43) + " " + std::to_string(l + 400) +
-                                " " + std::to_string(t - 243) + " " +
-                                ZYRTest::RecordingGraphics::rgba(Color::paperwhite));
+    EXPECT_EQ(paper.back(),
+              "rect " + std::to_string(l) + " " + std::to_string(t - 43) + " " + std::to_string(l + 400) + " " +
+                  std::to_string(t - 243) + " " + ZYRTest::RecordingGraphics::rgba(Color::paperwhite));
     EXPECT_TRUE(drawn("3. "));
     // The page starts 40 pixels below the window's top edge.
     const auto items = graphics->starting("string 'Chocks'");

@@ -15,7 +15,6 @@ class KodiakKneeboardBuilderTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { KodiakKneeboardBuilder(files).BuildKneeboard(kneeboard); }
-
 };
 
 TEST_F(KodiakKneeboardBuilderTest, ItemsSitAtTheirLevels)
@@ -66,10 +65,12 @@ TEST_F(KodiakKneeboardBuilderTest, SubItemsAreNumberedUnderTheirParents)
             }
         }
     }
-    const std::vector<std::string> expected = {
-        "BATTERY POWERED ENGINE START (Continued)", "EXTERNAL POWER ENGINE START (Continued)",
-        "BEFORE TAKEOFF (Continued)",              "From Obstacles to Touchdown",
-        "STARTER ASSISTED AIRSTART (CONTINUED)",   "NOT STARTER ASSISTED AIRSTART (CONTINUED)"};
+    const std::vector<std::string> expected = {"BATTERY POWERED ENGINE START (Continued)",
+                                               "EXTERNAL POWER ENGINE START (Continued)",
+                                               "BEFORE TAKEOFF (Continued)",
+                                               "From Obstacles to Touchdown",
+                                               "STARTER ASSISTED AIRSTART (CONTINUED)",
+                                               "NOT STARTER ASSISTED AIRSTART (CONTINUED)"};
     EXPECT_EQ(expected, running);
     for (const KneeboardSection* s : kneeboard.get_sections()) {
         for (const KneeboardPage* p : s->get_pages()) {

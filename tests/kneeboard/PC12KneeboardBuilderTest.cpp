@@ -13,7 +13,6 @@ class PC12KneeboardBuilderTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { PC12KneeboardBuilder(files).BuildKneeboard(kneeboard); }
-
 };
 
 TEST_F(PC12KneeboardBuilderTest, ChecklistsHoldTheirItems)
@@ -63,9 +62,9 @@ TEST_F(PC12KneeboardBuilderTest, HeadingsRunOnOrRestartTheNumbering)
 TEST_F(PC12KneeboardBuilderTest, ClimbSpeedsKeepTheirBlanksAndQuotationMarks)
 {
     const auto labels = label_texts(page(2, 0));
-    const std::vector<std::string> expected = {
-        "VCLIMB (climb airspeeds)",      "   0\u2019         160 KIAS", "   15,000\u2019    150KIAS",
-        "   20,000\u2019    140 KIAS", "   25,000\u2019    130KIAS",   "   30,000\u2019    115KIAS"};
+    const std::vector<std::string> expected = {"VCLIMB (climb airspeeds)",   "   0\u2019         160 KIAS",
+                                               "   15,000\u2019    150KIAS", "   20,000\u2019    140 KIAS",
+                                               "   25,000\u2019    130KIAS", "   30,000\u2019    115KIAS"};
     EXPECT_EQ(expected, labels);
     EXPECT_EQ("VSO (stall, landing configuration)  / 60 KIAS", todo_texts(page(2, 0)).back());
 }

@@ -20,12 +20,19 @@ struct Variant {
     const char* stall_speed;
 };
 
-void PrintTo(const Variant& v, std::ostream* out) { *out << "pitch " << v.pitch << ", floats " << v.floats; }
+void PrintTo(const Variant& v, std::ostream* out)
+{
+    *out << "pitch " << v.pitch << ", floats " << v.floats;
+}
 
 const Variant mVariants[] = {
     {false, false, {101, 31, 13}, {8, 6, 2}, "Take Off Run / 200 feet**", "43 mph (37 knots) ** "},
     {true, false, {107, 34, 13}, {10, 6, 2}, "Take Off Run / 35 feet**", "30 mph (26 knots) ** "},
-    {false, true, {109, 31, 12}, {8, 6, 2}, "Take Off Run over 50 ft obstacle / Water: 1800 feet/Ground: 1400 feet",
+    {false,
+     true,
+     {109, 31, 12},
+     {8, 6, 2},
+     "Take Off Run over 50 ft obstacle / Water: 1800 feet/Ground: 1400 feet",
      "53 mph (46 knots) ** "},
     {true, true, {115, 34, 13}, {10, 6, 2}, "Take Off Run / 35 feet**", "30 mph (26 knots) ** "},
 };
@@ -33,7 +40,10 @@ const Variant mVariants[] = {
 class PiperPa18VariantTest : public KneeboardFixture<testing::TestWithParam<Variant>>
 {
 protected:
-    void SetUp() override { PiperPa18KneeboardBuilder(files, GetParam().pitch, GetParam().floats).BuildKneeboard(kneeboard); }
+    void SetUp() override
+    {
+        PiperPa18KneeboardBuilder(files, GetParam().pitch, GetParam().floats).BuildKneeboard(kneeboard);
+    }
     bool holds(std::size_t s, const std::string& text) const
     {
         const auto texts = todo_texts(section(s));

@@ -54,9 +54,9 @@ TEST_F(SF260KneeboardTest, VariantsDifferOnlyInTheirChecklists)
         size_t baf, civil;
     };
     const Case cases[] = {
-        {0, 0, "ENGINE START", 23, 15}, {1, 0, "BEFORE TAXI", 10, 9}, {1, 1, "TAXI", 2, 2},
-        {2, 0, "BEFORE TAKEOFF", 19, 20}, {3, 0, "TAKEOFF", 6, 6},    {3, 1, "CRUISE", 7, 8},
-        {4, 0, "AEROBATIC MANEUVERS", 12, 12}, {5, 1, "DOWNWIND", 8, 9}, {6, 1, "SHUTDOWN", 13, 12},
+        {0, 0, "ENGINE START", 23, 15},        {1, 0, "BEFORE TAXI", 10, 9}, {1, 1, "TAXI", 2, 2},
+        {2, 0, "BEFORE TAKEOFF", 19, 20},      {3, 0, "TAKEOFF", 6, 6},      {3, 1, "CRUISE", 7, 8},
+        {4, 0, "AEROBATIC MANEUVERS", 12, 12}, {5, 1, "DOWNWIND", 8, 9},     {6, 1, "SHUTDOWN", 13, 12},
     };
     for (bool baf : {true, false}) {
         build(baf, true);

@@ -13,7 +13,6 @@ class TurboArrowKneeboardTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { TurboArrowKneeboardBuilder(files).BuildKneeboard(kneeboard); }
-
 };
 
 TEST_F(TurboArrowKneeboardTest, ContinuedPagesAndNotesNumberAsPrinted)
@@ -77,7 +76,8 @@ TEST_F(TurboArrowKneeboardTest, ItemsAndLabelsAsPrinted)
               0u);
     EXPECT_EQ(caution.at(0)->lines(), 4u);
     const std::string note = collect(page(0, 10)).labels.at(0)->get_label();
-    EXPECT_NE(note.find("DO NOT EXCEED 4l inHg MANIFOLD PRESSURE"), note.rfind("DO NOT EXCEED 4l inHg MANIFOLD PRESSURE"));
+    EXPECT_NE(note.find("DO NOT EXCEED 4l inHg MANIFOLD PRESSURE"),
+              note.rfind("DO NOT EXCEED 4l inHg MANIFOLD PRESSURE"));
     EXPECT_EQ(note.find("41"), std::string::npos);
 }
 

@@ -13,7 +13,6 @@ class TurboPorterKneeboardBuilderTest : public KneeboardFixture<>
 {
 protected:
     void SetUp() override { TurboPorterKneeboardBuilder(files).BuildKneeboard(kneeboard); }
-
 };
 
 TEST_F(TurboPorterKneeboardBuilderTest, ChecklistsHoldTheirItems)
@@ -63,9 +62,9 @@ TEST_F(TurboPorterKneeboardBuilderTest, RedWarningsOfTheNormalChecklistsRunTheNu
             }
         }
     }
-    const std::vector<std::string> expected = {"WARNING",      "DO NOT MOVE ", "CAUTION", "IF ENGINE FA",
-                                               "CAUTION",      "DO NOT SELEC", "WARNING", "MAKE SURE TH",
-                                               "WARNING",      "WITH FLAPS I"};
+    const std::vector<std::string> expected = {"WARNING", "DO NOT MOVE ", "CAUTION", "IF ENGINE FA",
+                                               "CAUTION", "DO NOT SELEC", "WARNING", "MAKE SURE TH",
+                                               "WARNING", "WITH FLAPS I"};
     EXPECT_EQ(expected, red);
 }
 

@@ -60,7 +60,8 @@ TEST_F(AircraftConfigurationTest, StateRoundTripAndFSEconomyKey)
     aircraft.set_fseconomy_aircraft_key("KEY-1");
     DataContainer saved;
     aircraft.save_state(saved);
-    EXPECT_EQ(saved.to_string(), "aircraft.serialnumber=SN-1\naircraft.hobbs=3600.5000000000\naircraft.fseconomyid=KEY-1\n");
+    EXPECT_EQ(saved.to_string(),
+              "aircraft.serialnumber=SN-1\naircraft.hobbs=3600.5000000000\naircraft.fseconomyid=KEY-1\n");
 
     TestAircraft other(sim);
     other.load_state(saved);
@@ -175,13 +176,13 @@ TEST_F(AircraftConfigurationTest, FactoryGivesEachDefinedProductItsClassAndNullO
         ProductId id;
         Made made;
     } cases[] = {
-        { LAMINAR_C172, is(static_cast<XPlane::Laminar::C172SP*>(nullptr)) },
-        { JUSTFLIGHT_ARROW, is(static_cast<XPlane::JustFlight::Arrow*>(nullptr)) },
-        { JUSTFLIGHT_TURBO_ARROW, is(static_cast<XPlane::JustFlight::TurboArrow*>(nullptr)) },
-        { JUSTFLIGHT_DR400, is(static_cast<XPlane::JustFlight::DR400*>(nullptr)) },
-        { static_cast<ProductId>(18), nullptr },
-        { PRODUCT_NONE, nullptr },
-        { static_cast<ProductId>(99), nullptr },
+        {LAMINAR_C172, is(static_cast<XPlane::Laminar::C172SP*>(nullptr))},
+        {JUSTFLIGHT_ARROW, is(static_cast<XPlane::JustFlight::Arrow*>(nullptr))},
+        {JUSTFLIGHT_TURBO_ARROW, is(static_cast<XPlane::JustFlight::TurboArrow*>(nullptr))},
+        {JUSTFLIGHT_DR400, is(static_cast<XPlane::JustFlight::DR400*>(nullptr))},
+        {static_cast<ProductId>(18), nullptr},
+        {PRODUCT_NONE, nullptr},
+        {static_cast<ProductId>(99), nullptr},
     };
     for (const auto& c : cases) {
         logger.clear();

@@ -34,7 +34,10 @@ public:
         : root(root + "/")
     {
     }
-    void get_configfile_path(char* out, std::size_t size) const override { copy(out, size, root + "configuration.cfg"); }
+    void get_configfile_path(char* out, std::size_t size) const override
+    {
+        copy(out, size, root + "configuration.cfg");
+    }
     void get_plane_path(char* out, std::size_t size) const override { copy(out, size, root); }
     void get_plugin_path(char* out, std::size_t size) const override { copy(out, size, root + "plugin.xpl"); }
     void get_image_path(char* out, std::size_t size, const char* name) const override { copy(out, size, root + name); }
@@ -91,8 +94,8 @@ private:
 class FakeSetupAdapter : public ISetupAdapter
 {
 public:
-    void on_enable() override { }
-    void on_disable() override { }
+    void on_enable() override {}
+    void on_disable() override {}
     ProductId get_product_id() const override { return product; }
     bool on_airplane_configuration_ready(ISetupConfiguration&) override { return ready; }
     bool is_product_installed() const override { return installed; }
@@ -166,7 +169,7 @@ public:
         actions.push_back(std::move(action));
         return static_cast<unsigned int>(labels.size());
     }
-    void append_separator(unsigned int) override { }
+    void append_separator(unsigned int) override {}
     std::vector<std::string> labels;
     std::vector<std::function<void()>> actions;
 };
@@ -180,9 +183,9 @@ public:
     public:
         bool enabled() const override { return true; }
         unsigned int register_message_callback(MessageCallback) override { return 1; }
-        void send_message(int, void*) override { }
-        void send_message(int, const void*, std::size_t) override { }
-        void remove_message_callback(unsigned int) override { }
+        void send_message(int, void*) override {}
+        void send_message(int, const void*, std::size_t) override {}
+        void remove_message_callback(unsigned int) override {}
     };
     IPluginRef* find_plugin(const char* signature) const override
     {

@@ -16,8 +16,7 @@ namespace {
 using Testing::TestAircraft;
 
 class SystemManagerTest : public ManagerFixture
-{
-};
+{};
 
 TEST_F(SystemManagerTest, WithoutAPackageItLogsAndStaysInert)
 {
@@ -161,7 +160,7 @@ TEST_F(SystemManagerTest, TheInstallerIsReappliedOnceWhenTheBuildChanges)
     for (const Case& c : cases) {
         std::remove(files.settings("settings.prf").c_str());
         if (c.settings != nullptr) {
-                    ZYRTest::write_file(files.settings("settings.prf"), c.settings);
+            ZYRTest::write_file(files.settings("settings.prf"), c.settings);
         }
         setup.updates = 0;
         build_number = c.build;
@@ -251,7 +250,7 @@ TEST_F(SystemManagerTest, EachEconomyWritesItsFilesWhereAndAsTheyBelong)
 TEST_F(SystemManagerTest, FirstSavesOfStateFilesAreBackedUpButSettingsAndMenuAreNot)
 {
     for (const std::string& path : {files.state("status.prf"), files.state("status_manager.prf"),
-                                   files.settings("settings.prf"), files.settings("menudata.prf")}) {
+                                    files.settings("settings.prf"), files.settings("menudata.prf")}) {
         ZYRTest::write_file(path, "# File saved on then\n");
     }
     enable_and_load();
@@ -349,20 +348,22 @@ TEST_F(SystemManagerTest, TheLifecycleAndTheFilesLogWhatTheyFindAndWhatTheyMiss)
     manager->update(0.1f);
     const std::string manager_path = files.state("status_manager.prf");
     const std::string status_path = files.state("status.prf");
-    EXPECT_TRUE(logs_in_order(logger.text(), {
-        "Loading the new configuration...\n",
-        "Initiating the new configuration...\n",
-        "Assigning the new configuration...\n",
-        "New configuration has been loaded\n",
-        "Cannot load the settings file " + files.settings("settings.prf") + ". This is ok, I can deal with it.\n",
-        "Cannot load the Menu file " + files.settings("menudata.prf") + ". This is ok, I can deal with it.\n",
-        "Looking for " + manager_path + "\n",
-        "Looking for " + status_path + "\n",
-        status_path + " was not found. This is ok! I'm loading the default status.\n",
-        "The configuration is loading the status...\n",
-        "Checking economy system\n",
-        "Nothing to load in the Economy system at the moment\n",
-    }));
+    EXPECT_TRUE(logs_in_order(
+        logger.text(),
+        {
+            "Loading the new configuration...\n",
+            "Initiating the new configuration...\n",
+            "Assigning the new configuration...\n",
+            "New configuration has been loaded\n",
+            "Cannot load the settings file " + files.settings("settings.prf") + ". This is ok, I can deal with it.\n",
+            "Cannot load the Menu file " + files.settings("menudata.prf") + ". This is ok, I can deal with it.\n",
+            "Looking for " + manager_path + "\n",
+            "Looking for " + status_path + "\n",
+            status_path + " was not found. This is ok! I'm loading the default status.\n",
+            "The configuration is loading the status...\n",
+            "Checking economy system\n",
+            "Nothing to load in the Economy system at the moment\n",
+        }));
     manager->on_disable();
 
     // Each economy found in the manager state reads its own files.
@@ -385,15 +386,17 @@ TEST_F(SystemManagerTest, TheLifecycleAndTheFilesLogWhatTheyFindAndWhatTheyMiss)
         logger.clear();
         manager->reload_configuration();
         const std::string path = files.state(c.status);
-        EXPECT_TRUE(logs_in_order(logger.text(), {
-            "The manager status file " + manager_path + " has been read\n",
-            "The manager is loading the economy...\n",
-            "Looking for " + path + "\n",
-            "The aircraft status file " + path + " has been read\n",
-            "Checking economy system\n",
-            std::string("Loading ") + c.name + " system\n",
-            std::string("Finished loading ") + c.name + " system\n",
-        })) << c.type;
+        EXPECT_TRUE(logs_in_order(logger.text(),
+                                  {
+                                      "The manager status file " + manager_path + " has been read\n",
+                                      "The manager is loading the economy...\n",
+                                      "Looking for " + path + "\n",
+                                      "The aircraft status file " + path + " has been read\n",
+                                      "Checking economy system\n",
+                                      std::string("Loading ") + c.name + " system\n",
+                                      std::string("Finished loading ") + c.name + " system\n",
+                                  }))
+            << c.type;
         manager->on_disable();
     }
 
@@ -404,11 +407,12 @@ TEST_F(SystemManagerTest, TheLifecycleAndTheFilesLogWhatTheyFindAndWhatTheyMiss)
     manager->on_enable();
     manager->update(0.1f);
     manager->on_disable();
-    EXPECT_TRUE(logs_in_order(logger.text(), {
-        "Unknown path used to save the settings\n",
-        "Unable to save the manager state to an unknown path\n",
-        "Unknown path used to save the menu\n",
-    }));
+    EXPECT_TRUE(logs_in_order(logger.text(),
+                              {
+                                  "Unknown path used to save the settings\n",
+                                  "Unable to save the manager state to an unknown path\n",
+                                  "Unknown path used to save the menu\n",
+                              }));
     EXPECT_EQ(logger.count("Unable to save the aircraft state to an unknown path\n"), 1);
 
     logger.clear();
@@ -530,9 +534,9 @@ TEST_F(SystemManagerTest, DisableThenEnableAgainKeepsTheFlight)
 TEST_F(SystemManagerTest, PublishesTheConfigurationAndItsSurroundings)
 {
     manager->on_enable();
-    for (const char* name : {"tavermond/zyr/utils/always_1", "tavermond/zyr/utils/always_0",
-                             "tavermond/zyr/walkaround/active", "tavermond/zyr/towing/active",
-                             "tavermond/zyr/settings/damages_on"}) {
+    for (const char* name :
+         {"tavermond/zyr/utils/always_1", "tavermond/zyr/utils/always_0", "tavermond/zyr/walkaround/active",
+          "tavermond/zyr/towing/active", "tavermond/zyr/settings/damages_on"}) {
         EXPECT_EQ(publisher.ints.count(name), 1u) << name;
     }
     EXPECT_EQ(publisher.ints["tavermond/zyr/utils/always_1"](), 1);

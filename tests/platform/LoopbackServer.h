@@ -11,16 +11,16 @@
 // A tiny HTTP server on 127.0.0.1 for the request tests. It listens on an
 // ephemeral port, serves on its own thread with bounded waits, and stops by
 // itself after its lifetime or when destroyed.
-class LoopbackServer {
+class LoopbackServer
+{
 public:
     enum class Mode {
-        Reply,       // reads one request, sends the canned reply, closes
-        Silent,      // accepts, reads, never answers
+        Reply,  // reads one request, sends the canned reply, closes
+        Silent, // accepts, reads, never answers
     };
 
     // With a certificate, connections speak TLS with it (PEM texts).
-    LoopbackServer(Mode mode, std::string reply, std::string cert_pem = "",
-                   std::string key_pem = "");
+    LoopbackServer(Mode mode, std::string reply, std::string cert_pem = "", std::string key_pem = "");
     ~LoopbackServer();
 
     int port() const { return mPort; }
@@ -31,8 +31,7 @@ public:
     std::vector<std::string> requests() const;
     int connections() const { return mConnections.load(); }
 
-    static std::string reply(int status, const std::string& body,
-                             const std::string& extra_headers = "");
+    static std::string reply(int status, const std::string& body, const std::string& extra_headers = "");
 
 private:
     void serve();

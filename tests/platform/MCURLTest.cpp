@@ -30,14 +30,17 @@ struct Result {
 };
 
 // The URL built from a server; MCURL in its loopback test mode unless told otherwise.
-Result run(const std::string& url, const std::string& body = "",
-           std::vector<std::string> headers = {}, bool loopback_http = true,
-           void (*tune)(MCURL&) = nullptr) {
+Result run(const std::string& url, const std::string& body = "", std::vector<std::string> headers = {},
+           bool loopback_http = true, void (*tune)(MCURL&) = nullptr)
+{
     MCURL request(url.c_str(), "economy_refresh_tmp");
-    for (auto& h : headers) request.add_header(h.c_str());
+    for (auto& h : headers)
+        request.add_header(h.c_str());
     request.set_post_data(body.c_str());
-    if (loopback_http) request.allow_loopback_http();
-    if (tune) tune(request);
+    if (loopback_http)
+        request.allow_loopback_http();
+    if (tune)
+        tune(request);
     std::string response = "stale";
     auto start = std::chrono::steady_clock::now();
     bool ok = request.execute(response);
@@ -45,16 +48,21 @@ Result run(const std::string& url, const std::string& body = "",
     return {ok, response, request.get_error(), s};
 }
 
-std::string head_of(const std::string& request) { return request.substr(0, request.find("\r\n\r\n")); }
+std::string head_of(const std::string& request)
+{
+    return request.substr(0, request.find("\r\n\r\n"));
+}
 
-std::string body_of(const std::string& request) {
+std::string body_of(const std::string& request)
+{
     size_t at = request.find("\r\n\r\n");
     return at == std::string::npos ? "" : request.substr(at + 4);
 }
 
 } // namespace
 
-TEST(MCURLTest, MethodFollowsTheBodyAndTheBodyGoesByteForByte) {
+TEST(MCURLTest, MethodFollowsTheBodyAndTheBodyGoesByteForByte)
+{
     struct Case {
         std::string body;
         std::string method;
@@ -67,8 +75,7 @@ TEST(MCURLTest, MethodFollowsTheBodyAndTheBodyGoesByteForByte) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method + " with body [" + c.body + "]");
         LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "ok"));
-        Result r = run(server.url("/api?key=1"), c.body,
-                       {"Content-Type: application/json;charset=utf-8"});
+        Result r = run(server.url("/api?key=1"), c.body, {"Content-Type: application/json;charset=utf-8"});
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_EQ("ok", r.response);
         EXPECT_EQ("", r.error);
@@ -79,7 +86,8 @@ TEST(MCURLTest, MethodFollowsTheBodyAndTheBodyGoesByteForByte) {
     }
 }
 
-TEST(MCURLTest, HeaderLinesAreSentUnchangedInTheOrderAdded) {
+TEST(MCURLTest, HeaderLinesAreSentUnchangedInTheOrderAdded)
+{
     LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, ""));
     Result r = run(server.url(), "", {"X-Zeta: 1", "X-Alpha: two words", "X-Mid: ;\"'"});
     ASSERT_TRUE(r.ok) << r.error;
@@ -95,7 +103,8 @@ TEST(MCURLTest, HeaderLinesAreSentUnchangedInTheOrderAdded) {
     EXPECT_NE(std::string::npos, head.find("\r\nUser-Agent: curl/7.47.0\r\n")) << head;
 }
 
-TEST(MCURLTest, AFailedRequestStaysFailed) {
+TEST(MCURLTest, AFailedRequestStaysFailed)
+{
     // The error text stays, so running the object again cannot report success.
     LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "ok"));
     MCURL request(server.url().c_str(), "");
@@ -109,14 +118,14 @@ TEST(MCURLTest, AFailedRequestStaysFailed) {
     EXPECT_EQ(1, server.connections());
 }
 
-TEST(MCURLTest, AnyStatusHandsBackItsBodyExactly) {
+TEST(MCURLTest, AnyStatusHandsBackItsBodyExactly)
+{
     const std::string binary("a\0b\r\n\xff\xfe end", 12);
     struct Case {
         int status;
         std::string body;
     };
-    const Case cases[] = {{200, binary}, {404, "<html>Not found</html>"}, {500, "{\"error\":1}"},
-                          {200, ""}};
+    const Case cases[] = {{200, binary}, {404, "<html>Not found</html>"}, {500, "{\"error\":1}"}, {200, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         LoopbackServer server(Mode::Reply, LoopbackServer::reply(c.status, c.body));
@@ -127,10 +136,10 @@ TEST(MCURLTest, AnyStatusHandsBackItsBodyExactly) {
     }
 }
 
-TEST(MCURLTest, RedirectIsNotFollowed) {
+TEST(MCURLTest, RedirectIsNotFollowed)
+{
     LoopbackServer target(Mode::Reply, LoopbackServer::reply(200, "followed"));
-    LoopbackServer server(Mode::Reply,
-                          LoopbackServer::reply(302, "moved", "Location: " + target.url() + "\r\n"));
+    LoopbackServer server(Mode::Reply, LoopbackServer::reply(302, "moved", "Location: " + target.url() + "\r\n"));
     Result r = run(server.url());
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ("moved", r.response);
@@ -138,7 +147,8 @@ TEST(MCURLTest, RedirectIsNotFollowed) {
     EXPECT_EQ(0, target.connections());
 }
 
-TEST(MCURLTest, RefusedConnectionFailsWithEmptyResponse) {
+TEST(MCURLTest, RefusedConnectionFailsWithEmptyResponse)
+{
     int port;
     {
         LoopbackServer closed(Mode::Reply, "");
@@ -150,7 +160,8 @@ TEST(MCURLTest, RefusedConnectionFailsWithEmptyResponse) {
     EXPECT_EQ("", r.response);
 }
 
-TEST(MCURLTest, SilentServerTripsTheStallLimit) {
+TEST(MCURLTest, SilentServerTripsTheStallLimit)
+{
     LoopbackServer server(Mode::Silent, "");
     Result r = run(server.url(), "", {}, true, [](MCURL& m) { m.set_stall_timeout(1); });
     EXPECT_FALSE(r.ok);
@@ -161,7 +172,8 @@ TEST(MCURLTest, SilentServerTripsTheStallLimit) {
     EXPECT_EQ(1u, server.requests().size()); // it did connect and ask
 }
 
-TEST(MCURLTest, HandshakeThatNeverCompletesHitsTheConnectTimeout) {
+TEST(MCURLTest, HandshakeThatNeverCompletesHitsTheConnectTimeout)
+{
     LoopbackServer server(Mode::Silent, ""); // takes the TCP connection, says nothing
     Result r = run(server.https_url(), "", {}, false, [](MCURL& m) { m.set_timeout(1); });
     EXPECT_FALSE(r.ok);
@@ -170,7 +182,8 @@ TEST(MCURLTest, HandshakeThatNeverCompletesHitsTheConnectTimeout) {
     EXPECT_LT(r.seconds, 10.0);
 }
 
-TEST(MCURLTest, AFreshRequestAllowsFiveSecondsToConnect) {
+TEST(MCURLTest, AFreshRequestAllowsFiveSecondsToConnect)
+{
     LoopbackServer server(Mode::Silent, ""); // the TLS handshake never completes
     Result r = run(server.https_url(), "", {}, false);
     EXPECT_FALSE(r.ok);
@@ -180,7 +193,8 @@ TEST(MCURLTest, AFreshRequestAllowsFiveSecondsToConnect) {
     EXPECT_LT(r.seconds, 12.0);
 }
 
-TEST(MCURLTest, ResponseLargerThanTheCapFails) {
+TEST(MCURLTest, ResponseLargerThanTheCapFails)
+{
     const std::string body(5000, 'z');
     // Announced up front, or only known when the server closes.
     const std::string replies[] = {LoopbackServer::reply(200, body),
@@ -191,9 +205,8 @@ TEST(MCURLTest, ResponseLargerThanTheCapFails) {
     };
     for (const std::string& reply : replies) {
         for (const Case& c : {Case{5000, true}, Case{4999, false}, Case{100, false}}) {
-            SCOPED_TRACE(std::to_string(c.cap) + (reply.find("Length") != std::string::npos
-                                                      ? " with length"
-                                                      : " without length"));
+            SCOPED_TRACE(std::to_string(c.cap) +
+                         (reply.find("Length") != std::string::npos ? " with length" : " without length"));
             LoopbackServer server(Mode::Reply, reply);
             MCURL request(server.url().c_str(), "");
             request.allow_loopback_http();
@@ -211,7 +224,8 @@ struct CurlReset {
     ~CurlReset() { ZYR::CurlLibrary::reopen_for_test(ZYR::CurlLibrary::mSonames); }
 };
 
-TEST(MCURLTest, WithoutLibcurlRequestsFailWithTheInitErrorLoggedOnce) {
+TEST(MCURLTest, WithoutLibcurlRequestsFailWithTheInitErrorLoggedOnce)
+{
     CurlReset reset;
     ZYRTest::LogCapture log;
     ZYR::CurlLibrary::reopen_for_test({"libzyr-no-such-curl.so.4"});
@@ -227,7 +241,8 @@ TEST(MCURLTest, WithoutLibcurlRequestsFailWithTheInitErrorLoggedOnce) {
     EXPECT_EQ(text.find(line), text.rfind(line)) << text;
 }
 
-TEST(MCURLTest, TheUsualSonamesOpenAndTheFirstThatLoadsIsUsed) {
+TEST(MCURLTest, TheUsualSonamesOpenAndTheFirstThatLoadsIsUsed)
+{
     const ZYR::CurlLibrary library({"libzyr-no-such-curl.so.4", "libcurl.so.4", "libcurl-gnutls.so.4"});
     ASSERT_TRUE(library.loaded());
     EXPECT_EQ("libcurl.so.4", library.soname());
@@ -235,9 +250,11 @@ TEST(MCURLTest, TheUsualSonamesOpenAndTheFirstThatLoadsIsUsed) {
 }
 
 // Before 7.85 libcurl has no CURLOPT_PROTOCOLS_STR; the older option keeps the same rules.
-class MCURLProtocolsTest : public ::testing::TestWithParam<unsigned> {};
+class MCURLProtocolsTest : public ::testing::TestWithParam<unsigned>
+{};
 
-TEST_P(MCURLProtocolsTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed) {
+TEST_P(MCURLProtocolsTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed)
+{
     CurlReset reset;
     ZYR::CurlLibrary::set_version_for_test(GetParam());
     LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "ok"));
@@ -264,7 +281,8 @@ TEST_P(MCURLProtocolsTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed) {
         EXPECT_EQ(c.ok, r.ok);
         EXPECT_EQ(c.ok ? "ok" : "", r.response);
         EXPECT_EQ(c.ok ? "" : mExecuteError, r.error);
-        if (c.ok) ++expected_connections;
+        if (c.ok)
+            ++expected_connections;
     }
     EXPECT_EQ(expected_connections, server.connections());
 
@@ -278,27 +296,26 @@ TEST_P(MCURLProtocolsTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed) {
 
 INSTANTIATE_TEST_SUITE_P(LibcurlVersions, MCURLProtocolsTest, ::testing::Values(0x075500u, 0x075400u, 0x074a00u));
 
-TEST(MCURLTest, SelfSignedCertificateFailsVerification) {
+TEST(MCURLTest, SelfSignedCertificateFailsVerification)
+{
     SelfSigned pair = SelfSigned::make();
-    LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "secret"), pair.cert_pem,
-                          pair.key_pem);
+    LoopbackServer server(Mode::Reply, LoopbackServer::reply(200, "secret"), pair.cert_pem, pair.key_pem);
 
     // Control: the same server is fine for a client that trusts its certificate.
     {
         CURL* c = curl_easy_init();
         ASSERT_NE(nullptr, c);
-        curl_blob blob{const_cast<char*>(pair.cert_pem.data()), pair.cert_pem.size(),
-                       CURL_BLOB_COPY};
+        curl_blob blob{const_cast<char*>(pair.cert_pem.data()), pair.cert_pem.size(), CURL_BLOB_COPY};
         std::string got;
         const std::string url = server.https_url();
         curl_easy_setopt(c, CURLOPT_URL, url.c_str());
         curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
         curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
-        curl_easy_setopt(c, CURLOPT_WRITEFUNCTION,
-                         +[](char* d, size_t s, size_t n, void* u) {
-                             static_cast<std::string*>(u)->append(d, s * n);
-                             return s * n;
-                         });
+        curl_easy_setopt(
+            c, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* u) {
+                static_cast<std::string*>(u)->append(d, s * n);
+                return s * n;
+            });
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &got);
         EXPECT_EQ(CURLE_OK, curl_easy_perform(c));
         EXPECT_EQ("secret", got);
@@ -313,7 +330,8 @@ TEST(MCURLTest, SelfSignedCertificateFailsVerification) {
     EXPECT_EQ(1u, server.requests().size()); // only the control got as far as asking
 }
 
-TEST(MCURLTest, FailuresAreLoggedWithoutUrlOrHeaders) {
+TEST(MCURLTest, FailuresAreLoggedWithoutUrlOrHeaders)
+{
     struct Sink : ZYR::ILogger {
         mutable std::string text;
         void log(const char* t) const override { text += t; }
@@ -353,12 +371,13 @@ TEST(MCURLTest, FailuresAreLoggedWithoutUrlOrHeaders) {
     ZYR::Log::unset_logger();
 }
 
-TEST(MCURLTest, WorkerThreadsEachRunTheirOwnRequest) {
+TEST(MCURLTest, WorkerThreadsEachRunTheirOwnRequest)
+{
     constexpr int workers = 4;
     std::vector<std::unique_ptr<LoopbackServer>> servers;
     for (int i = 0; i < workers; ++i)
-        servers.push_back(std::make_unique<LoopbackServer>(
-            Mode::Reply, LoopbackServer::reply(200, "answer " + std::to_string(i))));
+        servers.push_back(
+            std::make_unique<LoopbackServer>(Mode::Reply, LoopbackServer::reply(200, "answer " + std::to_string(i))));
     std::vector<std::string> responses(workers);
     std::vector<int> results(workers, -1);
     {

@@ -68,9 +68,9 @@ TEST_F(InternalDataPublisherTest, CameraSettingsTowingWalkaroundAndConstants)
     const struct {
         const char* name;
         float value;
-    } floats[] = {{"tavermond/zyr/camera/x", 1},       {"tavermond/zyr/camera/y", 2},
-                  {"tavermond/zyr/camera/z", 3},       {"tavermond/zyr/camera/heading", 90},
-                  {"tavermond/zyr/camera/pitch", -5},  {"tavermond/zyr/camera/roll", 0.5f}};
+    } floats[] = {{"tavermond/zyr/camera/x", 1},      {"tavermond/zyr/camera/y", 2},
+                  {"tavermond/zyr/camera/z", 3},      {"tavermond/zyr/camera/heading", 90},
+                  {"tavermond/zyr/camera/pitch", -5}, {"tavermond/zyr/camera/roll", 0.5f}};
     for (const auto& f : floats) {
         ASSERT_EQ(host.floats.count(f.name), 1u) << f.name;
         EXPECT_FLOAT_EQ(host.floats[f.name](), f.value) << f.name;

@@ -54,12 +54,14 @@ TEST_F(XPlaneDataPublisherTest, ScalarsAreReadAndWrittenThroughTheCallersFunctio
     int number = 3;
     float value = 1.5f;
     int float_writes = 0;
-    publisher->publish_int("tavermond/zyr/test/int", [&] { return number; }, [&](int v) { number = v; });
-    publisher->publish_float("tavermond/zyr/test/float", [&] { return value; },
-                             [&](float v) {
-                                 ++float_writes;
-                                 value = v;
-                             });
+    publisher->publish_int(
+        "tavermond/zyr/test/int", [&] { return number; }, [&](int v) { number = v; });
+    publisher->publish_float(
+        "tavermond/zyr/test/float", [&] { return value; },
+        [&](float v) {
+            ++float_writes;
+            value = v;
+        });
     publisher->publish_float("tavermond/zyr/test/readonly", [&] { return value * 2; }, {});
 
     EXPECT_EQ(XPLMGetDatai(find("tavermond/zyr/test/int")), 3);

@@ -6,7 +6,8 @@
 
 namespace {
 
-class CommandsTest : public HostFixture {};
+class CommandsTest : public HostFixture
+{};
 
 // A handler that records its calls and answers what it was told.
 struct Recorder {
@@ -26,8 +27,8 @@ TEST_F(CommandsTest, BeforeHandlersDecideWhetherTheHostAndTheAfterHandlersRun)
 {
     struct Case {
         int first_answer, second_answer;
-        std::vector<std::string> expected;  // calls for one XPLMCommandOnce
-        int default_runs;                   // of the begin phase
+        std::vector<std::string> expected; // calls for one XPLMCommandOnce
+        int default_runs;                  // of the begin phase
     };
     const Case cases[] = {
         {1, 1, {"a0", "b0", "after0", "a2", "b2", "after2"}, 1},
@@ -65,7 +66,7 @@ TEST_F(CommandsTest, HeldCommandsContinueEveryFrameUntilTheirEnd)
     host().run_frames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"h0", "h1", "h1", "h1", "h2"}));
     EXPECT_EQ(host().default_runs("test/held", xplm_CommandContinue), 3);
-    XPLMCommandEnd(command);  // an end without a begin changes nothing
+    XPLMCommandEnd(command); // an end without a begin changes nothing
     EXPECT_EQ(calls.size(), 5u);
     EXPECT_FALSE(host().command_once("test/none"));
 }
@@ -78,7 +79,7 @@ int remove_self_and_other(XPLMCommandRef, XPLMCommandPhase phase, void* ref)
     static_cast<Recorder*>(ref)->calls->push_back("self" + std::to_string(phase));
     XPLMUnregisterCommandHandler(mCommand, remove_self_and_other, 1, ref);
     XPLMUnregisterCommandHandler(mCommand, record, 1, mOther);
-    XPLMRegisterCommandHandler(mCommand, record, 1, mOther);  // joins from the next phase on
+    XPLMRegisterCommandHandler(mCommand, record, 1, mOther); // joins from the next phase on
     return 1;
 }
 
@@ -106,8 +107,8 @@ TEST_F(CommandsTest, CreatedCommandsAreKeptOnceWithTheirCreator)
     EXPECT_EQ(created[0].description, "Mine");
     EXPECT_EQ(created[0].creator, zyr_standin::mPluginUnderTest);
     int not_a_command = 0;
-    XPLMCommandOnce(&not_a_command);  // harmless
+    XPLMCommandOnce(&not_a_command); // harmless
     XPLMCommandOnce(nullptr);
 }
 
-}  // namespace
+} // namespace

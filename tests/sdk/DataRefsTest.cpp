@@ -12,7 +12,8 @@ using zyr_standin::DataType;
 
 namespace {
 
-class DataRefsTest : public HostFixture {};
+class DataRefsTest : public HostFixture
+{};
 
 TEST_F(DataRefsTest, ScalarsAnswerOnlyTheirOwnTypeAndHonourWritable)
 {
@@ -20,7 +21,7 @@ TEST_F(DataRefsTest, ScalarsAnswerOnlyTheirOwnTypeAndHonourWritable)
         const char* name;
         DataType type;
         bool writable;
-        int expected_int;      // after XPLMSetDatai(7), XPLMSetDataf(2.5), XPLMSetDatad(4.25)
+        int expected_int; // after XPLMSetDatai(7), XPLMSetDataf(2.5), XPLMSetDatad(4.25)
         float expected_float;
         double expected_double;
     };
@@ -77,10 +78,10 @@ TEST_F(DataRefsTest, ArrayReadsCopyTheElementsThatExist)
     XPLMDataRef ref = XPLMFindDataRef("test/floats");
     struct Case {
         int offset, max, expected_count;
-        std::vector<float> expected;  // the buffer of 3 afterwards, filled with -1 before
+        std::vector<float> expected; // the buffer of 3 afterwards, filled with -1 before
     };
     const Case cases[] = {
-        {0, 3, 3, {10, 11, 12}}, {2, 3, 2, {12, 13, -1}}, {3, 1, 1, {13, -1, -1}},
+        {0, 3, 3, {10, 11, 12}}, {2, 3, 2, {12, 13, -1}},  {3, 1, 1, {13, -1, -1}},
         {4, 3, 0, {-1, -1, -1}}, {-1, 3, 0, {-1, -1, -1}}, {0, 0, 0, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
@@ -91,9 +92,9 @@ TEST_F(DataRefsTest, ArrayReadsCopyTheElementsThatExist)
     }
     EXPECT_EQ(XPLMGetDatavf(ref, nullptr, 0, 0), 4);
     float in[3] = {1, 2, 3};
-    XPLMSetDatavf(ref, in, 2, 3);  // clipped at the end of the array
+    XPLMSetDatavf(ref, in, 2, 3); // clipped at the end of the array
     EXPECT_EQ(host().get_float_array("test/floats"), (std::vector<float>{10, 11, 1, 2}));
-    EXPECT_EQ(XPLMGetDatavi(ref, nullptr, 0, 0), 0);  // not an int array
+    EXPECT_EQ(XPLMGetDatavi(ref, nullptr, 0, 0), 0); // not an int array
 }
 
 TEST_F(DataRefsTest, ByteDataKeepsItsSizeAndReadsAsText)
@@ -143,8 +144,8 @@ int read_floats(void* ref, float* out, int offset, int max)
 
 XPLMDataRef publish_int(Published& p, const char* name)
 {
-    return XPLMRegisterDataAccessor(name, xplmType_Int, 1, read_value, write_value, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &p, &p);
+    return XPLMRegisterDataAccessor(name, xplmType_Int, 1, read_value, write_value, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &p, &p);
 }
 
 TEST_F(DataRefsTest, AccessorsAreRoutedForEveryReader)
@@ -161,11 +162,11 @@ TEST_F(DataRefsTest, AccessorsAreRoutedForEveryReader)
     EXPECT_EQ(p.value, 8);
     host().set_int("test/published", 9);
     EXPECT_EQ(p.value, 9);
-    EXPECT_EQ(XPLMGetDataf(ref), 0.0f);  // no float accessor
+    EXPECT_EQ(XPLMGetDataf(ref), 0.0f); // no float accessor
 
-    XPLMDataRef array = XPLMRegisterDataAccessor("test/published_floats", xplmType_FloatArray, 0, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                 read_floats, nullptr, nullptr, nullptr, &p, nullptr);
+    XPLMDataRef array = XPLMRegisterDataAccessor("test/published_floats", xplmType_FloatArray, 0, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, read_floats,
+                                                 nullptr, nullptr, nullptr, &p, nullptr);
     EXPECT_EQ(host().get_float_array("test/published_floats"), (std::vector<float>{1, 2, 3, 4}));
     float out[2] = {};
     EXPECT_EQ(XPLMGetDatavf(array, out, 3, 2), 1);
@@ -196,7 +197,7 @@ TEST_F(DataRefsTest, UnregisteredAccessorsGoQuietAndTheNameCanBePublishedAgain)
     XPLMSetDatai(ref, 5);
     EXPECT_EQ(p.reads, reads);
     EXPECT_EQ(p.value, 3);
-    XPLMUnregisterDataAccessor(ref);  // twice is harmless
+    XPLMUnregisterDataAccessor(ref); // twice is harmless
     EXPECT_EQ(publish_int(p, "test/published"), ref) << "handles stay valid for the host's life";
     EXPECT_EQ(XPLMGetDatai(ref), 3);
 }
@@ -205,13 +206,13 @@ TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
 {
     ZYRTest::TempDir folder;
     std::ofstream(folder.path() + "/datarefs.tsv") << "# comment\n"
-                                                     "cat/int\tint\t1\t1\n"
-                                                     "cat/floats\tfloat[]\t3\t0\n"
-                                                     "cat/text\tbyte[]\t16\t0\n"
-                                                     "cat/bad_type\tlong\t1\t1\n"
-                                                     "cat/bad_size\tint\tmany\t1\n"
-                                                     "cat/short\tint\t1\n"
-                                                     "sim/time/sim_speed\tint\t1\t1\n";
+                                                      "cat/int\tint\t1\t1\n"
+                                                      "cat/floats\tfloat[]\t3\t0\n"
+                                                      "cat/text\tbyte[]\t16\t0\n"
+                                                      "cat/bad_type\tlong\t1\t1\n"
+                                                      "cat/bad_size\tint\tmany\t1\n"
+                                                      "cat/short\tint\t1\n"
+                                                      "sim/time/sim_speed\tint\t1\t1\n";
     std::ofstream(folder.path() + "/commands.tsv") << "cat/command\tDoes a thing\n\nno_description\n";
     setenv("ZYR_CATALOGUE_DIR", folder.path().c_str(), 1);
     host().reset();
@@ -241,4 +242,4 @@ TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
     EXPECT_FALSE(host().has_dataref("cat/int"));
 }
 
-}  // namespace
+} // namespace

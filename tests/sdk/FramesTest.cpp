@@ -10,12 +10,13 @@
 
 namespace {
 
-class FramesTest : public HostFixture {};
+class FramesTest : public HostFixture
+{};
 
 struct Loop {
-    std::vector<int> frames;  // cycle numbers of the calls
+    std::vector<int> frames; // cycle numbers of the calls
     std::vector<float> since_last;
-    std::vector<float> answers;  // answered in turn, the last one again
+    std::vector<float> answers; // answered in turn, the last one again
 };
 
 float loop_callback(float since_last, float, int counter, void* ref)
@@ -32,7 +33,7 @@ TEST_F(FramesTest, FlightLoopIntervalsCountFramesOrSeconds)
     struct Case {
         float first_interval;
         std::vector<float> answers;
-        std::vector<int> expected_frames;  // in 10 frames of 0.05 s
+        std::vector<int> expected_frames; // in 10 frames of 0.05 s
     };
     const Case cases[] = {
         {-1.0f, {-1.0f}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
@@ -73,7 +74,7 @@ float unregister_self(float, float, int, void* ref)
     ++mSelfCalls;
     XPLMUnregisterFlightLoopCallback(unregister_self, ref);
     XPLMUnregisterFlightLoopCallback(loop_callback, ref == nullptr ? nullptr : static_cast<Loop*>(ref));
-    return -1.0f;  // ignored: it is gone
+    return -1.0f; // ignored: it is gone
 }
 
 TEST_F(FramesTest, AFlightLoopMayUnregisterItselfAndOthersWhileRunning)
@@ -156,9 +157,9 @@ TEST_F(FramesTest, AFrameRunsInTheHostsOrder)
     mOrder.clear();
 
     host().run_frame();
-    EXPECT_EQ(mOrder, (std::vector<std::string>{"message 108 from 0", "flight loop", "command 1",
-                                                 "phase 45 before", "phase 45 after", "phase 50 before",
-                                                 "phase 50 after", "window", "camera"}));
+    EXPECT_EQ(mOrder,
+              (std::vector<std::string>{"message 108 from 0", "flight loop", "command 1", "phase 45 before",
+                                        "phase 45 after", "phase 50 before", "phase 50 after", "window", "camera"}));
     EXPECT_EQ(host().camera().x, 12.0f);
     mOrder.clear();
     host().run_frame();
@@ -192,4 +193,4 @@ TEST_F(FramesTest, ClocksStandStillWhilePausedOrInReplay)
     EXPECT_DOUBLE_EQ(host().elapsed_time(), 4.0) << "the elapsed time always runs";
 }
 
-}  // namespace
+} // namespace

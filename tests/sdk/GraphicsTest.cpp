@@ -13,7 +13,8 @@
 
 namespace {
 
-class GraphicsTest : public HostFixture {};
+class GraphicsTest : public HostFixture
+{};
 
 void draw_red_square(XPLMWindowID id, void*)
 {
@@ -74,7 +75,7 @@ TEST_F(GraphicsTest, AContextShowsWhatWindowsDrawAndSavesItAsPng)
     ASSERT_EQ(lodepng::decode(image, width, height, path), 0u);
     EXPECT_EQ(width, 60u);
     EXPECT_EQ(height, 50u);
-    const size_t bottom_left = (static_cast<size_t>(height - 3) * width + 3) * 4;  // rows run top down
+    const size_t bottom_left = (static_cast<size_t>(height - 3) * width + 3) * 4; // rows run top down
     EXPECT_EQ(image[bottom_left], 255);
     EXPECT_EQ(image[3 * 4], 0) << "the top left stays black";
 
@@ -91,10 +92,14 @@ TEST_F(GraphicsTest, TextIsMeasuredAndWrappedByCharactersNotBytes)
         int characters;
     };
     // A degree sign takes two bytes, a superscript zero and a curly quote three each.
-    for (const Case c : {Case{"20 \xC2\xB0" "C", 5}, Case{"10\xE2\x81\xB0", 3}, Case{"pilot\xE2\x80\x99s", 7},
-             Case{"bad \xFF byte", 10}, Case{"cut \xC2", 5}}) {
+    for (const Case c :
+         {Case{"20 \xC2\xB0"
+               "C",
+               5},
+          Case{"10\xE2\x81\xB0", 3}, Case{"pilot\xE2\x80\x99s", 7}, Case{"bad \xFF byte", 10}, Case{"cut \xC2", 5}}) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, c.text, static_cast<int>(std::strlen(c.text))), c.characters * glyph);
+        EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, c.text, static_cast<int>(std::strlen(c.text))),
+                  c.characters * glyph);
     }
     using zyr_standin::HostFont;
     auto lines = [](const char* text, int wrap) {
@@ -153,4 +158,4 @@ TEST_F(GraphicsTest, WindowsStartWithoutDepthTestingAndASecondDrawAtTheSameDepth
     EXPECT_EQ(host().screen_pixel(105, 15), (std::vector<unsigned char>{255, 0, 0, 255}));
 }
 
-}  // namespace
+} // namespace

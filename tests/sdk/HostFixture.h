@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 // Every test starts from a fresh stand-in host.
-class HostFixture : public ::testing::Test {
+class HostFixture : public ::testing::Test
+{
 protected:
     void SetUp() override { host().reset(); }
     void TearDown() override { host().reset(); }

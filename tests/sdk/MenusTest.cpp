@@ -6,7 +6,8 @@
 
 namespace {
 
-class MenusTest : public HostFixture {};
+class MenusTest : public HostFixture
+{};
 
 std::vector<std::string> mChosen;
 
@@ -30,16 +31,17 @@ TEST_F(MenusTest, AClickCallsTheHandlerOfTheItemsMenuWithBothReferences)
     XPLMMenuID sub = XPLMCreateMenu("Hangar", top, sub_index, on_menu, const_cast<char*>("sub"));
     XPLMAppendMenuItem(sub, "Repair", const_cast<char*>("repair"), 1);
 
-    EXPECT_EQ(host().menu_lines(), (std::vector<std::string>{"Plugins", "  Tavermond - ZYR", "    Enable package",
-                                                            "    ----", "    Hangar", "      Repair"}));
+    EXPECT_EQ(host().menu_lines(),
+              (std::vector<std::string>{"Plugins", "  Tavermond - ZYR", "    Enable package", "    ----", "    Hangar",
+                                        "      Repair"}));
     struct Case {
         const char* path;
         bool found;
     };
     const Case cases[] = {
         {"Tavermond - ZYR/Enable package", true}, {"Plugins/Tavermond - ZYR/Hangar/Repair", true},
-        {"Tavermond - ZYR/Hangar", false},         {"Tavermond - ZYR", false},
-        {"Tavermond - ZYR/Missing", false},        {"", false},
+        {"Tavermond - ZYR/Hangar", false},        {"Tavermond - ZYR", false},
+        {"Tavermond - ZYR/Missing", false},       {"", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host().click_menu(c.path), c.found) << c.path;
@@ -49,10 +51,10 @@ TEST_F(MenusTest, AClickCallsTheHandlerOfTheItemsMenuWithBothReferences)
     XPLMRemoveMenuItem(top, 0);
     EXPECT_FALSE(host().click_menu("Tavermond - ZYR/Enable package"));
     EXPECT_TRUE(host().click_menu("Tavermond - ZYR/Hangar/Repair")) << "the sub-menu moved up with its item";
-    XPLMRemoveMenuItem(top, 9);  // harmless
+    XPLMRemoveMenuItem(top, 9); // harmless
     EXPECT_EQ(XPLMCreateMenu("Nowhere", top, 7, on_menu, nullptr), nullptr);
     int not_a_menu = 0;
     EXPECT_EQ(XPLMAppendMenuItem(&not_a_menu, "x", nullptr, 1), -1);
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,8 @@
 
 namespace {
 
-class PluginsTest : public HostFixture {};
+class PluginsTest : public HostFixture
+{};
 
 TEST_F(PluginsTest, PeersAreFoundBySignatureAndMayRefuseToBeEnabled)
 {
@@ -92,13 +93,13 @@ TEST_F(PluginsTest, ThePluginUnderTestRunsThroughItsLifeAsTheHostRunsIt)
     mEnableAnswer = 1;
     host().use_entry_points(recording_plugin());
     host().post_host_message(101);
-    host().run_frame();  // not started: nothing arrives
+    host().run_frame(); // not started: nothing arrives
     ASSERT_TRUE(host().start_plugin());
     EXPECT_EQ(host().plugin_name(), "Recorder");
     EXPECT_TRUE(host().feature_enabled("XPLM_USE_NATIVE_PATHS"));
     EXPECT_EQ(XPLMFindPluginBySignature("example.recorder"), zyr_standin::mPluginUnderTest);
     host().post_host_message(103);
-    host().run_frame();  // started but not enabled: nothing arrives
+    host().run_frame(); // started but not enabled: nothing arrives
     ASSERT_TRUE(host().enable_plugin());
     host().post_host_message(108, reinterpret_cast<void*>(1));
     host().run_frame();
@@ -109,9 +110,10 @@ TEST_F(PluginsTest, ThePluginUnderTestRunsThroughItsLifeAsTheHostRunsIt)
     host().run_frame();
     EXPECT_TRUE(host().enable_plugin()) << "enabled again after a disable";
     host().stop_plugin();
-    EXPECT_EQ(mCalls, (std::vector<std::string>{"start as 1", "enable", "message 108 from 0 param 1",
-                                                "message 32768 from " + std::to_string(peer) + " param 0",
-                                                "disable", "enable", "disable", "stop"}));
+    EXPECT_EQ(mCalls,
+              (std::vector<std::string>{"start as 1", "enable", "message 108 from 0 param 1",
+                                        "message 32768 from " + std::to_string(peer) + " param 0", "disable", "enable",
+                                        "disable", "stop"}));
 }
 
 TEST_F(PluginsTest, AnEnableThatAnswersZeroLeavesThePluginDisabled)
@@ -166,7 +168,7 @@ TEST_F(PluginsTest, VersionsAreConfigurable)
         EXPECT_EQ(xplm, 400);
         EXPECT_EQ(app, xplm_Host_XPlane);
     }
-    XPLMGetVersions(nullptr, nullptr, nullptr);  // harmless
+    XPLMGetVersions(nullptr, nullptr, nullptr); // harmless
 }
 
 TEST_F(PluginsTest, AirportsAreFoundByIdentifierOrNearestPosition)
@@ -182,11 +184,11 @@ TEST_F(PluginsTest, AirportsAreFoundByIdentifierOrNearestPosition)
     EXPECT_STREQ(id, "LOWW");
     EXPECT_NE(XPLMFindNavAid(nullptr, "EDDF", nullptr, nullptr, nullptr, xplm_Nav_Airport), XPLM_NAV_NOT_FOUND);
     EXPECT_EQ(XPLMFindNavAid(nullptr, "ZZZZ", nullptr, nullptr, nullptr, xplm_Nav_Airport), XPLM_NAV_NOT_FOUND);
-    EXPECT_EQ(XPLMFindNavAid(nullptr, "EDDF", nullptr, nullptr, nullptr, 2), XPLM_NAV_NOT_FOUND) << "not an airport type";
+    EXPECT_EQ(XPLMFindNavAid(nullptr, "EDDF", nullptr, nullptr, nullptr, 2), XPLM_NAV_NOT_FOUND)
+        << "not an airport type";
     host().clear_airports();
     EXPECT_EQ(XPLMFindNavAid(nullptr, nullptr, &lat, &lon, nullptr, xplm_Nav_Airport), XPLM_NAV_NOT_FOUND);
-    XPLMGetNavAidInfo(XPLM_NAV_NOT_FOUND, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, id, nullptr,
-                      nullptr);
+    XPLMGetNavAidInfo(XPLM_NAV_NOT_FOUND, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, id, nullptr, nullptr);
     EXPECT_STREQ(id, "LOWW") << "nothing written for no result";
 }
 
@@ -232,4 +234,4 @@ TEST_F(PluginsTest, TheCameraFollowsItsControllerUntilReleased)
     EXPECT_FALSE(host().camera_controlled());
 }
 
-}  // namespace
+} // namespace

@@ -9,13 +9,14 @@
 
 namespace {
 
-class ScenarioTest : public HostFixture {};
+class ScenarioTest : public HostFixture
+{};
 
 TEST_F(ScenarioTest, FaultyLinesAreReportedWithTheirNumber)
 {
     struct Case {
         const char* text;
-        const char* error;  // empty: parses
+        const char* error; // empty: parses
     };
     const Case cases[] = {
         {"# only a comment\n\n", ""},
@@ -50,7 +51,8 @@ std::vector<std::string> mSeen;
 
 int on_command(XPLMCommandRef, XPLMCommandPhase phase, void*)
 {
-    mSeen.push_back("command " + std::to_string(phase) + " at " + std::to_string(zyr_standin::Host::get().cycle_number()));
+    mSeen.push_back("command " + std::to_string(phase) + " at " +
+                    std::to_string(zyr_standin::Host::get().cycle_number()));
     return 1;
 }
 
@@ -102,4 +104,4 @@ TEST_F(ScenarioTest, ActionsRunInTimeOrderBeforeTheirFrame)
     EXPECT_NE(host().log().find("scenario line 9: no menu item Tiny/Nothing"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

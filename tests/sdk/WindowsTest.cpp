@@ -7,7 +7,8 @@
 
 namespace {
 
-class WindowsTest : public HostFixture {};
+class WindowsTest : public HostFixture
+{};
 
 struct Events {
     std::vector<std::string> seen;
@@ -34,9 +35,8 @@ int pass_click(XPLMWindowID, int, int, XPLMMouseStatus, void* ref)
 
 void on_key(XPLMWindowID, char key, XPLMKeyFlags flags, char vkey, void* ref, int losing)
 {
-    static_cast<Events*>(ref)->seen.push_back("key " + std::string(1, key ? key : '-') + " " +
-                                              std::to_string(flags) + " " + std::to_string(vkey) + " " +
-                                              std::to_string(losing));
+    static_cast<Events*>(ref)->seen.push_back("key " + std::string(1, key ? key : '-') + " " + std::to_string(flags) +
+                                              " " + std::to_string(vkey) + " " + std::to_string(losing));
 }
 
 int on_wheel(XPLMWindowID, int, int, int wheel, int clicks, void* ref)
@@ -99,16 +99,15 @@ TEST_F(WindowsTest, TheStructureSizeTellsTheGenerations)
         EXPECT_EQ(std::vector<int>({l, t, r, b}), std::vector<int>({10, 60, 50, 20}));
         XPLMDestroyWindow(id);
         EXPECT_FALSE(host().window_info(id, info));
-        XPLMSetWindowIsVisible(id, 1);  // a destroyed window is harmless
+        XPLMSetWindowIsVisible(id, 1); // a destroyed window is harmless
         EXPECT_EQ(XPLMGetWindowIsVisible(id), 0);
     }
 }
 
 TEST_F(WindowsTest, NewerFunctionsAreFoundByNameUnlessHidden)
 {
-    const char* newer[] = {"XPLMSetWindowGravity",         "XPLMSetWindowResizingLimits",
-                           "XPLMSetWindowTitle",           "XPLMSetWindowPositioningMode",
-                           "XPLMWindowIsPoppedOut",        "XPLMGetScreenBoundsGlobal",
+    const char* newer[] = {"XPLMSetWindowGravity",          "XPLMSetWindowResizingLimits", "XPLMSetWindowTitle",
+                           "XPLMSetWindowPositioningMode",  "XPLMWindowIsPoppedOut",       "XPLMGetScreenBoundsGlobal",
                            "XPLMGetAllMonitorBoundsGlobal", "XPLMGetMouseLocationGlobal"};
     for (const char* name : newer) {
         SCOPED_TRACE(name);
@@ -157,7 +156,7 @@ TEST_F(WindowsTest, MouseEventsGoToTheFrontWindowAndStayWithItUntilRelease)
 
     front.seen.clear();
     host().mouse_down(150, 100);
-    host().mouse_drag(20, 300);  // outside every window, still the front one's
+    host().mouse_drag(20, 300); // outside every window, still the front one's
     host().mouse_up(20, 300);
     EXPECT_EQ(front.seen, (std::vector<std::string>{"click 1 150,100", "click 2 20,300", "click 3 20,300"}));
 
@@ -222,4 +221,4 @@ TEST_F(WindowsTest, ScreensAndMonitors)
     EXPECT_EQ(x + y, 77);
 }
 
-}  // namespace
+} // namespace

@@ -13,14 +13,14 @@ namespace {
 
 struct HostRun {
     int status = -1;
-    std::string output;  // standard output and error together
+    std::string output; // standard output and error together
 };
 
 // errors: what to do with standard error ("2>&1" joins it to the output).
 HostRun run_host(const std::string& arguments, const std::string& mode = "", const std::string& errors = "2>&1")
 {
-    const std::string command = "ZYR_TINY_MODE='" + mode + "' " + std::string(ZYR_BINARY_DIR) + "/bin/zyr-host " +
-                                arguments + " " + errors;
+    const std::string command =
+        "ZYR_TINY_MODE='" + mode + "' " + std::string(ZYR_BINARY_DIR) + "/bin/zyr-host " + arguments + " " + errors;
     HostRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -121,11 +121,11 @@ TEST(ZyrHostTest, ScenarioAndDumpShowWhatThePluginDid)
                                "at 0.05 message 108 0\n";
     const HostRun run = run_host(mTiny + " --seconds 0.1 --scenario " + scenario + " --dump " + dump);
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("tiny: hello 2\ntiny: menu wave\ntiny: message 108 from 0 param 0\n"),
-              std::string::npos)
+    EXPECT_NE(run.output.find("tiny: hello 2\ntiny: menu wave\ntiny: message 108 from 0 param 0\n"), std::string::npos)
         << run.output;
-    EXPECT_EQ(read_file(dump), "[datarefs]\nzyr/tiny/hellos\t2\n[commands]\nzyr/tiny/hello\tSay hello\n"
-                               "[menus]\nPlugins\n  Tiny\n    Wave\n[windows]\n");
+    EXPECT_EQ(read_file(dump),
+              "[datarefs]\nzyr/tiny/hellos\t2\n[commands]\nzyr/tiny/hello\tSay hello\n"
+              "[menus]\nPlugins\n  Tiny\n    Wave\n[windows]\n");
 
     std::ofstream(scenario) << "at 0 once zyr/tiny/nothing\n";
     const HostRun failing = run_host(mTiny + " --seconds 0.1 --scenario " + scenario);
@@ -154,10 +154,10 @@ TEST(ZyrHostTest, ScreenshotSavesTheScreenAsAPicture)
     EXPECT_EQ(png.substr(1, 3), "PNG");
     auto number = [&](std::size_t at) {
         return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+            (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
     };
     EXPECT_EQ(number(16), 1920);
     EXPECT_EQ(number(20), 1080);
 }
 
-}  // namespace
+} // namespace

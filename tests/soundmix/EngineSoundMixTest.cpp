@@ -43,7 +43,7 @@ TEST(EngineSoundMixTest, AnEngineSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSil
     const double phase_s = 0.4;
     {
         ZYR::EngineSound sound(adapter, engine, tone.c_str());
-        sound.set_rpm_to_gain_linear_interpolation({ { 1000, 0.0f }, { 2000, 1.0f } });
+        sound.set_rpm_to_gain_linear_interpolation({{1000, 0.0f}, {2000, 1.0f}});
         auto frame = [&] {
             engine.update(0.02f);
             sound.update(0.02f);
@@ -76,8 +76,10 @@ TEST(EngineSoundMixTest, AnEngineSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSil
         const char* name;
         int phase;
         bool heard;
-    } windows[] = { { "running at 1500 rpm", 0, true }, { "host sound off", 1, false },
-        { "host sound on again", 2, true }, { "paused", 3, false } };
+    } windows[] = {{"running at 1500 rpm", 0, true},
+                   {"host sound off", 1, false},
+                   {"host sound on again", 2, true},
+                   {"paused", 3, false}};
     for (const auto& w : windows) {
         const double level = rms(mix, w.phase * phase_s + 0.1, (w.phase + 1) * phase_s - 0.1);
         if (w.heard) {
@@ -87,7 +89,7 @@ TEST(EngineSoundMixTest, AnEngineSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSil
             EXPECT_GE(level, 0.0) << w.name;
         }
     }
-    WaveMix::clean_up({ tone });
+    WaveMix::clean_up({tone});
 }
 
 } // namespace

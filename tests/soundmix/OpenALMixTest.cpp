@@ -55,8 +55,10 @@ TEST(OpenALMixTest, APlayingSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSilent)
         const char* name;
         int phase;
         bool heard;
-    } windows[] = { { "playing", 0, true }, { "host sound off", 1, false }, { "host sound on again", 2, true },
-        { "paused", 3, false } };
+    } windows[] = {{"playing", 0, true},
+                   {"host sound off", 1, false},
+                   {"host sound on again", 2, true},
+                   {"paused", 3, false}};
     for (const auto& w : windows) {
         const double level = rms(mix, w.phase * phase_s + 0.1, (w.phase + 1) * phase_s - 0.1);
         if (w.heard) {
@@ -66,7 +68,7 @@ TEST(OpenALMixTest, APlayingSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSilent)
             EXPECT_GE(level, 0.0) << w.name;
         }
     }
-    WaveMix::clean_up({ tone });
+    WaveMix::clean_up({tone});
 }
 
 } // namespace

@@ -29,7 +29,10 @@ inline const std::string& folder()
     return path;
 }
 
-inline std::string mix_path() { return folder() + "/mix.wav"; }
+inline std::string mix_path()
+{
+    return folder() + "/mix.wav";
+}
 
 inline bool configure()
 {

@@ -4,9 +4,10 @@
 namespace ZYRTest {
 
 // A camera whose pose the test sets; a set position is ignored.
-class FakeCamera : public ZYR::ISimCamera {
+class FakeCamera : public ZYR::ISimCamera
+{
 public:
-    void set_position(const ZYR::IPosition3D&, bool) override { }
+    void set_position(const ZYR::IPosition3D&, bool) override {}
     float get_x() const override { return x; }
     float get_y() const override { return y; }
     float get_z() const override { return z; }

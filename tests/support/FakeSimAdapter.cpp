@@ -117,9 +117,18 @@ bool FakeSimAdapter::is_data_active(DataId id) const
     return item != mData.end() && item->second.active;
 }
 
-float FakeSimAdapter::get_float(DataId id) const { return static_cast<float>(read(id, SCALAR)); }
-double FakeSimAdapter::get_double(DataId id) const { return read(id, SCALAR); }
-int FakeSimAdapter::get_int(DataId id) const { return static_cast<int>(read(id, SCALAR)); }
+float FakeSimAdapter::get_float(DataId id) const
+{
+    return static_cast<float>(read(id, SCALAR));
+}
+double FakeSimAdapter::get_double(DataId id) const
+{
+    return read(id, SCALAR);
+}
+int FakeSimAdapter::get_int(DataId id) const
+{
+    return static_cast<int>(read(id, SCALAR));
+}
 
 float FakeSimAdapter::get_float(DataId id, int index) const
 {
@@ -156,9 +165,18 @@ int FakeSimAdapter::get_int(DataId id, int index) const
     return index < 0 ? 0 : static_cast<int>(read(id, index));
 }
 
-void FakeSimAdapter::set_int(DataId id, int value) { write(id, SCALAR, value); }
-void FakeSimAdapter::set_float(DataId id, float value) { write(id, SCALAR, value); }
-void FakeSimAdapter::set_double(DataId id, double value) { write(id, SCALAR, value); }
+void FakeSimAdapter::set_int(DataId id, int value)
+{
+    write(id, SCALAR, value);
+}
+void FakeSimAdapter::set_float(DataId id, float value)
+{
+    write(id, SCALAR, value);
+}
+void FakeSimAdapter::set_double(DataId id, double value)
+{
+    write(id, SCALAR, value);
+}
 
 void FakeSimAdapter::set_int(DataId id, int index, int value)
 {
@@ -220,8 +238,8 @@ ISimAdapter::CommandResult FakeSimAdapter::fire(CommandId id, CommandPhase phase
     bool handled = false;
     for (unsigned int handle : handles) {
         const auto& current = mCommands[id].handlers;
-        const auto found = std::find_if(current.begin(), current.end(),
-                                        [handle](const Handler& h) { return h.handle == handle; });
+        const auto found =
+            std::find_if(current.begin(), current.end(), [handle](const Handler& h) { return h.handle == handle; });
         if (found == current.end()) {
             continue;
         }
@@ -250,9 +268,8 @@ int FakeSimAdapter::handler_count(CommandId id) const
 
 int FakeSimAdapter::call_count(CallKind kind, CommandId id) const
 {
-    return static_cast<int>(std::count_if(mCalls.begin(), mCalls.end(), [&](const CommandCall& call) {
-        return call.kind == kind && call.id == id;
-    }));
+    return static_cast<int>(std::count_if(mCalls.begin(), mCalls.end(),
+                                          [&](const CommandCall& call) { return call.kind == kind && call.id == id; }));
 }
 
 std::string FakeSimAdapter::published_name(CommandId id) const
@@ -292,8 +309,8 @@ void FakeSimAdapter::unregister_command(unsigned int handle)
     }
     for (auto& entry : mCommands) {
         auto& handlers = entry.second.handlers;
-        const auto found = std::find_if(handlers.begin(), handlers.end(),
-                                        [handle](const Handler& h) { return h.handle == handle; });
+        const auto found =
+            std::find_if(handlers.begin(), handlers.end(), [handle](const Handler& h) { return h.handle == handle; });
         if (found != handlers.end()) {
             handlers.erase(found);
             return;
@@ -301,9 +318,18 @@ void FakeSimAdapter::unregister_command(unsigned int handle)
     }
 }
 
-void FakeSimAdapter::command_once(CommandId id) { mCalls.push_back({CallKind::once, id}); }
-void FakeSimAdapter::start_command(CommandId id) { mCalls.push_back({CallKind::start, id}); }
-void FakeSimAdapter::end_command(CommandId id) { mCalls.push_back({CallKind::end, id}); }
+void FakeSimAdapter::command_once(CommandId id)
+{
+    mCalls.push_back({CallKind::once, id});
+}
+void FakeSimAdapter::start_command(CommandId id)
+{
+    mCalls.push_back({CallKind::start, id});
+}
+void FakeSimAdapter::end_command(CommandId id)
+{
+    mCalls.push_back({CallKind::end, id});
+}
 
 bool FakeSimAdapter::command_exists(CommandId id)
 {

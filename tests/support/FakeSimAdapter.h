@@ -21,9 +21,14 @@ namespace ZYR {
 // with an empty handler, answers 0 as the real adapter does. fire() runs the
 // handlers of an existing command as the host would; command_once,
 // start_command and end_command are only recorded.
-class FakeSimAdapter : public ISimAdapter {
+class FakeSimAdapter : public ISimAdapter
+{
 public:
-    enum class CallKind { once, start, end };
+    enum class CallKind {
+        once,
+        start,
+        end
+    };
     struct CommandCall {
         CallKind kind;
         CommandId id;

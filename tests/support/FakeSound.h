@@ -9,10 +9,14 @@
 namespace ZYRTest {
 
 // A loaded sound that remembers how it was last driven.
-class FakeSound : public ZYR::ISound {
+class FakeSound : public ZYR::ISound
+{
 public:
     explicit FakeSound(std::string path = "", ZYR::EqualizerType type = ZYR::EQUALIZER_NONE)
-        : path(std::move(path)), equalizer(type) {}
+        : path(std::move(path))
+        , equalizer(type)
+    {
+    }
     void update(float) override { ++updates; }
     void play(bool loop) const override
     {
@@ -71,7 +75,8 @@ public:
 
 // Hands out FakeSounds and keeps a view of every one made; the caller owns and deletes them,
 // so a test reads them only while their owner keeps them.
-class FakeSoundAdapter : public ZYR::ISoundAdapter {
+class FakeSoundAdapter : public ZYR::ISoundAdapter
+{
 public:
     ZYR::ISound* new_sound(const char* path, ZYR::EqualizerType type) override
     {

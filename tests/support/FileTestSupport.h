@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 namespace ZYRTest {
 
 inline std::string read_file(const std::string& path)

@@ -8,7 +8,8 @@
 namespace ZYRTest {
 
 // The matrices and viewport as OpenGL has them, and textures through the host.
-class GLStateServices : public ZYR::IGraphicsMatrixProvider, public ZYR::IOpenGLTextureHelper {
+class GLStateServices : public ZYR::IGraphicsMatrixProvider, public ZYR::IOpenGLTextureHelper
+{
 public:
     void get_modelview_matrix(float* out) const override { glGetFloatv(GL_MODELVIEW_MATRIX, out); }
     void get_projection_matrix(float* out) const override { glGetFloatv(GL_PROJECTION_MATRIX, out); }

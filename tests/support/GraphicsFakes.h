@@ -14,7 +14,8 @@ namespace ZYRTest {
 // Test doubles for the drawing services, shared by every test program.
 
 // An atlas that records the rectangles it is asked to draw.
-class RecordingImage : public ZYR::IGraphicsImage {
+class RecordingImage : public ZYR::IGraphicsImage
+{
 public:
     struct Draw {
         unsigned sx1, sy1, sx2, sy2;
@@ -27,15 +28,15 @@ public:
     void load() override {}
     void draw(unsigned, unsigned, unsigned, unsigned) const override {}
     void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
-        unsigned dy2) const override
+              unsigned dy2) const override
     {
         draw(sx1, sy1, sx2, sy2, dx1, dy1, dx2, dy2, 1.0f);
     }
     void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
-        unsigned dy2, float alpha) const override
+              unsigned dy2, float alpha) const override
     {
         draws.push_back({sx1, sy1, sx2, sy2, static_cast<int>(dx1), static_cast<int>(dy1), static_cast<int>(dx2),
-            static_cast<int>(dy2), alpha});
+                         static_cast<int>(dy2), alpha});
     }
     bool loaded() const override { return is_loaded; }
     void sharpen(bool) override {}
@@ -48,7 +49,8 @@ public:
     float get_height_perc() const override { return 1; }
 };
 
-class MockGraphicsAdapter : public ZYR::IGraphicsAdapter {
+class MockGraphicsAdapter : public ZYR::IGraphicsAdapter
+{
 public:
     MOCK_METHOD(void, draw_abs_line, (int, int, int, int, ZYR::Color const&, int), (override));
     MOCK_METHOD(void, draw_abs_line, (ZYR::Points, ZYR::Color const&, int), (override));
@@ -72,7 +74,8 @@ public:
     MOCK_METHOD(void, get_mouse_location, (int*, int*), (const, override));
 };
 
-class MockWindow : public ZYR::IWindow {
+class MockWindow : public ZYR::IWindow
+{
 public:
     MOCK_METHOD(bool, is_popped_out, (), (const, override));
     MOCK_METHOD(bool, is_visible, (), (const, override));

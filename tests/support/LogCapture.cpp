@@ -11,7 +11,10 @@ LogCapture::LogCapture()
     mText.clear();
 }
 
-LogCapture::~LogCapture() { ZYR::Log::unset_logger(); }
+LogCapture::~LogCapture()
+{
+    ZYR::Log::unset_logger();
+}
 
 std::string LogCapture::lines() const
 {

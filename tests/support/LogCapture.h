@@ -6,7 +6,8 @@
 namespace ZYRTest {
 
 // Collects what Log writes while it lives.
-class LogCapture : public ZYR::ILogger {
+class LogCapture : public ZYR::ILogger
+{
 public:
     // Ends any line a former logger left open, so the capture starts on a line of its own.
     LogCapture();

@@ -22,7 +22,7 @@ inline void use_plugin_under_test(ZYR::SystemManager::ConfigurationFactory facto
 {
     ZYR::SystemManager::set_default_configuration_factory_for_test(std::move(factory));
     zyr_standin::Host::get().use_entry_points(
-        { XPluginStart, XPluginStop, XPluginEnable, XPluginDisable, XPluginReceiveMessage });
+        {XPluginStart, XPluginStop, XPluginEnable, XPluginDisable, XPluginReceiveMessage});
 }
 
 // Disables and stops the plug-in, and gives later managers the aircraft definitions again.

@@ -9,7 +9,6 @@
 #include "host/ISound.h"
 #include "host/ISoundAdapter.h"
 
-
 namespace ZYRTest {
 
 using ZYR::EQUALIZER_NONE;
@@ -45,7 +44,10 @@ struct SoundRecord {
 class RecordingSound : public ISound
 {
 public:
-    explicit RecordingSound(std::shared_ptr<SoundRecord> record) : mRecord(std::move(record)) {}
+    explicit RecordingSound(std::shared_ptr<SoundRecord> record)
+        : mRecord(std::move(record))
+    {
+    }
     ~RecordingSound() override { mRecord->deleted = true; }
 
     void update(float) override { ++mRecord->updates; }
@@ -59,13 +61,13 @@ public:
         ++mRecord->stops;
         mRecord->playing = false;
     }
-    void pause() const override { }
+    void pause() const override {}
     void set_base_gain(float gain) override { mRecord->base_gain = gain; }
     void set_base_gain(float gain, bool) override { mRecord->base_gain = gain; }
     void set_gain(float gain, bool) override { mRecord->gain = gain; }
     void set_gain(float gain) override { mRecord->gain = gain; }
     void set_pitch(float pitch) override { mRecord->pitch = pitch; }
-    void set_velocity(float, float, float) override { }
+    void set_velocity(float, float, float) override {}
     void set_position(const ISimCamera&, float x, float y, float z) override
     {
         mRecord->x = x;
@@ -73,7 +75,7 @@ public:
         mRecord->z = z;
         mRecord->placed = true;
     }
-    void set_cone_angles(float, float, float) override { }
+    void set_cone_angles(float, float, float) override {}
     void set_rolloff_factor(float factor) override { mRecord->rolloff_factor = factor; }
     void set_rolloff_start_distance(float distance) override { mRecord->rolloff_start = distance; }
     float get_current_offset_ratio() const override { return mRecord->offset_ratio; }
@@ -113,8 +115,8 @@ public:
     {
         std::vector<std::shared_ptr<SoundRecord>> found;
         for (const auto& record : records) {
-            if (record->path.size() >= name.size()
-                && record->path.compare(record->path.size() - name.size(), name.size(), name) == 0) {
+            if (record->path.size() >= name.size() &&
+                record->path.compare(record->path.size() - name.size(), name.size(), name) == 0) {
                 found.push_back(record);
             }
         }

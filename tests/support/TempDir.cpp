@@ -25,8 +25,8 @@ TempDir::~TempDir()
     // Let the removal into folders a test made unreadable.
     for (auto it = std::filesystem::recursive_directory_iterator(mPath, ignored);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-            std::filesystem::perm_options::add, ignored);
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
     }
     std::filesystem::remove_all(mPath, ignored);
 }

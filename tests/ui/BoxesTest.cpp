@@ -52,7 +52,8 @@ bool shown(const std::string& title)
     return zyr_standin::Host::get().window_info(zyr_standin::Host::get().find_window(title), info) && info.visible;
 }
 
-class BoxesTest : public UiTest {
+class BoxesTest : public UiTest
+{
 protected:
     void release() override
     {
@@ -107,14 +108,16 @@ TEST_F(BoxesTest, MessageBoxPlacesItsLinesAndButtonBelowTheTopMargin)
         const Geometry g = geometry("Notice");
         for (int i = 0; i < 3; ++i) {
             const std::string text = std::vector<std::string>{"first", "second", "third"}[static_cast<std::size_t>(i)];
-            EXPECT_EQ(drawn(text), "string '" + text + "' " + std::to_string(g.left + 15) + " "
-                    + std::to_string(g.top - (c.top + 14 * i) - 13) + " 0 255,255,255,255");
+            EXPECT_EQ(drawn(text),
+                      "string '" + text + "' " + std::to_string(g.left + 15) + " " +
+                          std::to_string(g.top - (c.top + 14 * i) - 13) + " 0 255,255,255,255");
         }
         // The default caption, 70 pixels wide, centred on a button at (150, top + 62).
         const int bx = g.left + 150;
         const int by = g.top - (c.top + 62);
         EXPECT_EQ(drawn("Understood"),
-            "string 'Understood' " + std::to_string(bx + 15) + " " + std::to_string(by - 16) + " 0 255,255,255,255");
+                  "string 'Understood' " + std::to_string(bx + 15) + " " + std::to_string(by - 16) +
+                      " 0 255,255,255,255");
         EXPECT_EQ(graphics->starting("rect " + std::to_string(bx) + " ").size(), 1u);
         message.reset();
         ZYR::XPlaneWindow::destroy_pending_windows();
@@ -123,17 +126,21 @@ TEST_F(BoxesTest, MessageBoxPlacesItsLinesAndButtonBelowTheTopMargin)
 
 TEST_F(BoxesTest, MessageBoxClosesOnceByEveryRouteAndKeepsTheWindowOnlyAfterOkOrTheHostsClose)
 {
-    enum class Route { ok, escape, enter, host_close, owner_close };
+    enum class Route {
+        ok,
+        escape,
+        enter,
+        host_close,
+        owner_close
+    };
     struct Case {
         Route route;
         const char* name;
         bool keeps_window;
     };
     const Case cases[] = {
-        {Route::ok, "OK button", true},
-        {Route::escape, "Escape", false},
-        {Route::enter, "Return", false},
-        {Route::host_close, "host close", true},
+        {Route::ok, "OK button", true},         {Route::escape, "Escape", false},
+        {Route::enter, "Return", false},        {Route::host_close, "host close", true},
         {Route::owner_close, "close()", false},
     };
     for (const Case& c : cases) {
@@ -147,24 +154,24 @@ TEST_F(BoxesTest, MessageBoxClosesOnceByEveryRouteAndKeepsTheWindowOnlyAfterOkOr
         frame();
         ASSERT_TRUE(message->is_visible());
         switch (c.route) {
-        case Route::ok:
-            click_at("Notice", 200, 14 + 20 + 10);
-            break;
-        case Route::escape:
-            focus("Notice");
-            EXPECT_TRUE(key(27, 27));
-            break;
-        case Route::enter:
-            focus("Notice");
-            EXPECT_TRUE(key(13, 13));
-            break;
-        case Route::host_close:
-            host().close_by_user(host().find_window("Notice"));
-            host().run_seconds(1.0);
-            break;
-        case Route::owner_close:
-            message->close();
-            break;
+            case Route::ok:
+                click_at("Notice", 200, 14 + 20 + 10);
+                break;
+            case Route::escape:
+                focus("Notice");
+                EXPECT_TRUE(key(27, 27));
+                break;
+            case Route::enter:
+                focus("Notice");
+                EXPECT_TRUE(key(13, 13));
+                break;
+            case Route::host_close:
+                host().close_by_user(host().find_window("Notice"));
+                host().run_seconds(1.0);
+                break;
+            case Route::owner_close:
+                message->close();
+                break;
         }
         frame();
         EXPECT_EQ(closes, 1);
@@ -231,7 +238,12 @@ struct Answer {
 
 Answer mAnswer;
 ConfirmBox* mBox = nullptr;
-enum class Then { nothing, close, show_again, delete_box };
+enum class Then {
+    nothing,
+    close,
+    show_again,
+    delete_box
+};
 Then mThen = Then::nothing;
 std::unique_ptr<ConfirmBox>* mOwner = nullptr;
 
@@ -243,17 +255,17 @@ void answer(bool yes, long a, long b, long c)
     mAnswer.words[1] = b;
     mAnswer.words[2] = c;
     switch (mThen) {
-    case Then::close:
-        mBox->close();
-        break;
-    case Then::show_again:
-        mBox->show(300, 120);
-        break;
-    case Then::delete_box:
-        mOwner->reset();
-        break;
-    case Then::nothing:
-        break;
+        case Then::close:
+            mBox->close();
+            break;
+        case Then::show_again:
+            mBox->show(300, 120);
+            break;
+        case Then::delete_box:
+            mOwner->reset();
+            break;
+        case Then::nothing:
+            break;
     }
 }
 
@@ -399,14 +411,18 @@ TEST_F(BoxesTest, ConfirmBoxLaysOutPanelButtonsAndLines)
     frame();
     const Geometry g = geometry("Question");
     // Panel at (10, 5), 280 x 80, in the panel colour.
-    EXPECT_EQ(graphics->calls.at(1), "rect " + std::to_string(g.left + 10) + " " + std::to_string(g.top - 8) + " "
-            + std::to_string(g.left + 290) + " " + std::to_string(g.top - 88) + " 35,43,54,255");
-    EXPECT_EQ(drawn("Yes"), "string 'Yes' " + std::to_string(g.left + 80 + 19) + " " + std::to_string(g.top - 95 - 16)
-            + " 0 255,255,255,255");
-    EXPECT_EQ(drawn("No"), "string 'No' " + std::to_string(g.left + 160 + 23) + " " + std::to_string(g.top - 95 - 16)
-            + " 0 255,255,255,255");
-    EXPECT_EQ(drawn("two"), "string 'two' " + std::to_string(g.left + 20) + " " + std::to_string(g.top - 30 - 13)
-            + " 0 255,255,255,255");
+    EXPECT_EQ(graphics->calls.at(1),
+              "rect " + std::to_string(g.left + 10) + " " + std::to_string(g.top - 8) + " " +
+                  std::to_string(g.left + 290) + " " + std::to_string(g.top - 88) + " 35,43,54,255");
+    EXPECT_EQ(drawn("Yes"),
+              "string 'Yes' " + std::to_string(g.left + 80 + 19) + " " + std::to_string(g.top - 95 - 16) +
+                  " 0 255,255,255,255");
+    EXPECT_EQ(drawn("No"),
+              "string 'No' " + std::to_string(g.left + 160 + 23) + " " + std::to_string(g.top - 95 - 16) +
+                  " 0 255,255,255,255");
+    EXPECT_EQ(drawn("two"),
+              "string 'two' " + std::to_string(g.left + 20) + " " + std::to_string(g.top - 30 - 13) +
+                  " 0 255,255,255,255");
 }
 
 struct Typed {
@@ -438,23 +454,32 @@ TEST_F(BoxesTest, InputBoxLaysOutFieldPasteOkAndCancel)
     const Geometry g = geometry("Key");
     // Field at (15, 46), 360 wide, 15 high: its border first.
     EXPECT_EQ(graphics->starting("rect " + std::to_string(g.left + 15) + " ").at(0),
-        "rect " + std::to_string(g.left + 15) + " " + std::to_string(g.top - 46) + " " + std::to_string(g.left + 375)
-            + " " + std::to_string(g.top - 61) + " 255,255,255,255");
+              "rect " + std::to_string(g.left + 15) + " " + std::to_string(g.top - 46) + " " +
+                  std::to_string(g.left + 375) + " " + std::to_string(g.top - 61) + " 255,255,255,255");
     // OK at (140, 125) and Cancel at (260, 125): inside the box's bottom edge.
-    EXPECT_EQ(drawn("OK"), "string 'OK' " + std::to_string(g.left + 140 + 43) + " " + std::to_string(g.top - 125 - 16)
-            + " 0 255,255,255,255");
-    EXPECT_EQ(drawn("Cancel"), "string 'Cancel' " + std::to_string(g.left + 260 + 29) + " "
-            + std::to_string(g.top - 125 - 16) + " 0 255,255,255,255");
+    EXPECT_EQ(drawn("OK"),
+              "string 'OK' " + std::to_string(g.left + 140 + 43) + " " + std::to_string(g.top - 125 - 16) +
+                  " 0 255,255,255,255");
+    EXPECT_EQ(drawn("Cancel"),
+              "string 'Cancel' " + std::to_string(g.left + 260 + 29) + " " + std::to_string(g.top - 125 - 16) +
+                  " 0 255,255,255,255");
     // Paste right of the field, at (390, 40).
-    EXPECT_EQ(drawn("Paste"), "string 'Paste' " + std::to_string(g.left + 390 + 32) + " "
-            + std::to_string(g.top - 40 - 16) + " 0 255,255,255,255");
-    EXPECT_EQ(drawn("of the aircraft"), "string 'of the aircraft' " + std::to_string(g.left + 15) + " "
-            + std::to_string(g.top - 16 - 13) + " 0 255,255,255,255");
+    EXPECT_EQ(drawn("Paste"),
+              "string 'Paste' " + std::to_string(g.left + 390 + 32) + " " + std::to_string(g.top - 40 - 16) +
+                  " 0 255,255,255,255");
+    EXPECT_EQ(drawn("of the aircraft"),
+              "string 'of the aircraft' " + std::to_string(g.left + 15) + " " + std::to_string(g.top - 16 - 13) +
+                  " 0 255,255,255,255");
 }
 
 TEST_F(BoxesTest, InputBoxCallbackDecidesWhetherItCloses)
 {
-    enum class Kind { plain, function, both, none };
+    enum class Kind {
+        plain,
+        function,
+        both,
+        none
+    };
     struct Case {
         const char* name;
         Kind kind;

@@ -43,7 +43,8 @@ std::string find_xvfb()
 
 // An X server of our own on a display number it picks itself; DISPLAY points
 // at it while it runs.
-class Xvfb {
+class Xvfb
+{
 public:
     bool start(std::string& error)
     {
@@ -62,11 +63,12 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        char* const argv[] = {const_cast<char*>(binary.c_str()), const_cast<char*>("-displayfd"),
-            const_cast<char*>(fd.c_str()), const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
+        char* const argv[] = {
+            const_cast<char*>(binary.c_str()), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
+            const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
             // Without it the server resets whenever its last client leaves, and refuses connections meanwhile.
-            const_cast<char*>("-noreset"),
-            const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("320x240x24"), nullptr};
+            const_cast<char*>("-noreset"), const_cast<char*>("-screen"), const_cast<char*>("0"),
+            const_cast<char*>("320x240x24"), nullptr};
         const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
@@ -111,11 +113,16 @@ private:
     std::string old_display;
 };
 
-enum class Owner { serves, refuses, never_answers };
+enum class Owner {
+    serves,
+    refuses,
+    never_answers
+};
 
 // A separate process that owns CLIPBOARD on the test's display and answers
 // requests for STRING as told.
-class SelectionOwner {
+class SelectionOwner
+{
 public:
     SelectionOwner(Owner mode, const std::string& text)
     {
@@ -177,7 +184,7 @@ private:
             reply.xselection.property = None;
             if (mode == Owner::serves && request.target == XA_STRING) {
                 XChangeProperty(display, request.requestor, request.property, XA_STRING, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
                 reply.xselection.property = request.property;
             }
             XSendEvent(display, request.requestor, False, NoEventMask, &reply);
@@ -196,7 +203,8 @@ std::size_t count(const std::string& text, const std::string& part)
     return n;
 }
 
-class ClipboardTest : public ZYRTest::UiTest {
+class ClipboardTest : public ZYRTest::UiTest
+{
 protected:
     void SetUp() override
     {
@@ -325,7 +333,8 @@ TEST(ClipboardWithoutDisplay, AnswersEmptyAndLogsOneLine)
 }
 
 // set_text runs the tool with an argument list; the fake tool writes down what it got.
-class ClipboardCopyTest : public ::testing::Test {
+class ClipboardCopyTest : public ::testing::Test
+{
 protected:
     void TearDown() override { Clipboard::mCopyTool = "xclip"; }
     std::string tool(const std::string& body)
@@ -347,7 +356,8 @@ protected:
 
 TEST_F(ClipboardCopyTest, HandsTheTextToTheToolUnchangedWithoutAShell)
 {
-    const std::string path = tool("printf '%s\\n' \"$@\" > '" + dir.path() + "/args'; cat > '" + dir.path() + "/input'");
+    const std::string path =
+        tool("printf '%s\\n' \"$@\" > '" + dir.path() + "/args'; cat > '" + dir.path() + "/input'");
     Clipboard::mCopyTool = path.c_str();
     const std::string text = "key $(touch " + dir.path() + "/pwned); `id` 'q\" \\n";
     ZYRTest::LogCapture log;

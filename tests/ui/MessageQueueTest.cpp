@@ -18,9 +18,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class TextMessenger : public IMessenger {
+class TextMessenger : public IMessenger
+{
 public:
-    TextMessenger(int type, std::string text) : type(type), text(std::move(text)) {}
+    TextMessenger(int type, std::string text)
+        : type(type)
+        , text(std::move(text))
+    {
+    }
     int get_message(char* buffer) const override
     {
         ++asked;
@@ -39,7 +44,8 @@ public:
 };
 
 // Fills the whole buffer without a terminator and claims more than it holds.
-class UnterminatedMessenger : public IMessenger {
+class UnterminatedMessenger : public IMessenger
+{
 public:
     int get_message(char* buffer) const override
     {
@@ -49,7 +55,8 @@ public:
     int get_message_type() const override { return 0; }
 };
 
-class MessageQueueTest : public UiTest {
+class MessageQueueTest : public UiTest
+{
 protected:
     void SetUp() override
     {
@@ -220,8 +227,9 @@ TEST_F(MessageQueueTest, StripDrawsItsBackgroundUnderEveryLineOneLineEvery20Pixe
     queue->add_messenger(b);
     queue->add_messenger(c);
     // A bright scene under the strip shows where its band lies.
-    const unsigned scene = adapter->register_draw_callback(ZYR::IExtraGraphicsLibrary::WINDOW,
-        [&] { adapter->draw_abs_rect(0, SCREEN_H, SCREEN_W, 0, ZYR::Color::white); });
+    const unsigned scene = adapter->register_draw_callback(ZYR::IExtraGraphicsLibrary::WINDOW, [&] {
+        adapter->draw_abs_rect(0, SCREEN_H, SCREEN_W, 0, ZYR::Color::white);
+    });
     poll();
     frame();
     adapter->unregister_draw_callback(scene);
@@ -231,12 +239,12 @@ TEST_F(MessageQueueTest, StripDrawsItsBackgroundUnderEveryLineOneLineEvery20Pixe
     const int bottom = t - 70; // below the third line, though the strip is 30 high
     const std::string wrap = std::to_string(SCREEN_W - 20);
     EXPECT_EQ(graphics->calls,
-        (Lines{"state 0 0 0 0 1 0 0",
-            "rect " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(bottom)
-                + " 0,0,0,96",
-            "string 'first' 20 " + std::to_string(t - 13) + " " + wrap + " 255,255,255,255",
-            "string 'second' 20 " + std::to_string(t - 33) + " " + wrap + " 255,255,255,255",
-            "string 'third' 20 " + std::to_string(t - 53) + " " + wrap + " 255,255,255,255"}));
+              (Lines{"state 0 0 0 0 1 0 0",
+                     "rect " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " +
+                         std::to_string(bottom) + " 0,0,0,96",
+                     "string 'first' 20 " + std::to_string(t - 13) + " " + wrap + " 255,255,255,255",
+                     "string 'second' 20 " + std::to_string(t - 33) + " " + wrap + " 255,255,255,255",
+                     "string 'third' 20 " + std::to_string(t - 53) + " " + wrap + " 255,255,255,255"}));
     // Translucent black over the white scene, under the first and the last line alike.
     const std::vector<int> shaded{159, 159, 159};
     EXPECT_EQ(rgb(SCREEN_W / 2, t - 25), shaded);

@@ -27,12 +27,9 @@ TEST(ToolkitFiles, PaperAtlasHoldsEveryRegionTheToolkitDraws)
     unsigned h = 0;
     ASSERT_EQ(lodepng::decode(rgba, w, h, std::string(ZYR_SOURCE_DIR) + "/data/images/menu/paper.png"), 0u);
     const Region regions[] = {
-        {"paper sheet", 0, 0, 450, 640, true},
-        {"tab strip", 0, 50, 120, 75, true},
-        {"check box", 261, 644, 282, 663, true},
-        {"checked box", 286, 644, 307, 663, true},
-        {"next-page corner", 0, 665, 124, 788, false},
-        {"previous-page corner", 125, 665, 249, 788, false},
+        {"paper sheet", 0, 0, 450, 640, true},         {"tab strip", 0, 50, 120, 75, true},
+        {"check box", 261, 644, 282, 663, true},       {"checked box", 286, 644, 307, 663, true},
+        {"next-page corner", 0, 665, 124, 788, false}, {"previous-page corner", 125, 665, 249, 788, false},
     };
     for (const Region& r : regions) {
         SCOPED_TRACE(r.name);
@@ -66,8 +63,8 @@ TEST(ToolkitFiles, PageSoundIsAShortPcmWave)
     ZYR::WavReader reader;
     ASSERT_TRUE(reader.read(bytes.data(), bytes.size())) << reader.get_error();
     EXPECT_EQ(reader.get_bits_per_sample(), 16u);
-    const double seconds
-        = static_cast<double>(reader.get_samples().size()) / 2.0 / static_cast<double>(reader.get_sample_rate());
+    const double seconds =
+        static_cast<double>(reader.get_samples().size()) / 2.0 / static_cast<double>(reader.get_sample_rate());
     EXPECT_GT(seconds, 0.1);
     EXPECT_LT(seconds, 1.0);
     // Not silent.

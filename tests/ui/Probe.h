@@ -8,12 +8,13 @@
 namespace ZYRTest {
 
 // A control that writes down what reaches it, as "<name> <event>".
-class Probe : public ZYR::UI::Control {
+class Probe : public ZYR::UI::Control
+{
 public:
     Probe(ZYR::IGraphicsAdapter& graphics, std::vector<std::string>& journal, const std::string& name, int x, int y,
-        int w, int h, bool focusable = false)
+          int w, int h, bool focusable = false)
         : Control(graphics, name, static_cast<unsigned>(x), static_cast<unsigned>(y), static_cast<unsigned>(w),
-            static_cast<unsigned>(h))
+                  static_cast<unsigned>(h))
         , journal(journal)
         , focusable(focusable)
     {
@@ -26,13 +27,14 @@ public:
     bool can_focus_keyboard() const override { return focusable; }
     bool handle_mouse(int x, int y, ZYR::IWindow::MouseStatus status, void* context) override
     {
-        journal.push_back(caption + " mouse " + std::to_string(x) + "," + std::to_string(y) + " "
-            + std::to_string(static_cast<int>(status)) + (context == this ? "" : " wrong context"));
+        journal.push_back(caption + " mouse " + std::to_string(x) + "," + std::to_string(y) + " " +
+                          std::to_string(static_cast<int>(status)) + (context == this ? "" : " wrong context"));
         return !consumes;
     }
     bool handle_wheel(int x, int y, int clicks, void*) override
     {
-        journal.push_back(caption + " wheel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(clicks));
+        journal.push_back(caption + " wheel " + std::to_string(x) + "," + std::to_string(y) + " " +
+                          std::to_string(clicks));
         return !consumes;
     }
     void handle_key(char key, const ZYR::IWindow::KeyFlag& flags, ZYR::IWindow::VirtualKey, int) override
@@ -41,8 +43,8 @@ public:
     }
     void draw_gl(const ZYR::UI::Window& window) override
     {
-        journal.push_back(caption + " draw " + std::to_string(window.get_x() + x()) + ","
-            + std::to_string(window.get_y() - y()));
+        journal.push_back(caption + " draw " + std::to_string(window.get_x() + x()) + "," +
+                          std::to_string(window.get_y() - y()));
     }
     void on_keyboard_blur() override { journal.push_back(caption + " blur"); }
     void on_keyboard_focus() override { journal.push_back(caption + " focus"); }

@@ -19,7 +19,10 @@ namespace {
 using Lines = std::vector<std::string>;
 
 int mChanges = 0;
-void on_change(UI::TextBox*, long, long, long) { ++mChanges; }
+void on_change(UI::TextBox*, long, long, long)
+{
+    ++mChanges;
+}
 
 // Host keys: character and host virtual key.
 constexpr char RETURN = 13;
@@ -29,7 +32,8 @@ constexpr char DEL = 127;
 constexpr char LEFT = 28;
 constexpr char RIGHT = 29;
 
-class TextBoxTest : public UiTest {
+class TextBoxTest : public UiTest
+{
 public:
     void release() override { window.reset(); }
     UI::TextBox& make(const std::string& text, bool numeric = false, float min = 0, float max = 0, unsigned width = 200)
@@ -74,52 +78,156 @@ TEST_F(TextBoxTest, EditsAreCommittedOnBlurCleanedUpAsNumbers)
 {
     const Case cases[] = {
         {"above the range takes the maximum", "", true, 0, 100,
-            [](TextBoxTest& t) { t.click_at(0); t.type("150"); t.press_key(RETURN); }, "100", 1},
+         [](TextBoxTest& t) {
+             t.click_at(0);
+             t.type("150");
+             t.press_key(RETURN);
+         },
+         "100", 1},
         {"below the range takes the minimum", "", true, 0, 100,
-            [](TextBoxTest& t) { t.click_at(0); t.type("-5"); t.press_key(RETURN); }, "0", 1},
+         [](TextBoxTest& t) {
+             t.click_at(0);
+             t.type("-5");
+             t.press_key(RETURN);
+         },
+         "0", 1},
         {"an emptied field commits 0", "42", true, 0, 100,
-            [](TextBoxTest& t) { t.click_at(50); t.press_key(BACKSPACE); t.press_key(BACKSPACE); t.click_elsewhere(); }, "0", 1},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.press_key(BACKSPACE);
+             t.press_key(BACKSPACE);
+             t.click_elsewhere();
+         },
+         "0", 1},
         {"a lone minus commits 0", "", true, -10, 100,
-            [](TextBoxTest& t) { t.click_at(0); t.type("-"); t.press_key(RETURN); }, "0", 1},
+         [](TextBoxTest& t) {
+             t.click_at(0);
+             t.type("-");
+             t.press_key(RETURN);
+         },
+         "0", 1},
         {"no maximum when it is 0", "", true, 0, 0,
-            [](TextBoxTest& t) { t.click_at(0); t.type("99999"); t.press_key(RETURN); }, "99999", 1},
+         [](TextBoxTest& t) {
+             t.click_at(0);
+             t.type("99999");
+             t.press_key(RETURN);
+         },
+         "99999", 1},
         {"letters never reach a number", "7", true, 0, 10,
-            [](TextBoxTest& t) { t.click_at(50); t.type("aA"); t.press_key(RETURN); }, "7", 0},
-        {"a value in range keeps its text", "", true, 0, 10,
-            [](TextBoxTest& t) { t.field->text("7.5"); }, "7.5", 1},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.type("aA");
+             t.press_key(RETURN);
+         },
+         "7", 0},
+        {"a value in range keeps its text", "", true, 0, 10, [](TextBoxTest& t) { t.field->text("7.5"); }, "7.5", 1},
         {"Escape discards the edit", "abc", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.type("d"); t.press_key(ESCAPE); }, "abc", 0},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.type("d");
+             t.press_key(ESCAPE);
+         },
+         "abc", 0},
         {"Left and Right keep the edit pending", "abc", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.type("d"); t.press_key(LEFT); t.press_key(RIGHT); t.press_key(RETURN); },
-            "abcd", 1},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.type("d");
+             t.press_key(LEFT);
+             t.press_key(RIGHT);
+             t.press_key(RETURN);
+         },
+         "abcd", 1},
         {"Backspace in the middle", "12345", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(21); t.press_key(BACKSPACE); t.type("x"); t.press_key(RETURN); }, "12x45", 1},
+         [](TextBoxTest& t) {
+             t.click_at(21);
+             t.press_key(BACKSPACE);
+             t.type("x");
+             t.press_key(RETURN);
+         },
+         "12x45", 1},
         {"Delete at the start", "12345", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(0); t.press_key(DEL); t.press_key(RETURN); }, "2345", 1},
+         [](TextBoxTest& t) {
+             t.click_at(0);
+             t.press_key(DEL);
+             t.press_key(RETURN);
+         },
+         "2345", 1},
         {"Delete at the end removes nothing", "12345", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(60); t.press_key(DEL); t.press_key(RETURN); }, "12345", 1},
+         [](TextBoxTest& t) {
+             t.click_at(60);
+             t.press_key(DEL);
+             t.press_key(RETURN);
+         },
+         "12345", 1},
         {"typing in the middle inserts there", "abc", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(7); t.type("X-Y z"); t.press_key(RETURN); }, "aX-Y zbc", 1},
+         [](TextBoxTest& t) {
+             t.click_at(7);
+             t.type("X-Y z");
+             t.press_key(RETURN);
+         },
+         "aX-Y zbc", 1},
         {"other characters are ignored", "abc", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.type("!.,"); t.press_key(RETURN); }, "abc", 0},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.type("!.,");
+             t.press_key(RETURN);
+         },
+         "abc", 0},
         {"text() commits at once", "abc", false, 0, 0, [](TextBoxTest& t) { t.field->text("xyz"); }, "xyz", 1},
         // With Shift or Control held only typing counts: no editing or caret keys.
         {"Shift P and W type capitals", "abc", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.type("PW"); t.press_key(RETURN); }, "abcPW", 1},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.type("PW");
+             t.press_key(RETURN);
+         },
+         "abcPW", 1},
         {"Control Backspace removes nothing", "abc", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.held(BACKSPACE, xplm_ControlFlag); t.press_key(RETURN); }, "abc", 0},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.held(BACKSPACE, xplm_ControlFlag);
+             t.press_key(RETURN);
+         },
+         "abc", 0},
         {"Shift Return does not commit: Escape still discards", "abc", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.type("d"); t.held(RETURN, xplm_ShiftFlag); t.press_key(ESCAPE); },
-            "abc", 0},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.type("d");
+             t.held(RETURN, xplm_ShiftFlag);
+             t.press_key(ESCAPE);
+         },
+         "abc", 0},
         // A character of several bytes is one character: 7 pixels, one Backspace or Delete.
         {"Backspace removes a whole degree sign", "20\xC2\xB0", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.press_key(BACKSPACE); t.press_key(RETURN); }, "20", 1},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.press_key(BACKSPACE);
+             t.press_key(RETURN);
+         },
+         "20", 1},
         {"Delete after a curly quote", "it\xE2\x80\x99s", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(14); t.press_key(DEL); t.press_key(RETURN); }, "its", 1},
+         [](TextBoxTest& t) {
+             t.click_at(14);
+             t.press_key(DEL);
+             t.press_key(RETURN);
+         },
+         "its", 1},
         {"typing after a degree sign", "5\xC2\xB0", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.type("C"); t.press_key(RETURN); }, "5\xC2\xB0" "C", 1},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.type("C");
+             t.press_key(RETURN);
+         },
+         "5\xC2\xB0"
+         "C",
+         1},
         {"Tab commits and moves on", "abc", false, 0, 0,
-            [](TextBoxTest& t) { t.click_at(50); t.type("d"); t.tab(); }, "abcd", 1, true},
+         [](TextBoxTest& t) {
+             t.click_at(50);
+             t.type("d");
+             t.tab();
+         },
+         "abcd", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,21 +313,37 @@ TEST_F(TextBoxTest, DrawsBorderTextAndCaretClippedOrCut)
         Lines expected; // relative to the field's corner (X, Y)
     };
     const DrawCase cases[] = {
-        {"clipped and focused", true, true, "abc", 100,
-            {"scissor -9 10 289 -100", "state 0 0 0 1 1 0 0", "rect 0 0 100 -15 103.02,195.7,235.977,255",
-                "rect 1 -1 99 -14 255,255,255,255", "scissor 1 0 99 -15", "string 'abc' 2 -11 0 0,0,0,255", "end scissor",
-                "line 23 -3 23 -12 1 0,0,0,255", "end scissor"}},
-        {"long text scrolls left to keep the caret inside", true, true, "abcdefghijklmnopq", 100,
-            {"scissor -9 10 289 -100", "state 0 0 0 1 1 0 0", "rect 0 0 100 -15 103.02,195.7,235.977,255",
-                "rect 1 -1 99 -14 255,255,255,255", "scissor 1 0 99 -15", "string 'abcdefghijklmnopq' -4 -11 0 0,0,0,255",
-                "end scissor", "line 95 -3 95 -12 1 0,0,0,255", "end scissor"}},
+        {"clipped and focused",
+         true,
+         true,
+         "abc",
+         100,
+         {"scissor -9 10 289 -100", "state 0 0 0 1 1 0 0", "rect 0 0 100 -15 103.02,195.7,235.977,255",
+          "rect 1 -1 99 -14 255,255,255,255", "scissor 1 0 99 -15", "string 'abc' 2 -11 0 0,0,0,255", "end scissor",
+          "line 23 -3 23 -12 1 0,0,0,255", "end scissor"}},
+        {"long text scrolls left to keep the caret inside",
+         true,
+         true,
+         "abcdefghijklmnopq",
+         100,
+         {"scissor -9 10 289 -100", "state 0 0 0 1 1 0 0", "rect 0 0 100 -15 103.02,195.7,235.977,255",
+          "rect 1 -1 99 -14 255,255,255,255", "scissor 1 0 99 -15", "string 'abcdefghijklmnopq' -4 -11 0 0,0,0,255",
+          "end scissor", "line 95 -3 95 -12 1 0,0,0,255", "end scissor"}},
         // Five characters fit; the caret at index 5 shows the four before it.
-        {"cut to the characters before the caret", false, true, "abcdefghij", 35,
-            {"state 0 0 0 1 1 0 0", "rect 0 0 35 -15 103.02,195.7,235.977,255", "rect 1 -1 34 -14 255,255,255,255",
-                "string 'bcde' 2 -11 0 0,0,0,255", "line 30 -3 30 -12 1 0,0,0,255"}},
-        {"unfocused shows the committed text", false, false, "abc", 100,
-            {"state 0 0 0 1 1 0 0", "rect 0 0 100 -15 255,255,255,255", "rect 1 -1 99 -14 255,255,255,255",
-                "string 'abc' 2 -11 0 0,0,0,255"}},
+        {"cut to the characters before the caret",
+         false,
+         true,
+         "abcdefghij",
+         35,
+         {"state 0 0 0 1 1 0 0", "rect 0 0 35 -15 103.02,195.7,235.977,255", "rect 1 -1 34 -14 255,255,255,255",
+          "string 'bcde' 2 -11 0 0,0,0,255", "line 30 -3 30 -12 1 0,0,0,255"}},
+        {"unfocused shows the committed text",
+         false,
+         false,
+         "abc",
+         100,
+         {"state 0 0 0 1 1 0 0", "rect 0 0 100 -15 255,255,255,255", "rect 1 -1 99 -14 255,255,255,255",
+          "string 'abc' 2 -11 0 0,0,0,255"}},
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,8 +365,9 @@ TEST_F(TextBoxTest, DrawsBorderTextAndCaretClippedOrCut)
             bool numbers = line.rfind("rect", 0) == 0 || line.rfind("line", 0) == 0 || line.rfind("scissor", 0) == 0;
             bool in_string = line.rfind("string", 0) == 0;
             while (in >> word) {
-                const bool number = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-')
-                    && word.find(',') == std::string::npos;
+                const bool number = !word.empty() &&
+                    (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-') &&
+                    word.find(',') == std::string::npos;
                 if (number && (numbers ? index < 4 : (in_string && index < 2))) {
                     const int v = std::stoi(word);
                     word = std::to_string(index % 2 == 0 ? v - X : v - Y);
@@ -274,7 +399,8 @@ TEST_F(TextBoxTest, TheFieldAndItsTextShowOnTheRenderedWindow)
 }
 
 // A host font narrower than a pixel per character.
-class NarrowFont : public ZYRTest::RecordingGraphics {
+class NarrowFont : public ZYRTest::RecordingGraphics
+{
 public:
     using RecordingGraphics::RecordingGraphics;
     float measure_string(const char* text) const override { return 0.3f * static_cast<float>(std::strlen(text)); }

@@ -24,9 +24,13 @@ namespace ZYRTest {
 
 // The host's drawing service, with every primitive the toolkit asks for
 // written down as one line of text before it is drawn.
-class RecordingGraphics : public ZYR::IGraphicsAdapter {
+class RecordingGraphics : public ZYR::IGraphicsAdapter
+{
 public:
-    explicit RecordingGraphics(ZYR::IGraphicsAdapter& inner) : inner(inner) {}
+    explicit RecordingGraphics(ZYR::IGraphicsAdapter& inner)
+        : inner(inner)
+    {
+    }
 
     static std::string rgba(ZYR::Color const& c)
     {
@@ -138,7 +142,8 @@ private:
 
 // A fresh stand-in host with an offscreen OpenGL context, the real drawing
 // library and graphics adapter behind a recorder, and default settings.
-class UiTest : public ::testing::Test {
+class UiTest : public ::testing::Test
+{
 protected:
     static constexpr int SCREEN_W = 1024;
     static constexpr int SCREEN_H = 768;

@@ -31,9 +31,13 @@ using namespace ZYR;
 
 namespace {
 
-class Says : public IMessenger {
+class Says : public IMessenger
+{
 public:
-    explicit Says(std::string text) : text(std::move(text)) {}
+    explicit Says(std::string text)
+        : text(std::move(text))
+    {
+    }
     int get_message(char* buffer) const override
     {
         std::snprintf(buffer, 2048, "%s", text.c_str());
@@ -43,7 +47,8 @@ public:
     std::string text;
 };
 
-class UiReferenceTest : public ZYRTest::UiTest {
+class UiReferenceTest : public ZYRTest::UiTest
+{
 protected:
     void SetUp() override
     {
@@ -75,7 +80,8 @@ protected:
 
 TEST_F(UiReferenceTest, TheMessageStripShadesEveryMessage)
 {
-    Says first("Engine 1: cylinder head temperature above 460 \xC2\xB0" "F");
+    Says first("Engine 1: cylinder head temperature above 460 \xC2\xB0"
+               "F");
     Says second("Carburettor ice is forming: apply carburettor heat");
     Says third("Tip: lean the mixture for the best power above 5000 ft");
     queue = std::make_unique<MessageQueue>(sim);
@@ -94,7 +100,10 @@ TEST_F(UiReferenceTest, TheMessageStripShadesEveryMessage)
 TEST_F(UiReferenceTest, AWindowOfEveryWidget)
 {
     window.reset(new UI::Window(*graphics, "Widgets", 420, 260));
-    window->add_control(new UI::Label(*graphics, "Oil temperature 75 \xC2\xB0" "C", 15, 5, 200));
+    window->add_control(new UI::Label(*graphics,
+                                      "Oil temperature 75 \xC2\xB0"
+                                      "C",
+                                      15, 5, 200));
     static const Color mTeal(20, 90, 110);
     auto* panel = new UI::Panel(*graphics, 15, 25, 180, 60, mTeal);
     panel->set_border_radius(6);
@@ -116,8 +125,8 @@ TEST_F(UiReferenceTest, AWindowOfEveryWidget)
     choice->set_selected_index(1);
     window->add_control(choice);
     window->add_control(new UI::TextBox(*graphics, *window, "N12345", 15, 180, 150));
-    window->add_control(new UI::Image(
-        *graphics, std::string(ZYR_SOURCE_DIR) + "/data/images/menu/kneeboard.png", "", 300, 100, 64, 64));
+    window->add_control(new UI::Image(*graphics, std::string(ZYR_SOURCE_DIR) + "/data/images/menu/kneeboard.png", "",
+                                      300, 100, 64, 64));
     window->show();
     frame();
     frame();

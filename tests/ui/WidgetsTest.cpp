@@ -54,7 +54,8 @@ void on_toggle(long a, long, long)
     mWords[0] = a;
 }
 
-class WidgetsTest : public UiTest {
+class WidgetsTest : public UiTest
+{
 protected:
     void SetUp() override
     {
@@ -127,8 +128,8 @@ protected:
                 bottom = std::min(bottom, r.y1);
                 top = std::max(top, r.y2);
             }
-            out.push_back("disc " + at((left + right) / 2, (bottom + top) / 2) + " "
-                + std::to_string((right - left) / 2) + " " + rows[0].colour);
+            out.push_back("disc " + at((left + right) / 2, (bottom + top) / 2) + " " +
+                          std::to_string((right - left) / 2) + " " + rows[0].colour);
             rows.clear();
         };
         for (const Rect& r : rects_drawn()) {
@@ -148,7 +149,7 @@ protected:
     void widen_lines_first()
     {
         adapter->register_draw_callback(IExtraGraphicsLibrary::WINDOW,
-            [this] { adapter->draw_abs_line(0, 0, 1, 0, Color::black, 4); });
+                                        [this] { adapter->draw_abs_line(0, 0, 1, 0, Color::black, 4); });
     }
 
     FakeSimAdapter sim;
@@ -166,16 +167,18 @@ TEST_F(WidgetsTest, ButtonIsARoundedRectangleWithItsCaptionCentred)
     const int bx = X + 20;
     const int by = Y - 30;
     const std::string fill = " 75,80,89,255";
-    EXPECT_EQ(shapes(), (Lines{
-        "rect " + at(bx, by - 9) + " " + at(bx + 100, by - 17) + fill,
-        "rect " + at(bx + 6, by - 3) + " " + at(bx + 94, by - 23) + fill,
-    }));
-    EXPECT_EQ(discs(), (Lines{
-        "disc " + at(bx + 6, by - 9) + " 5" + fill,
-        "disc " + at(bx + 94, by - 9) + " 5" + fill,
-        "disc " + at(bx + 94, by - 17) + " 5" + fill,
-        "disc " + at(bx + 6, by - 17) + " 5" + fill,
-    }));
+    EXPECT_EQ(shapes(),
+              (Lines{
+                  "rect " + at(bx, by - 9) + " " + at(bx + 100, by - 17) + fill,
+                  "rect " + at(bx + 6, by - 3) + " " + at(bx + 94, by - 23) + fill,
+              }));
+    EXPECT_EQ(discs(),
+              (Lines{
+                  "disc " + at(bx + 6, by - 9) + " 5" + fill,
+                  "disc " + at(bx + 94, by - 9) + " 5" + fill,
+                  "disc " + at(bx + 94, by - 17) + " 5" + fill,
+                  "disc " + at(bx + 6, by - 17) + " 5" + fill,
+              }));
     // "Go" is 14 pixels wide in the host font.
     EXPECT_EQ(graphics->starting("string"), (Lines{"string 'Go' " + at(bx + 43, by - 16) + " 0 255,255,255,255"}));
     // On screen: the fill between the caption and the edge.
@@ -209,14 +212,20 @@ TEST_F(WidgetsTest, ACaptionWiderThanItsButtonIsCutAtTheEdge)
 {
     make();
     add(new UI::Button(*graphics, "Reinstall everything", 20, 30, 60));
-    add(new UI::Button(*graphics, "\xC2\xB0" "C", 20, 60, 60));
+    add(new UI::Button(*graphics,
+                       "\xC2\xB0"
+                       "C",
+                       20, 60, 60));
     draw();
     // 20 characters of 7 pixels do not fit 60: the first 8 do, centred.
-    EXPECT_EQ(graphics->starting("string"), (Lines{
-        "string 'Reinstal' " + at(X + 20 + 2, Y - 30 - 16) + " 0 255,255,255,255",
-        // Two characters, 14 pixels, whatever their bytes.
-        "string '\xC2\xB0" "C' " + at(X + 20 + 23, Y - 60 - 16) + " 0 255,255,255,255",
-    }));
+    EXPECT_EQ(graphics->starting("string"),
+              (Lines{
+                  "string 'Reinstal' " + at(X + 20 + 2, Y - 30 - 16) + " 0 255,255,255,255",
+                  // Two characters, 14 pixels, whatever their bytes.
+                  "string '\xC2\xB0"
+                  "C' " +
+                      at(X + 20 + 23, Y - 60 - 16) + " 0 255,255,255,255",
+              }));
     // No ink beyond the button's right edge.
     const auto outside = rgb(X + 100, Y - 5);
     for (int x = X + 81; x < X + 120; ++x)
@@ -352,8 +361,9 @@ TEST_F(WidgetsTest, ProgressFillsItsShareOfTheRangeAndNeverDividesByZero)
         const int by = Y - 13;
         const auto rects = graphics->starting("rect");
         ASSERT_EQ(rects.size(), 2u);
-        EXPECT_EQ(rects[0], "rect " + at(bx, by) + " " + at(bx + static_cast<int>(c.w), by - static_cast<int>(c.h))
-                + " 180,180,180,255");
+        EXPECT_EQ(rects[0],
+                  "rect " + at(bx, by) + " " + at(bx + static_cast<int>(c.w), by - static_cast<int>(c.h)) +
+                      " 180,180,180,255");
         int x1, y1, x2, y2;
         ASSERT_EQ(std::sscanf(rects[1].c_str(), "rect %d %d %d %d", &x1, &y1, &x2, &y2), 4);
         EXPECT_EQ(at(x1 - bx, y1 - by) + " " + at(x2 - bx, y2 - by), c.fill);
@@ -430,7 +440,10 @@ TEST_F(WidgetsTest, ProgressStepOfZeroKeepsThePreviousStepAndColoursAgree)
 }
 
 int mSwitchChanges = 0;
-void on_switch(long, long, long) { ++mSwitchChanges; }
+void on_switch(long, long, long)
+{
+    ++mSwitchChanges;
+}
 
 TEST_F(WidgetsTest, SwitchSelectsTheSegmentUnderAPress)
 {
@@ -461,8 +474,9 @@ TEST_F(WidgetsTest, SwitchSelectsTheSegmentUnderAPress)
     const int sx = X + 10;
     const int sy = Y - 10;
     const Lines strings = graphics->starting("string");
-    EXPECT_EQ(strings, (Lines{"string 'Metric' " + at(sx + 15, sy - 16) + " 0 255,255,255,255",
-                           "string 'Imperial!' " + at(sx + 73 + 5, sy - 16) + " 0 255,255,255,255"}));
+    EXPECT_EQ(strings,
+              (Lines{"string 'Metric' " + at(sx + 15, sy - 16) + " 0 255,255,255,255",
+                     "string 'Imperial!' " + at(sx + 73 + 5, sy - 16) + " 0 255,255,255,255"}));
     // Rounded outer ends; the selected segment is blue.
     const Lines circles = discs();
     ASSERT_EQ(circles.size(), 4u);
@@ -485,12 +499,13 @@ TEST_F(WidgetsTest, PanelLabelAndColorBoxDrawInTheirColours)
     draw();
     const int px = X + 10;
     const int py = Y - 13;
-    EXPECT_EQ(discs(), (Lines{"disc " + at(px + 5, py - 5) + " 4 0,128,128,255",
-                            "disc " + at(px + 95, py - 5) + " 4 0,128,128,255",
-                            "disc " + at(px + 95, py - 45) + " 4 0,128,128,255",
-                            "disc " + at(px + 5, py - 45) + " 4 0,128,128,255"}));
+    EXPECT_EQ(
+        discs(),
+        (Lines{"disc " + at(px + 5, py - 5) + " 4 0,128,128,255", "disc " + at(px + 95, py - 5) + " 4 0,128,128,255",
+               "disc " + at(px + 95, py - 45) + " 4 0,128,128,255",
+               "disc " + at(px + 5, py - 45) + " 4 0,128,128,255"}));
     EXPECT_EQ(graphics->starting("rect " + at(X + 200, Y - 13)),
-        (Lines{"rect " + at(X + 200, Y - 13) + " " + at(X + 240, Y - 53) + " 35,43,54,255"}));
+              (Lines{"rect " + at(X + 200, Y - 13) + " " + at(X + 240, Y - 53) + " 35,43,54,255"}));
     EXPECT_EQ(graphics->starting("string"), (Lines{"string 'Oil' " + at(X + 10, Y - 93) + " 0 255,127.5,0,255"}));
     EXPECT_EQ(label->measure_string(), 21);
     label->set_text("Oil temp");
@@ -549,8 +564,8 @@ TEST_F(WidgetsTest, ImageLoadsOnceLogsAFailureOnceAndShowsItsTooltip)
 TEST_F(WidgetsTest, ImageDimsAtNightThroughItsProxy)
 {
     make();
-    auto* picture
-        = add(new UI::Image(*graphics, std::string(ZYR_SOURCE_DIR) + "/data/images/menu/paper.png", "", 10, 10, 45, 64));
+    auto* picture =
+        add(new UI::Image(*graphics, std::string(ZYR_SOURCE_DIR) + "/data/images/menu/paper.png", "", 10, 10, 45, 64));
     picture->dim_at_night(true);
     picture->set_proxy(sim);
     sim.set_value(DataId::graphics_misc_light_attenuation, 0.8);

@@ -18,7 +18,8 @@ using ZYRTest::UiTest;
 
 namespace {
 
-class WindowTest : public UiTest {
+class WindowTest : public UiTest
+{
 protected:
     void release() override
     {
@@ -171,7 +172,8 @@ TEST_F(WindowTest, ClickReachesEveryControlUnderItAndAnswersWhetherOneConsumedIt
     take();
     // Borders count as inside.
     EXPECT_TRUE(click(w, 60, 60));
-    EXPECT_EQ(take(), (Lines{"back mouse 60,60 0", "front mouse 60,60 0", "back mouse 60,60 2", "front mouse 60,60 2"}));
+    EXPECT_EQ(take(),
+              (Lines{"back mouse 60,60 0", "front mouse 60,60 0", "back mouse 60,60 2", "front mouse 60,60 2"}));
     EXPECT_EQ(w.manage_clicks(110, 20, IWindow::MOUSE_DOWN), 0);
     EXPECT_EQ(take(), (Lines{"back mouse 110,20 0", "front mouse 110,20 0"}));
     front->consumes = true;
@@ -344,12 +346,13 @@ TEST_F(WindowTest, ControlsAreDrawnInOrderInsideTheClipWithTheirRefresh)
     frame();
     const int x = w.get_x();
     const int y = w.get_y();
-    EXPECT_EQ(take(), (Lines{"first draw " + std::to_string(x + 10) + "," + std::to_string(y - 20),
-                          "second draw " + std::to_string(x + 30) + "," + std::to_string(y - 40)}));
+    EXPECT_EQ(take(),
+              (Lines{"first draw " + std::to_string(x + 10) + "," + std::to_string(y - 20),
+                     "second draw " + std::to_string(x + 30) + "," + std::to_string(y - 40)}));
     EXPECT_EQ(messages, (Lines{"second 10000 5"}));
     EXPECT_EQ(graphics->starting("scissor"),
-        (Lines{"scissor " + std::to_string(x + 3) + " " + std::to_string(y) + " " + std::to_string(x + 349) + " "
-            + std::to_string(y - 210)}));
+              (Lines{"scissor " + std::to_string(x + 3) + " " + std::to_string(y) + " " + std::to_string(x + 349) +
+                     " " + std::to_string(y - 210)}));
     w.send_message(42);
     EXPECT_EQ(messages.back(), "hidden 42 6");
     // A closed window draws nothing.
@@ -398,10 +401,12 @@ TEST_F(WindowTest, ClearRetiresControlsThatAHandlerIsStillUsing)
     // The first control's refresh rebuilds the window while the draw loop runs.
     static UI::Window* mWindow = nullptr;
     mWindow = &w;
-    p->on_message_received([](unsigned message, UI::Control*, long, long) {
-        if (message == UI::Control::MESSAGE_REFRESH)
-            mWindow->clear();
-    }, 0, 0);
+    p->on_message_received(
+        [](unsigned message, UI::Control*, long, long) {
+            if (message == UI::Control::MESSAGE_REFRESH)
+                mWindow->clear();
+        },
+        0, 0);
     frame();
     EXPECT_EQ(take(), (Lines{"old draw " + std::to_string(w.get_x()) + "," + std::to_string(w.get_y())}));
     EXPECT_EQ(destroyed, 0);
@@ -423,7 +428,8 @@ TEST_F(WindowTest, BlurReachesOnlyControlsThatCanTakeTheFocus)
     EXPECT_FALSE(plain->has_keyboard_focus());
 }
 
-class Painting : public UI::GraphicalWindow {
+class Painting : public UI::GraphicalWindow
+{
 public:
     Painting(IGraphicsAdapter& graphics, std::vector<std::string>& journal)
         : GraphicalWindow(graphics, 200, 100, "Painting", "report")
@@ -445,15 +451,21 @@ TEST_F(WindowTest, GraphicalWindowPaintsInThePlainStateBehindItsControls)
     probe(*painting, "icon", 0, 0, 10, 10);
     painting->show();
     frame();
-    EXPECT_EQ(take(), (Lines{"ondraw", "icon draw " + std::to_string(painting->get_x()) + "," + std::to_string(painting->get_y())}));
+    EXPECT_EQ(
+        take(),
+        (Lines{"ondraw", "icon draw " + std::to_string(painting->get_x()) + "," + std::to_string(painting->get_y())}));
     EXPECT_EQ(graphics->calls, (Lines{"state 0 0 0 0 1 0 0"}));
     // Hidden by the host (not closed through the toolkit): no painting, the controls still drawn.
     XPLMSetWindowIsVisible(host().find_window("Painting"), 0);
     painting->draw_handler();
-    EXPECT_EQ(take(), (Lines{"icon draw " + std::to_string(painting->get_x()) + "," + std::to_string(painting->get_y())}));
+    EXPECT_EQ(take(),
+              (Lines{"icon draw " + std::to_string(painting->get_x()) + "," + std::to_string(painting->get_y())}));
 }
 
-void count_tab(UI::TabWindow&, unsigned index, long user) { reinterpret_cast<std::vector<unsigned>*>(user)->push_back(index); }
+void count_tab(UI::TabWindow&, unsigned index, long user)
+{
+    reinterpret_cast<std::vector<unsigned>*>(user)->push_back(index);
+}
 
 TEST_F(WindowTest, TabWindowShowsOneTabAtATimeAndTabZeroOnEveryShow)
 {

@@ -8,7 +8,8 @@ namespace SF260 {
 
 // The SF260's windshield and canopy for the rain plug-in: four glass objects,
 // hot air on the windshield from the defrost, and the cabin side of each.
-class SF260RainGlass : public IRainGlassSetup {
+class SF260RainGlass : public IRainGlassSetup
+{
 public:
     void setup(IRainGlass& glass) const override { setup_sf260(glass); }
     void update_hot_air(IRainGlass& glass, float defrost_ratio) const override

@@ -120,31 +120,31 @@ PLUGIN_API void XPluginReceiveMessage(XPLMPluginID from, int message, void* para
         return;
     }
     switch (message) {
-    case MSG_PLANE_CRASHED:
-        mManager->log("Plane crashed\n");
-        crashed = true;
-        break;
-    case MSG_LIVERY_LOADED:
-        if (param != nullptr) {
-            break; // another aircraft's livery
-        }
-        mManager->log("Livery has changed\n");
-        crashed = false;
-        if (updateCalled) {
-            mManager->reload_configuration();
-            updateCalled = false;
-        }
-        break;
-    case MSG_AIRPORT_LOADED:
-        mManager->log("Airport has changed\n");
-        if (updateCalled) {
-            mManager->reload_configuration();
-            updateCalled = false;
-        } else {
-            mManager->load_state();
-        }
-        break;
-    default:
-        break;
+        case MSG_PLANE_CRASHED:
+            mManager->log("Plane crashed\n");
+            crashed = true;
+            break;
+        case MSG_LIVERY_LOADED:
+            if (param != nullptr) {
+                break; // another aircraft's livery
+            }
+            mManager->log("Livery has changed\n");
+            crashed = false;
+            if (updateCalled) {
+                mManager->reload_configuration();
+                updateCalled = false;
+            }
+            break;
+        case MSG_AIRPORT_LOADED:
+            mManager->log("Airport has changed\n");
+            if (updateCalled) {
+                mManager->reload_configuration();
+                updateCalled = false;
+            } else {
+                mManager->load_state();
+            }
+            break;
+        default:
+            break;
     }
 }

@@ -39,9 +39,15 @@ SystemManager::ConfigurationFactory& default_factory()
     return factory;
 }
 
-void log_line(const std::string& text) { Log::log(text.c_str()); }
+void log_line(const std::string& text)
+{
+    Log::log(text.c_str());
+}
 
-bool save_status() { return GeneralSettings::get_instance()->get_setting(SettingsId::savestatus_on); }
+bool save_status()
+{
+    return GeneralSettings::get_instance()->get_setting(SettingsId::savestatus_on);
+}
 
 } // namespace
 
@@ -97,11 +103,20 @@ const char* SystemManager::get_fseconomy_aircraft_id() const
     return mCurrentConfiguration ? mCurrentConfiguration->get_fseconomy_aircraft_id() : "";
 }
 
-void SystemManager::trigger_plugin_disable() { mDisableRequested = true; }
+void SystemManager::trigger_plugin_disable()
+{
+    mDisableRequested = true;
+}
 
-const char* SystemManager::get_version() const { return VERSION; }
+const char* SystemManager::get_version() const
+{
+    return VERSION;
+}
 
-void SystemManager::log(const char* text) const { Log::log(text); }
+void SystemManager::log(const char* text) const
+{
+    Log::log(text);
+}
 
 // ---- lifecycle
 
@@ -299,9 +314,15 @@ void SystemManager::reload_configuration()
     load_all_states();
 }
 
-void SystemManager::load_state() { load_all_states(); }
+void SystemManager::load_state()
+{
+    load_all_states();
+}
 
-void SystemManager::save_state() { save_all_states(); }
+void SystemManager::save_state()
+{
+    save_all_states();
+}
 
 void SystemManager::save_all_states()
 {
@@ -330,24 +351,45 @@ void SystemManager::unpublish()
 
 // ---- queries and commands
 
-AircraftConfiguration* SystemManager::get_configuration() const { return mCurrentConfiguration.get(); }
+AircraftConfiguration* SystemManager::get_configuration() const
+{
+    return mCurrentConfiguration.get();
+}
 
 AircraftConfiguration* SystemManager::get_pending_configuration() const
 {
     return mCurrentConfiguration ? mCurrentConfiguration.get() : mCreatedConfiguration.get();
 }
 
-ISetupAdapter* SystemManager::get_setup_adapter() const { return mSetupAdapter; }
+ISetupAdapter* SystemManager::get_setup_adapter() const
+{
+    return mSetupAdapter;
+}
 
-EconomySystem* SystemManager::get_economy_system() const { return mCurrentEconomy; }
+EconomySystem* SystemManager::get_economy_system() const
+{
+    return mCurrentEconomy;
+}
 
-EconomyRecords* SystemManager::get_economy_records() const { return mEconomyRecords.get(); }
+EconomyRecords* SystemManager::get_economy_records() const
+{
+    return mEconomyRecords.get();
+}
 
-Menu* SystemManager::get_menu() const { return mMenu.get(); }
+Menu* SystemManager::get_menu() const
+{
+    return mMenu.get();
+}
 
-std::shared_ptr<Menu::HostEntries> SystemManager::get_menu_entries() const { return mMenuEntries; }
+std::shared_ptr<Menu::HostEntries> SystemManager::get_menu_entries() const
+{
+    return mMenuEntries;
+}
 
-INoticeBox* SystemManager::get_notice_box() const { return mNoticeBox.get(); }
+INoticeBox* SystemManager::get_notice_box() const
+{
+    return mNoticeBox.get();
+}
 
 void SystemManager::set_fseconomy_aircraft_key(const char* key)
 {
@@ -370,24 +412,33 @@ bool SystemManager::is_save_suggested()
     return mSimAdapter.get_elapsed_time() - mLastSaveTime > AUTOSAVE_INTERVAL_S;
 }
 
-bool SystemManager::is_disable_requested() const { return mDisableRequested; }
+bool SystemManager::is_disable_requested() const
+{
+    return mDisableRequested;
+}
 
-bool SystemManager::is_state_loaded() const { return mStateLoaded; }
+bool SystemManager::is_state_loaded() const
+{
+    return mStateLoaded;
+}
 
-unsigned int SystemManager::get_stored_build_number() const { return mStoredBuildNumber; }
+unsigned int SystemManager::get_stored_build_number() const
+{
+    return mStoredBuildNumber;
+}
 
 std::unique_ptr<EconomySystem> SystemManager::create_economy(EconomySystemType type)
 {
     const char* label = mCurrentConfiguration ? mCurrentConfiguration->friendly_id() : "";
     switch (type) {
-    case ECONOMY_STANDALONE:
-        return EconomySystem::create_standalone(mSimAdapter, *mCurrentConfiguration, label);
-    case ECONOMY_FSECONOMY:
-        return EconomySystem::create_fseconomy(mSimAdapter, *this, label);
-    case ECONOMY_XCPLP:
-        return EconomySystem::create_xcplpeconomy(mSimAdapter, label);
-    default:
-        return EconomySystem::create_null(mSimAdapter);
+        case ECONOMY_STANDALONE:
+            return EconomySystem::create_standalone(mSimAdapter, *mCurrentConfiguration, label);
+        case ECONOMY_FSECONOMY:
+            return EconomySystem::create_fseconomy(mSimAdapter, *this, label);
+        case ECONOMY_XCPLP:
+            return EconomySystem::create_xcplpeconomy(mSimAdapter, label);
+        default:
+            return EconomySystem::create_null(mSimAdapter);
     }
 }
 
@@ -474,13 +525,13 @@ std::string SystemManager::state_path(const char* suffix) const
 std::unique_ptr<FileDataContainer> SystemManager::aircraft_container() const
 {
     switch (current_type()) {
-    case ECONOMY_STANDALONE:
-        return std::make_unique<CyphredFileDataContainer>(
-            ScrambleKeys::get_key(ScrambleKeyId::standalone_economy).c_str());
-    case ECONOMY_FSECONOMY:
-        return std::make_unique<CyphredFileDataContainer>(ScrambleKeys::get_key(ScrambleKeyId::fseconomy).c_str());
-    default:
-        return std::make_unique<FileDataContainer>();
+        case ECONOMY_STANDALONE:
+            return std::make_unique<CyphredFileDataContainer>(
+                ScrambleKeys::get_key(ScrambleKeyId::standalone_economy).c_str());
+        case ECONOMY_FSECONOMY:
+            return std::make_unique<CyphredFileDataContainer>(ScrambleKeys::get_key(ScrambleKeyId::fseconomy).c_str());
+        default:
+            return std::make_unique<FileDataContainer>();
     }
 }
 
@@ -488,17 +539,17 @@ bool SystemManager::economy_file(std::string& path, std::unique_ptr<FileDataCont
 {
     const char* name = nullptr;
     switch (current_type()) {
-    case ECONOMY_XCPLP:
-        name = "xcplp.prf";
-        break;
-    case ECONOMY_FSECONOMY:
-        name = "fseconomy.prf";
-        break;
-    case ECONOMY_STANDALONE:
-        name = "default_economy.prf";
-        break;
-    default:
-        return false;
+        case ECONOMY_XCPLP:
+            name = "xcplp.prf";
+            break;
+        case ECONOMY_FSECONOMY:
+            name = "fseconomy.prf";
+            break;
+        case ECONOMY_STANDALONE:
+            name = "default_economy.prf";
+            break;
+        default:
+            return false;
     }
     char folder[ISimFilesAdapter::PATH_SIZE] = "";
     if (ISimFilesAdapter* files = mSimAdapter.get_files_adapter()) {
@@ -615,9 +666,9 @@ void SystemManager::load_aircraft_state()
     if (!mCurrentConfiguration) {
         return;
     }
-    const char* suffix = current_type() == ECONOMY_STANDALONE  ? "_defaulteconomy"
-                         : current_type() == ECONOMY_FSECONOMY ? "_fseconomy"
-                                                               : "";
+    const char* suffix = current_type() == ECONOMY_STANDALONE ? "_defaulteconomy"
+        : current_type() == ECONOMY_FSECONOMY                 ? "_fseconomy"
+                                                              : "";
     const std::string path = state_path(suffix);
     log_line("Looking for " + path + "\n");
     std::unique_ptr<FileDataContainer> container = aircraft_container();
@@ -662,9 +713,9 @@ void SystemManager::load_economy_state()
     }
     log("Checking economy system\n");
     const EconomySystemType type = current_type();
-    const char* name = type == ECONOMY_XCPLP       ? "X-CPL-P"
-                       : type == ECONOMY_FSECONOMY ? "FSEconomy"
-                                                   : "standalone economy";
+    const char* name = type == ECONOMY_XCPLP ? "X-CPL-P"
+        : type == ECONOMY_FSECONOMY          ? "FSEconomy"
+                                             : "standalone economy";
     std::string path;
     std::unique_ptr<FileDataContainer> container;
     if (!economy_file(path, container)) {

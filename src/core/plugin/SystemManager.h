@@ -33,7 +33,8 @@ class SystemManager : public ISystemVisitable,
                       public IFSEconomyIdProvider,
                       public IVersionProvider,
                       public IPluginDisabler,
-                      public IMenuOwner {
+                      public IMenuOwner
+{
 public:
     // A new configuration the caller owns, or null.
     using ConfigurationFactory = std::function<AircraftConfiguration*(ProductId, ISimAdapter&)>;

@@ -19,7 +19,8 @@ class IRainGlassSetup;
 // datarefs, once a second, while the user's advanced-rain setting is on. What
 // glass it wets comes from the aircraft's set-up; without one it only switches
 // the rain on and off.
-class LibrainInterface : public IActivated, public IUpdate, public IRainGlass {
+class LibrainInterface : public IActivated, public IUpdate, public IRainGlass
+{
 public:
     LibrainInterface(ISimAdapter& adapter, ProductId product);
 
@@ -52,10 +53,27 @@ private:
     // Handles are the host's opaque dataref references.
     using Ref = void*;
     enum GlassItem {
-        OBJ_FILENAME, OBJ_LOAD, SLANT_FACTOR, GRAVITY_POINT_X, GRAVITY_POINT_Y, GRAVITY_FACTOR,
-        THRUST_POINT_X, THRUST_POINT_Y, THRUST_FACTOR, MAX_THRUST, WIND_POINT_X, WIND_POINT_Y,
-        WIND_FACTOR, WIND_NORMAL, MAX_TAS, THERM_INERTIA, HOT_AIR_SRC, HOT_AIR_RADIUS,
-        HOT_AIR_TEMP, CABIN_TEMP, GLASS_ITEMS
+        OBJ_FILENAME,
+        OBJ_LOAD,
+        SLANT_FACTOR,
+        GRAVITY_POINT_X,
+        GRAVITY_POINT_Y,
+        GRAVITY_FACTOR,
+        THRUST_POINT_X,
+        THRUST_POINT_Y,
+        THRUST_FACTOR,
+        MAX_THRUST,
+        WIND_POINT_X,
+        WIND_POINT_Y,
+        WIND_FACTOR,
+        WIND_NORMAL,
+        MAX_TAS,
+        THERM_INERTIA,
+        HOT_AIR_SRC,
+        HOT_AIR_RADIUS,
+        HOT_AIR_TEMP,
+        CABIN_TEMP,
+        GLASS_ITEMS
     };
 
     void find_datarefs();

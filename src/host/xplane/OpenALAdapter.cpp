@@ -14,19 +14,22 @@ OpenALAdapter::OpenALAdapter(ISimAdapter& adapter)
 }
 
 // The cache and the device are the adapter's: nothing of them may outlive it.
-OpenALAdapter::~OpenALAdapter() { on_disable(); }
+OpenALAdapter::~OpenALAdapter()
+{
+    on_disable();
+}
 
 OpenALEqualizer* OpenALAdapter::find_equalizer(EqualizerType type)
 {
     switch (type) {
-    case EQUALIZER_INTERNAL:
-        return &m_internal;
-    case EQUALIZER_EXTERNAL:
-        return &m_external;
-    case EQUALIZER_ENGINE:
-        return &m_engine;
-    default:
-        return nullptr;
+        case EQUALIZER_INTERNAL:
+            return &m_internal;
+        case EQUALIZER_EXTERNAL:
+            return &m_external;
+        case EQUALIZER_ENGINE:
+            return &m_engine;
+        default:
+            return nullptr;
     }
 }
 
@@ -51,7 +54,10 @@ ISound* OpenALAdapter::cache_sound(const char* path, EqualizerType type)
     return sound;
 }
 
-IEqualizer* OpenALAdapter::get_equalizer(EqualizerType type) { return find_equalizer(type); }
+IEqualizer* OpenALAdapter::get_equalizer(EqualizerType type)
+{
+    return find_equalizer(type);
+}
 
 void OpenALAdapter::update(float dt)
 {

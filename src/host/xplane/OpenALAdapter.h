@@ -11,7 +11,8 @@ class OpenALSound;
 
 // The sound service: sounds, the sound cache and the internal, external and engine
 // equalizers. The first sound opens the shared device; on_disable closes it.
-class OpenALAdapter : public ISoundAdapter, public IUpdate, public IActivated {
+class OpenALAdapter : public ISoundAdapter, public IUpdate, public IActivated
+{
 public:
     explicit OpenALAdapter(ISimAdapter& adapter);
     OpenALAdapter(const OpenALAdapter&) = delete;

@@ -5,7 +5,8 @@ namespace ZYR {
 
 // Makes the plug-in's context current for one operation and gives the caller's back
 // afterwards. The host and other plug-ins use OpenAL on the same thread.
-class OpenALContextSwitch {
+class OpenALContextSwitch
+{
 public:
     // Does nothing when switch_context is false or there is no context.
     OpenALContextSwitch(ALCcontext* context, bool switch_context = true);

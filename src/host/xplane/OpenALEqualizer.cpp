@@ -25,9 +25,13 @@ bool OpenALEqualizer::has_efx(ALCdevice* device) const
     return alcIsExtensionPresent(device, "ALC_EXT_EFX") == ALC_TRUE;
 }
 
-void* OpenALEqualizer::find_efx_function(const char* name) const { return alGetProcAddress(name); }
+void* OpenALEqualizer::find_efx_function(const char* name) const
+{
+    return alGetProcAddress(name);
+}
 
-template <typename T> bool OpenALEqualizer::look_up(T& function, const char* name) const
+template <typename T>
+bool OpenALEqualizer::look_up(T& function, const char* name) const
 {
     function = reinterpret_cast<T>(find_efx_function(name));
     return function != nullptr;
@@ -44,7 +48,7 @@ OpenALEqualizer::~OpenALEqualizer()
     }
 }
 
-void OpenALEqualizer::on_enable() { }
+void OpenALEqualizer::on_enable() {}
 
 void OpenALEqualizer::on_disable()
 {
@@ -99,8 +103,8 @@ void OpenALEqualizer::reset()
     m_generation = 0;
 }
 
-void OpenALEqualizer::add_gain_provider(EqualizerBand band, EqualizerPosition position,
-    const IValueProvider& provider, Points points)
+void OpenALEqualizer::add_gain_provider(EqualizerBand band, EqualizerPosition position, const IValueProvider& provider,
+                                        Points points)
 {
     m_positions.push_back(position);
     m_bands.push_back(band);
@@ -109,7 +113,7 @@ void OpenALEqualizer::add_gain_provider(EqualizerBand band, EqualizerPosition po
 }
 
 void OpenALEqualizer::add_gain_provider(EqualizerPosition position, const IValueProvider& provider, Points low,
-    Points mid1, Points mid2, Points high, Points volume)
+                                        Points mid1, Points mid2, Points high, Points volume)
 {
     add_gain_provider(EQ_BAND_LOW, position, provider, std::move(low));
     add_gain_provider(EQ_BAND_MID1, position, provider, std::move(mid1));
@@ -118,9 +122,15 @@ void OpenALEqualizer::add_gain_provider(EqualizerPosition position, const IValue
     add_gain_provider(EQ_BAND_VOLUME, position, provider, std::move(volume));
 }
 
-void OpenALEqualizer::set_view_is_external(bool external) { m_view_is_external = external; }
+void OpenALEqualizer::set_view_is_external(bool external)
+{
+    m_view_is_external = external;
+}
 
-void OpenALEqualizer::set_tag(const char* tag) { m_tag = tag != nullptr ? tag : ""; }
+void OpenALEqualizer::set_tag(const char* tag)
+{
+    m_tag = tag != nullptr ? tag : "";
+}
 
 void OpenALEqualizer::add_sound(OpenALSound& sound)
 {
@@ -219,12 +229,12 @@ void OpenALEqualizer::set_up()
 
 void OpenALEqualizer::apply_gains()
 {
-    float gains[5] = { 1.0f, 1.0f, 1.0f, 1.0f, 1.0f };
+    float gains[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < m_providers.size(); ++i) {
         const EqualizerPosition position = m_positions[i];
-        const bool applies = position == EQ_POSITION_ALWAYS
-            || (position == EQ_POSITION_EXTERNAL && m_view_is_external)
-            || (position == EQ_POSITION_INTERNAL && !m_view_is_external);
+        const bool applies = position == EQ_POSITION_ALWAYS ||
+            (position == EQ_POSITION_EXTERNAL && m_view_is_external) ||
+            (position == EQ_POSITION_INTERNAL && !m_view_is_external);
         const int band = m_bands[i];
         if (!applies || band < EQ_BAND_LOW || band > EQ_BAND_VOLUME) {
             continue;
@@ -235,7 +245,8 @@ void OpenALEqualizer::apply_gains()
     const char* tag = m_tag.c_str();
     OpenALSound::clearErrors();
     if (!m_low_gain_failed) {
-        m_alEffectf(m_effect, AL_EQUALIZER_LOW_GAIN, Helpers::limit_between(gains[EQ_BAND_LOW], MIN_BAND_GAIN, MAX_BAND_GAIN));
+        m_alEffectf(m_effect, AL_EQUALIZER_LOW_GAIN,
+                    Helpers::limit_between(gains[EQ_BAND_LOW], MIN_BAND_GAIN, MAX_BAND_GAIN));
         m_low_gain_failed = OpenALSound::checkError("update eq low gain", tag);
     }
     if (!m_mid_high_gains_failed) {
@@ -244,9 +255,9 @@ void OpenALEqualizer::apply_gains()
             int band;
             const char* operation;
         } bands[] = {
-            { AL_EQUALIZER_MID1_GAIN, EQ_BAND_MID1, "update eq mid1 gain" },
-            { AL_EQUALIZER_MID2_GAIN, EQ_BAND_MID2, "update eq mid2 gain" },
-            { AL_EQUALIZER_HIGH_GAIN, EQ_BAND_HIGH, "update eq high gain" },
+            {AL_EQUALIZER_MID1_GAIN, EQ_BAND_MID1, "update eq mid1 gain"},
+            {AL_EQUALIZER_MID2_GAIN, EQ_BAND_MID2, "update eq mid2 gain"},
+            {AL_EQUALIZER_HIGH_GAIN, EQ_BAND_HIGH, "update eq high gain"},
         };
         for (const auto& b : bands) {
             m_alEffectf(m_effect, b.parameter, Helpers::limit_between(gains[b.band], MIN_BAND_GAIN, MAX_BAND_GAIN));
@@ -268,7 +279,7 @@ void OpenALEqualizer::apply_gains()
     for (OpenALSound* sound : m_pending) {
         if (sound->is_loaded()) {
             alSource3i(sound->get_source_id(), AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(m_effect_slot), 0,
-                AL_FILTER_NULL);
+                       AL_FILTER_NULL);
             OpenALSound::checkError("Attach effect", tag);
         }
         m_attached.push_back(sound);

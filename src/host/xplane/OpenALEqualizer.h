@@ -15,7 +15,8 @@ class OpenALSound;
 
 // One EFX equalizer effect in one auxiliary slot, shared by a group of sounds. Without
 // EFX it stays inert and the sounds play unequalized.
-class OpenALEqualizer : public IEqualizer {
+class OpenALEqualizer : public IEqualizer
+{
 public:
     OpenALEqualizer() = default;
     ~OpenALEqualizer() override;
@@ -25,9 +26,9 @@ public:
     void on_enable() override;
     void on_disable() override;
     void add_gain_provider(EqualizerBand band, EqualizerPosition position, const IValueProvider& provider,
-        Points points) override;
+                           Points points) override;
     void add_gain_provider(EqualizerPosition position, const IValueProvider& provider, Points low, Points mid1,
-        Points mid2, Points high, Points volume) override;
+                           Points mid2, Points high, Points volume) override;
     void set_view_is_external(bool external) override;
     void update(float dt) override;
 
@@ -50,7 +51,8 @@ protected:
     virtual void* find_efx_function(const char* name) const;
 
 private:
-    template <typename T> bool look_up(T& function, const char* name) const;
+    template <typename T>
+    bool look_up(T& function, const char* name) const;
     void set_up();
     void apply_gains();
     // Forgets the device, context and names, and tells the sounds to forget this equalizer.

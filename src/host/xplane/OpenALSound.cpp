@@ -158,15 +158,19 @@ ALuint OpenALSound::load(const char* path)
     }
     const std::vector<unsigned char>& samples = reader.get_samples();
     alBufferData(buffer, reader.get_bits_per_sample() == 16 ? AL_FORMAT_MONO16 : AL_FORMAT_MONO8,
-        samples.empty() ? nullptr : samples.data(), static_cast<ALsizei>(samples.size()),
-        static_cast<ALsizei>(reader.get_sample_rate()));
+                 samples.empty() ? nullptr : samples.data(), static_cast<ALsizei>(samples.size()),
+                 static_cast<ALsizei>(reader.get_sample_rate()));
     checkError("load", m_name.c_str());
     return buffer;
 }
 
-bool OpenALSound::is_loaded() const { return !m_failed && is_context_alive(m_generation); }
+bool OpenALSound::is_loaded() const
+{
+    return !m_failed && is_context_alive(m_generation);
+}
 
-template <typename Work> void OpenALSound::run(const char* operation, Work work) const
+template <typename Work>
+void OpenALSound::run(const char* operation, Work work) const
 {
     if (!is_loaded()) {
         return;
@@ -195,7 +199,10 @@ void OpenALSound::pause() const
     run("pause", [this] { alSourcePause(m_source); });
 }
 
-void OpenALSound::set_base_gain(float gain) { set_base_gain(gain, true); }
+void OpenALSound::set_base_gain(float gain)
+{
+    set_base_gain(gain, true);
+}
 
 void OpenALSound::set_base_gain(float gain, bool switch_context)
 {
@@ -203,7 +210,10 @@ void OpenALSound::set_base_gain(float gain, bool switch_context)
     set_gain(m_gain, switch_context);
 }
 
-void OpenALSound::set_gain(float gain) { set_gain(gain, true); }
+void OpenALSound::set_gain(float gain)
+{
+    set_gain(gain, true);
+}
 
 void OpenALSound::set_gain(float gain, bool switch_context)
 {
@@ -342,19 +352,19 @@ void OpenALSound::update(float dt)
             ly = m_adapter.get_float(graphics_view_pilots_head_y);
             lz = m_adapter.get_float(graphics_view_pilots_head_z);
         }
-        const double e[3] = { static_cast<double>(m_x) - lx, static_cast<double>(m_y) - ly,
-            static_cast<double>(m_z) - lz };
+        const double e[3] = {static_cast<double>(m_x) - lx, static_cast<double>(m_y) - ly,
+                             static_cast<double>(m_z) - lz};
         const double a = -static_cast<double>(Helpers::deg_to_rad(heading_deg));
 
         OpenALContextSwitch context(mCtx);
         clearErrors();
         alSource3f(m_source, AL_POSITION, static_cast<float>(e[0] * std::cos(a) - e[2] * std::sin(a)),
-            static_cast<float>(e[1]), static_cast<float>(e[2] * std::cos(a) + e[0] * std::sin(a)));
+                   static_cast<float>(e[1]), static_cast<float>(e[2] * std::cos(a) + e[0] * std::sin(a)));
         if (m_cone_inner_deg >= 0.0f && m_cone_outer_deg > 0.0f) {
             // The cone turns with the listener as the position does.
             const double theta = static_cast<double>(m_cone_heading_rad) + a;
             alSource3f(m_source, AL_DIRECTION, static_cast<float>(std::sin(theta)), 0.0f,
-                static_cast<float>(-std::cos(theta)));
+                       static_cast<float>(-std::cos(theta)));
             alSourcef(m_source, AL_CONE_INNER_ANGLE, m_cone_inner_deg);
             alSourcef(m_source, AL_CONE_OUTER_ANGLE, m_cone_outer_deg);
         }
@@ -369,7 +379,7 @@ void OpenALSound::update(float dt)
                     }
                 }
                 alSource3f(m_source, AL_VELOCITY, m_velocity[0].get_value(), m_velocity[1].get_value(),
-                    m_velocity[2].get_value());
+                           m_velocity[2].get_value());
             } else {
                 alSource3f(m_source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
             }
@@ -486,11 +496,11 @@ bool OpenALSound::checkError(const char* operation, const char* name)
         }
         found = true;
         const char* text = error == AL_INVALID_NAME ? "Invalid name"
-            : error == AL_INVALID_ENUM                 ? "Invalid enum"
-            : error == AL_INVALID_VALUE                ? "Invalid value"
-            : error == AL_INVALID_OPERATION            ? "Invalid operation"
-            : error == AL_OUT_OF_MEMORY                ? "Out of memory"
-                                                       : nullptr;
+            : error == AL_INVALID_ENUM              ? "Invalid enum"
+            : error == AL_INVALID_VALUE             ? "Invalid value"
+            : error == AL_INVALID_OPERATION         ? "Invalid operation"
+            : error == AL_OUT_OF_MEMORY             ? "Out of memory"
+                                                    : nullptr;
         if (text != nullptr) {
             Log::log(Helpers::format("%s | %s: %s\n", operation, name, text).c_str());
         } else {

@@ -15,7 +15,8 @@ class OpenALEqualizer;
 
 // A PCM WAV file in one OpenAL buffer, played through one source. All sounds share the
 // plug-in's one device and context, made by the first sound that needs them.
-class OpenALSound : public ISound {
+class OpenALSound : public ISound
+{
 public:
     OpenALSound(const ISimAdapter& adapter, const char* path);
     // adapter is never null.
@@ -67,7 +68,8 @@ private:
     void create();
     void apply_gain();
     // Runs work with the shared context current and logs its errors; nothing while not loaded.
-    template <typename Work> void run(const char* operation, Work work) const;
+    template <typename Work>
+    void run(const char* operation, Work work) const;
 
     std::vector<OpenALEqualizer*> m_equalizers;
     std::string m_name;
@@ -89,8 +91,8 @@ private:
     float m_y = 0.0f;
     float m_z = 0.0f;
     bool m_previous_set = false;
-    double m_previous[3] = { 0.0, 0.0, 0.0 };
-    LowPassFilter m_velocity[3] = { LowPassFilter(20), LowPassFilter(20), LowPassFilter(20) };
+    double m_previous[3] = {0.0, 0.0, 0.0};
+    LowPassFilter m_velocity[3] = {LowPassFilter(20), LowPassFilter(20), LowPassFilter(20)};
 
     static ALCdevice* mDev;
     static ALCcontext* mCtx;

@@ -26,11 +26,15 @@ void vertices(const Points& points)
 } // namespace
 
 OpenGL::OpenGL(IGraphicsMatrixProvider& matrix_provider, IOpenGLTextureHelper& texture_helper)
-    : matrix_provider(matrix_provider), texture_helper(texture_helper)
+    : matrix_provider(matrix_provider)
+    , texture_helper(texture_helper)
 {
 }
 
-OpenGL::~OpenGL() { OpenGLImage::clear_cache(); }
+OpenGL::~OpenGL()
+{
+    OpenGLImage::clear_cache();
+}
 
 void OpenGL::draw_abs_line(int x1, int y1, int x2, int y2, Color const& colour, int width)
 {
@@ -70,7 +74,10 @@ void OpenGL::draw_abs_rect(int x1, int y1, int x2, int y2, Color const& colour)
     glEnd();
 }
 
-void OpenGL::draw_circle(int x, int y, int radius, Color const& colour) { draw_circle(x, y, radius, colour, colour); }
+void OpenGL::draw_circle(int x, int y, int radius, Color const& colour)
+{
+    draw_circle(x, y, radius, colour, colour);
+}
 
 void OpenGL::draw_circle(int x, int y, int radius, Color const& centre, Color const& edge)
 {
@@ -85,7 +92,7 @@ void OpenGL::draw_circle(int x, int y, int radius, Color const& centre, Color co
     for (int i = 0; i <= 45; ++i) {
         const float a = static_cast<float>(i) * step;
         glVertex2f(static_cast<float>(cx - r * std::cos(static_cast<double>(a))),
-            static_cast<float>(cy + r * std::sin(static_cast<double>(a))));
+                   static_cast<float>(cy + r * std::sin(static_cast<double>(a))));
     }
     glEnd();
 
@@ -115,13 +122,13 @@ IGraphicsImage* OpenGL::cache_image(const char* path)
 void OpenGL::multMatrixVec4f(float* out, const float* matrix, const float* vector)
 {
     for (int i = 0; i < 4; ++i) {
-        out[i] = vector[0] * matrix[i] + vector[1] * matrix[i + 4] + vector[2] * matrix[i + 8]
-            + vector[3] * matrix[i + 12];
+        out[i] =
+            vector[0] * matrix[i] + vector[1] * matrix[i + 4] + vector[2] * matrix[i + 8] + vector[3] * matrix[i + 12];
     }
 }
 
-void OpenGL::modelview_to_window_coords(
-    int* out, const float* point, const float* modelview, const float* projection, const int* viewport)
+void OpenGL::modelview_to_window_coords(int* out, const float* point, const float* modelview, const float* projection,
+                                        const int* viewport)
 {
     float eye[4];
     float clip[4];
@@ -129,8 +136,10 @@ void OpenGL::modelview_to_window_coords(
     multMatrixVec4f(clip, projection, eye);
     const float ndc_x = clip[0] / clip[3];
     const float ndc_y = clip[1] / clip[3];
-    out[0] = static_cast<int>((ndc_x * 0.5f + 0.5f) * static_cast<float>(viewport[2]) + static_cast<float>(viewport[0]));
-    out[1] = static_cast<int>((ndc_y * 0.5f + 0.5f) * static_cast<float>(viewport[3]) + static_cast<float>(viewport[1]));
+    out[0] =
+        static_cast<int>((ndc_x * 0.5f + 0.5f) * static_cast<float>(viewport[2]) + static_cast<float>(viewport[0]));
+    out[1] =
+        static_cast<int>((ndc_y * 0.5f + 0.5f) * static_cast<float>(viewport[3]) + static_cast<float>(viewport[1]));
 }
 
 void OpenGL::begin_scissor(int left, int top, int right, int bottom)
@@ -152,6 +161,9 @@ void OpenGL::begin_scissor(int left, int top, int right, int bottom)
     glScissor(ll[0], ll[1], ur[0] - ll[0], ur[1] - ll[1]);
 }
 
-void OpenGL::end_scissor() { glDisable(GL_SCISSOR_TEST); }
+void OpenGL::end_scissor()
+{
+    glDisable(GL_SCISSOR_TEST);
+}
 
 } // namespace ZYR

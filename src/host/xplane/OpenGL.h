@@ -9,7 +9,8 @@ class IOpenGLTextureHelper;
 
 // The drawing library: immediate-mode OpenGL in the coordinates the host has set
 // up for the current drawing callback. Keeps no drawing state of its own.
-class OpenGL : public IGraphicsLibrary {
+class OpenGL : public IGraphicsLibrary
+{
 public:
     OpenGL(IGraphicsMatrixProvider& matrix_provider, IOpenGLTextureHelper& texture_helper);
     // Deletes every cached image.
@@ -32,8 +33,8 @@ public:
     void set_extra_graphics_library(IExtraGraphicsLibrary& library) { extra_graphics_library = &library; }
 
     // Window x and y of a point (x, y, z, w): gluProject without the depth.
-    static void modelview_to_window_coords(
-        int* out, const float* point, const float* modelview, const float* projection, const int* viewport);
+    static void modelview_to_window_coords(int* out, const float* point, const float* modelview,
+                                           const float* projection, const int* viewport);
     // out = matrix × vector, the 4×4 matrix stored column by column.
     static void multMatrixVec4f(float* out, const float* matrix, const float* vector);
 

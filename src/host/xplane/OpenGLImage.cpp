@@ -12,10 +12,11 @@ namespace ZYR {
 
 std::map<std::string, OpenGLImage*> OpenGLImage::mCache;
 
-OpenGLImage::OpenGLImage(
-    const char* path, IExtraGraphicsLibrary* extra_graphics_library, IOpenGLTextureHelper& texture_helper)
-    : path(path != nullptr ? path : ""), extra_graphics_library(extra_graphics_library),
-      texture_helper(texture_helper)
+OpenGLImage::OpenGLImage(const char* path, IExtraGraphicsLibrary* extra_graphics_library,
+                         IOpenGLTextureHelper& texture_helper)
+    : path(path != nullptr ? path : "")
+    , extra_graphics_library(extra_graphics_library)
+    , texture_helper(texture_helper)
 {
 }
 
@@ -41,7 +42,7 @@ void OpenGLImage::load()
         texture_helper.gen_textures(&texture_id, 1);
     texture_helper.bind_texture(texture_id, 0);
     gluBuild2DMipmaps(GL_TEXTURE_2D, 4, static_cast<GLint>(image_width), static_cast<GLint>(image_height), GL_RGBA,
-        GL_UNSIGNED_BYTE, pixels.data());
+                      GL_UNSIGNED_BYTE, pixels.data());
     const GLint filter = sharp ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -77,14 +78,14 @@ void OpenGLImage::draw(unsigned x1, unsigned y1, unsigned x2, unsigned y2) const
     glPopMatrix();
 }
 
-void OpenGLImage::draw(
-    unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2, unsigned dy2) const
+void OpenGLImage::draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
+                       unsigned dy2) const
 {
     draw(sx1, sy1, sx2, sy2, dx1, dy1, dx2, dy2, 1.0f);
 }
 
 void OpenGLImage::draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
-    unsigned dy2, float alpha) const
+                       unsigned dy2, float alpha) const
 {
     if (!prepare())
         return;
@@ -108,7 +109,10 @@ void OpenGLImage::draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, u
     glPopMatrix();
 }
 
-const char* OpenGLImage::error() const { return lodepng_error_text(error_code); }
+const char* OpenGLImage::error() const
+{
+    return lodepng_error_text(error_code);
+}
 
 unsigned OpenGLImage::width() const
 {
@@ -120,8 +124,8 @@ unsigned OpenGLImage::height() const
     return static_cast<unsigned>(static_cast<float>(image_height) * height_perc);
 }
 
-IGraphicsImage* OpenGLImage::load_from_cache(
-    const char* path, IExtraGraphicsLibrary* extra_graphics_library, IOpenGLTextureHelper& texture_helper)
+IGraphicsImage* OpenGLImage::load_from_cache(const char* path, IExtraGraphicsLibrary* extra_graphics_library,
+                                             IOpenGLTextureHelper& texture_helper)
 {
     const std::string key(path != nullptr ? path : "");
     auto found = mCache.find(key);

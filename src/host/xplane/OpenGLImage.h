@@ -11,11 +11,11 @@ class IExtraGraphicsLibrary;
 class IOpenGLTextureHelper;
 
 // A PNG file decoded into RGBA pixels and uploaded once as a mip-mapped texture.
-class OpenGLImage : public IGraphicsImage {
+class OpenGLImage : public IGraphicsImage
+{
 public:
     // A null library (one made before the host services exist) never draws.
-    OpenGLImage(const char* path, IExtraGraphicsLibrary* extra_graphics_library,
-        IOpenGLTextureHelper& texture_helper);
+    OpenGLImage(const char* path, IExtraGraphicsLibrary* extra_graphics_library, IOpenGLTextureHelper& texture_helper);
     ~OpenGLImage() override = default;
     OpenGLImage(const OpenGLImage&) = delete;
     OpenGLImage& operator=(const OpenGLImage&) = delete;
@@ -23,9 +23,9 @@ public:
     void load() override;
     void draw(unsigned x1, unsigned y1, unsigned x2, unsigned y2) const override;
     void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
-        unsigned dy2) const override;
+              unsigned dy2) const override;
     void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
-        unsigned dy2, float alpha) const override;
+              unsigned dy2, float alpha) const override;
     bool loaded() const override { return is_loaded; }
     void sharpen(bool flag) override { sharp = flag; }
     const char* error() const override;
@@ -38,8 +38,8 @@ public:
 
     // The shared image for the path, loaded on first request; never null. Path
     // keys are compared byte by byte.
-    static IGraphicsImage* load_from_cache(
-        const char* path, IExtraGraphicsLibrary* extra_graphics_library, IOpenGLTextureHelper& texture_helper);
+    static IGraphicsImage* load_from_cache(const char* path, IExtraGraphicsLibrary* extra_graphics_library,
+                                           IOpenGLTextureHelper& texture_helper);
     static void clear_cache();
 
 private:

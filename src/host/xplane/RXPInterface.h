@@ -5,7 +5,8 @@ namespace ZYR {
 
 // Switches the outside GTN avionics plug-in off and on for an aircraft. A
 // request the host cannot carry out at once is tried once more next frame.
-class RXPInterface : public IUpdate {
+class RXPInterface : public IUpdate
+{
 public:
     RXPInterface() = default;
 

@@ -12,11 +12,14 @@ constexpr std::uint32_t FMT_SIZE = 16;
 
 std::uint32_t read_u32(const unsigned char* p)
 {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8)
-        | (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-unsigned read_u16(const unsigned char* p) { return static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8); }
+unsigned read_u16(const unsigned char* p)
+{
+    return static_cast<unsigned>(p[0]) | (static_cast<unsigned>(p[1]) << 8);
+}
 
 // Bytes of the chunk that are really there.
 std::size_t present(const unsigned char* data, const unsigned char* end, std::uint32_t size)
@@ -27,7 +30,7 @@ std::size_t present(const unsigned char* data, const unsigned char* end, std::ui
 } // namespace
 
 const unsigned char* find_chunk(const unsigned char* begin, const unsigned char* end, const char* id,
-    std::uint32_t& size)
+                                std::uint32_t& size)
 {
     const unsigned char* header = begin;
     while (header < end && static_cast<std::size_t>(end - header) >= CHUNK_HEADER_SIZE) {

@@ -9,11 +9,12 @@ namespace ZYR {
 // Walks the RIFF chunks in [begin, end) for the 4-character id. Gives the first byte after the
 // matching chunk's header, or null; size is the chunk's declared size, which may run past end.
 const unsigned char* find_chunk(const unsigned char* begin, const unsigned char* end, const char* id,
-    std::uint32_t& size);
+                                std::uint32_t& size);
 
 // Reads a PCM WAV file held in memory into mono samples of whole frames: of a stereo file only the
 // first channel is kept, so that every sound can be placed in 3-D.
-class WavReader {
+class WavReader
+{
 public:
     // False when the bytes are no usable sound; get_error then holds the line to log.
     bool read(const unsigned char* bytes, std::size_t size);

@@ -103,15 +103,42 @@ XPlaneAdapter::~XPlaneAdapter()
 
 // ---- sub-adapters: each getter returns its member once that adapter exists.
 
-ISimFilesAdapter* XPlaneAdapter::get_files_adapter() const { return mFilesAdapter.get(); }
-IGraphicsAdapter* XPlaneAdapter::get_graphics_adapter() const { return mGraphicsAdapter.get(); }
-INavDataAdapter* XPlaneAdapter::get_navdata_adapter() const { return mNavDataAdapter.get(); }
-ISoundAdapter* XPlaneAdapter::get_sound_adapter() const { return mSoundAdapter.get(); }
-IMenuAdapter* XPlaneAdapter::get_menu_adapter() const { return mMenuAdapter.get(); }
-ISimCamera* XPlaneAdapter::get_sim_camera() const { return mCamera.get(); }
-IShakeAdapter* XPlaneAdapter::get_shake_adapter() const { return mShakeAdapter.get(); }
-IPluginsAdapter* XPlaneAdapter::get_plugins_adapter() const { return mPluginsAdapter.get(); }
-IDataPublisher* XPlaneAdapter::get_data_publisher() const { return mDataPublisher.get(); }
+ISimFilesAdapter* XPlaneAdapter::get_files_adapter() const
+{
+    return mFilesAdapter.get();
+}
+IGraphicsAdapter* XPlaneAdapter::get_graphics_adapter() const
+{
+    return mGraphicsAdapter.get();
+}
+INavDataAdapter* XPlaneAdapter::get_navdata_adapter() const
+{
+    return mNavDataAdapter.get();
+}
+ISoundAdapter* XPlaneAdapter::get_sound_adapter() const
+{
+    return mSoundAdapter.get();
+}
+IMenuAdapter* XPlaneAdapter::get_menu_adapter() const
+{
+    return mMenuAdapter.get();
+}
+ISimCamera* XPlaneAdapter::get_sim_camera() const
+{
+    return mCamera.get();
+}
+IShakeAdapter* XPlaneAdapter::get_shake_adapter() const
+{
+    return mShakeAdapter.get();
+}
+IPluginsAdapter* XPlaneAdapter::get_plugins_adapter() const
+{
+    return mPluginsAdapter.get();
+}
+IDataPublisher* XPlaneAdapter::get_data_publisher() const
+{
+    return mDataPublisher.get();
+}
 
 ISetupAdapter* XPlaneAdapter::get_setup_adapter(const IVersionProvider& version, IPluginDisabler& disabler) const
 {
@@ -452,8 +479,9 @@ int XPlaneAdapter::command_callback(XPLMCommandRef, XPLMCommandPhase phase, void
         return 1;
     }
     const int host_phase = static_cast<int>(phase);
-    const CommandPhase mapped =
-        host_phase == COMMAND_CONTINUE || host_phase == COMMAND_END ? static_cast<CommandPhase>(host_phase) : COMMAND_BEGIN;
+    const CommandPhase mapped = host_phase == COMMAND_CONTINUE || host_phase == COMMAND_END
+        ? static_cast<CommandPhase>(host_phase)
+        : COMMAND_BEGIN;
     try {
         return entry->fan_out(mapped) ? 0 : 1;
     } catch (...) {

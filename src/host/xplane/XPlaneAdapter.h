@@ -34,7 +34,8 @@ class XPlaneAdapter : public ISimAdapter,
                       public IGraphicsMatrixProvider,
                       public IActivated,
                       public IUpdate,
-                      public IOpenGLTextureHelper {
+                      public IOpenGLTextureHelper
+{
 public:
     // The dataref browser told of every command published at run time.
     static constexpr const char* DATAREF_BROWSER_SIGNATURE = "org.datarefbrowser.browser";

@@ -38,7 +38,11 @@ void host_eye(const ISimAdapter& adapter, float& x, float& z)
 
 } // namespace
 
-XPlaneCamera::XPlaneCamera(ISimAdapter& adapter) : adapter(adapter) { register_handlers(); }
+XPlaneCamera::XPlaneCamera(ISimAdapter& adapter)
+    : adapter(adapter)
+{
+    register_handlers();
+}
 
 XPlaneCamera::~XPlaneCamera()
 {
@@ -184,7 +188,10 @@ void XPlaneCamera::start_control()
     XPLMControlCamera(xplm_ControlCameraForever, camera_callback, this);
 }
 
-void XPlaneCamera::end_control() { control = false; }
+void XPlaneCamera::end_control()
+{
+    control = false;
+}
 
 int XPlaneCamera::camera_callback(XPLMCameraPosition_t* position, int losing_control, void* reference)
 {

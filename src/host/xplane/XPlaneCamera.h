@@ -13,7 +13,8 @@ class ISimAdapter;
 // The view camera. Free, it reports the host's camera in aircraft axes; in
 // control, it flies the host camera at a base pose set by its user plus the
 // offsets the user adds with the host's view commands and the mouse.
-class XPlaneCamera : public ISimCamera, public IUpdate {
+class XPlaneCamera : public ISimCamera, public IUpdate
+{
 public:
     explicit XPlaneCamera(ISimAdapter& adapter);
     ~XPlaneCamera() override;
@@ -37,7 +38,14 @@ public:
     static int camera_callback(XPLMCameraPosition_t* position, int losing_control, void* reference);
 
 private:
-    enum Axis { X, Y, Z, PITCH, ROLL, HEADING };
+    enum Axis {
+        X,
+        Y,
+        Z,
+        PITCH,
+        ROLL,
+        HEADING
+    };
 
     void register_handlers();
     // Moves the eye by step metres along the view's heading (forward) and across it (right).

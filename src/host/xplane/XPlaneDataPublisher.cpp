@@ -58,7 +58,10 @@ XPlaneDataPublisher::XPlaneDataPublisher()
 {
 }
 
-XPlaneDataPublisher::~XPlaneDataPublisher() { unpublish_data(); }
+XPlaneDataPublisher::~XPlaneDataPublisher()
+{
+    unpublish_data();
+}
 
 void XPlaneDataPublisher::publish_int(const char* name, std::function<int()> getter, std::function<void(int)> setter)
 {
@@ -77,10 +80,9 @@ void XPlaneDataPublisher::publish_float(const char* name, std::function<float()>
     const bool writable = static_cast<bool>(setter);
     mFloats.push_back(std::make_unique<float_data_t>(float_data_t{std::move(getter), std::move(setter)}));
     float_data_t* record = mFloats.back().get();
-    mRegistrations.push_back(XPLMRegisterDataAccessor(name, TYPE_FLOAT, writable ? 1 : 0, nullptr, nullptr,
-                                                      read_float, write_float, nullptr, nullptr, nullptr, nullptr,
-                                                      nullptr, nullptr, nullptr, nullptr, record,
-                                                      writable ? record : nullptr));
+    mRegistrations.push_back(XPLMRegisterDataAccessor(name, TYPE_FLOAT, writable ? 1 : 0, nullptr, nullptr, read_float,
+                                                      write_float, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                      nullptr, nullptr, record, writable ? record : nullptr));
     announce(name);
 }
 
@@ -92,10 +94,9 @@ void XPlaneDataPublisher::publish_int_array(const char* name, int size,
     mIntArrays.push_back(
         std::make_unique<int_array_data_t>(int_array_data_t{size, std::move(reader), std::move(writer)}));
     int_array_data_t* record = mIntArrays.back().get();
-    mRegistrations.push_back(XPLMRegisterDataAccessor(name, TYPE_INT_ARRAY, 1, nullptr, nullptr, nullptr, nullptr,
-                                                      nullptr, nullptr, read_int_array, write_int_array, nullptr,
-                                                      nullptr, nullptr, nullptr, record,
-                                                      has_writer ? record : nullptr));
+    mRegistrations.push_back(XPLMRegisterDataAccessor(
+        name, TYPE_INT_ARRAY, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, read_int_array, write_int_array,
+        nullptr, nullptr, nullptr, nullptr, record, has_writer ? record : nullptr));
     announce(name);
 }
 
@@ -107,10 +108,9 @@ void XPlaneDataPublisher::publish_float_array(const char* name, int size,
     mFloatArrays.push_back(
         std::make_unique<float_array_data_t>(float_array_data_t{size, std::move(reader), std::move(writer)}));
     float_array_data_t* record = mFloatArrays.back().get();
-    mRegistrations.push_back(XPLMRegisterDataAccessor(name, TYPE_FLOAT_ARRAY, 1, nullptr, nullptr, nullptr, nullptr,
-                                                      nullptr, nullptr, nullptr, nullptr, read_float_array,
-                                                      write_float_array, nullptr, nullptr, record,
-                                                      has_writer ? record : nullptr));
+    mRegistrations.push_back(XPLMRegisterDataAccessor(
+        name, TYPE_FLOAT_ARRAY, 1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        read_float_array, write_float_array, nullptr, nullptr, record, has_writer ? record : nullptr));
     announce(name);
 }
 
@@ -196,8 +196,8 @@ int XPlaneDataPublisher::read_float_array(void* reference, float* values, int of
 }
 
 // Accepted and without effect: no publisher of arrays takes writes.
-void XPlaneDataPublisher::write_int_array(void*, int*, int, int) { }
+void XPlaneDataPublisher::write_int_array(void*, int*, int, int) {}
 
-void XPlaneDataPublisher::write_float_array(void*, float*, int, int) { }
+void XPlaneDataPublisher::write_float_array(void*, float*, int, int) {}
 
 } // namespace ZYR

@@ -33,7 +33,10 @@ bool give(char* out, std::size_t size, const std::string& path)
     return true;
 }
 
-std::string text(const char* value) { return value == nullptr ? std::string() : std::string(value); }
+std::string text(const char* value)
+{
+    return value == nullptr ? std::string() : std::string(value);
+}
 
 // The folder part of a path, as the host's own routine cuts it.
 std::string folder_of(const char* path)
@@ -74,7 +77,10 @@ std::string XPlaneFilesAdapter::plane_path() const
                                                 : folder.substr(0, folder.size() - mLibraryFolderLength);
 }
 
-void XPlaneFilesAdapter::get_plane_path(char* out, std::size_t size) const { give(out, size, plane_path()); }
+void XPlaneFilesAdapter::get_plane_path(char* out, std::size_t size) const
+{
+    give(out, size, plane_path());
+}
 
 void XPlaneFilesAdapter::get_configfile_path(char* out, std::size_t size) const
 {
@@ -109,14 +115,20 @@ std::string XPlaneFilesAdapter::prefs_folder() const
     return folder_of(prefs);
 }
 
-std::string XPlaneFilesAdapter::settings_folder() const { return prefs_folder() + mSeparator + "ZYR" + mSeparator; }
+std::string XPlaneFilesAdapter::settings_folder() const
+{
+    return prefs_folder() + mSeparator + "ZYR" + mSeparator;
+}
 
 void XPlaneFilesAdapter::get_settings_folder_path(char* out, std::size_t size) const
 {
     give(out, size, settings_folder());
 }
 
-void XPlaneFilesAdapter::get_directory_separator(char* out, std::size_t size) const { give(out, size, mSeparator); }
+void XPlaneFilesAdapter::get_directory_separator(char* out, std::size_t size) const
+{
+    give(out, size, mSeparator);
+}
 
 std::string XPlaneFilesAdapter::read_bytes(XPLMDataRef reference, int max_bytes, int& count)
 {
@@ -177,14 +189,14 @@ std::string XPlaneFilesAdapter::get_state_folder_path(const char* name, bool wit
 
 std::string XPlaneFilesAdapter::get_old_statefile_path(const char* suffix) const
 {
-    return prefs_folder() + mSeparator + "ZYR_" + old_name_part(mAuthor, 500) + old_name_part(mDescription, 260)
-        + "_" + livery_name(1024, "") + "_status" + text(suffix) + ".prf";
+    return prefs_folder() + mSeparator + "ZYR_" + old_name_part(mAuthor, 500) + old_name_part(mDescription, 260) + "_" +
+        livery_name(1024, "") + "_status" + text(suffix) + ".prf";
 }
 
 std::string XPlaneFilesAdapter::get_old_settingsfile_path() const
 {
-    return prefs_folder() + mSeparator + "ZYR_" + old_name_part(mAuthor, 500) + old_name_part(mDescription, 260)
-        + "_settings.prf";
+    return prefs_folder() + mSeparator + "ZYR_" + old_name_part(mAuthor, 500) + old_name_part(mDescription, 260) +
+        "_settings.prf";
 }
 
 std::string XPlaneFilesAdapter::get_generic_settings_file_path(const char* name, const char* file_name) const

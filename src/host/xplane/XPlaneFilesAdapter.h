@@ -11,7 +11,8 @@ namespace ZYR {
 // Paths of the aircraft package, of the plug-in's library and of the settings
 // and state files under the host's preferences folder. Files of the older flat
 // naming there move into the per-aircraft folders when first asked for.
-class XPlaneFilesAdapter : public ISimFilesAdapter {
+class XPlaneFilesAdapter : public ISimFilesAdapter
+{
 public:
     XPlaneFilesAdapter();
 

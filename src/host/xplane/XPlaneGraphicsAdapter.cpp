@@ -31,7 +31,10 @@ struct Monitor {
     int index, left, right, top, bottom;
 };
 
-void count_monitor(int, int, int, int, int, void* reference) { ++*static_cast<int*>(reference); }
+void count_monitor(int, int, int, int, int, void* reference)
+{
+    ++*static_cast<int*>(reference);
+}
 
 void collect_monitor(int index, int left, int top, int right, int bottom, void* reference)
 {
@@ -46,7 +49,8 @@ void put(int* out, int value)
 
 } // namespace
 
-XPlaneGraphicsAdapter::XPlaneGraphicsAdapter(IGraphicsLibrary& library) : library(library)
+XPlaneGraphicsAdapter::XPlaneGraphicsAdapter(IGraphicsLibrary& library)
+    : library(library)
 {
     XPLMRegisterDrawCallback(manage_draw_callbacks, xplm_Phase_Window, 0, this);
     XPLMRegisterDrawCallback(manage_draw_callbacks, xplm_Phase_Gauges, 0, this);
@@ -68,7 +72,10 @@ void XPlaneGraphicsAdapter::draw_abs_line(Points points, Color const& colour, in
     library.draw_abs_line(points, colour, width);
 }
 
-void XPlaneGraphicsAdapter::draw_abs_poly(Points points, Color const& colour) { library.draw_abs_poly(points, colour); }
+void XPlaneGraphicsAdapter::draw_abs_poly(Points points, Color const& colour)
+{
+    library.draw_abs_poly(points, colour);
+}
 
 void XPlaneGraphicsAdapter::draw_abs_rect(int x1, int y1, int x2, int y2, Color const& colour)
 {
@@ -85,19 +92,28 @@ void XPlaneGraphicsAdapter::draw_circle(int x, int y, int radius, Color const& c
     library.draw_circle(x, y, radius, centre, edge);
 }
 
-IGraphicsImage* XPlaneGraphicsAdapter::new_image(const char* path) { return library.new_image(path); }
+IGraphicsImage* XPlaneGraphicsAdapter::new_image(const char* path)
+{
+    return library.new_image(path);
+}
 
-IGraphicsImage* XPlaneGraphicsAdapter::cache_image(const char* path) { return library.cache_image(path); }
+IGraphicsImage* XPlaneGraphicsAdapter::cache_image(const char* path)
+{
+    return library.cache_image(path);
+}
 
 void XPlaneGraphicsAdapter::begin_scissor(int left, int top, int right, int bottom)
 {
     library.begin_scissor(left, top, right, bottom);
 }
 
-void XPlaneGraphicsAdapter::end_scissor() { library.end_scissor(); }
+void XPlaneGraphicsAdapter::end_scissor()
+{
+    library.end_scissor();
+}
 
 void XPlaneGraphicsAdapter::set_graphics_state(int fog, int texture_units, int lighting, int alpha_testing,
-    int alpha_blending, int depth_testing, int depth_writing)
+                                               int alpha_blending, int depth_testing, int depth_writing)
 {
     XPLMSetGraphicsState(fog, texture_units, lighting, alpha_testing, alpha_blending, depth_testing, depth_writing);
 }
@@ -131,8 +147,9 @@ unsigned XPlaneGraphicsAdapter::register_draw_callback(DrawingPhase phase, std::
 
 void XPlaneGraphicsAdapter::unregister_draw_callback(unsigned handle)
 {
-    auto found = std::find_if(draw_callbacks.begin(), draw_callbacks.end(),
-        [handle](const std::unique_ptr<DrawCallback_t>& entry) { return entry->handle == handle; });
+    auto found =
+        std::find_if(draw_callbacks.begin(), draw_callbacks.end(),
+                     [handle](const std::unique_ptr<DrawCallback_t>& entry) { return entry->handle == handle; });
     if (found != draw_callbacks.end())
         draw_callbacks.erase(found);
 }
@@ -153,8 +170,9 @@ void XPlaneGraphicsAdapter::run_draw_callbacks(int phase)
         if (entry->phase == phase)
             handles.push_back(entry->handle);
     for (unsigned handle : handles) {
-        auto found = std::find_if(draw_callbacks.begin(), draw_callbacks.end(),
-            [handle](const std::unique_ptr<DrawCallback_t>& entry) { return entry->handle == handle; });
+        auto found =
+            std::find_if(draw_callbacks.begin(), draw_callbacks.end(),
+                         [handle](const std::unique_ptr<DrawCallback_t>& entry) { return entry->handle == handle; });
         if (found == draw_callbacks.end() || !(*found)->callback)
             continue;
         std::function<void()> callback = (*found)->callback;

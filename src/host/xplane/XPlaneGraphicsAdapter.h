@@ -9,7 +9,8 @@ namespace ZYR {
 
 // The drawing service over the host: primitives go to the drawing library, the
 // rest to the SDK, with its newer multi-monitor functions where the host has them.
-class XPlaneGraphicsAdapter : public IGraphicsAdapter {
+class XPlaneGraphicsAdapter : public IGraphicsAdapter
+{
 public:
     struct DrawCallback_t {
         unsigned handle;
@@ -35,7 +36,7 @@ public:
     void end_scissor() override;
 
     void set_graphics_state(int fog, int texture_units, int lighting, int alpha_testing, int alpha_blending,
-        int depth_testing, int depth_writing) override;
+                            int depth_testing, int depth_writing) override;
     void draw_string(const char* text, Color const& colour, int x, int y, int wrap_width) override;
     float measure_string(const char* text) const override;
     unsigned register_draw_callback(DrawingPhase phase, std::function<void()> callback) override;

@@ -8,7 +8,8 @@ class ISimAdapter;
 
 // Drives the maker's camera-shake plug-in through its datarefs when the host
 // has it; does nothing otherwise.
-class XPlaneKelvorthAdapter : public IActivated, public IShakeAdapter {
+class XPlaneKelvorthAdapter : public IActivated, public IShakeAdapter
+{
 public:
     explicit XPlaneKelvorthAdapter(ISimAdapter& adapter);
 

@@ -10,7 +10,8 @@
 namespace ZYR {
 
 // The plug-in's entries in the host's plug-ins menu, behind small ids of its own.
-class XPlaneMenuAdapter : public IMenuAdapter {
+class XPlaneMenuAdapter : public IMenuAdapter
+{
 public:
     struct menu_item_t {
         unsigned int id;

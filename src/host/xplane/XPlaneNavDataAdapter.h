@@ -6,9 +6,13 @@ namespace ZYR {
 class ISimAdapter;
 
 // Airports of the host's navigation database.
-class XPlaneNavDataAdapter : public INavDataAdapter {
+class XPlaneNavDataAdapter : public INavDataAdapter
+{
 public:
-    explicit XPlaneNavDataAdapter(const ISimAdapter& adapter) : adapter(adapter) {}
+    explicit XPlaneNavDataAdapter(const ISimAdapter& adapter)
+        : adapter(adapter)
+    {
+    }
     ~XPlaneNavDataAdapter() override = default;
 
     void get_nearest_airport_icao(char* out) const override;

@@ -10,7 +10,8 @@ namespace ZYR {
 // A plug-in found in the host. Outgoing messages wait in a queue guarded by
 // the mutex (the one lock of the host bridge) and leave from the window-phase
 // draw callback on the main thread.
-class XPlanePluginRef : public IPluginRef {
+class XPlanePluginRef : public IPluginRef
+{
 public:
     explicit XPlanePluginRef(int plugin_id);
     XPlanePluginRef(const XPlanePluginRef&) = delete;

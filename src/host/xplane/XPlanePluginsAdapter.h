@@ -8,7 +8,8 @@
 namespace ZYR {
 
 // Owns every reference it hands out, for the life of the host adapter.
-class XPlanePluginsAdapter : public IPluginsAdapter {
+class XPlanePluginsAdapter : public IPluginsAdapter
+{
 public:
     XPlanePluginsAdapter() = default;
     XPlanePluginsAdapter(const XPlanePluginsAdapter&) = delete;

@@ -37,7 +37,10 @@ constexpr float WATCH_INTERVAL = 0.1f;
 } // namespace
 
 XPlaneWindow::XPlaneWindow(IGraphicsAdapter& adapter, const char* title, unsigned width, unsigned height)
-    : adapter(adapter), title(title != nullptr ? title : ""), width(width), height(height)
+    : adapter(adapter)
+    , title(title != nullptr ? title : "")
+    , width(width)
+    , height(height)
 {
     title_width = this->title.empty() ? 0 : static_cast<int>(adapter.measure_string(this->title.c_str()));
     set_window_gravity = find<SetWindowGravity_f>("XPLMSetWindowGravity");
@@ -113,7 +116,10 @@ bool XPlaneWindow::is_popped_out() const
     return window_is_popped_out != nullptr && window != nullptr && window_is_popped_out(window) != 0;
 }
 
-bool XPlaneWindow::is_visible() const { return window != nullptr && XPLMGetWindowIsVisible(window) == 1; }
+bool XPlaneWindow::is_visible() const
+{
+    return window != nullptr && XPLMGetWindowIsVisible(window) == 1;
+}
 
 unsigned XPlaneWindow::get_left() const
 {
@@ -249,11 +255,11 @@ void XPlaneWindow::show()
             params.structSize = 88;
             const bool overlay = layer_type == FLIGHT_OVERLAY;
             if (support_vr)
-                params.decorateAsFloatingWindow
-                    = overlay ? xplm_WindowDecorationSelfDecorated : xplm_WindowDecorationRoundRectangle;
+                params.decorateAsFloatingWindow =
+                    overlay ? xplm_WindowDecorationSelfDecorated : xplm_WindowDecorationRoundRectangle;
             else
-                params.decorateAsFloatingWindow
-                    = overlay ? xplm_WindowDecorationNone : xplm_WindowDecorationRoundRectangle;
+                params.decorateAsFloatingWindow =
+                    overlay ? xplm_WindowDecorationNone : xplm_WindowDecorationRoundRectangle;
             params.layer = layer_type >= FLIGHT_OVERLAY && layer_type <= GROWL_NOTIFICATIONS
                 ? static_cast<XPLMWindowLayer>(layer_type)
                 : xplm_WindowLayerFlightOverlay;
@@ -297,7 +303,10 @@ void XPlaneWindow::focus_keyboard()
         XPLMTakeKeyboardFocus(window);
 }
 
-void XPlaneWindow::blur_keyboard() { XPLMTakeKeyboardFocus(nullptr); }
+void XPlaneWindow::blur_keyboard()
+{
+    XPLMTakeKeyboardFocus(nullptr);
+}
 
 void XPlaneWindow::bring_to_front()
 {
@@ -333,12 +342,14 @@ void XPlaneWindow::on_close(CloseFunction function)
 IWindow::VirtualKey XPlaneWindow::to_virtual_key(int host_code)
 {
     static const VirtualKey mKeys[] = {
-        VK_BACK, VK_TAB, VK_NONE, VK_NONE, VK_CLEAR, VK_RETURN, // 8 to 13
-        VK_NONE, VK_NONE, VK_NONE, VK_NONE, VK_NONE, VK_NONE, VK_NONE, // 14 to 20
-        VK_NONE, VK_NONE, VK_NONE, VK_NONE, VK_NONE, VK_NONE, VK_ESCAPE, // 21 to 27
-        VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_SPACE, VK_PAGE_UP, VK_PAGE_DOWN, VK_END, VK_HOME, // 28 to 36
-        VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_PAGE_UP, VK_PRINT, VK_EXECUTE, VK_SNAPSHOT, VK_INSERT, // 37 to 45
-        VK_DELETE, VK_HELP, // 46, 47
+        VK_BACK,     VK_TAB,    VK_NONE,  VK_NONE, VK_CLEAR,   VK_RETURN,             // 8 to 13
+        VK_NONE,     VK_NONE,   VK_NONE,  VK_NONE, VK_NONE,    VK_NONE,    VK_NONE,   // 14 to 20
+        VK_NONE,     VK_NONE,   VK_NONE,  VK_NONE, VK_NONE,    VK_NONE,    VK_ESCAPE, // 21 to 27
+        VK_LEFT,     VK_RIGHT,  VK_UP,    VK_DOWN, VK_SPACE,   VK_PAGE_UP, VK_PAGE_DOWN,
+        VK_END,      VK_HOME, // 28 to 36
+        VK_LEFT,     VK_UP,     VK_RIGHT, VK_DOWN, VK_PAGE_UP, VK_PRINT,   VK_EXECUTE,
+        VK_SNAPSHOT, VK_INSERT, // 37 to 45
+        VK_DELETE,   VK_HELP,   // 46, 47
     };
     if (host_code < 8 || host_code > 47)
         return VK_NONE;
@@ -362,8 +373,8 @@ void XPlaneWindow::draw_frame() const
         // A title wider than the window starts at its left edge instead of far off screen.
         const unsigned tw = static_cast<unsigned>(title_width);
         const unsigned x = static_cast<unsigned>(l) + (tw < width ? (width - tw) >> 1 : 0u);
-        adapter.draw_string(
-            title.c_str(), Color::buttonBackgroundGray, static_cast<int>(x), t - 18, static_cast<int>(width));
+        adapter.draw_string(title.c_str(), Color::buttonBackgroundGray, static_cast<int>(x), t - 18,
+                            static_cast<int>(width));
     }
     adapter.draw_abs_rect(l, t - 30, r, b, Color::windowBackground);
 }
@@ -387,34 +398,34 @@ bool XPlaneWindow::handle_frame_click(int x, int y, XPLMMouseStatus status)
     int b = 0;
     XPLMGetWindowGeometry(window, &l, &t, &r, &b);
     switch (status) {
-    case xplm_MouseUp:
-        if (dragging) {
-            dragging = false;
-            return true;
-        }
-        if (l + 6 < x && x < l + 31 && t - 30 < y && y < t) {
-            // May delete this window.
-            close();
-            return true;
-        }
-        return false;
-    case xplm_MouseDrag:
-        if (!dragging)
+        case xplm_MouseUp:
+            if (dragging) {
+                dragging = false;
+                return true;
+            }
+            if (l + 6 < x && x < l + 31 && t - 30 < y && y < t) {
+                // May delete this window.
+                close();
+                return true;
+            }
             return false;
-        XPLMSetWindowGeometry(window, l + x - drag_x, t + y - drag_y, r + x - drag_x, b + y - drag_y);
-        drag_x = x;
-        drag_y = y;
-        return true;
-    case xplm_MouseDown:
-        if (l + 30 <= x && x <= l + static_cast<int>(width) - 30 && t - 30 <= y && y <= t) {
+        case xplm_MouseDrag:
+            if (!dragging)
+                return false;
+            XPLMSetWindowGeometry(window, l + x - drag_x, t + y - drag_y, r + x - drag_x, b + y - drag_y);
             drag_x = x;
             drag_y = y;
-            dragging = true;
             return true;
-        }
-        return false;
-    default:
-        return false;
+        case xplm_MouseDown:
+            if (l + 30 <= x && x <= l + static_cast<int>(width) - 30 && t - 30 <= y && y <= t) {
+                drag_x = x;
+                drag_y = y;
+                dragging = true;
+                return true;
+            }
+            return false;
+        default:
+            return false;
     }
 }
 
@@ -448,8 +459,8 @@ int XPlaneWindow::wheel_handler(XPLMWindowID id, int x, int y, int wheel, int cl
     return 1;
 }
 
-void XPlaneWindow::key_handler(
-    XPLMWindowID id, char key, XPLMKeyFlags flags, char virtual_key, void* reference, int losing_focus)
+void XPlaneWindow::key_handler(XPLMWindowID id, char key, XPLMKeyFlags flags, char virtual_key, void* reference,
+                               int losing_focus)
 {
     CallbackScope scope;
     XPlaneWindow* self = from(id, reference);
@@ -465,12 +476,16 @@ void XPlaneWindow::key_handler(
     call_copy(self->key_function, key, static_cast<const KeyFlag&>(key_flags), code, losing_focus);
 }
 
-XPLMCursorStatus XPlaneWindow::cursor_status_handler(XPLMWindowID, int, int, void*) { return xplm_CursorDefault; }
+XPLMCursorStatus XPlaneWindow::cursor_status_handler(XPLMWindowID, int, int, void*)
+{
+    return xplm_CursorDefault;
+}
 
 float XPlaneWindow::checkVisibility(float, float, int, void* reference)
 {
     XPlaneWindow* self = static_cast<XPlaneWindow*>(reference);
-    if (self != nullptr && self->watch_visibility && self->window != nullptr && XPLMGetWindowIsVisible(self->window) == 0)
+    if (self != nullptr && self->watch_visibility && self->window != nullptr &&
+        XPLMGetWindowIsVisible(self->window) == 0)
         self->close();
     return WATCH_INTERVAL;
 }

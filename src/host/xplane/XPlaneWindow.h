@@ -17,7 +17,8 @@ class IGraphicsAdapter;
 // A window may be closed, or deleted by its owner, from inside one of its own
 // callbacks: its host window is then hidden at once and destroyed at the next
 // flight loop, and the callback touches nothing of the object afterwards.
-class XPlaneWindow : public IWindow {
+class XPlaneWindow : public IWindow
+{
 public:
     XPlaneWindow(IGraphicsAdapter& adapter, const char* title, unsigned width, unsigned height);
     ~XPlaneWindow() override;
@@ -60,7 +61,7 @@ public:
     static int mouse_handler(XPLMWindowID id, int x, int y, XPLMMouseStatus status, void* reference);
     static int wheel_handler(XPLMWindowID id, int x, int y, int wheel, int clicks, void* reference);
     static void key_handler(XPLMWindowID id, char key, XPLMKeyFlags flags, char virtual_key, void* reference,
-        int losing_focus);
+                            int losing_focus);
     static XPLMCursorStatus cursor_status_handler(XPLMWindowID id, int x, int y, void* reference);
     static float checkVisibility(float since_last_call, float since_last_loop, int counter, void* reference);
 
@@ -73,7 +74,8 @@ private:
     using CreateWindowEx_f = XPLMWindowID (*)(XPLMCreateWindow_t*);
 
     // Counts the window callbacks running, so that host windows are not destroyed under them.
-    class CallbackScope {
+    class CallbackScope
+    {
     public:
         CallbackScope() { ++mCallbackDepth; }
         ~CallbackScope() { --mCallbackDepth; }

@@ -25,14 +25,17 @@ namespace {
 constexpr int MAX_UNRELATED_EVENTS = 200;
 constexpr long PROPERTY_LENGTH = 1000000;
 
-enum class Wait { event, timeout };
+enum class Wait {
+    event,
+    timeout
+};
 
 // Waits until an event is queued or the deadline has passed.
 Wait wait_for_event(Display* display, std::chrono::steady_clock::time_point deadline)
 {
     while (XPending(display) == 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
             return Wait::timeout;
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
@@ -51,7 +54,7 @@ std::string read_property(const XSelectionEvent& event)
     unsigned char* data = nullptr;
     std::string result;
     const int status = XGetWindowProperty(event.display, event.requestor, event.property, 0, PROPERTY_LENGTH, False,
-        AnyPropertyType, &type, &format, &items, &after, &data);
+                                          AnyPropertyType, &type, &format, &items, &after, &data);
     if (status == Success && data != nullptr && format == 8) {
         const char* text = reinterpret_cast<const char*>(data);
         result.assign(text, strnlen(text, items));
@@ -76,7 +79,7 @@ std::string Clipboard::get_text()
     }
     const int screen = DefaultScreen(display);
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0,
-        BlackPixel(display, screen), BlackPixel(display, screen));
+                                              BlackPixel(display, screen), BlackPixel(display, screen));
     const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
     const Atom property = XInternAtom(display, "DRT_DATA", False);
     XConvertSelection(display, clipboard, XA_STRING, property, window, CurrentTime);

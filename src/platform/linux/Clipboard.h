@@ -5,7 +5,8 @@ namespace ZYR {
 
 // The desktop clipboard of the Linux build, over a display connection of our
 // own for every call, never the host's.
-class Clipboard {
+class Clipboard
+{
 public:
     // How long get_text waits for the clipboard owner's answer.
     static constexpr int ANSWER_TIMEOUT_MS = 500;

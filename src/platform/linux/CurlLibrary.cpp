@@ -20,7 +20,7 @@ bool look_up(void* handle, const char* name, Function& function)
 } // namespace
 
 // The OpenSSL and the GnuTLS flavour, then the development link.
-const std::vector<std::string> CurlLibrary::mSonames = { "libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so" };
+const std::vector<std::string> CurlLibrary::mSonames = {"libcurl.so.4", "libcurl-gnutls.so.4", "libcurl.so"};
 
 namespace {
 
@@ -89,13 +89,12 @@ CurlLibrary::~CurlLibrary()
 bool CurlLibrary::bind()
 {
     curl_version_info_data* (*version_info)(CURLversion) = nullptr;
-    const bool required = look_up(mHandle, "curl_version_info", version_info)
-        && look_up(mHandle, "curl_global_init", global_init) && look_up(mHandle, "curl_easy_init", easy_init)
-        && look_up(mHandle, "curl_easy_cleanup", easy_cleanup) && look_up(mHandle, "curl_easy_setopt", easy_setopt)
-        && look_up(mHandle, "curl_easy_perform", easy_perform)
-        && look_up(mHandle, "curl_easy_strerror", easy_strerror)
-        && look_up(mHandle, "curl_slist_append", slist_append)
-        && look_up(mHandle, "curl_slist_free_all", slist_free_all) && look_up(mHandle, "curl_free", free_text);
+    const bool required = look_up(mHandle, "curl_version_info", version_info) &&
+        look_up(mHandle, "curl_global_init", global_init) && look_up(mHandle, "curl_easy_init", easy_init) &&
+        look_up(mHandle, "curl_easy_cleanup", easy_cleanup) && look_up(mHandle, "curl_easy_setopt", easy_setopt) &&
+        look_up(mHandle, "curl_easy_perform", easy_perform) && look_up(mHandle, "curl_easy_strerror", easy_strerror) &&
+        look_up(mHandle, "curl_slist_append", slist_append) &&
+        look_up(mHandle, "curl_slist_free_all", slist_free_all) && look_up(mHandle, "curl_free", free_text);
     if (!required) {
         return false;
     }

@@ -9,7 +9,8 @@ namespace ZYR {
 // libcurl, opened at run time on the first request, so that the plug-in loads
 // and runs on machines without it or with either of its Debian flavours. Only
 // the few functions the request needs are looked up.
-class CurlLibrary {
+class CurlLibrary
+{
 public:
     // The library of the process, opened on the first call. When no libcurl
     // could be opened that is logged once, and loaded() is false.
@@ -30,7 +31,10 @@ public:
     // CURLOPT_PROTOCOLS_STR came with 7.85; older ones take CURLOPT_PROTOCOLS.
     bool has_protocols_str() const { return mVersion >= 0x075500; }
     // curl_url and its companions came with 7.62.
-    bool has_url_api() const { return url != nullptr && url_cleanup != nullptr && url_set != nullptr && url_get != nullptr; }
+    bool has_url_api() const
+    {
+        return url != nullptr && url_cleanup != nullptr && url_set != nullptr && url_get != nullptr;
+    }
 
     static const std::vector<std::string> mSonames;
 

@@ -20,7 +20,8 @@ const char* const mInitError = "Cannot initialize system call";
 const CURLoption mProtocolsStr = static_cast<CURLoption>(CURLOPTTYPE_STRINGPOINT + 318);
 const char* const mExecuteError = "Cannot execute system call";
 
-bool global_init(const CurlLibrary& curl) {
+bool global_init(const CurlLibrary& curl)
+{
     // Once per process: the library's global set-up must not run while
     // another thread uses it.
     static std::mutex mInitMutex;
@@ -32,9 +33,9 @@ bool global_init(const CurlLibrary& curl) {
     return mReady == &curl;
 }
 
-bool is_loopback_host(const char* host) {
-    if (std::strcmp(host, "localhost") == 0 || std::strcmp(host, "[::1]") == 0 ||
-        std::strcmp(host, "::1") == 0)
+bool is_loopback_host(const char* host)
+{
+    if (std::strcmp(host, "localhost") == 0 || std::strcmp(host, "[::1]") == 0 || std::strcmp(host, "::1") == 0)
         return true;
     // 127.0.0.0/8 in dotted form only; curl would also read other spellings.
     unsigned parts = 0;
@@ -43,15 +44,19 @@ bool is_loopback_host(const char* host) {
     for (const char* c = host;; ++c) {
         if (*c >= '0' && *c <= '9') {
             value = value * 10 + unsigned(*c - '0');
-            if (value > 255) return false;
+            if (value > 255)
+                return false;
             digits = true;
         } else if (*c == '.' || *c == '\0') {
-            if (!digits) return false;
-            if (parts == 0 && value != 127) return false;
+            if (!digits)
+                return false;
+            if (parts == 0 && value != 127)
+                return false;
             ++parts;
             value = 0;
             digits = false;
-            if (*c == '\0') break;
+            if (*c == '\0')
+                break;
         } else {
             return false;
         }
@@ -60,16 +65,18 @@ bool is_loopback_host(const char* host) {
 }
 
 // Plain HTTP is let through only to loopback; everything else must be HTTPS.
-bool plain_http_to_loopback(const CurlLibrary& curl, const std::string& url) {
-    if (!curl.has_url_api()) return false;
+bool plain_http_to_loopback(const CurlLibrary& curl, const std::string& url)
+{
+    if (!curl.has_url_api())
+        return false;
     std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl.url(), curl.url_cleanup);
     if (!parsed || curl.url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return false;
     char* scheme = nullptr;
     char* host = nullptr;
     bool ok = curl.url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-              curl.url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-              std::strcmp(scheme, "http") == 0 && is_loopback_host(host);
+        curl.url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && std::strcmp(scheme, "http") == 0 &&
+        is_loopback_host(host);
     curl.free_text(scheme);
     curl.free_text(host);
     return ok;
@@ -80,17 +87,20 @@ struct Sink {
     std::size_t limit;
 };
 
-size_t write_body(char* data, size_t size, size_t count, void* user) {
+size_t write_body(char* data, size_t size, size_t count, void* user)
+{
     Sink& sink = *static_cast<Sink*>(user);
     const size_t bytes = size * count;
-    if (bytes > sink.limit - sink.body->size()) return 0; // breaks the transfer off
+    if (bytes > sink.limit - sink.body->size())
+        return 0; // breaks the transfer off
     sink.body->append(data, bytes);
     return bytes;
 }
 
 } // namespace
 
-bool MCURL::execute(std::string& response) {
+bool MCURL::execute(std::string& response)
+{
     response.clear();
     const CurlLibrary& lib = CurlLibrary::get();
     if (!lib.loaded() || !global_init(lib)) {
@@ -131,7 +141,8 @@ bool MCURL::execute(std::string& response) {
     set(lib.easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L));
     set(lib.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L));
     set(lib.easy_setopt(h, CURLOPT_USERAGENT, "curl/7.47.0"));
-    if (header_list) set(lib.easy_setopt(h, CURLOPT_HTTPHEADER, header_list.get()));
+    if (header_list)
+        set(lib.easy_setopt(h, CURLOPT_HTTPHEADER, header_list.get()));
     set(lib.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(mTimeout) * 1000L));
     set(lib.easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L));
     set(lib.easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(mStallTimeout)));
