@@ -57,29 +57,14 @@ void BackfireSounds::on_disable()
     if (!mLoaded) {
         return;
     }
-    for (std::unique_ptr<ISound>& sound : mSounds) {
-        if (sound) {
-            sound->stop();
-        }
-        sound.reset();
-    }
+    SoundLoader::release(mSounds.data(), SOUND_COUNT);
     mLoaded = false;
 }
 
 void BackfireSounds::load()
 {
-    ISimAdapter& adapter = get_adapter();
-    const ISimCamera* camera = adapter.get_sim_camera();
-    for (int i = 0; i < SOUND_COUNT; ++i) {
-        mSounds[i] =
-            SoundLoader::load(adapter, Helpers::format("engine_backfire_%d.wav", i + 1).c_str(), EQUALIZER_ENGINE);
-        if (mSounds[i] && camera != nullptr) {
-            mSounds[i]->set_position(*camera, get_x(), get_y(), get_z());
-        }
-        if (mSounds[i]) {
-            mSounds[i]->set_rolloff_factor(0.5f);
-        }
-    }
+    SoundLoader::load_engine_set(get_adapter(), "engine_backfire_%d.wav", mSounds.data(), SOUND_COUNT, get_x(), get_y(),
+                                 get_z());
     mLoaded = true;
 }
 

@@ -55,6 +55,28 @@ void SoundLoader::place(const ISimAdapter& adapter, ISound* sound, float x, floa
     }
 }
 
+void SoundLoader::load_engine_set(const ISimAdapter& adapter, const char* pattern, std::unique_ptr<ISound>* sounds,
+                                  int count, float x, float y, float z)
+{
+    for (int i = 0; i < count; ++i) {
+        sounds[i] = load(adapter, Helpers::format(pattern, i + 1).c_str(), EQUALIZER_ENGINE);
+        place(adapter, sounds[i].get(), x, y, z);
+        if (sounds[i]) {
+            sounds[i]->set_rolloff_factor(0.5f);
+        }
+    }
+}
+
+void SoundLoader::release(std::unique_ptr<ISound>* sounds, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (sounds[i]) {
+            sounds[i]->stop();
+        }
+        sounds[i].reset();
+    }
+}
+
 float SoundLoader::master_volume(const ISimAdapter& adapter)
 {
     if (!adapter.is_data_active(DataId::valdren_sound_master_volume_knob)) {

@@ -26,6 +26,11 @@ public:
     static std::unique_ptr<ISound> load_path(const ISimAdapter& adapter, const char* path, EqualizerType type);
     // Places the sound relative to the host camera; nothing without one.
     static void place(const ISimAdapter& adapter, ISound* sound, float x, float y, float z);
+    // Numbered engine sounds (pattern with one %d, from 1), placed at x, y, z with a roll-off of 0.5.
+    static void load_engine_set(const ISimAdapter& adapter, const char* pattern, std::unique_ptr<ISound>* sounds,
+                                int count, float x, float y, float z);
+    // Stops and frees every sound of a set.
+    static void release(std::unique_ptr<ISound>* sounds, int count);
     // The outside model's master volume, where the loaded package has one, else 1.
     static float master_volume(const ISimAdapter& adapter);
     // The host's engine volume, 0 to 1.
