@@ -12,6 +12,8 @@
 #include "avionics/AvionicsComponent.h"
 #include "avionics/Battery.h"
 #include "avionics/CHTIndicator.h"
+#include "avionics/OilPressureIndicator.h"
+#include "avionics/OilTemperatureIndicator.h"
 #include "avionics/ChronoCrown.h"
 #include "avionics/CircuitBreaker.h"
 #include "avionics/EGTIndicator.h"
@@ -71,6 +73,16 @@ void SystemsRepairVisitor::visit(AttitudeIndicator& gauge)
 }
 
 void SystemsRepairVisitor::visit(CHTIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(OilPressureIndicator& gauge)
+{
+    calibrate(gauge);
+}
+
+void SystemsRepairVisitor::visit(OilTemperatureIndicator& gauge)
 {
     calibrate(gauge);
 }

@@ -43,6 +43,8 @@ public:
     void visit(Amperometer& gauge) override;
     void visit(AttitudeIndicator& gauge) override;
     void visit(CHTIndicator& gauge) override;
+    void visit(OilPressureIndicator& gauge) override;
+    void visit(OilTemperatureIndicator& gauge) override;
     void visit(ChronoCrown& gauge) override;
     void visit(EGTIndicator& gauge) override;
     void visit(FlapsIndicator& gauge) override;

@@ -9,6 +9,8 @@
 #include "avionics/AttitudeIndicator.h"
 #include "avionics/Battery.h"
 #include "avionics/CHTIndicator.h"
+#include "avionics/OilPressureIndicator.h"
+#include "avionics/OilTemperatureIndicator.h"
 #include "avionics/EGTIndicator.h"
 #include "avionics/FlapsIndicator.h"
 #include "avionics/FuelFlowIndicator.h"
@@ -141,6 +143,16 @@ void WearOutVisitor::visit(AttitudeIndicator& gauge)
 }
 
 void WearOutVisitor::visit(CHTIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(OilPressureIndicator& gauge)
+{
+    gauge.set_status(draw_gauge_status());
+}
+
+void WearOutVisitor::visit(OilTemperatureIndicator& gauge)
 {
     gauge.set_status(draw_gauge_status());
 }

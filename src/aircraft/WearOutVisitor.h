@@ -30,6 +30,8 @@ public:
     void visit(AltimeterIndicator& gauge) override;
     void visit(AttitudeIndicator& gauge) override;
     void visit(CHTIndicator& gauge) override;
+    void visit(OilPressureIndicator& gauge) override;
+    void visit(OilTemperatureIndicator& gauge) override;
     void visit(EGTIndicator& gauge) override;
     void visit(FlapsIndicator& gauge) override;
     void visit(FuelFlowIndicator& gauge) override;

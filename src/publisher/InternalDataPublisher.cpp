@@ -34,6 +34,8 @@
 #include "avionics/Avionics.h"
 #include "avionics/Battery.h"
 #include "avionics/CHTIndicator.h"
+#include "avionics/OilPressureIndicator.h"
+#include "avionics/OilTemperatureIndicator.h"
 #include "avionics/ChronoCrown.h"
 #include "avionics/CircuitBreaker.h"
 #include "avionics/EGTIndicator.h"
@@ -548,6 +550,21 @@ void InternalDataPublisher::visit(EGTIndicator& gauge)
 void InternalDataPublisher::visit(CHTIndicator& gauge)
 {
     CHTIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value_c", [target] { return target->get_value_c(); });
+    publish_reading(gauge.get_id(), "value_f", [target] { return target->get_value_f(); });
+}
+
+void InternalDataPublisher::visit(OilPressureIndicator& gauge)
+{
+    OilPressureIndicator* target = &gauge;
+    publish_tap(gauge);
+    publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
+}
+
+void InternalDataPublisher::visit(OilTemperatureIndicator& gauge)
+{
+    OilTemperatureIndicator* target = &gauge;
     publish_tap(gauge);
     publish_reading(gauge.get_id(), "value_c", [target] { return target->get_value_c(); });
     publish_reading(gauge.get_id(), "value_f", [target] { return target->get_value_f(); });

@@ -38,8 +38,8 @@ class WalkAround;
 //   PowerManager    system.engine[n].power/hp, best_hp, ratio  float
 //   every gauge with an id  <id>/tap  int, writable: above 0 a press
 //   EGTIndicator    <id>/value_f, <id>/value_c float; <id>/reference float, writable 0..1
-//   CHTIndicator    <id>/value_c, <id>/value_f float
-//   FuelFlowIndicator, FuelPressureIndicator, RPMIndicator, Amperometer, FlapsIndicator, AltimeterIndicator  <id>/value float
+//   CHTIndicator, OilTemperatureIndicator  <id>/value_c, <id>/value_f float
+//   FuelFlowIndicator, FuelPressureIndicator, OilPressureIndicator, RPMIndicator, Amperometer, FlapsIndicator, AltimeterIndicator  <id>/value float
 //   FuelQuantityIndicator  <id>/value, <id>/ratio float
 //   AirspeedIndicator  <id>/value, <id>/copilot_value float
 //   VerticalSpeedIndicator  indicator.vsi/value, indicator.vsi/copilot_value float
@@ -133,6 +133,8 @@ public:
     void visit(Amperometer& gauge) override;
     void visit(AttitudeIndicator& gauge) override;
     void visit(CHTIndicator& gauge) override;
+    void visit(OilPressureIndicator& gauge) override;
+    void visit(OilTemperatureIndicator& gauge) override;
     void visit(ChronoCrown& gauge) override;
     void visit(EGTIndicator& gauge) override;
     void visit(FlapsIndicator& gauge) override;

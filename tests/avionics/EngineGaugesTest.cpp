@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "AvionicsFixture.h"
+#include "EngineStub.h"
+#include "OilEngine.h"
 #include "avionics/Amperometer.h"
 #include "avionics/CHTIndicator.h"
 #include "avionics/EGTIndicator.h"
 #include "avionics/FuelFlowIndicator.h"
+#include "avionics/OilPressureIndicator.h"
+#include "avionics/OilTemperatureIndicator.h"
 #include "avionics/RPMIndicator.h"
 #include "engine/EngineConfiguration.h"
 #include "engine/Cylinders.h"
@@ -14,25 +18,15 @@ namespace ZYR::AvionicsTest {
 namespace {
 
 // An engine model with only its cylinders.
-class CylindersEngine : public EngineConfiguration
+class CylindersEngine : public ZYRTest::EngineStub
 {
 public:
     CylindersEngine(ISimAdapter& adapter, const FuelSelector& selector)
-        : EngineConfiguration(adapter, selector, 0.0f, 0.0f, 0.0f)
+        : EngineStub(adapter, selector)
         , cylinders(1, adapter, 2700.0f, 100.0f, false)
     {
+        add_part(cylinders);
     }
-    void accept(ISystemVisitor& visitor) override
-    {
-        EngineConfiguration::accept(visitor);
-        cylinders.accept(visitor);
-    }
-    void on_enable() override {}
-    void on_disable() override {}
-    bool is_running() const override { return false; }
-    void set_preheater(const EnginePreHeater&) const override {}
-    void set_winterization_kit(const WinterizationKit&) const override {}
-    void register_messenger(MessageQueue&) override {}
     Cylinders cylinders;
 };
 
@@ -116,6 +110,82 @@ TEST_F(EngineGaugesTest, CHTFollowsTheCylindersAndFreezesWhilePaused)
         cht.update(1.0f / 30.0f);
     }
     EXPECT_NEAR(cht.get_value_f(), 32.0f, 0.1f);
+}
+
+TEST_F(EngineGaugesTest, OilPressureFollowsTheOilSystemAndFreezesWhilePaused)
+{
+    OilEngine engine(sim, 1);
+    OilPressureIndicator gauge(sim, engine);
+    EXPECT_STREQ(gauge.get_id(), "indicator.oilpressure[1]");
+    EXPECT_STREQ(gauge.get_name(), "Oil Press Indicator #2");
+    EXPECT_EQ(gauge.get_engine_number(), 1u);
+    sim.set_value(DataId::flightmodel_engine_engn_tacrad, 1, 2700.0 * 2.0 * 3.14159265358979 / 60.0);
+    for (int frame = 0; frame < 1000; ++frame) {
+        engine.oil.update(1.0f / 30.0f);
+    }
+    const float press = engine.oil.get_press_psi();
+    ASSERT_GT(press, 20.0f);
+    // A long frame counts as 1/30 s.
+    gauge.update(1.0f);
+    EXPECT_NEAR(gauge.get_value(), press * 10.0f / 30.0f, 1e-3);
+    const float before = gauge.get_value();
+    sim.set_paused(true);
+    gauge.update(1.0f / 30.0f);
+    EXPECT_EQ(gauge.get_value(), before);
+    sim.set_paused(false);
+    gauge.set_power_source(power);
+    power.value = 0.0f;
+    for (int frame = 0; frame < 300; ++frame) {
+        gauge.update(1.0f / 30.0f);
+    }
+    EXPECT_NEAR(gauge.get_value(), 0.0f, 1e-3);
+    EXPECT_GE(gauge.get_value(), 0.0f);
+}
+
+TEST_F(EngineGaugesTest, OilGaugesOfAnEngineWithoutOilSystemStayAtRest)
+{
+    FuelSelector selector(sim, 1);
+    CylindersEngine engine(sim, selector);
+    OilPressureIndicator press(sim, engine);
+    OilTemperatureIndicator temp(sim, engine);
+    press.update(1.0f / 30.0f);
+    temp.update(1.0f / 30.0f);
+    EXPECT_EQ(press.get_value(), 0.0f);
+    EXPECT_EQ(temp.get_value_c(), 0.0f);
+    EXPECT_EQ(press.get_engine_number(), 0u);
+    EXPECT_STREQ(temp.get_name(), "Oil Temp Indicator #2");
+}
+
+TEST_F(EngineGaugesTest, OilTemperatureTakesFramesUpToASecondAndRestsAtTheOffValue)
+{
+    sim.set_value(DataId::weather_temperature_ambient_c, 20.0);
+    OilEngine engine(sim, 0);
+    ASSERT_NEAR(engine.oil.get_temp_c(), 20.0f, 1e-3);
+    struct Case {
+        float dt;
+        float needle;
+    } cases[] = {{1.0f / 30.0f, 20.0f * 1.2f / 30.0f}, {1.0f, 24.0f}, {5.0f, 24.0f}, {-1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        OilTemperatureIndicator gauge(sim, engine);
+        gauge.update(c.dt);
+        EXPECT_NEAR(gauge.get_value_c(), c.needle, 1e-4) << c.dt;
+    }
+
+    OilTemperatureIndicator gauge(sim, engine);
+    EXPECT_STREQ(gauge.get_id(), "indicator.oiltemperature[0]");
+    gauge.update(1.0f);
+    sim.set_paused(true);
+    gauge.update(1.0f);
+    EXPECT_NEAR(gauge.get_value_c(), 24.0f, 1e-4);
+    sim.set_paused(false);
+    gauge.set_default_off_value(-100.0f);
+    gauge.set_power_source(power);
+    power.value = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        gauge.update(1.0f);
+    }
+    EXPECT_NEAR(gauge.get_value_c(), -100.0f, 1e-3);
+    EXPECT_NEAR(gauge.get_value_f(), -100.0f, 1e-3) << "the off value limits the F reading too";
 }
 
 TEST_F(EngineGaugesTest, FuelFlowEasesInForTwoSecondsThenFollowsTheMean)

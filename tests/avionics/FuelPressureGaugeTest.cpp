@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AvionicsFixture.h"
+#include "EngineStub.h"
 #include "avionics/FuelPressureIndicator.h"
 #include "engine/EngineConfiguration.h"
 #include "engine/IFuelPump.h"
@@ -22,27 +23,17 @@ struct Pump : IFuelPump {
 };
 
 // An engine model with only a fuel system, or none.
-class FuelEngine : public EngineConfiguration
+class FuelEngine : public ZYRTest::EngineStub
 {
 public:
     FuelEngine(ISimAdapter& adapter, const FuelSelector& selector, FuelSystem* fuel)
-        : EngineConfiguration(adapter, selector, 0.0f, 0.0f, 0.0f)
+        : EngineStub(adapter, selector)
         , fuel(fuel)
     {
-    }
-    void accept(ISystemVisitor& visitor) override
-    {
-        EngineConfiguration::accept(visitor);
         if (fuel != nullptr) {
-            fuel->accept(visitor);
+            add_part(*fuel);
         }
     }
-    void on_enable() override {}
-    void on_disable() override {}
-    bool is_running() const override { return false; }
-    void set_preheater(const EnginePreHeater&) const override {}
-    void set_winterization_kit(const WinterizationKit&) const override {}
-    void register_messenger(MessageQueue&) override {}
     FuelSystem* fuel;
 };
 

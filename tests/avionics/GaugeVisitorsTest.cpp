@@ -7,6 +7,7 @@
 
 #include "../manager/ManagerFixture.h"
 #include "AvionicsFixture.h"
+#include "OilEngine.h"
 #include "aircraft/SystemsRepairVisitor.h"
 #include "aircraft/WearOutVisitor.h"
 #include "airframe/IGyroDataSource.h"
@@ -22,6 +23,8 @@
 #include "avionics/GMeter.h"
 #include "avionics/IAttitudeDataSource.h"
 #include "avionics/MaxValueIndicator.h"
+#include "avionics/OilPressureIndicator.h"
+#include "avionics/OilTemperatureIndicator.h"
 #include "avionics/RMI.h"
 #include "avionics/RPMIndicator.h"
 #include "avionics/VerticalSpeedIndicator.h"
@@ -54,6 +57,9 @@ struct Panel : ISystemVisitable {
         , fuel(sim, 0, 0, 100.0f)
         , gmeter(sim)
         , max(sim, "engine/max", {})
+        , oil_engine(sim, 0)
+        , oil_press(sim, oil_engine)
+        , oil_temp(sim, oil_engine)
         , rmi(sim, power)
         , rpm(sim, 0)
         , vsi(sim)
@@ -61,7 +67,7 @@ struct Panel : ISystemVisitable {
     }
     std::vector<Indicator*> all()
     {
-        return {&asi, &altimeter, &amps, &adi, &crown, &egt, &flaps, &ff, &fuel, &gmeter, &max, &rmi, &rpm, &vsi};
+        return {&asi, &altimeter, &amps, &adi, &crown, &egt, &flaps, &ff, &fuel, &gmeter, &max, &oil_press, &oil_temp, &rmi, &rpm, &vsi};
     }
     void accept(ISystemVisitor& visitor) override
     {
@@ -83,6 +89,9 @@ struct Panel : ISystemVisitable {
     FuelQuantityIndicator fuel;
     GMeter gmeter;
     MaxValueIndicator max;
+    OilEngine oil_engine;
+    OilPressureIndicator oil_press;
+    OilTemperatureIndicator oil_temp;
     RMI rmi;
     RPMIndicator rpm;
     VerticalSpeedIndicator vsi;
@@ -146,7 +155,9 @@ TEST_F(GaugeVisitorsTest, PublisherItemsAndWritableOnes)
           "tavermond/zyr/indicator.egt[0]/value_f", "tavermond/zyr/indicator.egt[0]/value_c",
           "tavermond/zyr/indicator.flaps/value", "tavermond/zyr/indicator.ff[0]/value",
           "tavermond/zyr/indicator.fuelquantity[0]/value", "tavermond/zyr/indicator.fuelquantity[0]/ratio",
-          "tavermond/zyr/indicator.gmeter/max", "tavermond/zyr/engine/max", "tavermond/zyr/rmi/heading",
+          "tavermond/zyr/indicator.gmeter/max", "tavermond/zyr/engine/max", "tavermond/zyr/indicator.oilpressure[0]/value",
+          "tavermond/zyr/indicator.oiltemperature[0]/value_c", "tavermond/zyr/indicator.oiltemperature[0]/value_f",
+          "tavermond/zyr/rmi/heading",
           "tavermond/zyr/rmi/nav2", "tavermond/zyr/indicator.rpm[0]/value", "tavermond/zyr/indicator.vsi/value"}) {
         EXPECT_EQ(host.floats.count(name), 1u) << name;
         EXPECT_EQ(host.writable.count(name), 0u) << name;
