@@ -59,6 +59,8 @@
 #include "engine/PowerManager.h"
 #include "engine/PrimingBehavior.h"
 #include "engine/Starter.h"
+#include "engine/IStoichiometricData.h"
+#include "engine/StoichiometricMonitor.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
 #include "fuel_oil_prop/NacellesCover.h"
@@ -200,6 +202,40 @@ void InternalDataPublisher::visit(NacellesCover& cover)
                 target->set_nacelles_cover_visible(shown == 1);
             }
         });
+}
+
+void InternalDataPublisher::publish_cylinder_array(const std::string& id, const char* item,
+                                                   std::function<std::size_t()> count,
+                                                   std::function<float(std::size_t)> value)
+{
+    mPublisher.publish_float_array(item_of(id.c_str(), item).c_str(), CYLINDER_ARRAY_SIZE,
+                                   [count, value](IDataPublisherArray<float>& out) {
+                                       const std::size_t n = count();
+                                       for (std::size_t i = 0; i < static_cast<std::size_t>(CYLINDER_ARRAY_SIZE); ++i) {
+                                           out.set_at(static_cast<int>(i), i < n ? value(i) : 0.0f);
+                                       }
+                                   },
+                                   {});
+}
+
+void InternalDataPublisher::visit(StoichiometricMonitor& monitor)
+{
+    StoichiometricMonitor* target = &monitor;
+    const std::string id = "system.engine[" + std::to_string(monitor.get_engine_number()) + "].stoichiometric";
+    mPublisher.publish_float(item_of(id.c_str(), "lambda").c_str(), [target] { return target->get_average_lambda(); },
+                             {});
+    mPublisher.publish_float(item_of(id.c_str(), "sfc_ratio").c_str(),
+                             [target] { return target->get_average_sfc_ratio(); }, {});
+    mPublisher.publish_float(item_of(id.c_str(), "offset_kgs").c_str(),
+                             [target] { return static_cast<float>(target->get_average_offset_from_sfc_kgs()); }, {});
+    const auto count = [target] { return target->get_data().size(); };
+    publish_cylinder_array(id, "cylinder_lambda", count,
+                           [target](std::size_t i) { return target->get_data()[i]->get_lambda(); });
+    publish_cylinder_array(id, "cylinder_sfc_ratio", count,
+                           [target](std::size_t i) { return target->get_data()[i]->get_sfc_ratio(); });
+    publish_cylinder_array(id, "cylinder_offset_kgs", count, [target](std::size_t i) {
+        return static_cast<float>(target->get_data()[i]->get_offset_from_sfc_kgs());
+    });
 }
 
 void InternalDataPublisher::visit(PowerManager& power)

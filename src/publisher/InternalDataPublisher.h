@@ -50,11 +50,14 @@ class WalkAround;
 //   RMI             rmi/heading, rmi/adf1, rmi/adf2, rmi/nav1, rmi/nav2 float
 //   OilSystem       <id>/temp_f, <id>/press_psi, <id>/quantity_usg, <id>/quality  float
 //   NacellesCover   <id>/showcover int, writable: 1 fitted, 0 removed
+//   StoichiometricMonitor system.engine[n].stoichiometric/lambda, sfc_ratio, offset_kgs  float (the engine);
+//                   cylinder_lambda, cylinder_sfc_ratio, cylinder_offset_kgs  float[16] (per cylinder record)
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
 public:
     static constexpr const char* PREFIX = "tavermond/zyr/";
+    static constexpr int CYLINDER_ARRAY_SIZE = 16;
 
     explicit InternalDataPublisher(IDataPublisher& publisher);
     ~InternalDataPublisher() override;
@@ -77,6 +80,7 @@ public:
     void visit(PowerManager& power) override;
     void visit(OilSystem& oil) override;
     void visit(NacellesCover& cover) override;
+    void visit(StoichiometricMonitor& monitor) override;
     void visit(Battery& battery) override;
     void visit(Avionics& avionics) override;
     void visit(CircuitBreaker& breaker) override;
@@ -159,6 +163,9 @@ public:
 private:
     void publish_tap(Indicator& gauge);
     void publish_reading(const std::string& id, const char* item, std::function<float()> reading);
+    // A read-only float[CYLINDER_ARRAY_SIZE], 0 past the count.
+    void publish_cylinder_array(const std::string& id, const char* item, std::function<std::size_t()> count,
+                                std::function<float(std::size_t)> value);
 
     IDataPublisher& mPublisher;
     std::vector<MixtureHandle*> mMixtureHandles;

@@ -1,9 +1,12 @@
 #pragma once
 #include <sys/stat.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -136,21 +139,37 @@ public:
             writable.insert(name);
         }
     }
-    void publish_float_array(const char* name, int, std::function<void(IDataPublisherArray<float>&)>,
+    void publish_float_array(const char* name, int size, std::function<void(IDataPublisherArray<float>&)> reader,
                              std::function<void(IDataPublisherArray<float>&)>) override
     {
         floats[name] = [] { return 0.0f; };
+        float_arrays[name] = {size, std::move(reader)};
+    }
+    // The elements a peer reading the whole array gets.
+    std::vector<float> read_float_array(const std::string& name)
+    {
+        struct Out : IDataPublisherArray<float> {
+            std::vector<float> values;
+            float get_at(int index) const override { return values.at(static_cast<std::size_t>(index)); }
+            void set_at(int index, float value) override { values.at(static_cast<std::size_t>(index)) = value; }
+        } out;
+        const auto& array = float_arrays.at(name);
+        out.values.assign(static_cast<std::size_t>(array.first), 0.0f);
+        array.second(out);
+        return out.values;
     }
     void unpublish_data() override
     {
         ints.clear();
         floats.clear();
+        float_arrays.clear();
         writable.clear();
         ++unpublished;
     }
     std::set<std::string> writable;
     std::map<std::string, std::function<int()>> ints;
     std::map<std::string, std::function<float()>> floats;
+    std::map<std::string, std::pair<int, std::function<void(IDataPublisherArray<float>&)>>> float_arrays;
     int unpublished = 0;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/IStoichiometricData.h"
+
+namespace ZYR {
+
+// The mixture of one cylinder as the stoichiometric monitor measured it last.
+class StoichiometricData : public IStoichiometricData
+{
+public:
+    explicit StoichiometricData(unsigned cylinder_number);
+    ~StoichiometricData() override;
+
+    unsigned get_cylinder_number() const override;
+    float get_lambda() const override;
+    float get_sfc_ratio() const override;
+    double get_offset_from_sfc_kgs() const override;
+
+    void set_lambda(float lambda);
+    void set_sfc_ratio(float ratio);
+    void set_offset_from_sfc_kgs(double offset_kgs);
+
+private:
+    unsigned mCylinderNumber;
+    float mLambda = 0.0f;
+    float mSfcRatio = 0.0f;
+    double mOffsetFromSfcKgs = 0.0;
+};
+
+} // namespace ZYR
