@@ -59,7 +59,9 @@
 #include "engine/PowerManager.h"
 #include "engine/PrimingBehavior.h"
 #include "engine/Starter.h"
+#include "engine/Egt.h"
 #include "engine/IStoichiometricData.h"
+#include "engine/MultipleExhausts.h"
 #include "engine/StoichiometricMonitor.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
@@ -236,6 +238,30 @@ void InternalDataPublisher::visit(StoichiometricMonitor& monitor)
     publish_cylinder_array(id, "cylinder_offset_kgs", count, [target](std::size_t i) {
         return static_cast<float>(target->get_data()[i]->get_offset_from_sfc_kgs());
     });
+}
+
+void InternalDataPublisher::visit(Egt& egt)
+{
+    Egt* target = &egt;
+    const std::string id = "system.engine[" + std::to_string(egt.get_engine_number()) + "].egt";
+    mPublisher.publish_float(item_of(id.c_str(), "reference_f").c_str(),
+                             [target] { return target->get_reference_egt_f(); }, {});
+    mPublisher.publish_float(item_of(id.c_str(), "average_f").c_str(), [target] { return target->get_average_egt_f(); },
+                             {});
+    mPublisher.publish_float(item_of(id.c_str(), "average_diff_from_peak_f").c_str(),
+                             [target] { return target->get_average_diff_from_peak_f(); }, {});
+    const auto count = [target] { return target->get_egt_data().size(); };
+    publish_cylinder_array(id, "cylinder_egt_f", count,
+                           [target](std::size_t i) { return target->get_egt_data()[i].egt_f; });
+    publish_cylinder_array(id, "cylinder_diff_from_peak_f", count,
+                           [target](std::size_t i) { return target->get_egt_data()[i].diff_from_peak_f; });
+}
+
+void InternalDataPublisher::visit(MultipleExhausts& exhausts)
+{
+    MultipleExhausts* target = &exhausts;
+    const std::string id = "systems.engine[" + std::to_string(exhausts.get_engine_number()) + "].exhaust";
+    mPublisher.publish_int(item_of(id.c_str(), "selected").c_str(), [target] { return target->get_selected(); }, {});
 }
 
 void InternalDataPublisher::visit(PowerManager& power)

@@ -52,6 +52,9 @@ class WalkAround;
 //   NacellesCover   <id>/showcover int, writable: 1 fitted, 0 removed
 //   StoichiometricMonitor system.engine[n].stoichiometric/lambda, sfc_ratio, offset_kgs  float (the engine);
 //                   cylinder_lambda, cylinder_sfc_ratio, cylinder_offset_kgs  float[16] (per cylinder record)
+//   Egt             system.engine[n].egt/reference_f, average_f, average_diff_from_peak_f  float;
+//                   cylinder_egt_f, cylinder_diff_from_peak_f  float[16]
+//   MultipleExhausts systems.engine[n].exhaust/selected  int
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -81,6 +84,8 @@ public:
     void visit(OilSystem& oil) override;
     void visit(NacellesCover& cover) override;
     void visit(StoichiometricMonitor& monitor) override;
+    void visit(Egt& egt) override;
+    void visit(MultipleExhausts& exhausts) override;
     void visit(Battery& battery) override;
     void visit(Avionics& avionics) override;
     void visit(CircuitBreaker& breaker) override;

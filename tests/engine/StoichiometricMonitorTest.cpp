@@ -5,6 +5,7 @@
 #include "../manager/ManagerFixture.h"
 #include "BenchEngine.h"
 #include "EngineFixture.h"
+#include "MixtureFixture.h"
 #include "core/ValueProvider.h"
 #include "engine/IFuelFlowSpread.h"
 #include "engine/IStoichiometricData.h"
@@ -17,11 +18,6 @@ using namespace ZYR;
 using namespace ZYR::EngineTest;
 
 namespace {
-
-struct FixedSpreads : IFuelFlowSpread {
-    std::vector<FuelFlowSpreadData> data;
-    const std::vector<FuelFlowSpreadData>& get_ff_spread_data() const override { return data; }
-};
 
 // 100 kW of best power at 7e-8 kg/W/s: an ideal flow of 0.007 kg/s.
 class StoichiometricMonitorTest : public EngineFixture
