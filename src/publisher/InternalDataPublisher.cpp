@@ -60,8 +60,10 @@
 #include "engine/PrimingBehavior.h"
 #include "engine/Starter.h"
 #include "engine/Egt.h"
+#include "engine/FuelFlowSpreadsContainer.h"
 #include "engine/IStoichiometricData.h"
 #include "engine/MultipleExhausts.h"
+#include "engine/MultipleFuelFlowProviders.h"
 #include "engine/StoichiometricMonitor.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
@@ -262,6 +264,22 @@ void InternalDataPublisher::visit(MultipleExhausts& exhausts)
     MultipleExhausts* target = &exhausts;
     const std::string id = "systems.engine[" + std::to_string(exhausts.get_engine_number()) + "].exhaust";
     mPublisher.publish_int(item_of(id.c_str(), "selected").c_str(), [target] { return target->get_selected(); }, {});
+}
+
+void InternalDataPublisher::visit(FuelFlowSpreadsContainer& injectors)
+{
+    FuelFlowSpreadsContainer* target = &injectors;
+    const std::string id = "systems.engine[" + std::to_string(injectors.get_engine_number()) + "].injectors";
+    mPublisher.publish_int(item_of(id.c_str(), "selected").c_str(), [target] { return target->get_current_index(); },
+                           {});
+}
+
+void InternalDataPublisher::visit(MultipleFuelFlowProviders& metering)
+{
+    MultipleFuelFlowProviders* target = &metering;
+    const std::string id = "systems.engine[" + std::to_string(metering.get_engine_number()) + "].mixtureprovider";
+    mPublisher.publish_int(item_of(id.c_str(), "selected").c_str(), [target] { return target->get_current_index(); },
+                           {});
 }
 
 void InternalDataPublisher::visit(PowerManager& power)

@@ -55,6 +55,8 @@ class WalkAround;
 //   Egt             system.engine[n].egt/reference_f, average_f, average_diff_from_peak_f  float;
 //                   cylinder_egt_f, cylinder_diff_from_peak_f  float[16]
 //   MultipleExhausts systems.engine[n].exhaust/selected  int
+//   FuelFlowSpreadsContainer systems.engine[n].injectors/selected  int
+//   MultipleFuelFlowProviders systems.engine[n].mixtureprovider/selected  int
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -86,6 +88,8 @@ public:
     void visit(StoichiometricMonitor& monitor) override;
     void visit(Egt& egt) override;
     void visit(MultipleExhausts& exhausts) override;
+    void visit(FuelFlowSpreadsContainer& injectors) override;
+    void visit(MultipleFuelFlowProviders& metering) override;
     void visit(Battery& battery) override;
     void visit(Avionics& avionics) override;
     void visit(CircuitBreaker& breaker) override;
