@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "BenchEngine.h"
+#include "BenchMixture.h"
 
 using namespace ZYR;
 using namespace ZYR::EngineTest;
@@ -19,10 +19,12 @@ TEST_F(SweepTest, GarbageFromTheHostNeverComesBackAsNaN)
 {
     const double grid[] = {0.0, -1.0, 0.5, 1.0, 1e30, -1e30, NAN, INFINITY};
     const DataId written[] = {DataId::flightmodel_engine_engn_trq, DataId::flightmodel_engine_engn_ff,
-                              DataId::flightmodel_engine_engn_mpr, DataId::flightmodel_engine_engn_cht_c};
+                              DataId::flightmodel_engine_engn_mpr, DataId::flightmodel_engine_engn_cht_c,
+                              DataId::flightmodel_engine_engn_egt_c};
     for (bool carburetted : {true, false}) {
         BenchEngine engine(sim, carburetted);
-        engine.enable();
+        BenchMixture mixture(sim, engine);
+        mixture.enable();
         engine.pump.set_switch(true);
         engine.starter.set_engaged(true);
         int frames = 0;
@@ -31,11 +33,17 @@ TEST_F(SweepTest, GarbageFromTheHostNeverComesBackAsNaN)
                 DataId id;
                 int index;
             } inputs[] = {
-                {DataId::flightmodel_engine_engn_thro, 0},    {DataId::flightmodel_engine_engn_mixt, 0},
-                {DataId::flightmodel_engine_engn_tacrad, 0},  {DataId::flightmodel_position_elevation, -1},
-                {DataId::weather_temperature_ambient_c, -1},  {DataId::weather_dewpoi_sealevel_c, -1},
-                {DataId::weather_barometer_current_inhg, -1}, {DataId::flightmodel_position_true_airspeed, -1},
+                {DataId::flightmodel_engine_engn_thro, 0},
+                {DataId::flightmodel_engine_engn_mixt, 0},
+                {DataId::flightmodel_engine_engn_tacrad, 0},
+                {DataId::flightmodel_position_elevation, -1},
+                {DataId::weather_temperature_ambient_c, -1},
+                {DataId::weather_dewpoi_sealevel_c, -1},
+                {DataId::weather_barometer_current_inhg, -1},
+                {DataId::flightmodel_position_true_airspeed, -1},
                 {DataId::flightmodel_engine_engn_heat, 0},
+                {DataId::weather_sigma, -1},
+                {DataId::flightmodel2_engines_prop_rotation_speed_rad_sec, 0},
             };
             for (const auto& input : inputs) {
                 // One input at a time, and then all of them together.
@@ -46,7 +54,7 @@ TEST_F(SweepTest, GarbageFromTheHostNeverComesBackAsNaN)
                         sim.set_value(input.id, input.index, value);
                     }
                     for (int i = 0; i < 3; ++i) {
-                        engine.frame(0.05f, false);
+                        mixture.frame(0.05f, false);
                         ++frames;
                         for (DataId id : written) {
                             ASSERT_TRUE(std::isfinite(sim.value(id, 0)))
@@ -64,7 +72,7 @@ TEST_F(SweepTest, GarbageFromTheHostNeverComesBackAsNaN)
                 }
             }
             DataContainer state;
-            engine.save_state(state);
+            mixture.save_state(state);
             const std::string text = state.to_string();
             EXPECT_EQ(text.find("nan"), std::string::npos) << value << "\n" << text;
             EXPECT_EQ(text.find("inf"), std::string::npos) << value << "\n" << text;
@@ -72,5 +80,6 @@ TEST_F(SweepTest, GarbageFromTheHostNeverComesBackAsNaN)
         EXPECT_GT(frames, 100);
         EXPECT_GT(sim.write_count(DataId::flightmodel_engine_engn_trq), 0);
         EXPECT_GT(sim.write_count(DataId::flightmodel_engine_engn_cht_c), 0);
+        EXPECT_GT(sim.write_count(DataId::flightmodel_engine_engn_egt_c), 0);
     }
 }
