@@ -79,7 +79,13 @@ int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale_x, f
         return 0;
     int pen = 0;
     for (const char* p = text; *p != '\0'; ++p) {
-        const signed char c = static_cast<signed char>(*p);
+        int c = static_cast<unsigned char>(*p);
+        // A two-byte UTF-8 sequence (the degree sign) names the glyph of its code point.
+        const int next = static_cast<unsigned char>(p[1]);
+        if (c >= 0xC2 && c <= 0xDF && next >= 0x80 && next <= 0xBF) {
+            c = ((c & 0x1F) << 6) | (next & 0x3F);
+            ++p;
+        }
         if (c == ' ') {
             if (monospaced >= 0) {
                 pen += monospaced + spacing;

@@ -32,6 +32,8 @@ public:
     void set_default_scale(float scale) { default_scale = scale; }
 
     // x is the text's left end, y the top of its line; each returns the advance in pixels.
+    // The text is UTF-8: a character of two bytes (as the degree sign) draws the glyph of its
+    // code point; longer ones draw nothing.
     int write(const char* text, unsigned x, unsigned y) const;
     int write(const char* text, unsigned x, unsigned y, float alpha) const;
     int write(const char* text, unsigned x, unsigned y, float scale, int spacing, float alpha) const;

@@ -44,6 +44,7 @@
 #include "avionics/FuelPressureIndicator.h"
 #include "avionics/FuelQuantityIndicator.h"
 #include "avionics/GMeter.h"
+#include "avionics/Gma340AudioPanel.h"
 #include "avionics/Lamp.h"
 #include "avionics/MaxValueIndicator.h"
 #include "avionics/Phosphorus.h"
@@ -374,6 +375,43 @@ void InternalDataPublisher::visit(PulseLights& lights)
                              [target] { return target->get_light_1_spill_ratio(); }, {});
     mPublisher.publish_float(item_of(id, "light2_spill").c_str(),
                              [target] { return target->get_light_2_spill_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(Gma340AudioPanel& panel)
+{
+    using Getter = bool (Gma340AudioPanel::*)() const;
+    const struct {
+        const char* name;
+        Getter get;
+    } leds[] = {
+        {"com1_led", &Gma340AudioPanel::get_com1_led},
+        {"com2_led", &Gma340AudioPanel::get_com2_led},
+        {"com3_led", &Gma340AudioPanel::get_com3_led},
+        {"com1_2_led", &Gma340AudioPanel::get_com1_2_led},
+        {"com1_mic_led", &Gma340AudioPanel::get_com1_mic_led},
+        {"com2_mic_led", &Gma340AudioPanel::get_com2_mic_led},
+        {"com3_mic_led", &Gma340AudioPanel::get_com3_mic_led},
+        {"nav1_led", &Gma340AudioPanel::get_nav1_led},
+        {"nav2_led", &Gma340AudioPanel::get_nav2_led},
+        {"dme_led", &Gma340AudioPanel::get_dme_led},
+        {"adf_led", &Gma340AudioPanel::get_adf_led},
+        {"spkr_led", &Gma340AudioPanel::get_spkr_led},
+        {"pa_led", &Gma340AudioPanel::get_pa_led},
+        {"pilot_led", &Gma340AudioPanel::get_pilot_led},
+        {"crew_led", &Gma340AudioPanel::get_crew_led},
+        {"sens_hi_led", &Gma340AudioPanel::get_sens_hi_led},
+        {"sens_lo_led", &Gma340AudioPanel::get_sens_lo_led},
+        {"inner_marker_led", &Gma340AudioPanel::get_inner_marker_led},
+        {"middle_marker_led", &Gma340AudioPanel::get_middle_marker_led},
+        {"outer_marker_led", &Gma340AudioPanel::get_outer_marker_led},
+        {"marker_mute_led", &Gma340AudioPanel::get_marker_mute_led},
+    };
+    Gma340AudioPanel* target = &panel;
+    for (const auto& led : leds) {
+        const Getter get = led.get;
+        mPublisher.publish_int(item_of("avionics/garmin", (std::string("gma340/") + led.name).c_str()).c_str(),
+                               [target, get] { return (target->*get)() ? 1 : 0; }, {});
+    }
 }
 
 void InternalDataPublisher::visit(BrakingSystem& brakes)

@@ -57,6 +57,7 @@ class WalkAround;
 //   MultipleExhausts systems.engine[n].exhaust/selected  int
 //   FuelFlowSpreadsContainer systems.engine[n].injectors/selected  int
 //   MultipleFuelFlowProviders systems.engine[n].mixtureprovider/selected  int
+//   Gma340AudioPanel  avionics/garmin/gma340/<light>_led  int, one per light
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -96,6 +97,7 @@ public:
     void visit(Lamp& lamp) override;
     void visit(Phosphorus& phosphorus) override;
     void visit(PulseLights& lights) override;
+    void visit(Gma340AudioPanel& panel) override;
     // "brakes/parking_handle_ratio", writable: the cockpit handle.
     void visit(BrakingSystem& brakes) override;
     // "tires/tire[%d]/type" and "tires/tire[%d]/chock" (writable).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "GraphicsFakes.h"
 #include "LogCapture.h"
@@ -107,6 +108,37 @@ TEST_F(BitmapFontTest, AdvanceOfSpacesUnknownCharactersAndScales)
         EXPECT_EQ(c.draws, atlas.draws.size());
         for (const auto& d : atlas.draws)
             EXPECT_FLOAT_EQ(0.5f, d.alpha);
+    }
+}
+
+TEST_F(BitmapFontTest, TheDegreeSignOfUtf8TextDrawsItsGlyph)
+{
+    write_fnt(mDigits + glyph(176, 70, 0, 8, 6, 1));
+    auto font = make();
+    // "12°1": the two bytes C2 B0 are one glyph; a lone lead byte or a three-byte
+    // character draws nothing and swallows nothing after it.
+    const struct {
+        const char* text;
+        int advance;
+        std::vector<unsigned> sources;
+    } cases[] = {
+        {"12\xC2\xB0"
+         "1",
+         44, {10, 30, 70, 10}},
+        {"\xC2"
+         "1",
+         12, {10}},
+        {"\xE2\x84\x83"
+         "2",
+         12, {30}},
+    };
+    for (const auto& c : cases) {
+        atlas.draws.clear();
+        EXPECT_EQ(c.advance, font->write(c.text, 0, 100)) << c.text;
+        std::vector<unsigned> sources;
+        for (const auto& d : atlas.draws)
+            sources.push_back(d.sx1);
+        EXPECT_EQ(c.sources, sources) << c.text;
     }
 }
 
