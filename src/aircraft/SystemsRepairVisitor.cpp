@@ -10,6 +10,8 @@
 #include "avionics/AttitudeIndicator.h"
 #include "avionics/Avionics.h"
 #include "avionics/AvionicsComponent.h"
+#include "avionics/GTX330Transponder.h"
+#include "avionics/KFC225Autopilot.h"
 #include "avionics/Battery.h"
 #include "avionics/CHTIndicator.h"
 #include "avionics/OilPressureIndicator.h"
@@ -172,6 +174,16 @@ void SystemsRepairVisitor::visit(Avionics& avionics)
 void SystemsRepairVisitor::visit(AvionicsComponent& component)
 {
     repair_system(component);
+}
+
+void SystemsRepairVisitor::visit(GTX330Transponder& transponder)
+{
+    repair_system(transponder);
+}
+
+void SystemsRepairVisitor::visit(KFC225Autopilot& autopilot)
+{
+    repair_system(autopilot);
 }
 
 void SystemsRepairVisitor::visit(CircuitBreaker& breaker)

@@ -23,6 +23,8 @@ public:
     // The master overhauls its components too; visible ones are visited again after it.
     void visit(Avionics& avionics) override;
     void visit(AvionicsComponent& component) override;
+    void visit(GTX330Transponder& transponder) override;
+    void visit(KFC225Autopilot& autopilot) override;
     // Only pushed back in.
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;

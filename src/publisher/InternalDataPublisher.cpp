@@ -45,6 +45,8 @@
 #include "avionics/FuelQuantityIndicator.h"
 #include "avionics/GMeter.h"
 #include "avionics/Gma340AudioPanel.h"
+#include "avionics/GTX330Transponder.h"
+#include "avionics/KFC225Autopilot.h"
 #include "avionics/Lamp.h"
 #include "avionics/MaxValueIndicator.h"
 #include "avionics/Phosphorus.h"
@@ -411,6 +413,51 @@ void InternalDataPublisher::visit(Gma340AudioPanel& panel)
         const Getter get = led.get;
         mPublisher.publish_int(item_of("avionics/garmin", (std::string("gma340/") + led.name).c_str()).c_str(),
                                [target, get] { return (target->*get)() ? 1 : 0; }, {});
+    }
+}
+
+void InternalDataPublisher::visit(GTX330Transponder& transponder)
+{
+    GTX330Transponder* target = &transponder;
+    mPublisher.publish_float(name_of("avionics/garmin/gtx330/brightness_ratio").c_str(),
+                             [target] { return target->get_brightness_ratio(); }, {});
+    mPublisher.publish_float_array(
+        name_of("avionics/garmin/gtx330/spill_ratio").c_str(), 1,
+        [target](IDataPublisherArray<float>& out) { out.set_at(0, target->get_glow_ratio()); }, {});
+}
+
+void InternalDataPublisher::visit(KFC225Autopilot& autopilot)
+{
+    KFC225Autopilot* target = &autopilot;
+    mPublisher.publish_int(
+        name_of("bendixking/kfc225/large_knob").c_str(), [target] { return target->get_large_knob_value(); },
+        [target](int value) { target->set_large_knob_value(value); });
+    mPublisher.publish_int(
+        name_of("bendixking/kfc225/small_knob").c_str(), [target] { return target->get_small_knob_value(); },
+        [target](int value) { target->set_small_knob_value(value); });
+    using Getter = float (KFC225Autopilot::*)() const;
+    const struct {
+        const char* name;
+        Getter get;
+    } buttons[] = {
+        {"ap_press_ratio", &KFC225Autopilot::get_ap_button_press_ratio},
+        {"yd_press_ratio", &KFC225Autopilot::get_yd_button_press_ratio},
+        {"fd_press_ratio", &KFC225Autopilot::get_fd_button_press_ratio},
+        {"hdg_press_ratio", &KFC225Autopilot::get_hdg_button_press_ratio},
+        {"nav_press_ratio", &KFC225Autopilot::get_nav_button_press_ratio},
+        {"apr_press_ratio", &KFC225Autopilot::get_apr_button_press_ratio},
+        {"rev_press_ratio", &KFC225Autopilot::get_rev_button_press_ratio},
+        {"alt_press_ratio", &KFC225Autopilot::get_alt_button_press_ratio},
+        {"vs_press_ratio", &KFC225Autopilot::get_vs_button_press_ratio},
+        {"arm_press_ratio", &KFC225Autopilot::get_arm_button_press_ratio},
+        {"vsi_up_press_ratio", &KFC225Autopilot::get_vsi_up_button_press_ratio},
+        {"vsi_down_press_ratio", &KFC225Autopilot::get_vsi_down_button_press_ratio},
+    };
+    for (const auto& button : buttons) {
+        const Getter get = button.get;
+        mPublisher.publish_float(
+            item_of("avionics/bendixking", (std::string("kfc225/") + button.name).c_str()).c_str(),
+            [target, get] { return (target->*get)(); }, {});
     }
 }
 

@@ -58,6 +58,9 @@ class WalkAround;
 //   FuelFlowSpreadsContainer systems.engine[n].injectors/selected  int
 //   MultipleFuelFlowProviders systems.engine[n].mixtureprovider/selected  int
 //   Gma340AudioPanel  avionics/garmin/gma340/<light>_led  int, one per light
+//   GTX330Transponder avionics/garmin/gtx330/brightness_ratio float, .../spill_ratio float[1]
+//   KFC225Autopilot bendixking/kfc225/large_knob, small_knob  int, writable;
+//                   avionics/bendixking/kfc225/<button>_press_ratio  float
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -98,6 +101,8 @@ public:
     void visit(Phosphorus& phosphorus) override;
     void visit(PulseLights& lights) override;
     void visit(Gma340AudioPanel& panel) override;
+    void visit(GTX330Transponder& transponder) override;
+    void visit(KFC225Autopilot& autopilot) override;
     // "brakes/parking_handle_ratio", writable: the cockpit handle.
     void visit(BrakingSystem& brakes) override;
     // "tires/tire[%d]/type" and "tires/tire[%d]/chock" (writable).
