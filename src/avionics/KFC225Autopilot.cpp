@@ -233,21 +233,28 @@ void KFC225Autopilot::draw_segments(float text_alpha, float shape_alpha, bool te
     const bool back_course = adapter.get_int(DataId::cockpit2_autopilot_backcourse_on) != 0;
     const char* nav_word = back_course ? "REV" : "NAV";
 
+    // The shapes first: once a text has drawn, the atlas's texture is bound.
     if (test || servos) {
         graphics.draw_abs_rect(x + 203, y - 17, x + 232, y - 20, red);
         graphics.draw_abs_rect(x + 232, y - 17, x + 235, y - 45, red);
         graphics.draw_abs_rect(x + 203, y - 42, x + 232, y - 45, red);
         graphics.draw_abs_rect(x + 202, y - 17, x + 205, y - 45, red);
-        label("AP", x + 205, y - 18);
     }
     if (test || yaw_damper) {
         graphics.draw_abs_rect(x + 205, y - 63, x + 234, y - 66, red);
         graphics.draw_abs_rect(x + 205, y - 88, x + 234, y - 91, red);
-        label("YD", x + 205, y - 64);
     }
     if (test) {
         graphics.draw_abs_poly(mTrimUp, red);
         graphics.draw_abs_poly(mTrimDown, red);
+    }
+    if (test || servos) {
+        label("AP", x + 205, y - 18);
+    }
+    if (test || yaw_damper) {
+        label("YD", x + 205, y - 64);
+    }
+    if (test) {
         digits("888", x + 50, y - 5);
         digits("888", x + 240, y - 5);
         digits("88.888", r - 250, y - 5);
