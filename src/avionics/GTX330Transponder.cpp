@@ -23,8 +23,6 @@ const float mSwitchSeconds = 2.0f;
 const float mLongPressSeconds = 1.0f;
 const float mLongPressHandled = 100.0f;
 const float mSelfTestSeconds = 5.0f;
-const int mUnlitPass = 1;
-const int mLitPass = 2;
 
 const CommandId mHostCommands[] = {
     CommandId::transponder_transponder_digit_0, CommandId::transponder_transponder_digit_1,
@@ -71,34 +69,34 @@ GTX330Transponder::GTX330Transponder(ISimAdapter& adapter, const IRatioProvider&
     : Transponder(adapter)
     , mPower(power)
     , mClicks(adapter, "garmin/click_1.wav", "garmin/click_2.wav")
-    , mRegistrations(adapter)
+    , mDisplay(adapter, [this] { draw(); })
+    , mCommands(adapter)
     , mY(y)
     , mX(x)
     , mWidth(width)
     , mHeight(height)
 {
     adapter.set_int(DataId::cockpit_radios_transponder_mode, 1);
-    mNumbersOlive = PanelFonts::load(adapter, "font/digital_numbers_olive", 0.65f, 70);
+    mNumbersOlive = PanelFonts::load(mDisplay, "font/digital_numbers_olive", 0.65f, 70);
     // 30, not 70: the code screen's cursor cells rely on it.
-    mNumbersBlack = PanelFonts::load(adapter, "font/digital_numbers_black", 0.65f, 30);
-    mLettersOlive = PanelFonts::load(adapter, "font/digital_go_olive", 0.5f, -1);
-    mLettersBlack = PanelFonts::load(adapter, "font/digital_go_black", 0.5f, -1);
+    mNumbersBlack = PanelFonts::load(mDisplay, "font/digital_numbers_black", 0.65f, 30);
+    mLettersOlive = PanelFonts::load(mDisplay, "font/digital_go_olive", 0.5f, -1);
+    mLettersBlack = PanelFonts::load(mDisplay, "font/digital_go_black", 0.5f, -1);
     mSettingsPage.reset(new GTX330SettingsStrategy(adapter, *mLettersOlive, *mLettersBlack));
     mCodeScreen.reset(new GTX330CodeStrategy(adapter, *mSettingsPage, power, *mNumbersOlive, *mNumbersBlack,
                                              *mLettersOlive, *mLettersBlack));
     mCurrentScreen = mCodeScreen.get();
 
     for (CommandId id : mHostCommands) {
-        mRegistrations.on_command(id, [this, id](ISimAdapter::CommandPhase phase) { return on_key(id, phase); });
+        mCommands.on_command(id, [this, id](ISimAdapter::CommandPhase phase) { return on_key(id, phase); });
     }
     for (const auto& command : mOwnCommands) {
         adapter.publish_command(command.name, command.description, command.id);
     }
     for (const auto& command : mOwnCommands) {
         const CommandId id = command.id;
-        mRegistrations.on_command(id, [this, id](ISimAdapter::CommandPhase phase) { return on_key(id, phase); });
+        mCommands.on_command(id, [this, id](ISimAdapter::CommandPhase phase) { return on_key(id, phase); });
     }
-    mRegistrations.draw_in_gauge_phase([this] { draw(); });
 }
 
 GTX330Transponder::~GTX330Transponder() = default;
@@ -224,7 +222,7 @@ void GTX330Transponder::update(float dt)
     if (mHidden) {
         return;
     }
-    mClicks.create();
+    mClicks.load();
     ISimAdapter& adapter = get_adapter();
     if (adapter.is_sim_paused()) {
         return;
@@ -262,22 +260,16 @@ void GTX330Transponder::update(float dt)
 
 void GTX330Transponder::draw()
 {
-    IGraphicsAdapter* graphics = get_adapter().get_graphics_adapter();
-    if (graphics == nullptr) {
-        return;
-    }
-    graphics->set_graphics_state(0, 0, 0, 0, 1, 0, 0);
-    const int pass = get_adapter().get_int(DataId::graphics_view_panel_render_type);
     const int left = mX;
     const int top = mY;
-    if (pass == mUnlitPass) {
-        graphics->draw_abs_rect(left, top, left + mWidth, top - mHeight, Color(15, 15, 15));
-        graphics->draw_abs_rect(left + 20, top - 20, left + mWidth - 20, top - mHeight + 20, Color(1, 1, 1));
+    if (mDisplay.begin_pass(PanelDisplay::UNLIT, false)) {
+        mDisplay.fill(left, top, left + mWidth, top - mHeight, Color(15, 15, 15));
+        mDisplay.fill(left + 20, top - 20, left + mWidth - 20, top - mHeight + 20, Color(1, 1, 1));
     }
-    if (!mDisplayOn || pass != mLitPass) {
+    if (!mDisplayOn || !mDisplay.begin_pass(PanelDisplay::LIT, false)) {
         return;
     }
-    graphics->draw_abs_rect(left + 20, top - 20, left + mWidth - 20, top - mHeight + 20, Color(56, 99, 7, 127));
+    mDisplay.fill(left + 20, top - 20, left + mWidth - 20, top - mHeight + 20, Color(56, 99, 7, 127));
     if (mOnTime < mSelfTestSeconds) {
         mLettersOlive->write("Garmin GTX 330ES (c) 1999-2014", static_cast<unsigned>(left + 20),
                              static_cast<unsigned>(top - 10), 0.7f, 0, 1.0f);

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "avionics/PanelClicks.h"
-#include "avionics/PanelRegistrations.h"
+#include "avionics/PanelCommands.h"
+#include "avionics/PanelDisplay.h"
 #include "avionics/Transponder.h"
 #include "host/ISimAdapter.h"
 
@@ -68,6 +69,7 @@ private:
 
     const IRatioProvider& mPower;
     PanelClicks mClicks;
+    PanelDisplay mDisplay;
     std::unique_ptr<BitmapFont> mNumbersOlive;
     std::unique_ptr<BitmapFont> mNumbersBlack;
     std::unique_ptr<BitmapFont> mLettersOlive;
@@ -75,7 +77,7 @@ private:
     std::unique_ptr<GTX330SettingsStrategy> mSettingsPage;
     std::unique_ptr<GTX330CodeStrategy> mCodeScreen;
     GTX330Strategy* mCurrentScreen = nullptr;
-    PanelRegistrations mRegistrations;
+    PanelCommands mCommands;
     int mY;
     int mX;
     int mWidth;

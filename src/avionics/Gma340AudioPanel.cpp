@@ -106,7 +106,7 @@ void Gma340AudioPanel::on_disable()
 
 void Gma340AudioPanel::update(float)
 {
-    mClicks.create();
+    mClicks.load();
 }
 
 bool Gma340AudioPanel::is_powered() const

@@ -16,8 +16,6 @@ namespace ZYR {
 
 namespace {
 
-const int mUnlitPass = 1;
-const int mLitPass = 2;
 // The first part of the self test shows "PFT" and its seconds; the rest lights everything.
 const float mPftSeconds = 4.0f;
 const float mKnobRestSeconds = 0.5f;
@@ -29,7 +27,7 @@ const float mUnlitShapeAlpha = 30.6f;
 const struct {
     CommandId id;
     KFC225Autopilot::Button button;
-} mCommands[] = {
+} mButtonCommands[] = {
     {CommandId::autopilot_altitude_hold, KFC225Autopilot::ALT},
     {CommandId::autopilot_servos_toggle, KFC225Autopilot::AP},
     {CommandId::autopilot_approach, KFC225Autopilot::APR},
@@ -49,20 +47,20 @@ const struct {
 KFC225Autopilot::KFC225Autopilot(ISimAdapter& adapter, const IRatioProvider& power, int x, int y, int width, int height)
     : Autopilot(adapter)
     , mPower(power)
+    , mDisplay(adapter, [this] { draw(); })
     , mClicks(adapter, "bendix/click_1.wav", "bendix/click_2.wav")
-    , mRegistrations(adapter)
+    , mCommands(adapter)
     , mY(y)
     , mX(x)
     , mWidth(width)
     , mHeight(height)
 {
-    mDigitFont = PanelFonts::load(adapter, "font/digital_red", 0.75f, 38);
-    mLabelFont = PanelFonts::load(adapter, "font/arial_red", 0.25f, -1);
-    mRegistrations.draw_in_gauge_phase([this] { draw(); });
-    for (const auto& command : mCommands) {
+    mDigitFont = PanelFonts::load(mDisplay, "font/digital_red", 0.75f, 38);
+    mLabelFont = PanelFonts::load(mDisplay, "font/arial_red", 0.25f, -1);
+    for (const auto& command : mButtonCommands) {
         const Button button = command.button;
-        mRegistrations.on_command(command.id,
-                                  [this, button](ISimAdapter::CommandPhase phase) { return on_button(button, phase); });
+        mCommands.on_command(command.id,
+                             [this, button](ISimAdapter::CommandPhase phase) { return on_button(button, phase); });
     }
     const float right = static_cast<float>(x + width);
     const float top = static_cast<float>(y);
@@ -75,11 +73,6 @@ KFC225Autopilot::~KFC225Autopilot() = default;
 void KFC225Autopilot::accept(ISystemVisitor& visitor)
 {
     visitor.visit(*this);
-}
-
-bool KFC225Autopilot::is_inside() const
-{
-    return get_adapter().get_int(DataId::graphics_view_view_is_external) == 0;
 }
 
 ISimAdapter::CommandResult KFC225Autopilot::on_button(Button button, ISimAdapter::CommandPhase phase)
@@ -116,7 +109,7 @@ void KFC225Autopilot::update(float dt)
 {
     Autopilot::update(dt);
     ISimAdapter& adapter = get_adapter();
-    mClicks.create();
+    mClicks.load();
     if (!mDisconnectTone) {
         mDisconnectTone = PartSounds::create_named(adapter, "bendix/2000_hz_tone.wav", EQUALIZER_NONE);
     }
@@ -136,8 +129,8 @@ void KFC225Autopilot::update(float dt)
     mPoweredTime = mPowered ? mPoweredTime + dt : 0.0f;
 
     const bool servos_on = adapter.get_int(DataId::cockpit2_autopilot_servos_on) != 0;
-    if (!servos_on && mServosWereOn && mPowered && is_inside() && mDisconnectTone) {
-        mDisconnectTone->play(false);
+    if (!servos_on && mServosWereOn && mPowered) {
+        PanelClicks::play_inside(adapter, mDisconnectTone.get());
     }
     mServosWereOn = servos_on;
     if (mClock - mKnobRestSeconds > mKnobTime) {
@@ -180,19 +173,12 @@ int KFC225Autopilot::get_small_knob_value() const
 
 void KFC225Autopilot::draw()
 {
-    IGraphicsAdapter* graphics = get_adapter().get_graphics_adapter();
-    if (graphics == nullptr) {
-        return;
-    }
-    const int pass = get_adapter().get_int(DataId::graphics_view_panel_render_type);
-    graphics->set_graphics_state(0, 0, 0, 0, 1, 0, 0);
-    if (pass == mUnlitPass) {
-        graphics->draw_abs_rect(mX, mY, mX + mWidth, mY - mHeight, Color(5, 0, 0));
+    if (mDisplay.begin_pass(PanelDisplay::UNLIT, false)) {
+        mDisplay.fill(mX, mY, mX + mWidth, mY - mHeight, Color(5, 0, 0));
         // Every segment faintly, powered or not.
         draw_segments(mUnlitTextAlpha, mUnlitShapeAlpha, true);
     }
-    graphics->set_graphics_state(0, 0, 0, 0, 1, 0, 0);
-    if (mDisplayRatio <= 0.0f || pass != mLitPass) {
+    if (mDisplayRatio <= 0.0f || !mDisplay.begin_pass(PanelDisplay::LIT, false)) {
         return;
     }
     if (mPowered && mPoweredTime < mSelfTestSeconds - mPftSeconds) {
@@ -235,14 +221,14 @@ void KFC225Autopilot::draw_segments(float text_alpha, float shape_alpha, bool te
 
     // The shapes first: once a text has drawn, the atlas's texture is bound.
     if (test || servos) {
-        graphics.draw_abs_rect(x + 203, y - 17, x + 232, y - 20, red);
-        graphics.draw_abs_rect(x + 232, y - 17, x + 235, y - 45, red);
-        graphics.draw_abs_rect(x + 203, y - 42, x + 232, y - 45, red);
-        graphics.draw_abs_rect(x + 202, y - 17, x + 205, y - 45, red);
+        mDisplay.fill(x + 203, y - 17, x + 232, y - 20, red);
+        mDisplay.fill(x + 232, y - 17, x + 235, y - 45, red);
+        mDisplay.fill(x + 203, y - 42, x + 232, y - 45, red);
+        mDisplay.fill(x + 202, y - 17, x + 205, y - 45, red);
     }
     if (test || yaw_damper) {
-        graphics.draw_abs_rect(x + 205, y - 63, x + 234, y - 66, red);
-        graphics.draw_abs_rect(x + 205, y - 88, x + 234, y - 91, red);
+        mDisplay.fill(x + 205, y - 63, x + 234, y - 66, red);
+        mDisplay.fill(x + 205, y - 88, x + 234, y - 91, red);
     }
     if (test) {
         graphics.draw_abs_poly(mTrimUp, red);
@@ -384,16 +370,12 @@ float KFC225Autopilot::get_vsi_down_button_press_ratio() const
 
 void KFC225Autopilot::play_click_1()
 {
-    if (is_inside()) {
-        mClicks.play_press();
-    }
+    mClicks.play_press();
 }
 
 void KFC225Autopilot::play_click_2()
 {
-    if (is_inside()) {
-        mClicks.play_release();
-    }
+    mClicks.play_release();
 }
 
 } // namespace ZYR

@@ -4,7 +4,8 @@
 
 #include "avionics/Autopilot.h"
 #include "avionics/PanelClicks.h"
-#include "avionics/PanelRegistrations.h"
+#include "avionics/PanelCommands.h"
+#include "avionics/PanelDisplay.h"
 #include "core/Point.h"
 #include "host/ISimAdapter.h"
 
@@ -70,7 +71,6 @@ public:
 
 private:
     ISimAdapter::CommandResult on_button(Button button, ISimAdapter::CommandPhase phase);
-    bool is_inside() const;
     // One detent of an altitude knob: a new position moves the selected altitude one step.
     void turn_knob(int& position, int value, float step_ft);
     // Every element whose condition holds (all of them in the test form).
@@ -78,11 +78,12 @@ private:
 
     const IRatioProvider& mPower;
     float mSelfTestSeconds = 9.0f;
+    PanelDisplay mDisplay;
     std::unique_ptr<BitmapFont> mDigitFont;
     std::unique_ptr<BitmapFont> mLabelFont;
     std::unique_ptr<ISound> mDisconnectTone;
     PanelClicks mClicks;
-    PanelRegistrations mRegistrations;
+    PanelCommands mCommands;
     int mY;
     int mX;
     int mWidth;

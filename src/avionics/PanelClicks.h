@@ -1,32 +1,34 @@
 #pragma once
 
 #include <memory>
-#include <string>
+
+#include "host/ISoundAdapter.h"
 
 namespace ZYR {
 
 class ISimAdapter;
 class ISound;
 
-// The press and release clicks of a panel unit's buttons, heard inside the cockpit.
-// Missing sounds are made again at each create(); a sound that cannot be made stays silent.
+// A panel unit's button clicks: one on the press, one on the release, heard in the
+// internal view only. The sounds are made at the unit's first update.
 class PanelClicks
 {
 public:
-    // The names are files of the package's sound folder.
-    PanelClicks(const ISimAdapter& adapter, std::string press_name, std::string release_name);
+    // press, release: files of the package's sound folder ("bendix/click_1.wav").
+    PanelClicks(const ISimAdapter& adapter, const char* press, const char* release);
     ~PanelClicks();
-    PanelClicks(const PanelClicks&) = delete;
-    PanelClicks& operator=(const PanelClicks&) = delete;
 
-    void create();
+    // Makes the sounds not yet made.
+    void load();
     void play_press() const;
     void play_release() const;
+    // Plays a sound once when it exists and the view is internal.
+    static void play_inside(const ISimAdapter& adapter, const ISound* sound);
 
 private:
     const ISimAdapter& mAdapter;
-    std::string mPressName;
-    std::string mReleaseName;
+    const char* mPressName;
+    const char* mReleaseName;
     std::unique_ptr<ISound> mPress;
     std::unique_ptr<ISound> mRelease;
 };

@@ -1,9 +1,8 @@
 #include "avionics/PanelFonts.h"
 
+#include "avionics/PanelDisplay.h"
 #include "host/BitmapFont.h"
 #include "host/IGraphicsAdapter.h"
-#include "host/ISimAdapter.h"
-#include "host/ISimFilesAdapter.h"
 
 namespace ZYR {
 
@@ -37,17 +36,13 @@ public:
 
 } // namespace
 
-std::unique_ptr<BitmapFont> PanelFonts::load(const ISimAdapter& adapter, const char* name, float scale, int pitch)
+std::unique_ptr<BitmapFont> PanelFonts::load(const PanelDisplay& display, const char* name, float scale, int advance)
 {
-    char path[ISimFilesAdapter::PATH_SIZE] = "";
-    if (const ISimFilesAdapter* files = adapter.get_files_adapter()) {
-        files->get_image_path(path, sizeof path, name);
+    std::unique_ptr<BitmapFont> font = display.load_font(name, scale, advance);
+    if (!font) {
+        static NoGraphics mNoGraphics;
+        font.reset(new BitmapFont(mNoGraphics, name));
     }
-    static NoGraphics mNoGraphics;
-    IGraphicsAdapter* graphics = adapter.get_graphics_adapter();
-    auto font = std::make_unique<BitmapFont>(graphics != nullptr ? *graphics : mNoGraphics, path);
-    font->set_default_scale(scale);
-    font->set_monospaced(pitch);
     return font;
 }
 

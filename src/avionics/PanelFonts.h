@@ -5,17 +5,16 @@
 namespace ZYR {
 
 class BitmapFont;
-class ISimAdapter;
+class PanelDisplay;
 
-// The bitmap fonts of the panel units' displays, from the package's image folder.
+// The fonts of displays whose screens hold them by reference, so that there is always one.
 class PanelFonts
 {
 public:
     PanelFonts() = delete;
 
-    // A font of the image folder ("font/digital_red"): pitch in pixels, or negative for
-    // proportional spacing. Missing files, or a host without drawing, draw nothing.
-    static std::unique_ptr<BitmapFont> load(const ISimAdapter& adapter, const char* name, float scale, int pitch);
+    // The display's font, or one that draws nothing when the host has no drawing.
+    static std::unique_ptr<BitmapFont> load(const PanelDisplay& display, const char* name, float scale, int advance);
 };
 
 } // namespace ZYR

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PanelFixture.h"
+#include "GlyphFixture.h"
 #include "avionics/GTX330AltMonitorStrategy.h"
 #include "avionics/GTX330CodeStrategy.h"
 #include "avionics/GTX330CountDownStrategy.h"
@@ -33,12 +33,12 @@ CommandId digit_key(unsigned d)
     return static_cast<CommandId>(static_cast<int>(CommandId::transponder_transponder_digit_0) + static_cast<int>(d));
 }
 
-class GTX330TransponderTest : public PanelFixture
+class GTX330TransponderTest : public GlyphFixture
 {
 protected:
     void SetUp() override
     {
-        PanelFixture::SetUp();
+        GlyphFixture::SetUp();
         sim.set_value(DataId::flightmodel_failures_onground_any, 1);
         sim.set_value(DataId::weather_barometer_sealevel_inhg, 29.92);
         unit = std::make_unique<GTX330Transponder>(sim, power, X, Y, W, H);
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         unit.reset();
-        PanelFixture::TearDown();
+        GlyphFixture::TearDown();
     }
     // Frames of dt seconds, the host clock following.
     void run(float seconds, float dt = 0.1f)
@@ -519,9 +519,9 @@ TEST_F(GTX330TransponderTest, PassesDrawTheBezelAndOnlyALitDisplay)
     EXPECT_EQ(rects[1].r, 1);
     EXPECT_EQ(graphics.drawn.front().kind, "state");
     EXPECT_EQ(graphics.drawn.front().x1, 100);
-    // Dark (before its first update) the lit pass draws nothing but the state.
+    // Dark (before its first update) the lit pass draws nothing.
     draw_pass(2);
-    EXPECT_EQ(graphics.drawn.size(), 1u);
+    EXPECT_EQ(graphics.drawn.size(), 0u);
 
     sim.set_value(DataId::cockpit_radios_transponder_code, 1200);
     switch_on();

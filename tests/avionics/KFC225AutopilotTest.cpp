@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PanelFixture.h"
+#include "GlyphFixture.h"
 #include "avionics/KFC225Autopilot.h"
 
 namespace ZYR::AvionicsTest {
@@ -14,18 +14,18 @@ const auto PASSED_ON = ISimAdapter::COMMAND_CONTINUE_HOST;
 
 const int X = 50, Y = 400, W = 700, H = 130;
 
-class KFC225AutopilotTest : public PanelFixture
+class KFC225AutopilotTest : public GlyphFixture
 {
 protected:
     void SetUp() override
     {
-        PanelFixture::SetUp();
+        GlyphFixture::SetUp();
         unit = std::make_unique<KFC225Autopilot>(sim, power, X, Y, W, H);
     }
     void TearDown() override
     {
         unit.reset();
-        PanelFixture::TearDown();
+        GlyphFixture::TearDown();
     }
     // Frames of a quarter second, exact in binary.
     void run(float seconds)

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "../manager/ManagerFixture.h"
-#include "PanelFixture.h"
+#include "GlyphFixture.h"
 #include "aircraft/SystemsRepairVisitor.h"
 #include "aircraft/WearOutVisitor.h"
 #include "avionics/Avionics.h"
@@ -31,12 +31,12 @@ struct Writer : ManagerTest::RecordingPublisher {
     std::map<std::string, int> sizes;
 };
 
-class PanelVisitorsTest : public PanelFixture
+class GarminBendixVisitorsTest : public GlyphFixture
 {
 protected:
     void SetUp() override
     {
-        PanelFixture::SetUp();
+        GlyphFixture::SetUp();
         set_engines(1, 0);
         sim.set_value(DataId::cockpit2_switches_avionics_power_on, 1);
         sim.set_value(DataId::cockpit_electrical_battery_on, 1);
@@ -51,7 +51,7 @@ protected:
         master.reset();
         xpdr.reset();
         otto.reset();
-        PanelFixture::TearDown();
+        GlyphFixture::TearDown();
     }
     Ratio bus{1.0f};
     std::unique_ptr<Avionics> master;
@@ -59,7 +59,7 @@ protected:
     std::unique_ptr<KFC225Autopilot> otto;
 };
 
-TEST_F(PanelVisitorsTest, RepairOverhaulsBothPanelsAndWearOutLeavesThem)
+TEST_F(GarminBendixVisitorsTest, RepairOverhaulsBothPanelsAndWearOutLeavesThem)
 {
     set_damages(true);
     CoreTest::FixedFailure failure("broken");
@@ -83,7 +83,7 @@ TEST_F(PanelVisitorsTest, RepairOverhaulsBothPanelsAndWearOutLeavesThem)
     EXPECT_EQ(otto->get_status(), 1.0f);
 }
 
-TEST_F(PanelVisitorsTest, PublisherNamesOfBothPanels)
+TEST_F(GarminBendixVisitorsTest, PublisherNamesOfBothPanels)
 {
     Writer writer;
     InternalDataPublisher publisher(writer);
@@ -110,7 +110,7 @@ TEST_F(PanelVisitorsTest, PublisherNamesOfBothPanels)
     EXPECT_EQ(writer.writable.count(gtx + "brightness_ratio"), 0u);
 }
 
-TEST_F(PanelVisitorsTest, WithoutDrawingThePanelsStillWork)
+TEST_F(GarminBendixVisitorsTest, WithoutDrawingThePanelsStillWork)
 {
     sim.set_graphics_adapter(nullptr);
     GTX330Transponder transponder(sim, bus, 0, 300, 600, 200);

@@ -27,13 +27,13 @@ struct Drawn {
 
 // A drawing service that writes every primitive down, with atlases that name the glyph
 // each draw takes from the package's real font files.
-class PanelGraphics : public ZYRTest::MockGraphicsAdapter
+class GlyphGraphics : public ZYRTest::MockGraphicsAdapter
 {
 public:
     class Atlas : public ZYRTest::RecordingImage
     {
     public:
-        Atlas(PanelGraphics& owner, std::string font, std::map<std::pair<unsigned, unsigned>, char> glyphs)
+        Atlas(GlyphGraphics& owner, std::string font, std::map<std::pair<unsigned, unsigned>, char> glyphs)
             : owner(owner)
             , font(std::move(font))
             , glyphs(std::move(glyphs))
@@ -54,12 +54,12 @@ public:
             d.alpha = alpha;
             owner.drawn.push_back(d);
         }
-        PanelGraphics& owner;
+        GlyphGraphics& owner;
         std::string font;
         std::map<std::pair<unsigned, unsigned>, char> glyphs;
     };
 
-    PanelGraphics()
+    GlyphGraphics()
     {
         using ::testing::_;
         ON_CALL(*this, cache_image(_)).WillByDefault([this](const char* path) { return atlas(path); });
@@ -222,7 +222,7 @@ private:
 };
 
 // The avionics fixture with the package's fonts and sounds and a recording drawing service.
-class PanelFixture : public AvionicsFixture
+class GlyphFixture : public AvionicsFixture
 {
 protected:
     void SetUp() override
@@ -240,7 +240,7 @@ protected:
     }
 
     ZYRTest::PackageFiles package;
-    ::testing::NiceMock<PanelGraphics> graphics;
+    ::testing::NiceMock<GlyphGraphics> graphics;
 };
 
 } // namespace ZYR::AvionicsTest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace ZYR {
+
+class BitmapFont;
+class Color;
+class IGraphicsAdapter;
+class ISimAdapter;
+
+// The drawing hooks of a panel unit drawn into the 3-D cockpit: one callback in the host's
+// gauge phase, the panel pass the host is drawing, and the unit's fonts from the package's
+// image folder, each loaded once when the unit is built.
+class PanelDisplay
+{
+public:
+    // "sim/graphics/view/panel_render_type": the unlit face, then the lit segments.
+    enum Pass : int {
+        UNLIT = 1,
+        LIT = 2
+    };
+
+    // Registers draw in the gauge phase; nothing is drawn without a graphics adapter.
+    PanelDisplay(ISimAdapter& adapter, std::function<void()> draw);
+    ~PanelDisplay();
+    PanelDisplay(const PanelDisplay&) = delete;
+    PanelDisplay& operator=(const PanelDisplay&) = delete;
+
+    // True when the host draws this pass now; the graphics state for it is then set
+    // (alpha blending only, depth writing as asked).
+    bool begin_pass(Pass pass, bool depth_writing) const;
+    // name: a font of the image folder without extension ("font/digital_red"); a negative
+    // advance keeps proportional spacing. Null without a graphics or files adapter.
+    std::unique_ptr<BitmapFont> load_font(const char* name, float scale, int advance) const;
+    // Fills the rectangle between two opposite corners.
+    void fill(int x1, int y1, int x2, int y2, const Color& colour) const;
+
+private:
+    ISimAdapter& mAdapter;
+    IGraphicsAdapter* mGraphics;
+    unsigned mHandle = 0;
+};
+
+} // namespace ZYR
