@@ -12,6 +12,7 @@
 #include "avionics/AvionicsComponent.h"
 #include "avionics/GTX330Transponder.h"
 #include "avionics/KFC225Autopilot.h"
+#include "avionics/KX165ANavCom.h"
 #include "avionics/Battery.h"
 #include "avionics/CHTIndicator.h"
 #include "avionics/OilPressureIndicator.h"
@@ -184,6 +185,11 @@ void SystemsRepairVisitor::visit(GTX330Transponder& transponder)
 void SystemsRepairVisitor::visit(KFC225Autopilot& autopilot)
 {
     repair_system(autopilot);
+}
+
+void SystemsRepairVisitor::visit(KX165ANavCom& radio)
+{
+    repair_system(radio);
 }
 
 void SystemsRepairVisitor::visit(CircuitBreaker& breaker)

@@ -25,6 +25,7 @@ public:
     void visit(AvionicsComponent& component) override;
     void visit(GTX330Transponder& transponder) override;
     void visit(KFC225Autopilot& autopilot) override;
+    void visit(KX165ANavCom& radio) override;
     // Only pushed back in.
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;

@@ -33,6 +33,7 @@
 #include "avionics/AttitudeIndicator.h"
 #include "avionics/Avionics.h"
 #include "avionics/Battery.h"
+#include "avionics/KX165ANavCom.h"
 #include "avionics/CHTIndicator.h"
 #include "avionics/OilPressureIndicator.h"
 #include "avionics/OilTemperatureIndicator.h"
@@ -323,6 +324,52 @@ void InternalDataPublisher::visit(Avionics& avionics)
                 target->set_switch(on == 1);
             }
         });
+}
+
+void InternalDataPublisher::visit(KX165ANavCom& radio)
+{
+    KX165ANavCom* target = &radio;
+    const char* id = radio.id();
+    mPublisher.publish_float(
+        item_of(id, "com_volume").c_str(), [target] { return target->get_com_volume(); },
+        [target](float volume) { target->set_com_volume(volume); });
+    mPublisher.publish_float(
+        item_of(id, "nav_volume").c_str(), [target] { return target->get_nav_volume(); },
+        [target](float volume) { target->set_nav_volume(volume); });
+    mPublisher.publish_int(
+        item_of(id, "large_com_knob").c_str(), [target] { return target->get_large_com_knob_value(); },
+        [target](int position) { target->set_large_com_knob_value(position); });
+    mPublisher.publish_int(
+        item_of(id, "small_com_knob").c_str(), [target] { return target->get_small_com_knob_value(); },
+        [target](int position) { target->set_small_com_knob_value(position); });
+    mPublisher.publish_int(
+        item_of(id, "large_nav_knob").c_str(), [target] { return target->get_large_nav_knob_value(); },
+        [target](int position) { target->set_large_nav_knob_value(position); });
+    mPublisher.publish_int(
+        item_of(id, "small_nav_knob").c_str(), [target] { return target->get_small_nav_knob_value(); },
+        [target](int position) { target->set_small_nav_knob_value(position); });
+    mPublisher.publish_int(
+        item_of(id, "com_knob_pulled").c_str(), [target] { return target->get_com_knob_pull() ? 1 : 0; },
+        [target](int pulled) {
+            if (pulled == 0 || pulled == 1) {
+                target->set_com_knob_pull(pulled == 1);
+            }
+        });
+    mPublisher.publish_int(
+        item_of(id, "nav_knob_pulled").c_str(), [target] { return target->get_nav_knob_pull() ? 1 : 0; },
+        [target](int pulled) {
+            if (pulled == 0 || pulled == 1) {
+                target->set_nav_knob_pull(pulled == 1);
+            }
+        });
+    mPublisher.publish_float(item_of(id, "com_swap_press_ratio").c_str(),
+                             [target] { return target->get_com_swap_button_press_ratio(); }, {});
+    mPublisher.publish_float(item_of(id, "nav_swap_press_ratio").c_str(),
+                             [target] { return target->get_nav_swap_button_press_ratio(); }, {});
+    mPublisher.publish_float(item_of(id, "chan_press_ratio").c_str(),
+                             [target] { return target->get_chan_button_press_ratio(); }, {});
+    mPublisher.publish_float(item_of(id, "mode_press_ratio").c_str(),
+                             [target] { return target->get_mode_button_press_ratio(); }, {});
 }
 
 void InternalDataPublisher::visit(CircuitBreaker& breaker)

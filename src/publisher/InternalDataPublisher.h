@@ -21,6 +21,10 @@ class WalkAround;
 // A part is published under PREFIX, its state id, "/" and the item:
 //   Battery         <id>/switch      int, writable: 0 on, 1 off, 2 test
 //   Avionics        <id>/switch      int, writable: 1 on, 0 off (not in passive mode)
+//   KX165ANavCom    <id>/com_volume, <id>/nav_volume  float, writable 0..1 (clamped)
+//                   <id>/large_com_knob, small_com_knob, large_nav_knob, small_nav_knob  int, writable
+//                   <id>/com_knob_pulled, <id>/nav_knob_pulled  int, writable 0/1
+//                   <id>/com_swap_press_ratio, nav_swap_press_ratio, chan_press_ratio, mode_press_ratio  float
 //   CircuitBreaker  <id>/in          int, writable: 1 pushed in, 0 pulled
 //                   <id>/load        float: the power it passes on
 //   Lamp            <id>/light       float, <id>/glow float
@@ -96,6 +100,7 @@ public:
     void visit(MultipleFuelFlowProviders& metering) override;
     void visit(Battery& battery) override;
     void visit(Avionics& avionics) override;
+    void visit(KX165ANavCom& radio) override;
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;
     void visit(Phosphorus& phosphorus) override;
