@@ -752,7 +752,13 @@ void Host::run_frame(float dt)
         set_float_array(d->name, {2.0f / w, 0, 0, 0, 0, 2.0f / h, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1});
     }
     GLContext::instance().begin_frame();
-    run_draw_phase(xplm_Phase_Gauges);
+    // The 3-D panel is drawn in two passes: the unlit face, then the lit segments.
+    for (int pass : {1, 2}) {
+        if (DataRef* d = find_active_dataref("sim/graphics/view/panel_render_type"); d && !d->accessor) {
+            set_int(d->name, pass);
+        }
+        run_draw_phase(xplm_Phase_Gauges);
+    }
     run_draw_phase(xplm_Phase_Window);
     draw_windows();
     run_camera();

@@ -12,6 +12,7 @@
 #include "avionics/AvionicsComponent.h"
 #include "avionics/GTX330Transponder.h"
 #include "avionics/KFC225Autopilot.h"
+#include "avionics/KR87Adf.h"
 #include "avionics/KX165ANavCom.h"
 #include "avionics/Battery.h"
 #include "avionics/CHTIndicator.h"
@@ -190,6 +191,11 @@ void SystemsRepairVisitor::visit(KFC225Autopilot& autopilot)
 void SystemsRepairVisitor::visit(KX165ANavCom& radio)
 {
     repair_system(radio);
+}
+
+void SystemsRepairVisitor::visit(KR87Adf& adf)
+{
+    repair_system(adf);
 }
 
 void SystemsRepairVisitor::visit(CircuitBreaker& breaker)

@@ -26,6 +26,7 @@ public:
     void visit(GTX330Transponder& transponder) override;
     void visit(KFC225Autopilot& autopilot) override;
     void visit(KX165ANavCom& radio) override;
+    void visit(KR87Adf& adf) override;
     // Only pushed back in.
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;

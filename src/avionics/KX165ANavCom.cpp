@@ -60,18 +60,6 @@ bool cdi_element_exists(unsigned row, unsigned column)
     }
 }
 
-// Minutes and seconds below an hour, hours and minutes from one hour on.
-std::string timer_text(float seconds, const char* short_format, const char* long_format)
-{
-    if (seconds <= 59.0f) {
-        return Helpers::format(short_format, seconds);
-    }
-    if (seconds < 3600.0f) {
-        return Helpers::format(long_format, std::floor(seconds / 60.0f), std::fmod(seconds, 60.0f));
-    }
-    return Helpers::format(long_format, std::floor(seconds / 3600.0f), std::floor(std::fmod(seconds, 3600.0f) / 60.0f));
-}
-
 } // namespace
 
 KX165ANavCom::KX165ANavCom(ISimAdapter& adapter, const IRatioProvider& power, unsigned n, int x, int y, int width,
@@ -669,7 +657,8 @@ void KX165ANavCom::draw_lit() const
     }
     const float timer = nav.get_et_brightness();
     if (timer > 0.0f) {
-        const std::string text = timer_text(static_cast<float>(nav.get_et()), "  :%02.0f", "%2.0f:%02.0f");
+        const std::string text =
+            PanelDisplay::format_timer(static_cast<float>(nav.get_et()), "  :%02.0f", "%2.0f:%02.0f");
         mDigits->write(text.c_str(), field, y - 5, b * timer);
     }
     if (nav.is_loc()) {

@@ -1,5 +1,8 @@
 #include "avionics/PanelDisplay.h"
 
+#include <cmath>
+
+#include "helpers/Strings.h"
 #include "host/BitmapFont.h"
 #include "host/IGraphicsAdapter.h"
 #include "host/ISimAdapter.h"
@@ -51,6 +54,17 @@ void PanelDisplay::fill(int x1, int y1, int x2, int y2, const Color& colour) con
     if (mGraphics != nullptr) {
         mGraphics->draw_abs_rect(x1, y1, x2, y2, colour);
     }
+}
+
+std::string PanelDisplay::format_timer(float seconds, const char* short_format, const char* long_format)
+{
+    if (seconds <= 59.0f) {
+        return Helpers::format(short_format, seconds);
+    }
+    if (seconds < 3600.0f) {
+        return Helpers::format(long_format, std::floor(seconds / 60.0f), std::fmod(seconds, 60.0f));
+    }
+    return Helpers::format(long_format, std::floor(seconds / 3600.0f), std::floor(std::fmod(seconds, 3600.0f) / 60.0f));
 }
 
 } // namespace ZYR

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace ZYR {
 
@@ -36,6 +37,9 @@ public:
     std::unique_ptr<BitmapFont> load_font(const char* name, float scale, int advance) const;
     // Fills the rectangle between two opposite corners.
     void fill(int x1, int y1, int x2, int y2, const Color& colour) const;
+    // A timer readout: up to 59 s the short format of the seconds, then the long format of
+    // minutes and seconds, from one hour on of hours and minutes.
+    static std::string format_timer(float seconds, const char* short_format, const char* long_format);
 
 private:
     ISimAdapter& mAdapter;

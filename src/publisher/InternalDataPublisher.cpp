@@ -33,6 +33,9 @@
 #include "avionics/AttitudeIndicator.h"
 #include "avionics/Avionics.h"
 #include "avionics/Battery.h"
+#include "avionics/GnsLightInterface.h"
+#include "avionics/HSI.h"
+#include "avionics/KR87Adf.h"
 #include "avionics/KX165ANavCom.h"
 #include "avionics/CHTIndicator.h"
 #include "avionics/OilPressureIndicator.h"
@@ -73,6 +76,7 @@
 #include "fuel_oil_prop/FuelSystem.h"
 #include "fuel_oil_prop/NacellesCover.h"
 #include "fuel_oil_prop/OilSystem.h"
+#include "helpers/Strings.h"
 #include "host/IDataPublisher.h"
 #include "host/ISimCamera.h"
 #include "walkaround/LoadStation.h"
@@ -370,6 +374,56 @@ void InternalDataPublisher::visit(KX165ANavCom& radio)
                              [target] { return target->get_chan_button_press_ratio(); }, {});
     mPublisher.publish_float(item_of(id, "mode_press_ratio").c_str(),
                              [target] { return target->get_mode_button_press_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(KR87Adf& adf)
+{
+    KR87Adf* target = &adf;
+    const char* id = adf.id();
+    mPublisher.publish_float(
+        item_of(id, "volume").c_str(), [target] { return target->get_volume(); },
+        [target](float volume) { target->set_volume(volume); });
+    mPublisher.publish_int(
+        item_of(id, "large_knob").c_str(), [target] { return target->get_large_knob_value(); },
+        [target](int position) { target->set_large_knob_value(position); });
+    mPublisher.publish_int(
+        item_of(id, "small_knob").c_str(), [target] { return target->get_small_knob_value(); },
+        [target](int position) { target->set_small_knob_value(position); });
+    mPublisher.publish_int(
+        item_of(id, "knob_pulled").c_str(), [target] { return target->get_knob_pull() ? 1 : 0; },
+        [target](int pulled) {
+            if (pulled == 0 || pulled == 1) {
+                target->set_knob_pull(pulled == 1);
+            }
+        });
+    mPublisher.publish_float(item_of(id, "adf_press_ratio").c_str(),
+                             [target] { return target->get_adf_button_press_ratio(); }, {});
+    mPublisher.publish_float(item_of(id, "bfo_press_ratio").c_str(),
+                             [target] { return target->get_bfo_button_press_ratio(); }, {});
+    mPublisher.publish_float(item_of(id, "frq_press_ratio").c_str(),
+                             [target] { return target->get_swap_button_press_ratio(); }, {});
+    mPublisher.publish_float(item_of(id, "fltet_press_ratio").c_str(),
+                             [target] { return target->get_fltet_button_press_ratio(); }, {});
+    mPublisher.publish_float(item_of(id, "setrst_press_ratio").c_str(),
+                             [target] { return target->get_setrst_button_press_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(HSI& hsi)
+{
+    HSI* target = &hsi;
+    mPublisher.publish_float(item_of("hsi", "hdg_flag").c_str(), [target] { return target->get_hdg_flag_ratio(); }, {});
+    mPublisher.publish_float(item_of("hsi", "nav_flag").c_str(), [target] { return target->get_nav_flag_ratio(); }, {});
+    mPublisher.publish_float(item_of("hsi", "gs_flag").c_str(), [target] { return target->get_gs_flag_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(GnsLightInterface& gns)
+{
+    GnsLightInterface* target = &gns;
+    const std::string unit = Helpers::format("gns[%u]", gns.get_device_number());
+    mPublisher.publish_float(item_of(unit.c_str(), "brightness").c_str(),
+                             [target] { return target->get_brightness_ratio(); }, {});
+    mPublisher.publish_float(item_of(unit.c_str(), "glow").c_str(), [target] { return target->get_glow_ratio(); },
+                             {});
 }
 
 void InternalDataPublisher::visit(CircuitBreaker& breaker)

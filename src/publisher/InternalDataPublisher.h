@@ -25,6 +25,11 @@ class WalkAround;
 //                   <id>/large_com_knob, small_com_knob, large_nav_knob, small_nav_knob  int, writable
 //                   <id>/com_knob_pulled, <id>/nav_knob_pulled  int, writable 0/1
 //                   <id>/com_swap_press_ratio, nav_swap_press_ratio, chan_press_ratio, mode_press_ratio  float
+//   KR87Adf         <id>/volume  float, writable 0..1 (clamped); <id>/large_knob, <id>/small_knob  int, writable
+//                   <id>/knob_pulled  int, writable 0/1
+//                   <id>/adf_press_ratio, bfo_press_ratio, frq_press_ratio, fltet_press_ratio, setrst_press_ratio  float
+//   HSI             hsi/hdg_flag, hsi/nav_flag, hsi/gs_flag  float: 1 in view, 0 hidden
+//   GnsLightInterface  gns[<n>]/brightness, gns[<n>]/glow  float
 //   CircuitBreaker  <id>/in          int, writable: 1 pushed in, 0 pulled
 //                   <id>/load        float: the power it passes on
 //   Lamp            <id>/light       float, <id>/glow float
@@ -101,6 +106,9 @@ public:
     void visit(Battery& battery) override;
     void visit(Avionics& avionics) override;
     void visit(KX165ANavCom& radio) override;
+    void visit(KR87Adf& adf) override;
+    void visit(HSI& hsi) override;
+    void visit(GnsLightInterface& gns) override;
     void visit(CircuitBreaker& breaker) override;
     void visit(Lamp& lamp) override;
     void visit(Phosphorus& phosphorus) override;

@@ -9,6 +9,10 @@
 #include "AvionicsFixture.h"
 #include "aircraft/SystemsRepairVisitor.h"
 #include "aircraft/WearOutVisitor.h"
+#include "airframe/IGyroDataSource.h"
+#include "avionics/GnsLightInterface.h"
+#include "avionics/HSI.h"
+#include "avionics/KR87Adf.h"
 #include "avionics/KX165ANavCom.h"
 #include "publisher/InternalDataPublisher.h"
 
@@ -96,6 +100,55 @@ TEST_F(PanelVisitorsTest, NavComKnobsVolumesPullsAndPressRatios)
     EXPECT_TRUE(radio.get_nav_knob_pull()) << "not a pull position";
     host.int_setters[base + "com_knob_pulled"](0);
     EXPECT_EQ(host.ints[base + "com_knob_pulled"](), 0);
+}
+
+TEST_F(PanelVisitorsTest, AdfIsRepairedAndPublishesItsButtons)
+{
+    KR87Adf adf(sim, bus, 1, 0, 0, 700, 60);
+    state.set_bool("system.avionics.adf1.isfailing", true);
+    adf.load_state(state);
+    ASSERT_TRUE(adf.is_failing());
+    SystemsRepairVisitor repair;
+    adf.accept(repair);
+    EXPECT_FALSE(adf.is_failing());
+
+    adf.accept(publisher);
+    const std::string base = "tavermond/zyr/system.avionics.adf1/";
+    for (const char* item :
+         {"adf_press_ratio", "bfo_press_ratio", "frq_press_ratio", "fltet_press_ratio", "setrst_press_ratio"}) {
+        ASSERT_EQ(host.floats.count(base + item), 1u) << item;
+        EXPECT_EQ(host.writable.count(base + item), 0u) << item;
+    }
+    EXPECT_FLOAT_EQ(host.floats[base + "adf_press_ratio"](), 1.0f);
+    host.float_setters[base + "volume"](NAN);
+    EXPECT_FLOAT_EQ(adf.get_volume(), 1.0f);
+    host.float_setters[base + "volume"](3.0f);
+    EXPECT_FLOAT_EQ(host.floats[base + "volume"](), 1.0f);
+    host.int_setters[base + "knob_pulled"](1);
+    EXPECT_TRUE(adf.get_knob_pull());
+    host.int_setters[base + "large_knob"](5);
+    EXPECT_EQ(host.ints[base + "large_knob"](), 5);
+}
+
+TEST_F(PanelVisitorsTest, HsiFlagsAndGnsLightsAreReadOnly)
+{
+    struct StillGyro : IGyroDataSource {
+        float get_gyro_speed_ratio() const override { return 1.0f; }
+        int get_gyro_speed_derivative_sign() const override { return 0; }
+    } gyro;
+    HSI hsi(sim, gyro);
+    GnsLightInterface gns(sim, 2);
+    sim.set_value(DataId::cockpit2_radios_actuators_gps2_power, 1);
+    sim.set_value(DataId::graphics_misc_light_attenuation, 1.0);
+    hsi.accept(publisher);
+    gns.accept(publisher);
+    for (const char* name : {"tavermond/zyr/hsi/hdg_flag", "tavermond/zyr/hsi/nav_flag", "tavermond/zyr/hsi/gs_flag",
+                             "tavermond/zyr/gns[2]/brightness", "tavermond/zyr/gns[2]/glow"}) {
+        ASSERT_EQ(host.floats.count(name), 1u) << name;
+        EXPECT_EQ(host.writable.count(name), 0u) << name;
+    }
+    EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/hsi/nav_flag"](), 1.0f);
+    EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/gns[2]/glow"](), 0.5f);
 }
 
 } // namespace

@@ -80,7 +80,8 @@ TEST_F(XPlaneGraphicsAdapterTest, CallbacksRunInTheirPhaseInRegistrationOrder)
     adapter->register_draw_callback(IExtraGraphicsLibrary::WINDOW, [&] { ran.push_back("window 2"); });
     adapter->register_draw_callback(IExtraGraphicsLibrary::GAUGES, [&] { ran.push_back("gauges 2"); });
     host().run_frame();
-    EXPECT_EQ((std::vector<std::string>{"gauges 1", "gauges 2", "window 1", "window 2"}), ran);
+    // The gauge phase runs once per panel pass, unlit and lit.
+    EXPECT_EQ((std::vector<std::string>{"gauges 1", "gauges 2", "gauges 1", "gauges 2", "window 1", "window 2"}), ran);
 
     // Without a reference the host callback does nothing, and always lets the host go on.
     ran.clear();

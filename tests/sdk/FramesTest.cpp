@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 #include "XPLMCamera.h"
+#include "XPLMDataAccess.h"
 #include "XPLMDisplay.h"
 #include "XPLMPlugin.h"
 #include "XPLMProcessing.h"
@@ -98,7 +99,12 @@ float order_loop(float, float, int, void*)
 
 int order_draw(XPLMDrawingPhase phase, int before, void*)
 {
-    mOrder.push_back("phase " + std::to_string(phase) + (before ? " before" : " after"));
+    std::string entry = "phase " + std::to_string(phase) + (before ? " before" : " after");
+    if (phase == xplm_Phase_Gauges) {
+        // The panel pass the host draws.
+        entry += " " + std::to_string(XPLMGetDatai(XPLMFindDataRef("sim/graphics/view/panel_render_type")));
+    }
+    mOrder.push_back(entry);
     return 1;
 }
 
@@ -158,8 +164,9 @@ TEST_F(FramesTest, AFrameRunsInTheHostsOrder)
 
     host().run_frame();
     EXPECT_EQ(mOrder,
-              (std::vector<std::string>{"message 108 from 0", "flight loop", "command 1", "phase 45 before",
-                                        "phase 45 after", "phase 50 before", "phase 50 after", "window", "camera"}));
+              (std::vector<std::string>{"message 108 from 0", "flight loop", "command 1", "phase 45 before 1",
+                                        "phase 45 after 1", "phase 45 before 2", "phase 45 after 2", "phase 50 before",
+                                        "phase 50 after", "window", "camera"}));
     EXPECT_EQ(host().camera().x, 12.0f);
     mOrder.clear();
     host().run_frame();
