@@ -37,6 +37,9 @@
 #include "engine/Cylinders.h"
 #include "engine/MixtureHandle.h"
 #include "engine/Starter.h"
+#include "fuel_oil_prop/DualPumpFuelPump.h"
+#include "fuel_oil_prop/DualSpeedFuelPump.h"
+#include "fuel_oil_prop/FuelFilter.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
 #include "fuel_oil_prop/OilSystem.h"
@@ -214,6 +217,21 @@ void SystemsRepairVisitor::visit(Phosphorus& phosphorus)
 }
 
 void SystemsRepairVisitor::visit(FuelPump& part)
+{
+    repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(DualSpeedFuelPump& part)
+{
+    repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(DualPumpFuelPump& part)
+{
+    repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(FuelFilter& part)
 {
     repair_system(part);
 }

@@ -32,6 +32,9 @@ public:
     void visit(Lamp& lamp) override;
     void visit(Phosphorus& phosphorus) override;
     void visit(FuelPump& part) override;
+    void visit(DualSpeedFuelPump& part) override;
+    void visit(DualPumpFuelPump& part) override;
+    void visit(FuelFilter& part) override;
     void visit(FuelSystem& part) override;
     void visit(MixtureHandle& part) override;
     // The oil system with its pump and filter: full sump of fresh oil.

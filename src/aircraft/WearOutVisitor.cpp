@@ -26,6 +26,8 @@
 #include "core/Random.h"
 #include "engine/Cylinders.h"
 #include "engine/Starter.h"
+#include "fuel_oil_prop/DualPumpFuelPump.h"
+#include "fuel_oil_prop/DualSpeedFuelPump.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
 #include "fuel_oil_prop/OilSystem.h"
@@ -118,6 +120,16 @@ void WearOutVisitor::visit(Lamp& lamp)
 }
 
 void WearOutVisitor::visit(FuelPump& part)
+{
+    wear_system(part);
+}
+
+void WearOutVisitor::visit(DualSpeedFuelPump& part)
+{
+    wear_system(part);
+}
+
+void WearOutVisitor::visit(DualPumpFuelPump& part)
 {
     wear_system(part);
 }

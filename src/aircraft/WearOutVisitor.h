@@ -21,6 +21,8 @@ public:
     void visit(Battery& battery) override;
     void visit(Lamp& lamp) override;
     void visit(FuelPump& part) override;
+    void visit(DualSpeedFuelPump& part) override;
+    void visit(DualPumpFuelPump& part) override;
     void visit(FuelSystem& part) override;
     void visit(OilSystem& part) override;
     void visit(BrakingSystem& system) override;

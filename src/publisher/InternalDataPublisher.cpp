@@ -72,7 +72,12 @@
 #include "engine/MultipleExhausts.h"
 #include "engine/MultipleFuelFlowProviders.h"
 #include "engine/StoichiometricMonitor.h"
+#include "fuel_oil_prop/DualPumpFuelPump.h"
+#include "fuel_oil_prop/DualSpeedFuelPump.h"
+#include "fuel_oil_prop/ElectricFuelFeed.h"
 #include "fuel_oil_prop/FuelPump.h"
+#include "fuel_oil_prop/HandPrimer.h"
+#include "fuel_oil_prop/WobblePump.h"
 #include "fuel_oil_prop/FuelSystem.h"
 #include "fuel_oil_prop/NacellesCover.h"
 #include "fuel_oil_prop/OilSystem.h"
@@ -142,6 +147,96 @@ void InternalDataPublisher::visit(Starter& starter)
 }
 
 void InternalDataPublisher::visit(FuelPump& pump)
+{
+    publish_pump(pump);
+}
+
+void InternalDataPublisher::visit(DualPumpFuelPump& pump)
+{
+    publish_pump(pump);
+    DualPumpFuelPump* target = &pump;
+    mPublisher.publish_int(
+        item_of(pump.id(), "switch_position").c_str(),
+        [target] { return static_cast<int>(target->get_switch_position()); },
+        [target](int position) {
+            if (position >= 0 && position <= 2) {
+                target->set_switch_position(static_cast<unsigned>(position));
+            }
+        });
+    mPublisher.publish_int(item_of(pump.id(), "main_on").c_str(), [target] { return target->is_main_on() ? 1 : 0; },
+                           {});
+    mPublisher.publish_int(item_of(pump.id(), "aux_on").c_str(), [target] { return target->is_aux_on() ? 1 : 0; }, {});
+    mPublisher.publish_int(item_of(pump.id(), "aux_reset_press").c_str(),
+                           [target] { return target->get_aux_reset_press() ? 1 : 0; }, {});
+}
+
+void InternalDataPublisher::visit(DualSpeedFuelPump& pump)
+{
+    publish_pump(pump);
+    DualSpeedFuelPump* target = &pump;
+    mPublisher.publish_int(
+        item_of(pump.id(), "high_switch").c_str(), [target] { return target->is_high_switch_on() ? 1 : 0; },
+        [target](int on) {
+            if (on == 0 || on == 1) {
+                target->set_high_switch(on == 1);
+            }
+        });
+    mPublisher.publish_int(item_of(pump.id(), "high_on").c_str(), [target] { return target->is_high_on() ? 1 : 0; },
+                           {});
+}
+
+void InternalDataPublisher::visit(HandPrimer& primer)
+{
+    HandPrimer* target = &primer;
+    const std::string id = "system.engine[" + std::to_string(primer.get_number()) + "].handprimer";
+    mPublisher.publish_float(
+        item_of(id.c_str(), "handle_ratio").c_str(), [target] { return target->get_handle_ratio(); },
+        [target](float ratio) {
+            if (ratio >= 0.0f && ratio <= 1.0f) {
+                target->set_handle_ratio(ratio);
+            }
+        });
+    mPublisher.publish_float(item_of(id.c_str(), "fill_ratio").c_str(),
+                             [target] { return target->get_handle_fill_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(WobblePump& pump)
+{
+    WobblePump* target = &pump;
+    const std::string id = "system.engine[" + std::to_string(pump.number()) + "].wobblepump";
+    mPublisher.publish_float(
+        item_of(id.c_str(), "handle_ratio").c_str(), [target] { return target->get_handle_ratio(); },
+        [target](float ratio) {
+            if (ratio >= 0.0f && ratio <= 1.0f) {
+                target->set_handle_ratio(ratio);
+            }
+        });
+    mPublisher.publish_float(item_of(id.c_str(), "boost_psi").c_str(),
+                             [target] { return target->get_current_boost_psi(); }, {});
+}
+
+void InternalDataPublisher::visit(ElectricFuelFeed& feed)
+{
+    ElectricFuelFeed* target = &feed;
+    mPublisher.publish_int(
+        item_of(feed.id(), "switch").c_str(), [target] { return target->is_switch_on() ? 1 : 0; },
+        [target](int on) {
+            if (on == 0 || on == 1) {
+                target->set_switch(on == 1);
+            }
+        });
+    mPublisher.publish_int(
+        item_of(feed.id(), "light_test").c_str(), [target] { return target->is_test_on() ? 1 : 0; },
+        [target](int on) {
+            if (on == 0 || on == 1) {
+                target->set_light_test(on == 1);
+            }
+        });
+    mPublisher.publish_float(item_of(feed.id(), "light").c_str(),
+                             [target] { return target->get_light_ratioprovider().get_ratioprovider_value(); }, {});
+}
+
+void InternalDataPublisher::publish_pump(FuelPump& pump)
 {
     FuelPump* target = &pump;
     mPublisher.publish_int(

@@ -40,6 +40,12 @@ class WalkAround;
 //   Cylinders       <id>/cht_f float, <id>/rpm float
 //   Starter         <id>/engaged int, <id>/rpm_ratio float, <id>/overheat_ratio float
 //   FuelPump        <id>/switch int, writable: 1 on, 0 off; <id>/on int, <id>/rpm_ratio float
+//   DualPumpFuelPump  the FuelPump items; <id>/switch_position int, writable 0 MAIN, 1 OFF, 2 AUX;
+//                   <id>/main_on, <id>/aux_on, <id>/aux_reset_press int
+//   DualSpeedFuelPump the FuelPump items; <id>/high_switch int, writable: 1 HI, 0 back to LOW; <id>/high_on int
+//   HandPrimer      system.engine[n].handprimer/handle_ratio float, writable 0..1; /fill_ratio float
+//   WobblePump      system.engine[n].wobblepump/handle_ratio float, writable 0..1; /boost_psi float
+//   ElectricFuelFeed <id>/switch, <id>/light_test int, writable: 1 on, 0 off; <id>/light float
 //   FuelSystem      <id>/pressure_psi, <id>/fuel_in_lines_sec, <id>/vapor_ratio  float
 //   MixtureHandle   <id>/user_ratio float, writable 0 to 1 (the handle is also collected)
 //   PrimingBehavior system.engine[n].priming/fuel_in_head_kg  float
@@ -91,6 +97,11 @@ public:
     void visit(Cylinders& cylinders) override;
     void visit(Starter& starter) override;
     void visit(FuelPump& pump) override;
+    void visit(DualPumpFuelPump& pump) override;
+    void visit(DualSpeedFuelPump& pump) override;
+    void visit(HandPrimer& primer) override;
+    void visit(WobblePump& pump) override;
+    void visit(ElectricFuelFeed& feed) override;
     void visit(FuelSystem& lines) override;
     void visit(MixtureHandle& mixture) override;
     void visit(PrimingBehavior& priming) override;
@@ -190,6 +201,7 @@ public:
     std::size_t get_mixture_handle_count() const;
 
 private:
+    void publish_pump(FuelPump& pump);
     void publish_tap(Indicator& gauge);
     void publish_reading(const std::string& id, const char* item, std::function<float()> reading);
     // A read-only float[CYLINDER_ARRAY_SIZE], 0 past the count.

@@ -125,6 +125,7 @@ public:
         ints[name] = std::move(getter);
         if (setter) {
             writable.insert(name);
+            int_setters[name] = std::move(setter);
         }
     }
     void publish_int_array(const char* name, int, std::function<void(IDataPublisherArray<int>&)>,
@@ -137,6 +138,7 @@ public:
         floats[name] = std::move(getter);
         if (setter) {
             writable.insert(name);
+            float_setters[name] = std::move(setter);
         }
     }
     void publish_float_array(const char* name, int size, std::function<void(IDataPublisherArray<float>&)> reader,
@@ -164,12 +166,17 @@ public:
         floats.clear();
         float_arrays.clear();
         writable.clear();
+        int_setters.clear();
+        float_setters.clear();
         ++unpublished;
     }
     std::set<std::string> writable;
     std::map<std::string, std::function<int()>> ints;
     std::map<std::string, std::function<float()>> floats;
     std::map<std::string, std::pair<int, std::function<void(IDataPublisherArray<float>&)>>> float_arrays;
+    // What a peer's write calls.
+    std::map<std::string, std::function<void(int)>> int_setters;
+    std::map<std::string, std::function<void(float)>> float_setters;
     int unpublished = 0;
 };
 
