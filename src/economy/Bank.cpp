@@ -44,6 +44,11 @@ void Bank::deposit(double amount, const char*)
     }
 }
 
+const char* Bank::get_currency() const
+{
+    return "$";
+}
+
 const char* Bank::get_error() const
 {
     std::lock_guard<std::mutex> lock(mMutex);

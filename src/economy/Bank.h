@@ -19,6 +19,8 @@ public:
     bool withdraw(double amount, const char* description) override;
     void deposit(double amount, const char* description) override;
     const char* get_error() const override;
+    // Dollars for every account.
+    const char* get_currency() const override;
 
 protected:
     void set_balance(double balance);

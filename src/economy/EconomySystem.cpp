@@ -6,6 +6,7 @@
 #include "economy/FSEconomyBank.h"
 #include "economy/FlightHourReward.h"
 #include "economy/FuelPriceList.h"
+#include "economy/NullFuelMarket.h"
 #include "economy/LandingReward.h"
 #include "economy/NullBank.h"
 #include "economy/StandaloneBank.h"
@@ -35,6 +36,7 @@ std::unique_ptr<EconomySystem> EconomySystem::create_null(ISimAdapter& adapter)
     std::unique_ptr<EconomySystem> economy(new EconomySystem(adapter, ECONOMY_NONE, ""));
     economy->mBank = std::make_unique<NullBank>();
     economy->mMaintainer = std::make_unique<ImmediateFix>();
+    economy->mFuelMarket = std::make_unique<NullFuelMarket>();
     return economy;
 }
 
@@ -44,7 +46,8 @@ std::unique_ptr<EconomySystem> EconomySystem::create_standalone(ISimAdapter& ada
     std::unique_ptr<EconomySystem> economy(new EconomySystem(adapter, ECONOMY_STANDALONE, label));
     economy->mBank = std::make_unique<StandaloneBank>(rewards.get_bank_account_initial_amount());
     economy->mMaintainer = std::make_unique<Quotation>();
-    economy->mFuelMarket = std::make_unique<FuelPriceList>(adapter);
+    // The airport buys fuel back at 90 % of its price.
+    economy->mFuelMarket = std::make_unique<FuelPriceList>(adapter, *economy->mBank, 0.9);
     economy->mRewards.push_back(
         std::make_unique<FlightHourReward>(adapter, *economy->mBank, rewards.get_flight_hour_max_reward()));
     economy->mRewards.push_back(
@@ -58,6 +61,7 @@ std::unique_ptr<EconomySystem> EconomySystem::create_fseconomy(ISimAdapter& adap
     std::unique_ptr<EconomySystem> economy(new EconomySystem(adapter, ECONOMY_FSECONOMY, label));
     economy->mBank = std::make_unique<FSEconomyBank>(ids);
     economy->mMaintainer = std::make_unique<Quotation>();
+    economy->mFuelMarket = std::make_unique<NullFuelMarket>();
     return economy;
 }
 
@@ -66,7 +70,7 @@ std::unique_ptr<EconomySystem> EconomySystem::create_xcplpeconomy(ISimAdapter& a
     std::unique_ptr<EconomySystem> economy(new EconomySystem(adapter, ECONOMY_XCPLP, label));
     economy->mBank = std::make_unique<XCPLPBank>();
     economy->mMaintainer = std::make_unique<Quotation>();
-    economy->mFuelMarket = std::make_unique<FuelPriceList>(adapter);
+    economy->mFuelMarket = std::make_unique<FuelPriceList>(adapter, *economy->mBank);
     return economy;
 }
 

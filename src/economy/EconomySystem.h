@@ -40,7 +40,7 @@ public:
     const char* get_label() const;
     IBank* get_bank() const;
     IMaintainer* get_maintainer() const;
-    // Null when the mode has no fuel prices.
+    // Never null: in a mode without fuel prices every quantity is free.
     IFuelMarket* get_fuel_market() const;
     std::size_t get_reward_count() const;
 

@@ -5,12 +5,18 @@
 
 #include "core/FileDataContainer.h"
 #include "core/Log.h"
+#include "economy/IBank.h"
+#include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
+#include "host/INavDataAdapter.h"
 #include "host/ISimFilesAdapter.h"
 
 namespace ZYR {
 
-FuelPriceList::FuelPriceList(const ISimAdapter& adapter)
+FuelPriceList::FuelPriceList(const ISimAdapter& adapter, IBank& bank, double sale_factor)
+    : mAdapter(adapter)
+    , mBank(bank)
+    , mSaleFactor(sale_factor)
 {
     const ISimFilesAdapter* files = adapter.get_files_adapter();
     if (files == nullptr) {
@@ -61,6 +67,38 @@ double FuelPriceList::get_price_per_litre(const char* airport) const
         found = mPrices.find(DEFAULT_KEY);
     }
     return found != mPrices.end() ? found->second : 0.0;
+}
+
+std::string FuelPriceList::nearest_airport() const
+{
+    const INavDataAdapter* nav = mAdapter.get_navdata_adapter();
+    char icao[64] = "";
+    if (nav != nullptr) {
+        nav->get_nearest_airport_icao(icao);
+        icao[sizeof icao - 1] = '\0';
+    }
+    return icao;
+}
+
+double FuelPriceList::get_price_lt(float litres) const
+{
+    if (!std::isfinite(litres) || litres == 0.0f) {
+        return 0.0;
+    }
+    const double price = get_price_per_litre(nearest_airport().c_str()) * litres;
+    return litres < 0.0f ? price * mSaleFactor : price;
+}
+
+bool FuelPriceList::buy_lt(float litres)
+{
+    const double price = get_price_lt(litres);
+    if (price > 0.0) {
+        return mBank.withdraw(price, Helpers::format("Fuel purchase: %.1f litres", litres).c_str());
+    }
+    if (price < 0.0) {
+        mBank.deposit(-price, Helpers::format("Fuel sale: %.1f litres", -litres).c_str());
+    }
+    return true;
 }
 
 void FuelPriceList::save_state(IDataReceiver&) const {}

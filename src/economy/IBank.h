@@ -18,6 +18,8 @@ public:
     virtual void deposit(double amount, const char* description) = 0;
     // The last error; empty when the last operation went well.
     virtual const char* get_error() const = 0;
+    // The currency text shown after amounts.
+    virtual const char* get_currency() const = 0;
     ~IBank() override = default;
 };
 

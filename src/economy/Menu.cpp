@@ -4,6 +4,7 @@
 #include "economy/IMenuOwner.h"
 #include "economy/MenuAction.h"
 #include "economy/TowingMenuAction.h"
+#include "economy/WeightAndBalanceMenuAction.h"
 #include "core/IStateful.h"
 #include "host/IMenuAdapter.h"
 #include "host/ISimAdapter.h"
@@ -95,6 +96,13 @@ void Menu::create(IMenuOwner& manager)
     if (configuration != nullptr && configuration->get_towing() != nullptr) {
         add_action(TOWING_LABEL, std::make_unique<TowingMenuAction>(mSimAdapter, *configuration->get_towing()),
                    TOWING_ICON, "Tow mode");
+    }
+    // A window too: it needs drawing.
+    if (configuration != nullptr && mSimAdapter.get_graphics_adapter() != nullptr) {
+        const bool full = configuration->is_weightandbalance_window_fully_supported();
+        add_action(full ? WEIGHTANDBALANCE_LABEL : FUEL_LABEL,
+                   std::make_unique<WeightAndBalanceMenuAction>(manager, mSimAdapter),
+                   full ? WEIGHTANDBALANCE_ICON : FUEL_ICON, full ? "Weight & balance" : "Fuel management");
     }
     if (configuration != nullptr && configuration->is_system_uninstallable()) {
         add("Disable package", std::make_unique<SetupMenuAction>(manager, false));

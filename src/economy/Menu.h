@@ -29,6 +29,10 @@ public:
     static constexpr const char* KNEEBOARD_ICON = "menu/kneeboard.png";
     static constexpr const char* TOWING_LABEL = "Toggle tow mode";
     static constexpr const char* TOWING_ICON = "menu/towing.png";
+    static constexpr const char* WEIGHTANDBALANCE_LABEL = "Show weight & balance";
+    static constexpr const char* WEIGHTANDBALANCE_ICON = "menu/weightandbalance.png";
+    static constexpr const char* FUEL_LABEL = "Show fuel management";
+    static constexpr const char* FUEL_ICON = "menu/fuel.png";
 
     // The host keeps menu entries until the plug-in stops, while menus come
     // and go with each enable: the entries made so far, and the menu they

@@ -345,6 +345,7 @@ void WeightAndBalance::apply_cg() const
 
 void WeightAndBalance::update(float dt)
 {
+    mMonitor.update(dt);
     for (auto& tank : mFuelStations) {
         tank->set_editable(can_be_edited());
         tank->update(dt);

@@ -11,6 +11,7 @@
 #include "walkaround/FuelStation.h"
 #include "walkaround/FuelUnit.h"
 #include "walkaround/LoadStation.h"
+#include "walkaround/WeightAndBalanceMonitor.h"
 
 namespace ZYR {
 
@@ -48,6 +49,7 @@ public:
     const std::vector<std::unique_ptr<LoadStation>>& load_stations() const { return mLoadStations; }
     const std::vector<std::unique_ptr<FuelStation>>& fuel_stations() const { return mFuelStations; }
     const std::vector<std::unique_ptr<CGEnvelope>>& cg_envelopes() const { return mEnvelopes; }
+    WeightAndBalanceMonitor& get_monitor() { return mMonitor; }
 
     float get_base_empty_kg() const;
     float get_real_empty_kg() const;
@@ -81,10 +83,10 @@ public:
     std::unique_ptr<WeightAndBalance> clone() const;
     void copy_load_from(const WeightAndBalance& other);
     void transform_to_landing_wandb(float burn_per_hour, float minutes, FuelUnit unit);
+    bool any_envelope_enabled() const;
 
 private:
     bool any_runnable_running() const;
-    bool any_envelope_enabled() const;
 
     ISimAdapter& mSimAdapter;
     float mEmptyWeightArm = 0.0f;
@@ -96,6 +98,7 @@ private:
     std::vector<std::unique_ptr<CGEnvelope>> mEnvelopes;
     std::vector<std::unique_ptr<FuelStation>> mFuelStations;
     std::vector<std::unique_ptr<ExtraWeight>> mExtraWeights;
+    WeightAndBalanceMonitor mMonitor{*this};
 };
 
 } // namespace ZYR

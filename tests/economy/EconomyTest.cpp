@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -6,6 +7,7 @@
 
 #include "../core/CoreFixture.h"
 #include "FileTestSupport.h"
+#include "SettingsFolder.h"
 #include "TempDir.h"
 #include "core/DataContainer.h"
 #include "core/IFSEconomyIdProvider.h"
@@ -19,6 +21,7 @@
 #include "economy/IFuelMarket.h"
 #include "economy/StandaloneBank.h"
 #include "economy/XCPLPBank.h"
+#include "host/INavDataAdapter.h"
 #include "host/ISimFilesAdapter.h"
 
 namespace ZYR {
@@ -37,29 +40,6 @@ class Key : public IFSEconomyIdProvider
 public:
     const char* get_fseconomy_aircraft_id() const override { return key.c_str(); }
     std::string key;
-};
-
-class SettingsFolder : public ISimFilesAdapter
-{
-public:
-    explicit SettingsFolder(const std::string& folder)
-        : folder(folder + "/")
-    {
-    }
-    void get_configfile_path(char* out, std::size_t) const override { out[0] = 0; }
-    void get_plane_path(char* out, std::size_t) const override { out[0] = 0; }
-    void get_plugin_path(char* out, std::size_t) const override { out[0] = 0; }
-    void get_image_path(char* out, std::size_t, const char*) const override { out[0] = 0; }
-    void get_sound_path(char* out, std::size_t, const char*) const override { out[0] = 0; }
-    void get_statefile_path(char* out, std::size_t, const char*, const char*) const override { out[0] = 0; }
-    void get_settingsfile_path(char* out, std::size_t, const char*) const override { out[0] = 0; }
-    void get_menufile_path(char* out, std::size_t, const char*) const override { out[0] = 0; }
-    void get_settings_folder_path(char* out, std::size_t size) const override
-    {
-        std::snprintf(out, size, "%s", folder.c_str());
-    }
-    void get_directory_separator(char* out, std::size_t size) const override { std::snprintf(out, size, "/"); }
-    std::string folder;
 };
 
 class EconomyTest : public CoreTest::CoreFixture
@@ -102,7 +82,8 @@ TEST_F(EconomyTest, EachModeHasItsParts)
         EXPECT_EQ(c.economy->get_type(), c.type);
         EXPECT_NE(c.economy->get_bank(), nullptr);
         EXPECT_EQ(dynamic_cast<Quotation*>(c.economy->get_maintainer()) != nullptr, c.quotation) << c.type;
-        EXPECT_EQ(c.economy->get_fuel_market() != nullptr, c.fuel) << c.type;
+        ASSERT_NE(c.economy->get_fuel_market(), nullptr) << c.type;
+        EXPECT_EQ(dynamic_cast<FuelPriceList*>(c.economy->get_fuel_market()) != nullptr, c.fuel) << c.type;
         EXPECT_EQ(c.economy->get_reward_count(), c.rewards) << c.type;
     }
     EXPECT_DOUBLE_EQ(cases[1].economy->get_bank()->get_balance(), 5000.0);
@@ -213,7 +194,8 @@ TEST_F(EconomyTest, FuelPricesComeFromTheUsersFile)
 {
     ZYRTest::write_file(dir.path() + "/fuel_prices.cfg",
                         "# prices per litre\nLFPG=2.5\r\ndefault=1.75\nKJFK=abc\nEGLL=-3\n=4\nEDDF=1.9");
-    FuelPriceList prices(sim);
+    StandaloneBank bank(0.0);
+    FuelPriceList prices(sim, bank);
     const struct {
         const char* airport;
         double price;
@@ -223,8 +205,45 @@ TEST_F(EconomyTest, FuelPricesComeFromTheUsersFile)
     }
     EXPECT_EQ(logger.count("Ignoring the fuel price line"), 2);
     std::remove((dir.path() + "/fuel_prices.cfg").c_str());
-    FuelPriceList none(sim);
+    FuelPriceList none(sim, bank);
     EXPECT_DOUBLE_EQ(none.get_price_per_litre("LFPG"), 0.0);
+}
+
+TEST_F(EconomyTest, FuelIsPricedAtTheNearestAirportAndBookedWithTheBank)
+{
+    struct Airport : INavDataAdapter {
+        void get_nearest_airport_icao(char* out) const override { std::strcpy(out, icao); }
+        bool is_valid_airport_icao(char*) const override { return true; }
+        const char* icao = "LFPG";
+    } nav;
+    sim.set_navdata_adapter(&nav);
+    ZYRTest::write_file(dir.path() + "/fuel_prices.cfg", "LFPG=2.5\ndefault=2\n");
+    StandaloneBank bank(100.0);
+    FuelPriceList market(sim, bank, 0.9);
+    const struct {
+        float litres;
+        double price;
+    } cases[] = {{50.0f, 125.0}, {-50.0f, -112.5}, {0.0f, 0.0}, {std::nanf(""), 0.0}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(market.get_price_lt(c.litres), c.price) << c.litres;
+    }
+    nav.icao = "";
+    EXPECT_DOUBLE_EQ(market.get_price_lt(10.0f), 20.0) << "no airport: the default price";
+    nav.icao = "LFPG";
+
+    EXPECT_TRUE(market.buy_lt(20.0f));
+    EXPECT_DOUBLE_EQ(bank.get_balance(), 50.0);
+    EXPECT_TRUE(market.buy_lt(-20.0f));
+    EXPECT_DOUBLE_EQ(bank.get_balance(), 95.0);
+    EXPECT_FALSE(market.buy_lt(100.0f)) << "more than the balance";
+    EXPECT_DOUBLE_EQ(bank.get_balance(), 95.0);
+    EXPECT_STRNE(bank.get_error(), "");
+    EXPECT_STREQ(bank.get_currency(), "$");
+
+    std::unique_ptr<EconomySystem> none = EconomySystem::create_null(sim);
+    EXPECT_DOUBLE_EQ(none->get_fuel_market()->get_price_lt(50.0f), 0.0);
+    EXPECT_TRUE(none->get_fuel_market()->buy_lt(50.0f));
+    EXPECT_DOUBLE_EQ(none->get_bank()->get_balance(), 0.0);
 }
 
 TEST_F(EconomyTest, RecordsKeepTheLandingsAndTheEngineTime)

@@ -213,7 +213,8 @@ TEST_F(MenuTest, IconsMakeTheSideMenuAndRunTheirActions)
     add("Load", false, "menu/weightandbalance.png");
     UI::SidebarWindow* side = manager->get_menu()->get_side_menu();
     ASSERT_NE(side, nullptr);
-    EXPECT_EQ(side->get_height(), 2 * Menu::ICON_SIZE);
+    // Below the weight and balance icon every configuration has.
+    EXPECT_EQ(side->get_height(), 3 * Menu::ICON_SIZE);
     frames(2);
     zyr_standin::WindowInfo info;
     ASSERT_TRUE(find_window("ZYR", info));
@@ -222,9 +223,9 @@ TEST_F(MenuTest, IconsMakeTheSideMenuAndRunTheirActions)
     Host::get().set_mouse(info.left + 5, info.top - 5);
     frames(10);
     ASSERT_TRUE(find_window("ZYR", info));
-    ASSERT_TRUE(Host::get().click(info.left + 20, info.top - static_cast<int>(Menu::ICON_SIZE) - 20));
+    ASSERT_TRUE(Host::get().click(info.left + 20, info.top - 2 * static_cast<int>(Menu::ICON_SIZE) - 20));
     EXPECT_EQ(take(), (Journal{"Load execute"}));
-    ASSERT_TRUE(Host::get().click(info.left + 20, info.top - 20));
+    ASSERT_TRUE(Host::get().click(info.left + 20, info.top - static_cast<int>(Menu::ICON_SIZE) - 20));
     EXPECT_EQ(take(), (Journal{"Walk execute"}));
 
     // Gone with the menu, actions included.
@@ -279,7 +280,8 @@ TEST_F(MenuTest, AKneeboardWithSectionsIsToggledFromTheMenuTheSideMenuAndItsComm
     enable();
     const std::vector<std::string> without = manager->get_menu()->get_labels();
     EXPECT_EQ(std::count(without.begin(), without.end(), Menu::KNEEBOARD_LABEL), 0);
-    EXPECT_EQ(manager->get_menu()->get_side_menu(), nullptr);
+    ASSERT_NE(manager->get_menu()->get_side_menu(), nullptr);
+    EXPECT_EQ(manager->get_menu()->get_side_menu()->get_height(), Menu::ICON_SIZE) << "the weight and balance icon only";
     manager->on_disable();
     adapter->on_disable();
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "StateKeys.h"
@@ -406,6 +407,42 @@ TEST_F(WeightAndBalanceTest, DamagedStateKeepsCurrentValues)
           "loadstations[0].option", "fuelstation[0].fuelkg", "fuelstation[1].fuelkg"}) {
         EXPECT_EQ(log.count(key), 1) << key;
     }
+}
+
+TEST_F(WeightAndBalanceTest, MonitorReportsEachShapeChangeOnce)
+{
+    Switch tank_rule;
+    Switch envelope_rule;
+    Switch weight_rule;
+    right->add_activation_controller(tank_rule);
+    add_envelope().add_activation_controller(envelope_rule);
+    auto* pod = new ExtraWeight(10.0f, 1.0f);
+    pod->add_activation_controller(weight_rule);
+    wandb.add_extra_empty_weight(*pod);
+    std::vector<std::int64_t> calls;
+    WeightAndBalanceMonitor& monitor = wandb.get_monitor();
+    monitor.add_callback([&calls](std::int64_t word) { calls.push_back(word); }, 7);
+
+    tank_rule.on = false;
+    wandb.update(0.1f);
+    EXPECT_TRUE(calls.empty()) << "the first update only records, even a change";
+    wandb.update(0.1f);
+    EXPECT_TRUE(calls.empty());
+
+    monitor.add_callback([&calls](std::int64_t word) { calls.push_back(word); }, 8);
+    tank_rule.on = true;
+    envelope_rule.on = false;
+    wandb.update(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{7, 8})) << "two changes in a frame: each callback once";
+    wandb.update(0.1f);
+    EXPECT_EQ(calls.size(), 2u) << "the new states are the reference";
+
+    weight_rule.on = false;
+    wandb.update(0.1f);
+    EXPECT_EQ(calls.size(), 2u) << "an extra weight does not change the shape";
+    envelope_rule.on = true;
+    wandb.update(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{7, 8, 7, 8}));
 }
 
 TEST_F(WeightAndBalanceTest, AcceptVisitsEveryLoadStation)

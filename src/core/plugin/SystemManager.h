@@ -73,7 +73,7 @@ public:
     // The current configuration, or while none is assigned the created one.
     AircraftConfiguration* get_pending_configuration() const override;
     ISetupAdapter* get_setup_adapter() const override;
-    EconomySystem* get_economy_system() const;
+    EconomySystem* get_economy_system() const override;
     EconomyRecords* get_economy_records() const;
     Menu* get_menu() const;
     // The host menu entries the menus of this manager share.

@@ -1,0 +1,205 @@
+#include "economy/CGEnvelopeControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GeneralSettings.h"
+#include "core/SettingsId.h"
+#include "helpers/Helpers.h"
+#include "helpers/Numbers.h"
+#include "host/Color.h"
+#include "host/IGraphicsAdapter.h"
+#include "ui/Window.h"
+#include "walkaround/WeightAndBalance.h"
+
+namespace ZYR {
+namespace UI {
+
+namespace {
+
+const Color mAxisColour(229.5f, 229.5f, 229.5f, 255.0f);
+const Color mLabelledLineColour(229.5f, 229.5f, 229.5f, 153.0f);
+const Color mLineColour(229.5f, 229.5f, 229.5f, 76.5f);
+const Color mEnvelopeFill(Color::buttonBackgroundBlue.get_red(), Color::buttonBackgroundBlue.get_green(),
+                          Color::buttonBackgroundBlue.get_blue(), 204.0f);
+const Color mOutside(255.0f, 0.0f, 0.0f, 255.0f);
+const Color mWarningBox(255.0f, 51.0f, 0.0f, 255.0f);
+
+} // namespace
+
+CGEnvelopeControl::CGEnvelopeControl(IGraphicsAdapter& graphics_adapter, const WeightAndBalance& takeoff,
+                                     const WeightAndBalance& landing, unsigned x, unsigned y, unsigned width,
+                                     unsigned height)
+    : Control(graphics_adapter, "", x, y, width, height)
+    , mImperial(GeneralSettings::get_instance()->get_setting(SettingsId::imperialunits_on))
+    , mTakeoff(takeoff)
+    , mLanding(landing)
+{
+    for (const auto& envelope : takeoff.cg_envelopes()) {
+        if (!envelope->is_enabled()) {
+            continue;
+        }
+        for (const CGRef& point : envelope->cgrefs()) {
+            mAxisBottomWeight = std::min(mAxisBottomWeight, mImperial ? point.weight_lbs : point.weight_kg);
+        }
+    }
+    if (mImperial) {
+        mArmStep = 4.0f;
+        mWeightGridStep = 25.0f;
+        mEmptyWeight = takeoff.get_base_empty_lbs();
+        mMaxTakeoffWeight = takeoff.get_mtow_lbs();
+        mWeightLabelStep = mMaxTakeoffWeight - mEmptyWeight > 2500.0f ? 200 : 100;
+        mMaxArm = takeoff.get_max_cg_arm_inches();
+        mAxisRightArm = mMaxArm + 4.0f;
+        mAxisLeftArm = std::floor(takeoff.get_min_cg_arm_inches() - 4.0f);
+    } else {
+        mArmStep = 0.1f;
+        mWeightGridStep = 10.0f;
+        mMaxTakeoffWeight = takeoff.get_mtow_kg();
+        mEmptyWeight = takeoff.get_base_empty_kg();
+        mWeightLabelStep = mMaxTakeoffWeight - mEmptyWeight > 2000.0f ? 200 : 100;
+        mMaxArm = takeoff.get_max_cg_arm_m();
+        mAxisRightArm = mMaxArm + 0.1f;
+        mAxisLeftArm = std::floor(takeoff.get_min_cg_arm_m() * 10.0f) / 10.0f;
+    }
+    mAxisTopWeight = mMaxTakeoffWeight + static_cast<float>(mWeightLabelStep);
+    mAxisBottomWeight = std::floor(std::min(mEmptyWeight, mAxisBottomWeight) / 10.0f) * 10.0f;
+}
+
+bool CGEnvelopeControl::has_scales() const
+{
+    const float weight_span = mAxisTopWeight - mAxisBottomWeight;
+    const float arm_span = mAxisRightArm - mAxisLeftArm;
+    return mTakeoff.any_envelope_enabled() && std::isfinite(weight_span) && std::isfinite(arm_span) &&
+        weight_span > 0.0f && arm_span > 0.0f;
+}
+
+int CGEnvelopeControl::get_left_from_cg(float arm) const
+{
+    const int base = mLeft + mYAxisMargin;
+    const float span = mAxisRightArm - mAxisLeftArm;
+    if (!(span > 0.0f) || !std::isfinite(arm)) {
+        return base;
+    }
+    return base + static_cast<int>((arm - mAxisLeftArm) / span * static_cast<float>(mRight - base));
+}
+
+int CGEnvelopeControl::get_top_from_weight(float weight) const
+{
+    const int base = mBottom + mXAxisMargin;
+    const float span = mAxisTopWeight - mAxisBottomWeight;
+    if (!(span > 0.0f) || !std::isfinite(weight)) {
+        return base;
+    }
+    return base + static_cast<int>((weight - mAxisBottomWeight) / span * static_cast<float>(mTop - base));
+}
+
+void CGEnvelopeControl::draw_gl(const Window& window)
+{
+    mLeft = window.get_x() + x();
+    mTop = window.get_y() - 3 - y();
+    mRight = mLeft + width();
+    mBottom = mTop - height();
+    graphics_adapter.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
+    graphics_adapter.draw_abs_rect(mLeft + mYAxisMargin, mTop, mRight, mBottom + mXAxisMargin, Color::panelBackground);
+    graphics_adapter.draw_abs_line(
+        {{static_cast<float>(mLeft + mYAxisMargin), static_cast<float>(mTop)},
+         {static_cast<float>(mLeft + mYAxisMargin), static_cast<float>(mBottom + mXAxisMargin)},
+         {static_cast<float>(mRight), static_cast<float>(mBottom + mXAxisMargin)}},
+        mAxisColour, 1);
+    if (!has_scales()) {
+        return;
+    }
+    draw_weight_grid();
+    draw_arm_grid();
+    draw_envelopes();
+    draw_cg(mTakeoff, "Takeoff");
+    draw_cg(mLanding, "Landing");
+    draw_warning();
+}
+
+void CGEnvelopeControl::draw_weight_grid()
+{
+    const float step = static_cast<float>(mWeightLabelStep);
+    for (float w = mAxisBottomWeight - std::fmod(mAxisBottomWeight, 100.0f); w < mAxisTopWeight; w += mWeightGridStep) {
+        if (!(w > mAxisBottomWeight)) {
+            continue;
+        }
+        const bool labelled = Helpers::float_eq(std::fmod(w, step), 0.0f);
+        const int y = get_top_from_weight(w);
+        graphics_adapter.draw_abs_line(mLeft + mYAxisMargin, y, mRight, y, labelled ? mLabelledLineColour : mLineColour,
+                                       1);
+        if (labelled) {
+            graphics_adapter.draw_string(Helpers::format("%.0f", w).c_str(), Color::white, mLeft, y - 3, 0);
+        }
+    }
+}
+
+void CGEnvelopeControl::draw_arm_grid()
+{
+    for (float a = mAxisLeftArm; a < mAxisRightArm; a += mArmStep) {
+        const int x = get_left_from_cg(a);
+        graphics_adapter.draw_abs_line(x, mTop, x, mBottom + mXAxisMargin, mLabelledLineColour, 1);
+        const std::string text = Helpers::format(mImperial ? "%.0f" : "%.1f", a);
+        graphics_adapter.draw_string(text.c_str(), Color::white, x - measure(text) / 2, mBottom, 0);
+    }
+}
+
+void CGEnvelopeControl::draw_envelopes()
+{
+    mEnvelopePoints.clear();
+    for (const auto& envelope : mTakeoff.cg_envelopes()) {
+        if (!envelope->is_enabled()) {
+            continue;
+        }
+        for (const CGRef& point : envelope->cgrefs()) {
+            float weight = mImperial ? point.weight_lbs : point.weight_kg;
+            if (std::fabs(weight - mEmptyWeight) <= 0.00001f) {
+                weight = mAxisBottomWeight;
+            }
+            const int x = get_left_from_cg(mImperial ? point.arm_inches : point.arm_m);
+            mEnvelopePoints.push_back({static_cast<float>(x), static_cast<float>(get_top_from_weight(weight))});
+        }
+    }
+    if (mEnvelopePoints.empty()) {
+        return;
+    }
+    graphics_adapter.draw_abs_poly(mEnvelopePoints, mEnvelopeFill);
+    mEnvelopePoints.push_back(mEnvelopePoints.front());
+    graphics_adapter.draw_abs_line(mEnvelopePoints, Color::white, 1);
+}
+
+void CGEnvelopeControl::draw_cg(const WeightAndBalance& model, const char* label)
+{
+    const int x = get_left_from_cg(mImperial ? model.get_cg_arm_inches() : model.get_cg_arm_m());
+    if (!(mLeft < x && x < mRight)) {
+        return;
+    }
+    const int y = get_top_from_weight(mImperial ? model.get_tow_lbs() : model.get_tow_kg());
+    if (!(mBottom < y && y < mTop)) {
+        return;
+    }
+    const Color& colour = model.is_in_envelope() ? Color::white : mOutside;
+    graphics_adapter.draw_abs_line(x - 4, y + 4, x + 4, y - 4, colour, 2);
+    graphics_adapter.draw_abs_line(x + 4, y + 4, x - 4, y - 4, colour, 2);
+    graphics_adapter.draw_string(label, Color::white, x + 7, y - 3, 0);
+}
+
+void CGEnvelopeControl::draw_warning()
+{
+    const bool takeoff_out = !mTakeoff.is_in_envelope();
+    const bool landing_out = !mLanding.is_in_envelope();
+    if (!takeoff_out && !landing_out) {
+        return;
+    }
+    const std::string text =
+        Helpers::format("Warning: %s%s%s Weight & Balance out of limits!", takeoff_out ? "Takeoff" : "",
+                        takeoff_out && landing_out ? " and " : "", landing_out ? "Landing" : "");
+    const int t = measure(text);
+    const int cx = mLeft + (mRight - mLeft - t) / 2;
+    graphics_adapter.draw_abs_rect(cx - 10, mBottom + 95, cx + t + 10, mBottom + 70, mWarningBox);
+    graphics_adapter.draw_string(text.c_str(), Color::white, cx, mBottom + 80, mRight - mLeft);
+}
+
+} // namespace UI
+} // namespace ZYR
