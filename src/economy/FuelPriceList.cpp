@@ -89,6 +89,12 @@ double FuelPriceList::get_price_lt(float litres) const
     return litres < 0.0f ? price * mSaleFactor : price;
 }
 
+bool FuelPriceList::can_buy_lt(float litres) const
+{
+    const double price = get_price_lt(litres);
+    return price <= 0.0 || mBank.can_spend(price);
+}
+
 bool FuelPriceList::buy_lt(float litres)
 {
     const double price = get_price_lt(litres);

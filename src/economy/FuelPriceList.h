@@ -24,6 +24,7 @@ public:
 
     double get_price_per_litre(const char* airport) const override;
     double get_price_lt(float litres) const override;
+    bool can_buy_lt(float litres) const override;
     bool buy_lt(float litres) override;
     // The prices are the user's file, not state.
     void save_state(IDataReceiver& receiver) const override;

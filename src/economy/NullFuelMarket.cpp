@@ -12,6 +12,11 @@ double NullFuelMarket::get_price_lt(float) const
     return 0.0;
 }
 
+bool NullFuelMarket::can_buy_lt(float) const
+{
+    return true;
+}
+
 bool NullFuelMarket::buy_lt(float)
 {
     return true;

@@ -446,31 +446,63 @@ void WeightAndBalanceMenuAction::update_fuel_price_label()
     mPricePanel->show();
 }
 
+void WeightAndBalanceMenuAction::show_problem(const std::string& first, const std::string& second)
+{
+    IGraphicsAdapter* graphics = mSimAdapter.get_graphics_adapter();
+    if (graphics == nullptr) {
+        return;
+    }
+    mProblem = std::make_unique<MessageBox>(*graphics);
+    mProblem->set_title(full_form() ? "Mass & Balance" : "Fuel Management");
+    mProblem->add_line(first);
+    if (!second.empty()) {
+        mProblem->add_line(second);
+    }
+    mProblem->show(600, 100, mSimAdapter.get_int(DataId::graphics_vr_enabled) != 0);
+}
+
+std::string WeightAndBalanceMenuAction::bank_error() const
+{
+    EconomySystem* economy = mOwner.get_economy_system();
+    IBank* bank = economy != nullptr ? economy->get_bank() : nullptr;
+    const char* error = bank != nullptr ? bank->get_error() : "";
+    return error[0] != '\0' ? error : "Not enough money in the account";
+}
+
 void WeightAndBalanceMenuAction::apply()
 {
     WeightAndBalance* shown = mShownModel;
     if (shown == nullptr) {
         return;
     }
-    const bool full = full_form();
     if (!shown->can_be_edited()) {
-        refuse(full);
+        refuse(full_form());
         return;
     }
+    // Paid only for what the host took: the bank is asked first, the fuel booked after the write.
     const float difference = shown->get_fuel_lt() - mReferenceFuel;
-    if (difference != 0.0f && !fuel_market().buy_lt(difference)) {
-        EconomySystem* economy = mOwner.get_economy_system();
-        IBank* bank = economy != nullptr ? economy->get_bank() : nullptr;
-        if (IGraphicsAdapter* graphics = mSimAdapter.get_graphics_adapter()) {
-            mBankError = std::make_unique<MessageBox>(*graphics);
-            mBankError->set_title(full ? "Mass & Balance" : "Fuel Management");
-            mBankError->add_line("The fuel could not be paid:");
-            mBankError->add_line(bank != nullptr ? bank->get_error() : "");
-            mBankError->show(600, 100, mSimAdapter.get_int(DataId::graphics_vr_enabled) != 0);
-        }
+    IFuelMarket& market = fuel_market();
+    if (difference != 0.0f && !market.can_buy_lt(difference)) {
+        show_problem("The fuel could not be paid:", bank_error());
         return;
     }
-    shown->apply_changes();
+    if (!shown->apply_changes()) {
+        // Back to the last applied loading, so that the host holds nothing unpaid.
+        shown->load_state(*mSavedLoading);
+        if (mWindow) {
+            mWindow->send_message(MESSAGE_TANKS_CHANGED);
+        }
+        show_problem("The loading could not be written into the aircraft.", "");
+        return;
+    }
+    if (difference != 0.0f && !market.buy_lt(difference)) {
+        shown->load_state(*mSavedLoading);
+        if (mWindow) {
+            mWindow->send_message(MESSAGE_TANKS_CHANGED);
+        }
+        show_problem("The fuel could not be paid:", bank_error());
+        return;
+    }
     mSavedLoading = std::make_unique<DataContainer>();
     shown->save_state(*mSavedLoading);
     mReferenceFuel = shown->get_fuel_lt();

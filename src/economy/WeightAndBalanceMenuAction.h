@@ -59,6 +59,8 @@ private:
     bool full_form() const;
     void close_window();
     void refuse(bool full);
+    void show_problem(const std::string& first, const std::string& second);
+    std::string bank_error() const;
     void build(WeightAndBalance& model, bool full);
     int label_at(const std::string& text, int x, int y, int width);
     int centred_label(const std::string& text, int y);
@@ -91,9 +93,11 @@ private:
     float mReferenceFuel = 0.0f;
     std::vector<OptionSwitch> mOptionSwitches;
     std::unique_ptr<MessageBox> mRefusal;
-    std::unique_ptr<MessageBox> mBankError;
+    std::unique_ptr<MessageBox> mProblem;
     // The monitor's callbacks outlive this action: they reach it only while this lives.
     std::shared_ptr<WeightAndBalanceMenuAction*> mAlive;
+    // The model whose monitor has this action's callback. The menu and its actions are made anew
+    // with each configuration, so a model at a reused address is never met.
     const WeightAndBalance* mMonitored = nullptr;
 };
 

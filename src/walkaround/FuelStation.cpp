@@ -115,16 +115,19 @@ void FuelStation::reload_sim_value()
     }
 }
 
-void FuelStation::write_host(float kg) const
+bool FuelStation::write_host(float kg) const
 {
     if (tank_in_range() && std::isfinite(kg)) {
         mSimAdapter.set_float(DataId::flightmodel_weight_m_fuel, static_cast<int>(mTank), std::max(0.0f, kg));
+        return true;
     }
+    // A tank the host does not have holds nothing, so an empty one is no failure.
+    return std::isfinite(kg) && kg <= 0.0f;
 }
 
-void FuelStation::apply_changes() const
+bool FuelStation::apply_changes() const
 {
-    write_host(is_enabled() ? mLoadedFuel : 0.0f);
+    return write_host(is_enabled() ? mLoadedFuel : 0.0f);
 }
 
 float FuelStation::get_moment_kgm() const

@@ -30,7 +30,8 @@ public:
     void set_quantity(float value, FuelUnit unit);
     void fill_tank();
     void reload_sim_value();
-    void apply_changes() const;
+    // False when the host could not take the tank's fuel.
+    bool apply_changes() const;
     float get_moment_kgm() const;
 
     void set_editable(bool editable) { mEditable = editable; }
@@ -45,7 +46,7 @@ public:
 private:
     float convert_from_kg(float kg, FuelUnit unit) const;
     bool tank_in_range() const { return mTank < MAX_TANKS; }
-    void write_host(float kg) const;
+    bool write_host(float kg) const;
 
     ISimAdapter& mSimAdapter;
     float mLoadedFuel = 0.0f;

@@ -287,10 +287,10 @@ unsigned WeightAndBalance::get_people_count() const
     return count;
 }
 
-void WeightAndBalance::apply_changes() const
+bool WeightAndBalance::apply_changes() const
 {
     if (!can_be_edited()) {
-        return;
+        return false;
     }
     float sum = 0.0f;
     const std::size_t items = mLoadStations.size() + mExtraWeights.size();
@@ -308,15 +308,21 @@ void WeightAndBalance::apply_changes() const
             sum = static_cast<float>(cap);
         }
     }
-    if (items != 0 && std::isfinite(sum)) {
-        mSimAdapter.set_float(DataId::flightmodel_weight_m_fixed, std::max(0.0f, sum));
+    bool written = true;
+    if (items != 0) {
+        if (std::isfinite(sum)) {
+            mSimAdapter.set_float(DataId::flightmodel_weight_m_fixed, std::max(0.0f, sum));
+        } else {
+            written = false;
+        }
     }
     for (const auto& tank : mFuelStations) {
-        tank->apply_changes();
+        written = tank->apply_changes() && written;
     }
     if (items != 0) {
         apply_cg();
     }
+    return written;
 }
 
 void WeightAndBalance::apply_cg() const

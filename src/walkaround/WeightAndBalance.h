@@ -77,7 +77,8 @@ public:
     float get_fuel_density_kglt() const { return mFuelDensity; }
     bool can_be_edited() const;
 
-    void apply_changes() const;
+    // False when nothing could be written (not editable) or a part of the loading could not.
+    bool apply_changes() const;
     void apply_cg() const;
     void fill_tanks();
     std::unique_ptr<WeightAndBalance> clone() const;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "../host/ReferenceImage.h"
 #include "../ui/UiFixture.h"
 #include "FakeSimAdapter.h"
 #include "FileTestSupport.h"
@@ -121,7 +122,7 @@ protected:
     void use_standalone_economy(float balance)
     {
         ZYRTest::write_file(dir.path() + "/fuel_prices.cfg", "LFPG=2.5\n");
-        sim.set_files_adapter(&settings);
+        sim.set_files_adapter(&settings_folder);
         rewards.balance = balance;
         economy = EconomySystem::create_standalone(sim, rewards, "test");
         owner.economy = economy.get();
@@ -130,7 +131,7 @@ protected:
     FakeSimAdapter sim;
     Airport airport;
     ZYRTest::TempDir dir;
-    SettingsFolder settings{dir.path()};
+    SettingsFolder settings_folder{dir.path()};
     Rewards rewards;
     Owner owner;
     std::unique_ptr<Testing::TestAircraft> aircraft;
@@ -196,6 +197,8 @@ TEST_F(WeightAndBalanceWindowTest, EditsAreLostOnCloseAndKeptByApply)
     front->set_stowage_weight_kg(0, 85.0f);
     action->apply();
     EXPECT_FLOAT_EQ(sim.value(DataId::flightmodel_weight_m_fixed), 85.0f);
+    EXPECT_GT(sim.write_count(DataId::flightmodel_weight_m_fuel), 0);
+    EXPECT_GT(sim.write_count(DataId::flightmodel_misc_cgz_ref_to_default), 0);
     action->execute();
     EXPECT_FLOAT_EQ(front->get_stowage_weight_kg(0), 85.0f) << "applied: kept";
     EXPECT_FLOAT_EQ(sim.value(DataId::flightmodel_weight_m_fixed), 85.0f);
@@ -239,6 +242,86 @@ TEST_F(WeightAndBalanceWindowTest, FuelChangesArePricedAndBookedWithTheBank)
     EXPECT_DOUBLE_EQ(economy->get_bank()->get_balance(), 10.0);
     EXPECT_DOUBLE_EQ(sim.value(DataId::flightmodel_weight_m_fuel, 0), host_before);
     EXPECT_TRUE(drew("Not enough money in the account"));
+}
+
+TEST_F(WeightAndBalanceWindowTest, AfterAnEngineStartNothingIsBookedOrWritten)
+{
+    use_standalone_economy(1000.0f);
+    wandb().set_fuel_unit(FuelUnit::Lt);
+    action->execute();
+    left->set_quantity(left->get_quantity(FuelUnit::Lt) + 50.0f, FuelUnit::Lt);
+    sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
+    const int fuel_writes = sim.write_count(DataId::flightmodel_weight_m_fuel);
+    action->apply();
+    EXPECT_DOUBLE_EQ(economy->get_bank()->get_balance(), 1000.0);
+    EXPECT_EQ(sim.write_count(DataId::flightmodel_weight_m_fuel), fuel_writes);
+    EXPECT_TRUE(drew("You can use the Mass & Balance tool only when the airplane is on ground with engines off."));
+}
+
+TEST_F(WeightAndBalanceWindowTest, AnUnwritableTankIsNeitherPaidNorKept)
+{
+    use_standalone_economy(1000.0f);
+    wandb().set_fuel_unit(FuelUnit::Kg);
+    // A tank past the host's nine.
+    auto* far = new FuelStation(sim, "Far", 2.5f, 100.0f, 12);
+    wandb().add_fuel_station(*far);
+    action->execute();
+    far->set_quantity(40.0f, FuelUnit::Kg);
+    action->apply();
+    EXPECT_DOUBLE_EQ(economy->get_bank()->get_balance(), 1000.0);
+    EXPECT_EQ(far->get_quantity(FuelUnit::Kg), 0.0f) << "back to the applied loading";
+    EXPECT_TRUE(drew("The loading could not be written into the aircraft."));
+}
+
+TEST_F(WeightAndBalanceWindowTest, ChangeUnitsDropsEditsAndRebuildsInTheOtherUnits)
+{
+    action->execute();
+    front->set_stowage_weight_kg(0, 95.0f);
+    const UI::Window& window = *action->get_window();
+    const int top = static_cast<int>(window.get_top_margin());
+    // One station and two tanks: the buttons' row is 470 below the top margin.
+    ASSERT_TRUE(click(window, (950 - 200) / 2 - 7 + 50, top + 470 + 10));
+    EXPECT_TRUE(settings().get_setting(SettingsId::imperialunits_on));
+    EXPECT_FLOAT_EQ(front->get_stowage_weight_kg(0), 80.0f);
+    EXPECT_TRUE(drew("LOAD STATIONS (Lbs)"));
+    EXPECT_TRUE(shown("Quorvane - Mass & Balance"));
+}
+
+TEST_F(WeightAndBalanceWindowTest, ThePriceBoxIsOrangeForAPurchaseAndGreenForASale)
+{
+    use_standalone_economy(1000.0f);
+    wandb().set_fuel_unit(FuelUnit::Lt);
+    action->execute();
+    const float litres = left->get_quantity(FuelUnit::Lt);
+    const auto box_drawn = [this](const Color& colour) {
+        frame();
+        return !graphics->starting("rect ").empty() &&
+            std::any_of(graphics->calls.begin(), graphics->calls.end(), [&colour](const std::string& line) {
+                return line.rfind("rect ", 0) == 0 &&
+                    line.find(ZYRTest::RecordingGraphics::rgba(colour)) != std::string::npos;
+            });
+    };
+    EXPECT_FALSE(box_drawn(Color::darkorange));
+    left->set_quantity(litres + 50.0f, FuelUnit::Lt);
+    action->update_fuel_price_label();
+    EXPECT_TRUE(box_drawn(Color::darkorange));
+    left->set_quantity(litres - 10.0f, FuelUnit::Lt);
+    action->update_fuel_price_label();
+    EXPECT_TRUE(box_drawn(Color::darkgreen));
+    EXPECT_FALSE(box_drawn(Color::darkorange));
+}
+
+TEST_F(WeightAndBalanceWindowTest, TheFullWindowMatchesItsReference)
+{
+    settings().set_setting(SettingsId::imperialunits_on, true);
+    // An hour at 40 kg/h: the landing cross apart from the take-off one.
+    wandb().set_default_fuel_burn(40.0f, FuelUnit::Kg);
+    front->set_stowage_weight_kg(1, 75.0f);
+    action->execute();
+    frame();
+    const std::string shot = dir.path() + "/weightandbalance.png";
+    ASSERT_TRUE(host().save_window_png(host().find_window("Quorvane - Mass & Balance"), shot));
+    ZYRTest::expect_like_reference(shot, "weightandbalance/window");
 }
 
 TEST_F(WeightAndBalanceWindowTest, AShapeChangeClosesTheWindowAndALaterOneReachesNoDestroyedWindow)
@@ -330,6 +413,7 @@ protected:
         return std::find(all.begin(), all.end(), text) != all.end();
     }
 
+    ZYRTest::TempDir dir;
     FakeSimAdapter sim;
     Rule enabled;
     WeightAndBalance takeoff{sim};
@@ -338,6 +422,16 @@ protected:
     UI::Window::Handle<UI::Window> window;
     UI::CGEnvelopeControl* chart = nullptr;
 };
+
+TEST_F(CGChartTest, TheChartMatchesItsReference)
+{
+    seats[0]->set_stowage_weight_lbs(0, 300.0f);
+    seats[1]->set_stowage_weight_lbs(0, 1300.0f);
+    open();
+    const std::string shot = dir.path() + "/chart.png";
+    ASSERT_TRUE(host().save_window_png(host().find_window("Chart"), shot));
+    ZYRTest::expect_like_reference(shot, "weightandbalance/chart");
+}
 
 TEST_F(CGChartTest, ScalesGridAndLabelsOfTheImperialExample)
 {

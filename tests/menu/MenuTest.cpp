@@ -134,6 +134,7 @@ protected:
                 created->set_side_menu_offset(side_menu_offset);
                 created->with_kneeboard = with_kneeboard;
                 created->set_support_towing(with_towing);
+                created->set_fully_support_weightandbalance_window(full_weightandbalance);
                 return created;
             });
         }
@@ -180,6 +181,7 @@ protected:
     int side_menu_offset = 0;
     bool with_kneeboard = false;
     bool with_towing = false;
+    bool full_weightandbalance = true;
 };
 
 TEST_F(MenuTest, ActionsThatDriveTheCameraTakeTurns)
@@ -389,6 +391,36 @@ TEST_F(MenuTest, ActionsKeepTheirStateInTheMenuFile)
     ASSERT_TRUE(file.load((Host::get().prefs_folder() + "ZYR/test_aircraft/menudata.prf").c_str()));
     EXPECT_EQ(file.get_int("test.Walk.runs"), 2);
     adapter->on_disable();
+    manager.reset();
+}
+
+} // namespace
+} // namespace ZYR
+
+namespace ZYR {
+namespace {
+
+TEST_F(MenuTest, TheWeightAndBalanceEntryFollowsTheWindowsForm)
+{
+    struct Case {
+        bool full;
+        const char* label;
+        const char* other;
+    };
+    for (const Case& c : {Case{true, Menu::WEIGHTANDBALANCE_LABEL, Menu::FUEL_LABEL},
+                          Case{false, Menu::FUEL_LABEL, Menu::WEIGHTANDBALANCE_LABEL}}) {
+        full_weightandbalance = c.full;
+        manager.reset();
+        enable();
+        const std::vector<std::string> labels = manager->get_menu()->get_labels();
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), c.label), 1) << c.label;
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), c.other), 0) << c.label;
+        // Its icon is one the package ships.
+        frames(1);
+        EXPECT_EQ(Host::get().log().find("Cannot load image"), std::string::npos) << Host::get().log();
+        manager->on_disable();
+        adapter->on_disable();
+    }
     manager.reset();
 }
 
