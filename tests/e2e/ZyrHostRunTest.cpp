@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -67,4 +68,35 @@ TEST(ZyrHostRunTest, ThePluginLogsAndCreatesItsOwnCommandsOnly)
         }
     }
     EXPECT_EQ(created, expected) << dump.str();
+}
+
+TEST(ZyrHostRunTest, TheReadmeKneeboardScenarioShowsThreeSectionsOnTheSampleAircraft)
+{
+    namespace fs = std::filesystem;
+    ZYRTest::TempDir dir;
+    // A copy, so that this run's files stay out of the build's sample.
+    const std::string aircraft = dir.path() + "/X-Plane/Aircraft/Sample";
+    fs::create_directories(aircraft);
+    fs::copy(fs::canonical(ZYR_BINARY_DIR "/sample-aircraft"), aircraft,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    // As the build lays it out, before any run recorded its installation.
+    fs::remove(aircraft + "/installation_statux.zyr");
+    int status = 0;
+    const std::string log = ZYRTest::run_command(
+        "cd '" + dir.path() + "' && " ZYR_BINARY_DIR "/bin/zyr-host --aircraft '" + aircraft +
+            "' --seconds 2 --prefs '" + dir.path() + "' --scenario " ZYR_SOURCE_DIR
+            "/sdk/scenarios/kneeboard-screenshots.txt 2>&1",
+        status);
+    ASSERT_EQ(status, 0) << log;
+    std::string pictures[3];
+    for (int i = 0; i < 3; ++i) {
+        std::ifstream in(dir.path() + "/kneeboard-" + std::to_string(i + 1) + ".png", std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        pictures[i] = bytes.str();
+        ASSERT_FALSE(pictures[i].empty()) << i + 1 << "\n" << log;
+    }
+    // Three sections, three different pages: a kneeboard that never opened gives three equal screens.
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
 }
