@@ -127,7 +127,7 @@ Place widest_table(const Kneeboard& kneeboard)
     return best;
 }
 
-class KneeboardBooksRenderTest : public ZYRTest::UiTest
+class KneeboardBooksRenderTest : public ZYRTest::UiTest, public ::testing::WithParamInterface<std::size_t>
 {
 protected:
     void SetUp() override
@@ -183,17 +183,22 @@ protected:
     std::unique_ptr<KneeboardMenuAction> action;
 };
 
-TEST_F(KneeboardBooksRenderTest, FirstPagesAndWidestTablesReadCleanlyAndMatchTheirReferences)
+// One book a test, so that the books are drawn side by side.
+TEST_P(KneeboardBooksRenderTest, FirstPagesAndWidestTablesReadCleanlyAndMatchTheirReferences)
 {
-    for (const Book& b : books()) {
-        const UI::KneeboardWindow& window = open(b);
-        const std::size_t sections = kneeboard->get_sections().size();
-        for (std::size_t s = 0; s < sections; ++s)
-            check(window, std::string(b.name) + "_" + std::to_string(s + 1), s, 0);
-        const Place table = widest_table(*kneeboard);
-        if (table.columns > 0 && table.page > 0)
-            check(window, std::string(b.name) + "_table", table.section, table.page);
-    }
+    const Book& b = books()[GetParam()];
+    const UI::KneeboardWindow& window = open(b);
+    const std::size_t sections = kneeboard->get_sections().size();
+    for (std::size_t s = 0; s < sections; ++s)
+        check(window, std::string(b.name) + "_" + std::to_string(s + 1), s, 0);
+    const Place table = widest_table(*kneeboard);
+    if (table.columns > 0 && table.page > 0)
+        check(window, std::string(b.name) + "_table", table.section, table.page);
 }
+
+INSTANTIATE_TEST_SUITE_P(Books, KneeboardBooksRenderTest, ::testing::Range<std::size_t>(0, books().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(books()[info.param].name);
+                         });
 
 } // namespace
