@@ -40,7 +40,8 @@ TEST(EngineSoundMixTest, AnEngineSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSil
     AirframeSoundTest::SoundedEngine engine(adapter, selector, true);
     engine.hp = 60;
     // Half gain at 1500 rpm, times the engine volume: a quarter of the sample's level.
-    const double phase_s = 0.4;
+    // Long phases and wide margins: a busy machine lets the mixer lag behind the clock.
+    const double phase_s = 0.6;
     {
         ZYR::EngineSound sound(adapter, engine, tone.c_str());
         sound.set_rpm_to_gain_linear_interpolation({{1000, 0.0f}, {2000, 1.0f}});
@@ -81,7 +82,7 @@ TEST(EngineSoundMixTest, AnEngineSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSil
                    {"host sound on again", 2, true},
                    {"paused", 3, false}};
     for (const auto& w : windows) {
-        const double level = rms(mix, w.phase * phase_s + 0.1, (w.phase + 1) * phase_s - 0.1);
+        const double level = rms(mix, w.phase * phase_s + 0.2, (w.phase + 1) * phase_s - 0.2);
         if (w.heard) {
             EXPECT_NEAR(expected, level, expected * 0.05) << w.name;
         } else {

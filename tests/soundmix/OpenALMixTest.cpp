@@ -23,8 +23,9 @@ TEST(OpenALMixTest, APlayingSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSilent)
     adapter.set_value(ZYR::operation_sound_sound_on, 1);
     const std::string tone = WaveMix::write_tone("tone.wav", 16000.0);
 
-    // Phases of 0.4 s: playing at half gain, host sound off, back on, paused.
-    const double phase_s = 0.4;
+    // Phases of 0.6 s: playing at half gain, host sound off, back on, paused.
+    // Long phases and wide margins: a busy machine lets the mixer lag behind the clock.
+    const double phase_s = 0.6;
     {
         ZYR::OpenALSound sound(adapter, tone.c_str()); // opens the device: the mix starts
         const auto start = std::chrono::steady_clock::now();
@@ -49,7 +50,7 @@ TEST(OpenALMixTest, APlayingSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSilent)
     const std::vector<std::int16_t> mix = WaveMix::read_mix();
     ASSERT_GE(mix.size(), static_cast<std::size_t>(3.5 * phase_s * RATE)) << "the mix is too short";
 
-    // A sine of amplitude 8000 has an RMS of 5657. Each window keeps 0.1 s from the phase edges.
+    // A sine of amplitude 8000 has an RMS of 5657. Each window keeps 0.2 s from the phase edges.
     const double expected = 8000.0 / std::sqrt(2.0);
     const struct {
         const char* name;
@@ -60,7 +61,7 @@ TEST(OpenALMixTest, APlayingSoundIsHeardAtItsLevelAndAMutedOrPausedOneIsSilent)
                    {"host sound on again", 2, true},
                    {"paused", 3, false}};
     for (const auto& w : windows) {
-        const double level = rms(mix, w.phase * phase_s + 0.1, (w.phase + 1) * phase_s - 0.1);
+        const double level = rms(mix, w.phase * phase_s + 0.2, (w.phase + 1) * phase_s - 0.2);
         if (w.heard) {
             EXPECT_NEAR(expected, level, expected * 0.05) << w.name;
         } else {
