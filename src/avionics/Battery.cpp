@@ -48,8 +48,9 @@ Battery::Battery(ISimAdapter& adapter, unsigned number, float max_charge_wh)
     });
     job.set_price_callback([this] { return (1.0f - get_charge_ratio()) * 40.0f * 1.4f; });
     job.set_required_minutes_callback([this] {
-        const float minutes = (1.0f - get_charge_ratio()) * 60.0f;
-        return minutes > 0.0f ? static_cast<unsigned>(minutes) : 0u;
+        // A hair above the product, so that 60 % charged (0.6 as a float) needs 24 minutes, not 23.
+        const double minutes = (1.0 - static_cast<double>(get_charge_ratio())) * 60.0;
+        return minutes > 0.0 ? static_cast<unsigned>(minutes + 1e-4) : 0u;
     });
 }
 

@@ -35,7 +35,7 @@ void BusLoad::on_enable() {}
 void BusLoad::on_disable()
 {
     const float load = mAdapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0);
-    mAdapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, load - mContribution);
+    mAdapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, std::max(0.0f, load - mContribution));
     mContribution = 0.0f;
 }
 

@@ -228,6 +228,22 @@ TEST_F(BatteryTest, LoadingDrainsALeftOnBatteryAtItsLastRate)
     }
 }
 
+TEST_F(BatteryTest, DischargeRateNeedsAFrameThatTakesTime)
+{
+    Battery battery(sim, 0, 100.0f);
+    battery.set_switch(true);
+    battery.update(0.1f);
+    set_charge(99.0f);
+    battery.update(0.1f);
+    EXPECT_NEAR(battery.get_discharge_rate(), -10.0f, 1e-3);
+    set_charge(98.0f);
+    battery.update(0.0f);
+    EXPECT_EQ(battery.get_discharge_rate(), 0.0f) << "no rate from a frame of no time";
+    DataContainer saved;
+    battery.save_state(saved);
+    EXPECT_EQ(saved.get_float("system.electrical.battery[0].dischargeratio"), 0.0f);
+}
+
 TEST_F(BatteryTest, SaveAndLoadRoundTrip)
 {
     Battery battery(sim, 0, 100.0f);
@@ -279,6 +295,7 @@ TEST_F(BatteryTest, RechargeJob)
         unsigned minutes;
     } cases[] = {{25, true, true, 42, 45},
                  {0, true, true, 56, 60},
+                 {60, true, false, 23, 24},
                  {50, true, false, 28, 30},
                  {95, false, false, 3, 3},
                  {100, false, false, 0, 0}};

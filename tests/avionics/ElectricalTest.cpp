@@ -202,6 +202,10 @@ TEST_F(ElectricalTest, BusLoadsReplaceOnlyTheirOwnShare)
     sim.set_value(mBusLoad, 0, 0.0);
     two.update(0.1f);
     EXPECT_FLOAT_EQ(static_cast<float>(sim.value(mBusLoad, 0)), 2.0f);
+    // Cleared again before the part goes: its removal leaves 0, not -2.
+    sim.set_value(mBusLoad, 0, 0.0);
+    two.on_disable();
+    EXPECT_FLOAT_EQ(static_cast<float>(sim.value(mBusLoad, 0)), 0.0f);
 }
 
 TEST_F(ElectricalTest, ParkedDrainThenRecharge)
