@@ -31,6 +31,7 @@ KR87Adf::KR87Adf(ISimAdapter& adapter, const IRatioProvider& power, unsigned n, 
     : AdfRadio(adapter, n)
     , mPower(power)
     , mClicks(new PanelClicks(adapter, "bendix/click_1.wav", "bendix/click_2.wav"))
+    , mCommands(adapter)
     , mNumber(n)
     , mTop(y)
     , mLeft(x)
@@ -41,23 +42,22 @@ KR87Adf::KR87Adf(ISimAdapter& adapter, const IRatioProvider& power, unsigned n, 
     mDigits = mDisplay->load_font("font/digital_red", 0.75f, 38);
     mLegends = mDisplay->load_font("font/arial_red", 0.3f, -1);
 
-    mCommandHandles.push_back(
-        adapter.on_command(n == 1 ? CommandId::radios_adf1_standy_flip : CommandId::radios_adf2_standy_flip,
-                           [this](ISimAdapter::CommandPhase phase) {
-                               // A hidden unit leaves the swap to the host.
-                               if (!is_visible()) {
-                                   return ISimAdapter::COMMAND_CONTINUE_HOST;
-                               }
-                               if (phase == ISimAdapter::COMMAND_BEGIN) {
-                                   press_frq();
-                                   mFrqRatio = 1.0f;
-                                   play_click_1();
-                               } else if (phase == ISimAdapter::COMMAND_END) {
-                                   mFrqRatio = 0.0f;
-                                   play_click_2();
-                               }
-                               return ISimAdapter::COMMAND_HANDLED;
-                           }));
+    mCommands.on_command(n == 1 ? CommandId::radios_adf1_standy_flip : CommandId::radios_adf2_standy_flip,
+                         [this](ISimAdapter::CommandPhase phase) {
+                             // A hidden unit leaves the swap to the host.
+                             if (!is_visible()) {
+                                 return ISimAdapter::COMMAND_CONTINUE_HOST;
+                             }
+                             if (phase == ISimAdapter::COMMAND_BEGIN) {
+                                 press_frq();
+                                 mFrqRatio = 1.0f;
+                                 play_click_1();
+                             } else if (phase == ISimAdapter::COMMAND_END) {
+                                 mFrqRatio = 0.0f;
+                                 play_click_2();
+                             }
+                             return ISimAdapter::COMMAND_HANDLED;
+                         });
     const std::string prefix = "tavermond/zyr/avionics/bendix_kr87/";
     own_command(0, prefix + Helpers::format("toggle_power_%u", n), Helpers::format("Toggle power on radio %u", n),
                 [this](ISimAdapter::CommandPhase phase) {
@@ -116,9 +116,6 @@ KR87Adf::KR87Adf(ISimAdapter& adapter, const IRatioProvider& power, unsigned n, 
 KR87Adf::~KR87Adf()
 {
     mDisplay.reset();
-    for (unsigned handle : mCommandHandles) {
-        get_adapter().unregister_command(handle);
-    }
 }
 
 void KR87Adf::own_command(int index, const std::string& name, const std::string& description,
@@ -128,10 +125,10 @@ void KR87Adf::own_command(int index, const std::string& name, const std::string&
     const CommandId id = static_cast<CommandId>(first + index);
     ISimAdapter& adapter = get_adapter();
     adapter.publish_command(name.c_str(), description.c_str(), id);
-    mCommandHandles.push_back(adapter.on_command(id, [action](ISimAdapter::CommandPhase phase) {
+    mCommands.on_command(id, [action](ISimAdapter::CommandPhase phase) {
         action(phase);
         return ISimAdapter::COMMAND_HANDLED;
-    }));
+    });
 }
 
 void KR87Adf::accept(ISystemVisitor& visitor)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "avionics/AdfRadio.h"
+#include "avionics/PanelCommands.h"
 #include "core/IValueProvider.h"
 #include "host/ISimAdapter.h"
 
@@ -69,7 +70,7 @@ private:
 
     const IRatioProvider& mPower;
     std::unique_ptr<PanelClicks> mClicks;
-    std::vector<unsigned> mCommandHandles;
+    PanelCommands mCommands;
     unsigned mNumber;
     std::unique_ptr<PanelDisplay> mDisplay;
     std::unique_ptr<BitmapFont> mDigits;

@@ -67,6 +67,7 @@ KX165ANavCom::KX165ANavCom(ISimAdapter& adapter, const IRatioProvider& power, un
     : AvionicsComponent(adapter)
     , mPower(power)
     , mClicks(new PanelClicks(adapter, "bendix/click_1.wav", "bendix/click_2.wav"))
+    , mCommands(adapter)
     , mChannels(CHANNELS, -1)
     , mCom(new ComRadio(adapter, n))
     , mNav(new NavRadio(adapter, n))
@@ -100,14 +101,10 @@ KX165ANavCom::KX165ANavCom(ISimAdapter& adapter, const IRatioProvider& power, un
 KX165ANavCom::~KX165ANavCom()
 {
     mDisplay.reset();
-    for (unsigned handle : mCommandHandles) {
-        get_adapter().unregister_command(handle);
-    }
 }
 
 void KX165ANavCom::register_commands()
 {
-    ISimAdapter& adapter = get_adapter();
     const unsigned n = mNumber;
     own_command(0, Helpers::format("tavermond/zyr/avionics/bendix_kx165a/toggle_power_%u", n).c_str(),
                 Helpers::format("Toggle power on radio %u", n).c_str(), [this](ISimAdapter::CommandPhase phase) {
@@ -162,12 +159,10 @@ void KX165ANavCom::register_commands()
     own_command(8, Helpers::format("tavermond/zyr/avionics/bendix_kx165a/small_nav_knob_down_%u", n).c_str(),
                 Helpers::format("Turn the nav small knob down radio %u", n).c_str(), knob(SMALL_NAV, -1));
 
-    mCommandHandles.push_back(
-        adapter.on_command(n == 1 ? CommandId::radios_com1_standy_flip : CommandId::radios_com2_standy_flip,
-                           [this](ISimAdapter::CommandPhase phase) { return on_flip_flop(phase, mComSwapRatio); }));
-    mCommandHandles.push_back(
-        adapter.on_command(n == 1 ? CommandId::radios_nav1_standy_flip : CommandId::radios_nav2_standy_flip,
-                           [this](ISimAdapter::CommandPhase phase) { return on_flip_flop(phase, mNavSwapRatio); }));
+    mCommands.on_command(n == 1 ? CommandId::radios_com1_standy_flip : CommandId::radios_com2_standy_flip,
+                         [this](ISimAdapter::CommandPhase phase) { return on_flip_flop(phase, mComSwapRatio); });
+    mCommands.on_command(n == 1 ? CommandId::radios_nav1_standy_flip : CommandId::radios_nav2_standy_flip,
+                         [this](ISimAdapter::CommandPhase phase) { return on_flip_flop(phase, mNavSwapRatio); });
 }
 
 void KX165ANavCom::own_command(int index, const char* name, const char* description,
@@ -177,10 +172,10 @@ void KX165ANavCom::own_command(int index, const char* name, const char* descript
     const CommandId id = static_cast<CommandId>(first + index);
     ISimAdapter& adapter = get_adapter();
     adapter.publish_command(name, description, id);
-    mCommandHandles.push_back(adapter.on_command(id, [action](ISimAdapter::CommandPhase phase) {
+    mCommands.on_command(id, [action](ISimAdapter::CommandPhase phase) {
         action(phase);
         return ISimAdapter::COMMAND_HANDLED;
-    }));
+    });
 }
 
 ISimAdapter::CommandResult KX165ANavCom::on_flip_flop(ISimAdapter::CommandPhase phase, float& ratio)

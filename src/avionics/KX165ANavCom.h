@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "avionics/AvionicsComponent.h"
+#include "avionics/PanelCommands.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
@@ -89,7 +90,7 @@ private:
     const IRatioProvider& mPower;
     std::unique_ptr<ISound> mTone;
     std::unique_ptr<PanelClicks> mClicks;
-    std::vector<unsigned> mCommandHandles;
+    PanelCommands mCommands;
     std::vector<int> mChannels;
     std::unique_ptr<ComRadio> mCom;
     std::unique_ptr<NavRadio> mNav;
