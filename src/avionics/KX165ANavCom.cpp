@@ -128,21 +128,21 @@ void KX165ANavCom::register_commands()
                         play_click_1();
                     }
                 });
-    const auto button = [this](float& ratio) {
-        return [this, &ratio](ISimAdapter::CommandPhase phase) {
+    const auto button = [this](PanelPress& pressed) {
+        return [this, &pressed](ISimAdapter::CommandPhase phase) {
             if (phase == ISimAdapter::COMMAND_BEGIN) {
-                ratio = 1.0f;
+                pressed.press();
                 play_click_1();
             } else if (phase == ISimAdapter::COMMAND_END) {
-                ratio = 0.0f;
+                pressed.release();
                 play_click_2();
             }
         };
     };
     own_command(3, Helpers::format("tavermond/zyr/avionics/bendix_kx165a/change_radio%u_mode", n).c_str(),
-                Helpers::format("Change mode on radio %u", n).c_str(), button(mModeRatio));
+                Helpers::format("Change mode on radio %u", n).c_str(), button(mMode));
     own_command(4, Helpers::format("tavermond/zyr/avionics/bendix_kx165a/change_radio%u_chan", n).c_str(),
-                Helpers::format("Change chan on radio %u", n).c_str(), button(mChanRatio));
+                Helpers::format("Change chan on radio %u", n).c_str(), button(mChan));
     const auto knob = [this](Knob which, int step) {
         return [this, which, step](ISimAdapter::CommandPhase phase) {
             if (phase == ISimAdapter::COMMAND_BEGIN) {
@@ -160,9 +160,9 @@ void KX165ANavCom::register_commands()
                 Helpers::format("Turn the nav small knob down radio %u", n).c_str(), knob(SMALL_NAV, -1));
 
     mCommands.on_command(n == 1 ? CommandId::radios_com1_standy_flip : CommandId::radios_com2_standy_flip,
-                         [this](ISimAdapter::CommandPhase phase) { return on_flip_flop(phase, mComSwapRatio); });
+                         [this](ISimAdapter::CommandPhase phase) { return on_flip_flop(phase, mComSwap); });
     mCommands.on_command(n == 1 ? CommandId::radios_nav1_standy_flip : CommandId::radios_nav2_standy_flip,
-                         [this](ISimAdapter::CommandPhase phase) { return on_flip_flop(phase, mNavSwapRatio); });
+                         [this](ISimAdapter::CommandPhase phase) { return on_flip_flop(phase, mNavSwap); });
 }
 
 void KX165ANavCom::own_command(int index, const char* name, const char* description,
@@ -178,17 +178,17 @@ void KX165ANavCom::own_command(int index, const char* name, const char* descript
     });
 }
 
-ISimAdapter::CommandResult KX165ANavCom::on_flip_flop(ISimAdapter::CommandPhase phase, float& ratio)
+ISimAdapter::CommandResult KX165ANavCom::on_flip_flop(ISimAdapter::CommandPhase phase, PanelPress& button)
 {
     // A hidden unit leaves the swap to the host.
     if (!is_visible()) {
         return ISimAdapter::COMMAND_CONTINUE_HOST;
     }
     if (phase == ISimAdapter::COMMAND_BEGIN) {
-        ratio = 1.0f;
+        button.press();
         play_click_1();
     } else if (phase == ISimAdapter::COMMAND_END) {
-        ratio = 0.0f;
+        button.release();
         play_click_2();
     }
     return ISimAdapter::COMMAND_HANDLED;
@@ -252,13 +252,16 @@ void KX165ANavCom::update(float dt)
             knob = 0;
         }
     }
+    for (PanelPress* button : {&mComSwap, &mNavSwap, &mChan, &mMode}) {
+        button->frame_done();
+    }
 }
 
 void KX165ANavCom::update_modes(float dt)
 {
     KX165AComStrategy& com = *mComModes[mComMode];
-    com.set_chan_press(mChanRatio > 0.5f);
-    com.set_swap_press(mComSwapRatio > 0.5f);
+    com.set_chan_press(mChan.is_down());
+    com.set_swap_press(mComSwap.is_down());
     com.update(dt);
     int next = com.get_next_mode();
     if (next != mComMode) {
@@ -272,8 +275,8 @@ void KX165ANavCom::update_modes(float dt)
     }
 
     KX165ANavStrategy& nav = *mNavModes[mNavMode];
-    nav.set_mode_press(mModeRatio > 0.5f);
-    nav.set_swap_press(mNavSwapRatio > 0.5f);
+    nav.set_mode_press(mMode.is_down());
+    nav.set_swap_press(mNavSwap.is_down());
     nav.set_knob_pulled(mNavKnobPulled);
     nav.update(dt);
     if (mNavMode != mTimerMode) {
@@ -489,22 +492,22 @@ bool KX165ANavCom::get_nav_knob_pull() const
 
 float KX165ANavCom::get_com_swap_button_press_ratio() const
 {
-    return mComSwapRatio;
+    return mComSwap.get_ratio();
 }
 
 float KX165ANavCom::get_nav_swap_button_press_ratio() const
 {
-    return mNavSwapRatio;
+    return mNavSwap.get_ratio();
 }
 
 float KX165ANavCom::get_chan_button_press_ratio() const
 {
-    return mChanRatio;
+    return mChan.get_ratio();
 }
 
 float KX165ANavCom::get_mode_button_press_ratio() const
 {
-    return mModeRatio;
+    return mMode.get_ratio();
 }
 
 void KX165ANavCom::play_click_1()

@@ -5,6 +5,7 @@
 
 #include "avionics/AvionicsComponent.h"
 #include "avionics/PanelCommands.h"
+#include "avionics/PanelPress.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
@@ -81,7 +82,7 @@ private:
     void register_commands();
     void own_command(int index, const char* name, const char* description,
                      std::function<void(ISimAdapter::CommandPhase)> action);
-    ISimAdapter::CommandResult on_flip_flop(ISimAdapter::CommandPhase phase, float& ratio);
+    ISimAdapter::CommandResult on_flip_flop(ISimAdapter::CommandPhase phase, PanelPress& button);
     void update_modes(float dt);
     void draw_unlit() const;
     void draw_lit() const;
@@ -108,10 +109,10 @@ private:
     int mWidth;
     int mHeight;
     int mKnobs[4] = {1, 1, 1, 1};
-    float mComSwapRatio = 0.0f;
-    float mNavSwapRatio = 0.0f;
-    float mChanRatio = 0.0f;
-    float mModeRatio = 0.0f;
+    PanelPress mComSwap;
+    PanelPress mNavSwap;
+    PanelPress mChan;
+    PanelPress mMode;
     float mComVolume = 1.0f;
     float mNavVolume = 1.0f;
     float mPowerOnTime = -1.0f;

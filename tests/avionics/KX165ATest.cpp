@@ -176,6 +176,7 @@ TEST_F(KX165ATest, FlipFlopCommandPhasesAndHiddenUnit)
 {
     EXPECT_EQ(sim.fire(mComFlip, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_HANDLED);
     EXPECT_FLOAT_EQ(unit->get_com_swap_button_press_ratio(), 1.0f);
+    unit->update(0.05f);
     EXPECT_EQ(sim.fire(mComFlip, ISimAdapter::COMMAND_CONTINUE), ISimAdapter::COMMAND_HANDLED);
     EXPECT_EQ(sim.fire(mComFlip, ISimAdapter::COMMAND_END), ISimAdapter::COMMAND_HANDLED);
     EXPECT_FLOAT_EQ(unit->get_com_swap_button_press_ratio(), 0.0f);
@@ -590,6 +591,24 @@ TEST_F(KX165ATest, DisplayPassesAndPowerUpOrder)
     EXPECT_TRUE(rects.empty());
     render(2);
     EXPECT_EQ(glyph_count(), 0);
+}
+
+TEST_F(KX165ATest, AButtonPressedAndReleasedBetweenFramesIsNotLost)
+{
+    run(0.1f);
+    sim.fire(mComFlip, ISimAdapter::COMMAND_BEGIN);
+    sim.fire(mComFlip, ISimAdapter::COMMAND_END);
+    EXPECT_FLOAT_EQ(unit->get_com_swap_button_press_ratio(), 1.0f) << "down until a frame has seen it";
+    run(0.1f);
+    EXPECT_FLOAT_EQ(unit->get_com_swap_button_press_ratio(), 0.0f);
+    EXPECT_EQ(sim.value(mComActive), 118000);
+    EXPECT_EQ(sim.value(mComStandby), 121500);
+
+    sim.fire(mMode, ISimAdapter::COMMAND_BEGIN);
+    sim.fire(mMode, ISimAdapter::COMMAND_END);
+    run(0.1f);
+    EXPECT_EQ(unit->get_nav_mode(), 2);
+    EXPECT_EQ(sounds.last("bendix/click_2.wav").plays, 2) << "the release click at the release";
 }
 
 } // namespace

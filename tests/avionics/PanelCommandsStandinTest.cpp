@@ -7,6 +7,8 @@
 #include "StandinHost.h"
 #include "avionics/GTX330Transponder.h"
 #include "avionics/Gma340AudioPanel.h"
+#include "avionics/KR87Adf.h"
+#include "avionics/KX165ANavCom.h"
 #include "avionics/KFC225Autopilot.h"
 #include "core/Log.h"
 #include "host/xplane/XPlaneAdapter.h"
@@ -88,6 +90,33 @@ TEST_F(PanelCommandsStandinTest, AudioPanelLeavesTheHostItsButtonsAndKeepsItsOwn
     host().command_once("tavermond/zyr/garmin/gma340/com_3");
     EXPECT_TRUE(panel.get_com3_led());
     panel.on_disable();
+}
+
+TEST_F(PanelCommandsStandinTest, NavComAndAdfFlipFlopsStayWithTheVisibleUnit)
+{
+    host().set_int("sim/cockpit2/switches/avionics_power_on", 1);
+    host().set_int("sim/cockpit/electrical/battery_on", 1);
+    host().set_int("sim/cockpit2/radios/actuators/com1_frequency_hz_833", 121500);
+    host().set_int("sim/cockpit2/radios/actuators/com1_standby_frequency_hz_833", 118000);
+    KX165ANavCom radio(*adapter, power, 1, 0, 0, 1100, 130);
+    KR87Adf adf(*adapter, power, 1, 0, 0, 700, 60);
+    for (int i = 0; i < 3; ++i) {
+        radio.update(0.1f);
+    }
+    EXPECT_EQ(host_runs("sim/radios/com1_standy_flip"), 0);
+    EXPECT_EQ(host_runs("sim/radios/nav1_standy_flip"), 0);
+    EXPECT_EQ(host_runs("sim/radios/adf1_standy_flip"), 0);
+    // Sent once, the press still reaches the mode at the next frames.
+    radio.update(0.1f);
+    radio.update(0.1f);
+    EXPECT_EQ(host().get_int("sim/cockpit2/radios/actuators/com1_frequency_hz_833"), 118000);
+    EXPECT_EQ(host().get_int("sim/cockpit2/radios/actuators/com1_standby_frequency_hz_833"), 121500);
+
+    radio.set_visible(false);
+    adf.set_visible(false);
+    EXPECT_EQ(host_runs("sim/radios/com1_standy_flip"), 1);
+    EXPECT_EQ(host_runs("sim/radios/nav1_standy_flip"), 1);
+    EXPECT_EQ(host_runs("sim/radios/adf1_standy_flip"), 1);
 }
 
 } // namespace
