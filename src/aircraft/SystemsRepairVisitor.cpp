@@ -43,6 +43,8 @@
 #include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
 #include "fuel_oil_prop/OilSystem.h"
+#include "fuel_oil_prop/PropGovernor.h"
+#include "fuel_oil_prop/Propeller.h"
 
 namespace ZYR {
 
@@ -242,6 +244,16 @@ void SystemsRepairVisitor::visit(FuelSystem& part)
 }
 
 void SystemsRepairVisitor::visit(MixtureHandle& part)
+{
+    repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(Propeller& part)
+{
+    repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(PropGovernor& part)
 {
     repair_system(part);
 }

@@ -37,6 +37,8 @@ public:
     void visit(FuelFilter& part) override;
     void visit(FuelSystem& part) override;
     void visit(MixtureHandle& part) override;
+    void visit(Propeller& part) override;
+    void visit(PropGovernor& part) override;
     // The oil system with its pump and filter: full sump of fresh oil.
     void visit(OilSystem& part) override;
     void visit(BrakingSystem& system) override;

@@ -81,6 +81,7 @@
 #include "fuel_oil_prop/FuelSystem.h"
 #include "fuel_oil_prop/NacellesCover.h"
 #include "fuel_oil_prop/OilSystem.h"
+#include "fuel_oil_prop/Propeller.h"
 #include "helpers/Strings.h"
 #include "host/IDataPublisher.h"
 #include "host/ISimCamera.h"
@@ -395,6 +396,13 @@ void InternalDataPublisher::visit(PowerManager& power)
                              [target] { return target->get_current_best_power_hp(); }, {});
     mPublisher.publish_float(item_of(id.c_str(), "ratio").c_str(),
                              [target] { return target->get_current_power_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(Propeller& propeller)
+{
+    Propeller* target = &propeller;
+    const std::string id = "system.engine[" + std::to_string(propeller.get_engine_number()) + "].prop";
+    mPublisher.publish_int(item_of(id.c_str(), "bent").c_str(), [target] { return target->is_bent() ? 1 : 0; }, {});
 }
 
 void InternalDataPublisher::visit(Battery& battery)

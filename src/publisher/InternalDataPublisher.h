@@ -48,6 +48,7 @@ class WalkAround;
 //   ElectricFuelFeed <id>/switch, <id>/light_test int, writable: 1 on, 0 off; <id>/light float
 //   FuelSystem      <id>/pressure_psi, <id>/fuel_in_lines_sec, <id>/vapor_ratio  float
 //   MixtureHandle   <id>/user_ratio float, writable 0 to 1 (the handle is also collected)
+//   Propeller       system.engine[n].prop/bent  int: 1 after a strike until repaired
 //   PrimingBehavior system.engine[n].priming/fuel_in_head_kg  float
 //   ManifoldPressure system.engine[n].manifold/map_inhg  float
 //   PowerManager    system.engine[n].power/hp, best_hp, ratio  float
@@ -104,6 +105,7 @@ public:
     void visit(ElectricFuelFeed& feed) override;
     void visit(FuelSystem& lines) override;
     void visit(MixtureHandle& mixture) override;
+    void visit(Propeller& propeller) override;
     void visit(PrimingBehavior& priming) override;
     void visit(ManifoldPressure& map) override;
     void visit(PowerManager& power) override;
