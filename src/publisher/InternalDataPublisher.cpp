@@ -82,6 +82,7 @@
 #include "fuel_oil_prop/NacellesCover.h"
 #include "fuel_oil_prop/OilSystem.h"
 #include "fuel_oil_prop/Propeller.h"
+#include "fuel_oil_prop/PropellerAnimation.h"
 #include "helpers/Strings.h"
 #include "host/IDataPublisher.h"
 #include "host/ISimCamera.h"
@@ -384,6 +385,14 @@ void InternalDataPublisher::visit(MultipleFuelFlowProviders& metering)
     const std::string id = "systems.engine[" + std::to_string(metering.get_engine_number()) + "].mixtureprovider";
     mPublisher.publish_int(item_of(id.c_str(), "selected").c_str(), [target] { return target->get_current_index(); },
                            {});
+}
+
+void InternalDataPublisher::visit(PropellerAnimation& animation)
+{
+    PropellerAnimation* target = &animation;
+    const std::string id = "system.engine[" + std::to_string(animation.get_engine_number()) + "].prop";
+    mPublisher.publish_float(item_of(id.c_str(), "rotation_angle_deg").c_str(),
+                             [target] { return target->get_engine_rotation_angle(); }, {});
 }
 
 void InternalDataPublisher::visit(PowerManager& power)

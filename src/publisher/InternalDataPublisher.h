@@ -49,6 +49,7 @@ class WalkAround;
 //   FuelSystem      <id>/pressure_psi, <id>/fuel_in_lines_sec, <id>/vapor_ratio  float
 //   MixtureHandle   <id>/user_ratio float, writable 0 to 1 (the handle is also collected)
 //   Propeller       system.engine[n].prop/bent  int: 1 after a strike until repaired
+//   PropellerAnimation  system.engine[n].prop/rotation_angle_deg  float: the 3-D propeller's angle
 //   PrimingBehavior system.engine[n].priming/fuel_in_head_kg  float
 //   ManifoldPressure system.engine[n].manifold/map_inhg  float
 //   PowerManager    system.engine[n].power/hp, best_hp, ratio  float
@@ -106,6 +107,7 @@ public:
     void visit(FuelSystem& lines) override;
     void visit(MixtureHandle& mixture) override;
     void visit(Propeller& propeller) override;
+    void visit(PropellerAnimation& animation) override;
     void visit(PrimingBehavior& priming) override;
     void visit(ManifoldPressure& map) override;
     void visit(PowerManager& power) override;

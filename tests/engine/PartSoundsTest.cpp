@@ -1,8 +1,6 @@
 #include <string>
 
-#include "EngineFixture.h"
-#include "FakeCamera.h"
-#include "RecordingSounds.h"
+#include "EngineSoundFixture.h"
 #include "core/RatioProvider.h"
 #include "engine/IMixtureDataProvider.h"
 #include "engine/Starter.h"
@@ -10,7 +8,6 @@
 
 using namespace ZYR;
 using namespace ZYR::EngineTest;
-using ZYRTest::RecordingSoundAdapter;
 using ZYRTest::SoundFolderFiles;
 
 namespace {
@@ -19,22 +16,16 @@ struct RichMixture : IMixtureDataProvider {
     float get_commanded_mixture_ratio() const override { return 1; }
 };
 
-class PartSoundsTest : public EngineFixture
+class PartSoundsTest : public EngineSoundFixture
 {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        sim.set_sound_adapter(&sounds);
-        sim.set_files_adapter(&files);
-        sim.set_sim_camera(&camera);
+        EngineSoundFixture::SetUp();
         sim.set_value(DataId::operation_sound_engine_volume_ratio, 0.5);
         sim.set_value(DataId::graphics_view_view_is_external, 1);
         battery.set_ratio(1.0f);
     }
-    RecordingSoundAdapter sounds;
-    SoundFolderFiles files;
-    ZYRTest::FakeCamera camera;
     RatioProvider battery;
 };
 

@@ -1,29 +1,22 @@
 #include <cmath>
 #include <string>
 
-#include "../engine/EngineFixture.h"
-#include "FakeCamera.h"
-#include "RecordingSounds.h"
+#include "../engine/EngineSoundFixture.h"
 #include "core/DataContainer.h"
 #include "core/MaintenanceAction.h"
 #include "fuel_oil_prop/Propeller.h"
 
 using namespace ZYR;
 using namespace ZYR::EngineTest;
-using ZYRTest::RecordingSoundAdapter;
-using ZYRTest::SoundFolderFiles;
 
 namespace {
 
-class PropellerTest : public EngineFixture
+class PropellerTest : public EngineSoundFixture
 {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
-        sim.set_sound_adapter(&sounds);
-        sim.set_files_adapter(&files);
-        sim.set_sim_camera(&camera);
+        EngineSoundFixture::SetUp();
         sim.set_value(DataId::operation_sound_engine_volume_ratio, 0.8);
         sim.set_array(DataId::aircraft_parts_acf_gear_deploy, {1, 1, 1});
         sim.set_array(DataId::aircraft_prop_acf_prop_type, {1, 1});
@@ -38,9 +31,6 @@ protected:
         set_rpm(rpm);
         sim.set_value(DataId::flightmodel_position_indicated_airspeed, ias);
     }
-    RecordingSoundAdapter sounds;
-    SoundFolderFiles files;
-    ZYRTest::FakeCamera camera;
 };
 
 } // namespace

@@ -35,6 +35,7 @@ struct SoundRecord {
     float offset_ratio = 0.0f;
     float rolloff_factor = 1.0f;
     float rolloff_start = 1.0f;
+    float cone_heading = 0.0f, cone_inner = 360.0f, cone_outer = 360.0f;
     float x = 0.0f, y = 0.0f, z = 0.0f;
     bool placed = false;
     bool loaded = true;
@@ -75,7 +76,12 @@ public:
         mRecord->z = z;
         mRecord->placed = true;
     }
-    void set_cone_angles(float, float, float) override {}
+    void set_cone_angles(float heading, float inner, float outer) override
+    {
+        mRecord->cone_heading = heading;
+        mRecord->cone_inner = inner;
+        mRecord->cone_outer = outer;
+    }
     void set_rolloff_factor(float factor) override { mRecord->rolloff_factor = factor; }
     void set_rolloff_start_distance(float distance) override { mRecord->rolloff_start = distance; }
     float get_current_offset_ratio() const override { return mRecord->offset_ratio; }
