@@ -29,7 +29,10 @@ void PropRollFix::update(float)
     const float roll = FiniteValues::host_float(mAdapter, DataId::flightmodel_forces_l_prop);
     const float yaw = FiniteValues::host_float(mAdapter, DataId::flightmodel_forces_n_prop);
     const float total = FiniteValues::host_float(mAdapter, DataId::flightmodel_forces_l_plug_acf);
-    mAdapter.set_float(DataId::flightmodel_forces_l_plug_acf, total + k * roll + k * mFactor * yaw);
+    const float corrected = total + k * roll + k * mFactor * yaw;
+    if (std::isfinite(corrected)) {
+        mAdapter.set_float(DataId::flightmodel_forces_l_plug_acf, corrected);
+    }
 }
 
 } // namespace ZYR

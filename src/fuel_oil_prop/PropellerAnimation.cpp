@@ -22,6 +22,16 @@ constexpr float COAST_MAX_RADSEC = 6.0f;
 constexpr float SETTLE_SWING_S = 2.0f;
 constexpr float SETTLE_END_S = 3.0f;
 
+// Into 0..360 in one step: a huge angle from the host would never leave a loop of turns.
+float wrap_deg(float angle)
+{
+    if (!std::isfinite(angle)) {
+        return 0.0f;
+    }
+    const float wrapped = std::fmod(angle, 360.0f);
+    return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
+}
+
 } // namespace
 
 PropellerAnimation::PropellerAnimation(unsigned engine_number, ISimAdapter& adapter, const Starter& starter)
@@ -103,8 +113,7 @@ void PropellerAnimation::update(float dt)
     const unsigned count = static_cast<unsigned>(mDeadCenters.size());
     if (mAnimationRadsec > mMinSpeedRadsec && count > 0) {
         mSettleTime = 0.0f;
-        mEngineRotationAngle =
-            Helpers::fix_angle_deg(mEngineRotationAngle - Helpers::rad_to_deg(mAnimationRadsec * dt));
+        mEngineRotationAngle = wrap_deg(mEngineRotationAngle - Helpers::rad_to_deg(mAnimationRadsec * dt));
         // Each compression brakes the propeller once per dead centre, by up to 10 rad/s^2.
         mAnimationRadsec +=
             (std::sin(static_cast<float>(count) * Helpers::deg_to_rad(mEngineRotationAngle)) + 1.0f) * dt * -5.0f;
@@ -131,7 +140,7 @@ void PropellerAnimation::update_sounds(float dt)
         return;
     }
     const int count = static_cast<int>(mDeadCenters.size());
-    const float angle = Helpers::deg_to_rad(Helpers::fix_angle_deg(mEngineRotationAngle));
+    const float angle = Helpers::deg_to_rad(wrap_deg(mEngineRotationAngle));
     int zone = 0;
     for (int i = 0; i < count; ++i) {
         if (mDeadCenters[i] > angle) {

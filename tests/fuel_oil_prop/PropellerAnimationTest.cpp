@@ -279,3 +279,20 @@ TEST_F(PropellerAnimationTest, DiscTakesOverTheHostDrawing)
     disc.on_disable();
     EXPECT_EQ(sim.value(DataId::flightmodel2_engines_prop_disc_override, 1), 0);
 }
+
+TEST_F(PropellerAnimationTest, AHugeHostAngleStillCoastsDownWithinOneTurn)
+{
+    Starter starter(sim, 0);
+    PropellerAnimation animation(0, sim, starter);
+    animation.set_engine_dead_centers(4, 0);
+    sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
+    set_rpm(50);
+    sim.set_value(DataId::flightmodel2_engines_engine_rotation_angle_deg, 0, 1e30);
+    animation.update(0.1f);
+    stop_engine();
+    for (int i = 0; i < 10; ++i) {
+        animation.update(0.1f);
+        EXPECT_GE(animation.get_engine_rotation_angle(), 0);
+        EXPECT_LE(animation.get_engine_rotation_angle(), 360);
+    }
+}
