@@ -387,14 +387,6 @@ void InternalDataPublisher::visit(MultipleFuelFlowProviders& metering)
                            {});
 }
 
-void InternalDataPublisher::visit(PropellerAnimation& animation)
-{
-    PropellerAnimation* target = &animation;
-    const std::string id = "system.engine[" + std::to_string(animation.get_engine_number()) + "].prop";
-    mPublisher.publish_float(item_of(id.c_str(), "rotation_angle_deg").c_str(),
-                             [target] { return target->get_engine_rotation_angle(); }, {});
-}
-
 void InternalDataPublisher::visit(PowerManager& power)
 {
     PowerManager* target = &power;
@@ -412,6 +404,14 @@ void InternalDataPublisher::visit(Propeller& propeller)
     Propeller* target = &propeller;
     const std::string id = "system.engine[" + std::to_string(propeller.get_engine_number()) + "].prop";
     mPublisher.publish_int(item_of(id.c_str(), "bent").c_str(), [target] { return target->is_bent() ? 1 : 0; }, {});
+}
+
+void InternalDataPublisher::visit(PropellerAnimation& animation)
+{
+    PropellerAnimation* target = &animation;
+    const std::string id = "system.engine[" + std::to_string(animation.get_engine_number()) + "].prop";
+    mPublisher.publish_float(item_of(id.c_str(), "rotation_angle_deg").c_str(),
+                             [target] { return target->get_engine_rotation_angle(); }, {});
 }
 
 void InternalDataPublisher::visit(Battery& battery)
