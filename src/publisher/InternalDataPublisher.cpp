@@ -63,9 +63,12 @@
 #include "engine/Cylinders.h"
 #include "engine/ManifoldPressure.h"
 #include "engine/MixtureHandle.h"
+#include "engine/MultipleSuperChargerController.h"
 #include "engine/PowerManager.h"
 #include "engine/PrimingBehavior.h"
 #include "engine/Starter.h"
+#include "engine/SuperCharger.h"
+#include "engine/TurboRpmProvider.h"
 #include "engine/Egt.h"
 #include "engine/FuelFlowSpreadsContainer.h"
 #include "engine/IStoichiometricData.h"
@@ -412,6 +415,33 @@ void InternalDataPublisher::visit(PropellerAnimation& animation)
     const std::string id = "system.engine[" + std::to_string(animation.get_engine_number()) + "].prop";
     mPublisher.publish_float(item_of(id.c_str(), "rotation_angle_deg").c_str(),
                              [target] { return target->get_engine_rotation_angle(); }, {});
+}
+
+void InternalDataPublisher::visit(SuperCharger& compressor)
+{
+    SuperCharger* target = &compressor;
+    const std::string id = "system.engine[" + std::to_string(compressor.get_engine_number()) + "].supercharger";
+    mPublisher.publish_float(item_of(id.c_str(), "outlet_inhg").c_str(),
+                             [target] { return target->get_outlet_press(); }, {});
+}
+
+void InternalDataPublisher::visit(TurboRpmProvider& turbo)
+{
+    TurboRpmProvider* target = &turbo;
+    const std::string id = "system.engine[" + std::to_string(turbo.get_engine_number()) + "].turbo";
+    mPublisher.publish_float(item_of(id.c_str(), "rpm").c_str(), [target] { return target->get_rpm(); }, {});
+    mPublisher.publish_float(item_of(id.c_str(), "wastegate_ratio").c_str(),
+                             [target] { return target->get_wastegate_ratio(); }, {});
+    mPublisher.publish_float(item_of(id.c_str(), "housing_temp_f").c_str(),
+                             [target] { return target->get_turbo_housing_temp_f(); }, {});
+}
+
+void InternalDataPublisher::visit(MultipleSuperChargerController& kits)
+{
+    MultipleSuperChargerController* target = &kits;
+    const std::string id = "system.engine[" + std::to_string(kits.get_engine_number()) + "].turbocontainer";
+    mPublisher.publish_int(item_of(id.c_str(), "index").c_str(),
+                           [target] { return static_cast<int>(target->get_selected_index()); }, {});
 }
 
 void InternalDataPublisher::visit(Battery& battery)

@@ -50,6 +50,9 @@ class WalkAround;
 //   MixtureHandle   <id>/user_ratio float, writable 0 to 1 (the handle is also collected)
 //   Propeller       system.engine[n].prop/bent  int: 1 after a strike until repaired
 //   PropellerAnimation  system.engine[n].prop/rotation_angle_deg  float: the 3-D propeller's angle
+//   SuperCharger    system.engine[n].supercharger/outlet_inhg  float
+//   TurboRpmProvider  system.engine[n].turbo/rpm, wastegate_ratio, housing_temp_f  float
+//   MultipleSuperChargerController  system.engine[n].turbocontainer/index  int: the wastegate kit in use
 //   PrimingBehavior system.engine[n].priming/fuel_in_head_kg  float
 //   ManifoldPressure system.engine[n].manifold/map_inhg  float
 //   PowerManager    system.engine[n].power/hp, best_hp, ratio  float
@@ -108,6 +111,9 @@ public:
     void visit(MixtureHandle& mixture) override;
     void visit(Propeller& propeller) override;
     void visit(PropellerAnimation& animation) override;
+    void visit(SuperCharger& compressor) override;
+    void visit(TurboRpmProvider& turbo) override;
+    void visit(MultipleSuperChargerController& kits) override;
     void visit(PrimingBehavior& priming) override;
     void visit(ManifoldPressure& map) override;
     void visit(PowerManager& power) override;
