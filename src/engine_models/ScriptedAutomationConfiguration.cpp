@@ -1,0 +1,31 @@
+#include "engine_models/ScriptedAutomationConfiguration.h"
+
+#include "core/IMessageQueue.h"
+#include "engine_models/EngineStartAutomaticAction.h"
+
+namespace ZYR {
+
+ScriptedAutomationConfiguration::ScriptedAutomationConfiguration() = default;
+
+ScriptedAutomationConfiguration::~ScriptedAutomationConfiguration() = default;
+
+void ScriptedAutomationConfiguration::register_messenger(IMessageQueue& queue)
+{
+    // Every step: some (the vapour-lock countdown) write their text only while they run.
+    for (const auto& step : mSteps)
+        queue.add_messenger(*step);
+}
+
+void ScriptedAutomationConfiguration::set_next_engine(EngineConfiguration& next)
+{
+    mHandOver = std::make_unique<EngineStartAutomaticAction>(next);
+    if (mLast != nullptr)
+        mLast->set_next(*mHandOver);
+}
+
+void ScriptedAutomationConfiguration::set_last_action(OneWayAutomaticAction& step)
+{
+    mLast = &step;
+}
+
+} // namespace ZYR

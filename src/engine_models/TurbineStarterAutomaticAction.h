@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine_models/OneWayAutomaticAction.h"
+
+namespace ZYR {
+
+class ISimAdapter;
+
+// Holds the host starter of a turbine until N1 passes 50 %; current twice: until
+// N1 passes the minimum (then the after-minimum step runs and leads back here),
+// and until the engine has started above 60 %.
+class TurbineStarterAutomaticAction : public OneWayAutomaticAction
+{
+public:
+    TurbineStarterAutomaticAction(ISimAdapter& adapter, int engine, float min_n1_percent);
+    ~TurbineStarterAutomaticAction() override;
+
+    void update_action(float dt) override;
+
+    void set_afterminng_action(AutomaticAction& step);
+    void set_afterstart_action(AutomaticAction& step);
+
+private:
+    ISimAdapter& mSim;
+    int mEngine;
+    float mMinN1;
+    int mState = 0;
+    AutomaticAction* mAfterMinimum = nullptr;
+    AutomaticAction* mAfterStart = nullptr;
+};
+
+} // namespace ZYR
