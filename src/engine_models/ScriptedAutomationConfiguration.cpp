@@ -2,6 +2,7 @@
 
 #include "core/IMessageQueue.h"
 #include "engine_models/EngineStartAutomaticAction.h"
+#include "engine_models/OneWayAutomaticAction.h"
 
 namespace ZYR {
 
@@ -26,6 +27,16 @@ void ScriptedAutomationConfiguration::set_next_engine(EngineConfiguration& next)
 void ScriptedAutomationConfiguration::set_last_action(OneWayAutomaticAction& step)
 {
     mLast = &step;
+}
+
+void ScriptedAutomationConfiguration::link(std::initializer_list<OneWayAutomaticAction*> steps)
+{
+    OneWayAutomaticAction* previous = nullptr;
+    for (OneWayAutomaticAction* step : steps) {
+        if (previous != nullptr)
+            previous->set_next(*step);
+        previous = step;
+    }
 }
 
 } // namespace ZYR

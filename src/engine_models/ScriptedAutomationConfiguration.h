@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -43,6 +44,8 @@ protected:
         return step;
     }
     void set_last_action(OneWayAutomaticAction& step);
+    // Chains the steps in order.
+    static void link(std::initializer_list<OneWayAutomaticAction*> steps);
 
 private:
     std::vector<std::unique_ptr<AutomaticAction>> mSteps;

@@ -1,0 +1,12 @@
+#include "engine_models/TurboPorterAutostartConfiguration.h"
+
+namespace ZYR {
+
+TurboPorterAutostartConfiguration::TurboPorterAutostartConfiguration(ISimAdapter& adapter, int engine)
+    : KodiakAutostartConfiguration(adapter, engine)
+{
+}
+
+TurboPorterAutostartConfiguration::~TurboPorterAutostartConfiguration() = default;
+
+} // namespace ZYR
