@@ -10,6 +10,7 @@
 #include "engine/Cylinders.h"
 #include "engine/Starter.h"
 #include "engine/StartingBehavior.h"
+#include "fuel_oil_prop/DualSpeedFuelPump.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "host/ISimAdapter.h"
 
@@ -64,6 +65,11 @@ void EngineBeforeStartVisitor::visit(FuelPump& pump)
 {
     if (pump.is_failing())
         add_reason(numbered("The electric pump #", pump.number(), " is experiencing a major failure;"), true);
+}
+
+void EngineBeforeStartVisitor::visit(DualSpeedFuelPump& pump)
+{
+    visit(static_cast<FuelPump&>(pump));
 }
 
 void EngineBeforeStartVisitor::visit(Cylinders& cylinders)

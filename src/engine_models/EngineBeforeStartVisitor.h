@@ -22,6 +22,7 @@ public:
     void endVisit() override;
     void visit(GenericSystem& system) override;
     void visit(FuelPump& pump) override;
+    void visit(DualSpeedFuelPump& pump) override;
     void visit(Cylinders& cylinders) override;
     void visit(StartingBehavior& behavior) override;
     void visit(Battery& battery) override;

@@ -3,6 +3,7 @@
 #include "engine/PrimingBehavior.h"
 #include "engine/StartingBehavior.h"
 #include "fuel_oil_prop/FuelPump.h"
+#include "fuel_oil_prop/HandPrimer.h"
 
 namespace ZYR {
 
@@ -12,7 +13,15 @@ constexpr float MAX_PUMP_TIME_S = 15.0f;
 
 PrimingAutomaticAction::PrimingAutomaticAction(FuelPump& pump, const PrimingBehavior& priming,
                                                const StartingBehavior& starting)
-    : mPump(pump)
+    : mPump(&pump)
+    , mPriming(priming)
+    , mStarting(starting)
+{
+}
+
+PrimingAutomaticAction::PrimingAutomaticAction(HandPrimer& primer, const PrimingBehavior& priming,
+                                               const StartingBehavior& starting)
+    : mPrimer(&primer)
     , mPriming(priming)
     , mStarting(starting)
 {
@@ -22,7 +31,7 @@ PrimingAutomaticAction::~PrimingAutomaticAction() = default;
 
 void PrimingAutomaticAction::update_action(float dt)
 {
-    if (mPump.is_running())
+    if (mPump != nullptr && mPump->is_running())
         mPumpTime += dt;
     if (mPumpTime > MAX_PUMP_TIME_S) {
         pump_off();
@@ -31,19 +40,34 @@ void PrimingAutomaticAction::update_action(float dt)
         return;
     }
     if (mStarting.get_optimal_fuel_in_head_kg() >= mPriming.get_fuel_in_head_kg()) {
-        if (!mPump.is_running())
-            mPump.set_switch(true);
+        if (mPump != nullptr && !mPump->is_running())
+            mPump->set_switch(true);
+        else if (mPrimer != nullptr)
+            stroke(dt);
         return;
     }
     pump_off();
     end();
     mPumpTime = 0.0f;
+    mStrokeDirection = 0;
 }
 
 void PrimingAutomaticAction::pump_off()
 {
-    if (mPump.is_running())
-        mPump.set_switch(false);
+    if (mPump != nullptr && mPump->is_running())
+        mPump->set_switch(false);
+}
+
+// One full stroke a second: up to the stop, back down to it.
+void PrimingAutomaticAction::stroke(float dt)
+{
+    const float step = mStrokeDirection == 0 ? 2.0f * dt : -2.0f * dt;
+    mPrimer->set_handle_ratio(mPrimer->get_handle_ratio() + step);
+    const float handle = mPrimer->get_handle_ratio();
+    if (handle >= 1.0f)
+        mStrokeDirection = 1;
+    else if (handle <= 0.0f)
+        mStrokeDirection = 0;
 }
 
 } // namespace ZYR

@@ -5,26 +5,32 @@
 namespace ZYR {
 
 class FuelPump;
+class HandPrimer;
 class PrimingBehavior;
 class StartingBehavior;
 
-// Primes with the electric pump until the heads hold more than the optimal fuel,
-// or for at most 15 s of pump running.
+// Primes with the electric pump (for at most 15 s of its running) or strokes the hand
+// primer until the heads hold more than the optimal fuel.
 class PrimingAutomaticAction : public OneWayAutomaticAction
 {
 public:
     PrimingAutomaticAction(FuelPump& pump, const PrimingBehavior& priming, const StartingBehavior& starting);
+    PrimingAutomaticAction(HandPrimer& primer, const PrimingBehavior& priming, const StartingBehavior& starting);
     ~PrimingAutomaticAction() override;
 
     void update_action(float dt) override;
 
 private:
     void pump_off();
+    void stroke(float dt);
 
-    FuelPump& mPump;
+    FuelPump* mPump = nullptr;
+    HandPrimer* mPrimer = nullptr;
     const PrimingBehavior& mPriming;
     const StartingBehavior& mStarting;
     float mPumpTime = 0.0f;
+    // 0 pushing the handle up, 1 pulling it back.
+    int mStrokeDirection = 0;
 };
 
 } // namespace ZYR

@@ -13,6 +13,7 @@
 #include "airframe/Tire.h"
 #include "avionics/Battery.h"
 #include "core/LambdaValueUpdater.h"
+#include "fuel_oil_prop/DualSpeedFuelPump.h"
 #include "engine_models/EngineBeforeStartVisitor.h"
 
 namespace ZYR::EngineTest {
@@ -136,6 +137,27 @@ TEST_F(PreStartCheckTest, AnOverheatedStarterIsReportedAsSuchEvenWhenItAlsoFails
     starter.accept(failing_only);
     EXPECT_EQ(visitor.get_messages(), Reasons{});
     EXPECT_EQ(failing_only.get_messages(), Reasons{"Starter #2 is still overheated. Let it cool down;"});
+}
+
+TEST_F(PreStartCheckTest, AFailedElectricPumpIsNamedByItsNumberWhateverItsKind)
+{
+    RatioProvider power;
+    power.set_ratio(1.0f);
+    MixtureHandle mixture(0, sim);
+    FuelPump single(0, mixture, power, sim, FuelPump::ELECTRIC_FUEL_PUMP);
+    DualSpeedFuelPump dual(1, mixture, power, sim);
+    CoreTest::FixedFailure broken("broken");
+    broken.failing = true;
+    single.add_failure(broken);
+    dual.add_failure(broken);
+    single.update(0.1f);
+    dual.update(0.1f);
+    EngineBeforeStartVisitor visitor(sim);
+    single.accept(visitor);
+    dual.accept(visitor);
+    EXPECT_EQ(visitor.get_messages(),
+              (Reasons{"The electric pump #1 is experiencing a major failure;",
+                       "The electric pump #2 is experiencing a major failure;"}));
 }
 
 TEST_F(PreStartCheckTest, TiedownsChocksAndTurbineTemperatureEachGiveAFailure)
