@@ -36,6 +36,7 @@
 #include "core/MaintenanceAction.h"
 #include "engine/Cylinders.h"
 #include "engine/MixtureHandle.h"
+#include "engine/SparkPlugs.h"
 #include "engine/Starter.h"
 #include "fuel_oil_prop/DualPumpFuelPump.h"
 #include "fuel_oil_prop/DualSpeedFuelPump.h"
@@ -161,6 +162,12 @@ void SystemsRepairVisitor::visit(Cylinders& cylinders)
     const float tbo_h = static_cast<float>(cylinders.get_tbo_h());
     repair_system(cylinders);
     cylinders.set_tbo_h(tbo_h);
+}
+
+void SystemsRepairVisitor::visit(SparkPlugs& part)
+{
+    repair_system(part);
+    part.get_switch_action()->stop();
 }
 
 void SystemsRepairVisitor::visit(Starter& starter)

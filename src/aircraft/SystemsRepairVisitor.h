@@ -39,6 +39,8 @@ public:
     void visit(MixtureHandle& part) override;
     void visit(Propeller& part) override;
     void visit(PropGovernor& part) override;
+    // Clean plugs, and no type change left booked.
+    void visit(SparkPlugs& part) override;
     // The oil system with its pump and filter: full sump of fresh oil.
     void visit(OilSystem& part) override;
     void visit(BrakingSystem& system) override;

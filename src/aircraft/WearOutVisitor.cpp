@@ -25,6 +25,7 @@
 #include "core/GenericSystem.h"
 #include "core/Random.h"
 #include "engine/Cylinders.h"
+#include "engine/SparkPlugs.h"
 #include "engine/Starter.h"
 #include "fuel_oil_prop/DualPumpFuelPump.h"
 #include "fuel_oil_prop/DualSpeedFuelPump.h"
@@ -107,6 +108,11 @@ void WearOutVisitor::visit(Cylinders& cylinders)
 void WearOutVisitor::visit(Starter& starter)
 {
     wear_system(starter);
+}
+
+void WearOutVisitor::visit(SparkPlugs& plugs)
+{
+    wear_system(plugs);
 }
 
 void WearOutVisitor::visit(Battery& battery)

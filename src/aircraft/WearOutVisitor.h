@@ -18,6 +18,7 @@ public:
     void visit(GenericSystem& system) override;
     void visit(Cylinders& cylinders) override;
     void visit(Starter& starter) override;
+    void visit(SparkPlugs& plugs) override;
     void visit(Battery& battery) override;
     void visit(Lamp& lamp) override;
     void visit(FuelPump& part) override;

@@ -60,12 +60,14 @@
 #include "avionics/VerticalSpeedIndicator.h"
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
+#include "engine/BoosterCoil.h"
 #include "engine/Cylinders.h"
 #include "engine/ManifoldPressure.h"
 #include "engine/MixtureHandle.h"
 #include "engine/MultipleSuperChargerController.h"
 #include "engine/PowerManager.h"
 #include "engine/PrimingBehavior.h"
+#include "engine/SparkPlugs.h"
 #include "engine/Starter.h"
 #include "engine/SuperCharger.h"
 #include "engine/TurboRpmProvider.h"
@@ -388,6 +390,35 @@ void InternalDataPublisher::visit(MultipleFuelFlowProviders& metering)
     const std::string id = "systems.engine[" + std::to_string(metering.get_engine_number()) + "].mixtureprovider";
     mPublisher.publish_int(item_of(id.c_str(), "selected").c_str(), [target] { return target->get_current_index(); },
                            {});
+}
+
+void InternalDataPublisher::visit(SparkPlugs& plugs)
+{
+    SparkPlugs* target = &plugs;
+    mPublisher.publish_float(item_of(plugs.id(), "left_fouling").c_str(),
+                             [target] { return target->get_left_fouling_ratio(); }, {});
+    mPublisher.publish_float(item_of(plugs.id(), "right_fouling").c_str(),
+                             [target] { return target->get_right_fouling_ratio(); }, {});
+}
+
+void InternalDataPublisher::visit(BoosterCoil& coil)
+{
+    BoosterCoil* target = &coil;
+    const std::string id = "systems.engine[" + std::to_string(coil.get_engine_number()) + "].boostercoil";
+    mPublisher.publish_int(
+        item_of(id.c_str(), "switch").c_str(), [target] { return target->get_switch() ? 1 : 0; },
+        [target](int on) {
+            if (on == 0 || on == 1) {
+                target->set_switch(on == 1);
+            }
+        });
+    mPublisher.publish_int(
+        item_of(id.c_str(), "cover").c_str(), [target] { return target->get_cover() ? 1 : 0; },
+        [target](int open) {
+            if (open == 0 || open == 1) {
+                target->set_cover(open == 1);
+            }
+        });
 }
 
 void InternalDataPublisher::visit(PowerManager& power)

@@ -81,6 +81,8 @@ class WalkAround;
 //   GTX330Transponder avionics/garmin/gtx330/brightness_ratio float, .../spill_ratio float[1]
 //   KFC225Autopilot bendixking/kfc225/large_knob, small_knob  int, writable;
 //                   avionics/bendixking/kfc225/<button>_press_ratio  float
+//   SparkPlugs      <id>/left_fouling, <id>/right_fouling  float
+//   BoosterCoil     systems.engine[n].boostercoil/switch, /cover  int, writable: 1 on or open, 0 off or closed
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -124,6 +126,8 @@ public:
     void visit(MultipleExhausts& exhausts) override;
     void visit(FuelFlowSpreadsContainer& injectors) override;
     void visit(MultipleFuelFlowProviders& metering) override;
+    void visit(SparkPlugs& plugs) override;
+    void visit(BoosterCoil& coil) override;
     void visit(Battery& battery) override;
     void visit(Avionics& avionics) override;
     void visit(KX165ANavCom& radio) override;
