@@ -316,9 +316,11 @@ void OilSystem::set_allowed_grade(unsigned index, OilGrades grade)
     mAllowedGrades[index] = grade;
     const bool first = mOilChangeActions.empty();
     std::unique_ptr<MaintenanceAction> action(new MaintenanceAction(get_adapter(), [this, grade] {
-        if (Helpers::on_ground_safe(get_adapter()) && is_grade_allowed(grade)) {
-            mGrade = grade;
+        // A skipped change is not done, so nothing is charged for it.
+        if (!Helpers::on_ground_safe(get_adapter()) || !is_grade_allowed(grade)) {
+            return false;
         }
+        mGrade = grade;
         overhaul();
         return true;
     }));

@@ -290,7 +290,12 @@ TEST_F(OilSystemTest, GradeChangesOnlyOnTheGroundWithEnginesStopped)
     EXPECT_EQ(change.get_group_id(), 10u);
     EXPECT_EQ(change.get_required_minutes(), 60u);
     EXPECT_FLOAT_EQ(change.get_price(), 60.0f) << "1 USG: 59.94, charged in whole units";
-    change.execute();
+    set_running(true);
+    EXPECT_FALSE(change.execute()) << "skipped with an engine running";
+    EXPECT_EQ(oil.get_grade(), SAE_30);
+    EXPECT_FLOAT_EQ(oil.get_quality(), 0.2f);
+    set_running(false);
+    EXPECT_TRUE(change.execute());
     EXPECT_EQ(oil.get_grade(), SAE_50);
     EXPECT_FLOAT_EQ(oil.get_quality(), 1.0f) << "fresh oil";
 }
