@@ -3,9 +3,11 @@
 #include "aircraft/AircraftConfiguration.h"
 #include "economy/IMenuOwner.h"
 #include "economy/MenuAction.h"
+#include "economy/StaticElementsMenuAction.h"
 #include "economy/TowingMenuAction.h"
 #include "economy/WeightAndBalanceMenuAction.h"
 #include "core/IStateful.h"
+#include "core/ISystemVisitor.h"
 #include "host/IMenuAdapter.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
@@ -46,6 +48,21 @@ public:
 private:
     IMenuOwner& mManager;
     bool mInstall;
+};
+
+// The configuration's parts that bring a menu entry of their own.
+class MenuEntriesVisitor : public ISystemVisitor
+{
+public:
+    using ISystemVisitor::visit;
+    void visit(StaticElementsManager& statics) override
+    {
+        if (mStatics == nullptr) {
+            mStatics = &statics;
+        }
+    }
+
+    StaticElementsManager* mStatics = nullptr;
 };
 
 } // namespace
@@ -103,6 +120,13 @@ void Menu::create(IMenuOwner& manager)
         add_action(full ? WEIGHTANDBALANCE_LABEL : FUEL_LABEL,
                    std::make_unique<WeightAndBalanceMenuAction>(manager, mSimAdapter),
                    full ? WEIGHTANDBALANCE_ICON : FUEL_ICON, full ? "Weight & balance" : "Fuel management");
+    }
+    if (configuration != nullptr) {
+        MenuEntriesVisitor parts;
+        configuration->accept(parts);
+        if (parts.mStatics != nullptr) {
+            add_action(STATIC_ELEMENTS_LABEL, std::make_unique<StaticElementsMenuAction>(*parts.mStatics));
+        }
     }
     if (configuration != nullptr && configuration->is_system_uninstallable()) {
         add("Disable package", std::make_unique<SetupMenuAction>(manager, false));

@@ -92,6 +92,7 @@
 #include "host/IDataPublisher.h"
 #include "host/ISimCamera.h"
 #include "walkaround/LoadStation.h"
+#include "walkaround/StaticElementsManager.h"
 #include "walkaround/WalkAround.h"
 
 namespace ZYR {
@@ -759,6 +760,14 @@ void InternalDataPublisher::visit(TieDown& tiedown)
     mPublisher.publish_int((name_of("tiedowns/tiedown[") + std::to_string(tiedown.get_index()) + "]").c_str(),
                            [target] { return target->is_running() ? 1 : 0; },
                            [target](int attached) { target->set_enabled(attached != 0); });
+}
+
+void InternalDataPublisher::visit(StaticElementsManager& statics)
+{
+    StaticElementsManager* target = &statics;
+    mPublisher.publish_int(name_of("walkaround/static_elements").c_str(),
+                           [target] { return target->statics_visible() ? 1 : 0; },
+                           [target](int shown) { target->set_all_statics(shown > 0); });
 }
 
 void InternalDataPublisher::visit(LoadStation& station)

@@ -83,6 +83,7 @@ class WalkAround;
 //                   avionics/bendixking/kfc225/<button>_press_ratio  float
 //   SparkPlugs      <id>/left_fouling, <id>/right_fouling  float
 //   BoosterCoil     systems.engine[n].boostercoil/switch, /cover  int, writable: 1 on or open, 0 off or closed
+//   StaticElementsManager  walkaround/static_elements int, writable: above 0 shows all, else removes all
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -148,6 +149,7 @@ public:
     // "tiedowns/tiedown[%u]": 1 while attached, writable.
     void visit(TieDown& tiedown) override;
     void visit(LoadStation& station) override;
+    void visit(StaticElementsManager& statics) override;
     // "pitot[%u]/cover" (writable), "pitot[%u]/temperature_ratio".
     void visit(PitotSystem& pitot) override;
     // "canopy/total_ratio" (writable), "canopy/open_ratio", "canopy/handle_ratio", "canopy/cover", "canopy/rain_timer".

@@ -13,11 +13,13 @@
 #include "InstalledPackage.h"
 #include "TempDir.h"
 #include "TestAircraft.h"
+#include "airframe/PitotSystem.h"
 #include "airframe/Towing.h"
 #include "core/DataContainer.h"
 #include "core/FileDataContainer.h"
 #include "core/GeneralSettings.h"
 #include "core/IStateful.h"
+#include "core/RatioProvider.h"
 #include "core/Log.h"
 #include "core/plugin/SystemManager.h"
 #include "economy/Menu.h"
@@ -25,6 +27,7 @@
 #include "host/xplane/XPlaneAdapter.h"
 #include "ui/Kneeboard.h"
 #include "ui/SidebarWindow.h"
+#include "walkaround/StaticElementsManager.h"
 
 namespace ZYR {
 namespace {
@@ -75,8 +78,25 @@ class HidingAircraft : public Testing::TestAircraft
 public:
     using TestAircraft::TestAircraft;
     bool hide_ui() const override { return hide; }
+    void accept(ISystemVisitor& visitor) override
+    {
+        TestAircraft::accept(visitor);
+        if (statics) {
+            statics->accept(visitor);
+        }
+    }
+    void with_static_elements()
+    {
+        pitot = std::make_unique<PitotSystem>(get_sim_adapter(), power);
+        statics = std::make_unique<StaticElementsManager>(get_sim_adapter());
+        statics->add_pitot(*pitot);
+    }
+
     bool hide = false;
     bool with_kneeboard = false;
+    RatioProvider power;
+    std::unique_ptr<PitotSystem> pitot;
+    std::unique_ptr<StaticElementsManager> statics;
 
 protected:
     void setup_towing(Towing& towing) override
@@ -135,6 +155,9 @@ protected:
                 created->with_kneeboard = with_kneeboard;
                 created->set_support_towing(with_towing);
                 created->set_fully_support_weightandbalance_window(full_weightandbalance);
+                if (with_statics) {
+                    created->with_static_elements();
+                }
                 return created;
             });
         }
@@ -182,6 +205,7 @@ protected:
     bool with_kneeboard = false;
     bool with_towing = false;
     bool full_weightandbalance = true;
+    bool with_statics = false;
 };
 
 TEST_F(MenuTest, ActionsThatDriveTheCameraTakeTurns)
@@ -369,6 +393,27 @@ TEST_F(MenuTest, TowModeIsToggledFromTheMenuAndItsCommandOnlyWhenTheAircraftTows
     zyr_standin::WindowInfo box;
     EXPECT_TRUE(find_window("Towing", box));
     EXPECT_EQ(Host::get().log().find("Cannot load image"), std::string::npos) << Host::get().log();
+}
+
+TEST_F(MenuTest, StaticElementsAreToggledFromTheMenuOnlyWhenTheAircraftHasThem)
+{
+    enable();
+    const std::vector<std::string> without = manager->get_menu()->get_labels();
+    EXPECT_EQ(std::count(without.begin(), without.end(), Menu::STATIC_ELEMENTS_LABEL), 0);
+    manager->on_disable();
+    adapter->on_disable();
+
+    with_statics = true;
+    enable();
+    const std::vector<std::string> with = manager->get_menu()->get_labels();
+    EXPECT_EQ(std::count(with.begin(), with.end(), Menu::STATIC_ELEMENTS_LABEL), 1);
+    auto* aircraft = dynamic_cast<HidingAircraft*>(manager->get_configuration());
+    ASSERT_NE(aircraft, nullptr);
+    ASSERT_TRUE(aircraft->pitot->is_cover_up());
+    ASSERT_TRUE(Host::get().click_menu(std::string("Tavermond - ZYR/") + Menu::STATIC_ELEMENTS_LABEL));
+    EXPECT_FALSE(aircraft->pitot->is_cover_up());
+    ASSERT_TRUE(Host::get().click_menu(std::string("Tavermond - ZYR/") + Menu::STATIC_ELEMENTS_LABEL));
+    EXPECT_TRUE(aircraft->pitot->is_cover_up());
 }
 
 TEST_F(MenuTest, ActionsKeepTheirStateInTheMenuFile)

@@ -21,6 +21,7 @@
 #include "core/RatioProvider.h"
 #include "publisher/InternalDataPublisher.h"
 #include "walkaround/LoadStation.h"
+#include "walkaround/StaticElementsManager.h"
 #include "walkaround/WalkAround.h"
 
 namespace ZYR {
@@ -129,6 +130,27 @@ TEST_F(InternalDataPublisherTest, LoadStationStowagesReadOnly)
     EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/weightandbalance/rear_seats/stowage[1]/loadkg"](), 70.0f);
     seats.set_stowage_weight_kg(1, 80.0f);
     EXPECT_FLOAT_EQ(host.floats["tavermond/zyr/weightandbalance/rear_seats/stowage[1]/loadkg"](), 80.0f);
+}
+
+TEST_F(InternalDataPublisherTest, StaticElementsReadAsOneAndAWriteShowsOrRemovesAll)
+{
+    RatioProvider power;
+    PitotSystem pitot(sim, power, 0);
+    TieDown rope(sim, 0, 0, 1);
+    StaticElementsManager statics(sim);
+    statics.add_pitot(pitot);
+    statics.add_tiedown(rope);
+    statics.accept(publisher);
+    const char* name = "tavermond/zyr/walkaround/static_elements";
+    ASSERT_EQ(host.writable.count(name), 1u);
+    rope.set_enabled(false);
+    EXPECT_EQ(host.ints[name](), 1) << "the pitot cover is still on";
+    for (int written : {0, 2, -1}) {
+        host.int_setters[name](written);
+        EXPECT_EQ(pitot.is_cover_up(), written > 0) << written;
+        EXPECT_EQ(rope.is_running(), written > 0) << written;
+        EXPECT_EQ(host.ints[name](), written > 0 ? 1 : 0) << written;
+    }
 }
 
 TEST_F(InternalDataPublisherTest, PitotCanopyGearLightsAndLever)
