@@ -6,6 +6,7 @@
 #include "economy/StaticElementsMenuAction.h"
 #include "economy/TowingMenuAction.h"
 #include "economy/WeightAndBalanceMenuAction.h"
+#include "economy/WalkAroundMenuAction.h"
 #include "core/IStateful.h"
 #include "core/ISystemVisitor.h"
 #include "host/IMenuAdapter.h"
@@ -16,6 +17,7 @@
 #include "ui/Kneeboard.h"
 #include "economy/KneeboardMenuAction.h"
 #include "ui/SidebarWindow.h"
+#include "walkaround/WalkAround.h"
 
 namespace ZYR {
 
@@ -109,6 +111,10 @@ void Menu::create(IMenuOwner& manager)
         mSimAdapter.get_graphics_adapter() != nullptr) {
         add_action(KNEEBOARD_LABEL, std::make_unique<KneeboardMenuAction>(configuration->get_kneeboard(), mSimAdapter),
                    KNEEBOARD_ICON, "Kneeboard");
+    }
+    if (configuration != nullptr && !configuration->get_walkaround().is_empty()) {
+        add_action(WALKAROUND_LABEL, std::make_unique<WalkAroundMenuAction>(*configuration, mSimAdapter),
+                   WALKAROUND_ICON, "Walkaround");
     }
     if (configuration != nullptr && configuration->get_towing() != nullptr) {
         add_action(TOWING_LABEL, std::make_unique<TowingMenuAction>(mSimAdapter, *configuration->get_towing()),

@@ -1163,7 +1163,7 @@ void InternalDataPublisher::publish(Towing& towing)
 void InternalDataPublisher::publish(WalkAround& walkaround)
 {
     WalkAround* target = &walkaround;
-    mPublisher.publish_int(name_of("walkaround/active").c_str(), [target] { return target->is_running() ? 1 : 0; }, {});
+    mPublisher.publish_int(name_of("walkaround/active").c_str(), [target] { return target->is_doing_walkaround() ? 1 : 0; }, {});
 }
 
 void InternalDataPublisher::publish_various()

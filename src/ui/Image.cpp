@@ -1,5 +1,6 @@
 #include "ui/Image.h"
 
+#include <set>
 #include <string>
 
 #include "core/Log.h"
@@ -16,6 +17,7 @@ Image::Image(IGraphicsAdapter& graphics_adapter, const std::string& path, const 
              unsigned y, unsigned width, unsigned height)
     : Control(graphics_adapter, tooltip, x, y, width, height)
     , image(graphics_adapter.new_image(path.c_str()))
+    , path(path)
 {
 }
 
@@ -57,7 +59,9 @@ void Image::draw_gl(const Window& window)
     if (!load_attempted) {
         load_attempted = true;
         image->load();
-        if (!image->loaded())
+        // Windows are rebuilt with their pictures: one line per missing file is enough.
+        static std::set<std::string> reported;
+        if (!image->loaded() && reported.insert(path).second)
             Log::log((std::string("Cannot load image ") + image->error() + "\n").c_str());
     }
     if (image->loaded()) {
@@ -69,6 +73,16 @@ void Image::draw_gl(const Window& window)
             set_plain_2d_state();
             graphics_adapter.draw_abs_rect(X, Y, X2, Y2, Color(0, 0, 0, (attenuation - 0.3f) * 255.0f));
         }
+    }
+    if (!image->loaded()) {
+        // The place of the missing picture stays visible.
+        set_plain_2d_state();
+        const float left = static_cast<float>(X);
+        const float right = static_cast<float>(X2);
+        const float top = static_cast<float>(Y);
+        const float bottom = static_cast<float>(Y2);
+        graphics_adapter.draw_abs_line({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}},
+                                       Color::gray, 1);
     }
     if (!caption.empty())
         draw_tooltip(X, Y, X2, Y2);

@@ -36,6 +36,7 @@ private:
     void draw_tooltip(int X, int top, int X2, int bottom) const;
 
     std::unique_ptr<IGraphicsImage> image;
+    std::string path;
     bool load_attempted = false;
     bool dim_at_night_on = false;
     const ISimAdapter* sim_adapter = nullptr;

@@ -238,7 +238,7 @@ TEST_F(TireTest, ChocksTip)
 {
     WalkAround walkaround(sim);
     TiresChocksTip chocks(
-        tire, [&walkaround] { return walkaround.is_running(); }, sim);
+        tire, [&walkaround] { return walkaround.is_doing_walkaround(); }, sim);
     chocks.update(0.1f);
     EXPECT_EQ(message_of(chocks), "");
     sim.set_value(DataId::cockpit_electrical_battery_on, 1);

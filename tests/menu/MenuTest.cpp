@@ -27,6 +27,8 @@
 #include "host/xplane/XPlaneAdapter.h"
 #include "ui/Kneeboard.h"
 #include "ui/SidebarWindow.h"
+#include "walkaround/WalkAround.h"
+#include "walkaround/WalkAroundStation.h"
 #include "walkaround/StaticElementsManager.h"
 
 namespace ZYR {
@@ -94,6 +96,8 @@ public:
 
     bool hide = false;
     bool with_kneeboard = false;
+    bool with_walkaround = false;
+    WalkAroundStation station{0, 1, -3, 0, 0, 0, 300, 100};
     RatioProvider power;
     std::unique_ptr<PitotSystem> pitot;
     std::unique_ptr<StaticElementsManager> statics;
@@ -103,6 +107,13 @@ protected:
     {
         TestAircraft::setup_towing(towing);
         towing.set_towing_camera_position(0, 0.2f, -4, 180, 0, 0);
+    }
+    void setup_walkaround(WalkAround& walkaround) override
+    {
+        TestAircraft::setup_walkaround(walkaround);
+        if (with_walkaround) {
+            walkaround.add_station(station);
+        }
     }
     void setup_kneeboard(Kneeboard& kneeboard) override
     {
@@ -155,6 +166,7 @@ protected:
                 created->with_kneeboard = with_kneeboard;
                 created->set_support_towing(with_towing);
                 created->set_fully_support_weightandbalance_window(full_weightandbalance);
+                created->with_walkaround = with_walkaround;
                 if (with_statics) {
                     created->with_static_elements();
                 }
@@ -206,6 +218,7 @@ protected:
     bool with_towing = false;
     bool full_weightandbalance = true;
     bool with_statics = false;
+    bool with_walkaround = false;
 };
 
 TEST_F(MenuTest, ActionsThatDriveTheCameraTakeTurns)
@@ -414,6 +427,48 @@ TEST_F(MenuTest, StaticElementsAreToggledFromTheMenuOnlyWhenTheAircraftHasThem)
     EXPECT_FALSE(aircraft->pitot->is_cover_up());
     ASSERT_TRUE(Host::get().click_menu(std::string("Tavermond - ZYR/") + Menu::STATIC_ELEMENTS_LABEL));
     EXPECT_TRUE(aircraft->pitot->is_cover_up());
+}
+
+TEST_F(MenuTest, TheWalkAroundHasItsEntryAndIconWhenItHasStationsAndTakesTheCameraFromTowing)
+{
+    with_towing = true;
+    enable();
+    const std::vector<std::string> without = manager->get_menu()->get_labels();
+    EXPECT_EQ(std::count(without.begin(), without.end(), Menu::WALKAROUND_LABEL), 0);
+    ASSERT_NE(manager->get_menu()->get_side_menu(), nullptr);
+    const unsigned icons_without = manager->get_menu()->get_side_menu()->get_height() / Menu::ICON_SIZE;
+    manager->on_disable();
+    adapter->on_disable();
+
+    with_walkaround = true;
+    enable();
+    const std::vector<std::string> with = manager->get_menu()->get_labels();
+    EXPECT_EQ(std::count(with.begin(), with.end(), Menu::WALKAROUND_LABEL), 1);
+    EXPECT_EQ(manager->get_menu()->get_side_menu()->get_height() / Menu::ICON_SIZE, icons_without + 1);
+    Host& host = Host::get();
+    host.set_int("sim/flightmodel/failures/onground_any", 1);
+    Towing* towing = manager->get_configuration()->get_towing();
+    ASSERT_NE(towing, nullptr);
+    ASSERT_TRUE(host.click_menu(std::string("Tavermond - ZYR/") + Menu::TOWING_LABEL));
+    ASSERT_TRUE(towing->is_towing());
+    WalkAround& walkaround = manager->get_configuration()->get_walkaround();
+    ASSERT_TRUE(host.click_menu(std::string("Tavermond - ZYR/") + Menu::WALKAROUND_LABEL));
+    EXPECT_FALSE(towing->is_towing()) << "towing gives up the camera first";
+    EXPECT_TRUE(walkaround.is_doing_walkaround());
+    frames(1);
+    zyr_standin::WindowInfo window;
+    EXPECT_TRUE(find_window("Quorvane - WalkAround", window));
+    ASSERT_TRUE(host.command_once("tavermond/zyr/walkaround/toggle"));
+    EXPECT_FALSE(walkaround.is_doing_walkaround());
+    EXPECT_EQ(Host::get().log().find("Cannot load image"), std::string::npos) << Host::get().log();
+
+    // The VR notice's flag travels with the menu's state.
+    manager->on_disable();
+    FileDataContainer file;
+    ASSERT_TRUE(file.load((Host::get().prefs_folder() + "ZYR/test_aircraft/menudata.prf").c_str()));
+    EXPECT_TRUE(file.has_key("walkaround.vr_warned"));
+    adapter->on_disable();
+    manager.reset();
 }
 
 TEST_F(MenuTest, ActionsKeepTheirStateInTheMenuFile)

@@ -25,6 +25,7 @@
 #include "host/ISimFilesAdapter.h"
 #include "installer/ISetupAdapter.h"
 #include "publisher/InternalDataPublisher.h"
+#include "walkaround/WalkAround.h"
 
 namespace ZYR {
 
@@ -177,6 +178,8 @@ void SystemManager::on_enable()
             if (Towing* towing = mCurrentConfiguration->get_towing()) {
                 towing->set_notice_box_factory([this] { return mNoticeBoxFactory(mSimAdapter); });
             }
+            mCurrentConfiguration->get_walkaround().set_notice_box_factory(
+                [this] { return mNoticeBoxFactory(mSimAdapter); });
             mConfigurationAssigned = true;
 
             load_settings();

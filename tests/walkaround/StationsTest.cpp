@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "../ui/UiFixture.h"
+#include "FakeSimAdapter.h"
+#include "LogCapture.h"
+#include "airframe/Elevator.h"
+#include "airframe/TieDown.h"
+#include "airframe/Tire.h"
+#include "airframe/TireType.h"
+#include "avionics/Battery.h"
+#include "avionics/Light.h"
+#include "ui/Label.h"
+#include "ui/TabWindow.h"
+#include "walkaround/FuelStation.h"
+#include "walkaround/WeightAndBalance.h"
+#include "walkaround/stations/CheckFuelStation.h"
+#include "walkaround/stations/ElevatorStation.h"
+#include "walkaround/stations/LightsStation.h"
+#include "walkaround/stations/TieDownStation.h"
+#include "walkaround/stations/TireStation.h"
+
+namespace ZYR {
+namespace {
+
+constexpr int W = 300;
+constexpr int H = 260;
+
+// A station's tab in a window of the stand-in host; controls are found by
+// clicking them and by where their texts are drawn.
+class StationsTest : public ZYRTest::UiTest
+{
+protected:
+    void release() override { window.reset(); }
+
+    void show(WalkAroundStation& station)
+    {
+        window.reset(new UI::TabWindow(*graphics, "Station", W, H));
+        const unsigned tab = window->add_tab("1");
+        // Texts are measured from this one, at the window's corner.
+        window->add_control(new UI::Label(*graphics, "REF", 0, 0, 40), tab);
+        station.populate_window(*window, tab);
+        window->show();
+        frame();
+        top = static_cast<int>(window->get_top_margin());
+    }
+    // A click inside the window, relative to its top-left corner.
+    void click(int x, int y)
+    {
+        window->manage_clicks(x, y, IWindow::MOUSE_DOWN);
+        window->manage_clicks(x, y, IWindow::MOUSE_UP);
+    }
+    // Where each text was drawn, in the window's coordinates.
+    std::map<std::string, std::pair<int, int>> texts() const
+    {
+        std::map<std::string, std::pair<int, int>> raw;
+        for (const std::string& line : graphics->starting("string '")) {
+            const std::size_t end = line.find('\'', 8);
+            std::istringstream numbers(line.substr(end + 2));
+            int x = 0;
+            int y = 0;
+            numbers >> x >> y;
+            raw[line.substr(8, end - 8)] = {x, y};
+        }
+        std::map<std::string, std::pair<int, int>> placed;
+        const auto ref = raw.at("REF");
+        for (const auto& entry : raw) {
+            placed[entry.first] = {entry.second.first - ref.first, ref.second - entry.second.second};
+        }
+        return placed;
+    }
+
+    FakeSimAdapter sim;
+    UI::Window::Handle<UI::TabWindow> window;
+    int top = 0;
+};
+
+TEST_F(StationsTest, PictureAndChecklistPushTheControlsDown)
+{
+    TieDown rope(sim, 0, 0, 1);
+    TieDownStation plain(0, 0, 0, 0, 0, 0, W, H, rope);
+    show(plain);
+    EXPECT_EQ(plain.get_start_y(), top);
+    click(W / 2 - 48, top + 2);
+    EXPECT_FALSE(rope.is_running());
+
+    TieDownStation pictured(0, 0, 0, 0, 0, 0, W, H, rope);
+    pictured.set_image("/nonexistent/walkaround/1.png", 120, 200);
+    pictured.set_checklist_height(150);
+    show(pictured);
+    EXPECT_EQ(pictured.get_start_y(), top + 370);
+    click(W / 2 - 48, top + 2);
+    EXPECT_FALSE(rope.is_running()) << "nothing left at the top";
+    click(W / 2 - 48, top + 372);
+    EXPECT_TRUE(rope.is_running());
+}
+
+TEST_F(StationsTest, AMissingPictureDrawsItsFrameAndIsLoggedOncePerPath)
+{
+    ZYRTest::LogCapture log;
+    TieDown rope(sim, 0, 0, 1);
+    TieDownStation station(0, 0, 0, 0, 0, 0, W, H, rope);
+    // Wider than the window: it starts at the window's left edge.
+    station.set_image("/nonexistent/walkaround/2.png", W + 100, 50);
+    show(station);
+    const int X = window->get_x();
+    const int Y = window->get_y() - top - 3;
+    const std::string frame_line = "polyline " + std::to_string(X) + "," + std::to_string(Y) + " " +
+        std::to_string(X + W + 100) + "," + std::to_string(Y) + " " + std::to_string(X + W + 100) + "," +
+        std::to_string(Y - 50) + " " + std::to_string(X) + "," + std::to_string(Y - 50) + " " + std::to_string(X) +
+        "," + std::to_string(Y) + " 1 ";
+    const auto lines = graphics->starting(frame_line);
+    EXPECT_EQ(lines.size(), 1u) << frame_line;
+    show(station);
+    frame();
+    std::size_t logged = 0;
+    for (std::size_t at = log.lines().find("Cannot load image"); at != std::string::npos;
+         at = log.lines().find("Cannot load image", at + 1)) {
+        ++logged;
+    }
+    EXPECT_EQ(logged, 1u) << log.lines();
+}
+
+TEST_F(StationsTest, ATireWithoutChocksShowsOnlyItsStatus)
+{
+    struct Case {
+        bool chocks;
+        int status_y;
+    };
+    for (const Case& c : {Case{false, 0}, Case{true, 30}}) {
+        Tire tire(sim, TIRE_LEFT, DataId::operation_failures_rel_tire1, 0, c.chocks);
+        TireStation station(0, 0, 0, 0, 0, 0, W, H, tire);
+        show(station);
+        const auto placed = texts();
+        ASSERT_EQ(placed.count("Current tire status:"), 1u) << c.chocks;
+        EXPECT_EQ(placed.at("Current tire status:"), std::make_pair(20, top + c.status_y)) << c.chocks;
+        EXPECT_EQ(placed.count("Toggle chocks"), c.chocks ? 1u : 0u);
+        const bool before = tire.is_chock_visible();
+        click(W / 2 - 48, top + 2);
+        EXPECT_EQ(tire.is_chock_visible(), c.chocks ? !before : before) << c.chocks;
+    }
+}
+
+TEST_F(StationsTest, ElevatorLocksSitLeftOfTheCheckButton)
+{
+    sim.set_value(DataId::thranda_covers_elevatorcoverl, 0);
+    sim.set_value(DataId::thranda_covers_elevatorcoverr, 0);
+    Elevator elevator(sim);
+    elevator.set_support_locks(true);
+    ElevatorStation station(0, 0, 0, 0, 0, 0, W, H, elevator);
+    show(station);
+    click(W / 2 - 148, top + 2);
+    EXPECT_TRUE(elevator.are_locks_visible());
+    click(W / 2 - 62, top + 2);
+    EXPECT_FALSE(elevator.are_locks_visible());
+    click(W / 2 - 50, top + 2);
+    EXPECT_FALSE(elevator.are_locks_visible()) << "between the buttons";
+
+    Elevator plain(sim);
+    ElevatorStation without(0, 0, 0, 0, 0, 0, W, H, plain);
+    show(without);
+    EXPECT_EQ(texts().count("Toggle locks"), 0u);
+}
+
+TEST_F(StationsTest, TheLightsCheckSwitchesTheBatteryAndEveryLightTogether)
+{
+    Battery battery(sim, 0, 100.0f);
+    Light left(sim, "Left landing", DataId::cockpit2_switches_landing_lights_switch, 0);
+    Light right(sim, "Right landing", DataId::cockpit2_switches_landing_lights_switch, 1);
+    LightsStation station(0, 0, 0, 0, 0, 0, W, H, battery);
+    station.add_light(left);
+    station.add_light(right);
+    sim.set_value(DataId::cockpit_electrical_battery_charge_watt_hr, 0, 80.0);
+    sim.set_value(DataId::cockpit_electrical_battery_array_on, 0, 1);
+    // One light on, one off: they are switched together, not one by one.
+    sim.set_value(DataId::cockpit2_switches_landing_lights_switch, 0, 0);
+    sim.set_value(DataId::cockpit2_switches_landing_lights_switch, 1, 1);
+    ASSERT_TRUE(battery.is_running());
+    show(station);
+    for (int expected : {0, 1, 0}) {
+        click(W / 2 - 68, top + 2);
+        EXPECT_EQ(sim.value(DataId::cockpit_electrical_battery_array_on, 0), expected);
+        EXPECT_EQ(sim.value(DataId::cockpit2_switches_landing_lights_switch, 0), expected);
+        EXPECT_EQ(sim.value(DataId::cockpit2_switches_landing_lights_switch, 1), expected);
+    }
+}
+
+TEST_F(StationsTest, FuelBlocksNameTheirTanksOnlyWhenThereAreSeveral)
+{
+    WeightAndBalance loading(sim);
+    auto* left = new FuelStation(sim, "Left Tank", 1.0f, 60.0f, 0);
+    auto* right = new FuelStation(sim, "Right Tank", 1.0f, 80.0f, 1);
+    loading.add_fuel_station(*left);
+    loading.add_fuel_station(*right);
+    CheckFuelStation one(0, 0, 0, 0, 0, 0, W, H, loading, *left);
+    show(one);
+    auto placed = texts();
+    EXPECT_EQ(placed.count("Left Tank"), 0u);
+    ASSERT_EQ(placed.count("Water contamination: none"), 1u);
+    EXPECT_EQ(placed.at("Water contamination: none").second, top + 44);
+
+    CheckFuelStation both(0, 0, 0, 0, 0, 0, W, H, loading, {left, right});
+    show(both);
+    placed = texts();
+    ASSERT_EQ(placed.count("Left Tank"), 1u);
+    ASSERT_EQ(placed.count("Right Tank"), 1u);
+    EXPECT_EQ(placed.at("Left Tank").second, top);
+    int first_quantity = -1;
+    for (const auto& entry : placed) {
+        if (entry.first.rfind("Quantity: ", 0) == 0 && (first_quantity < 0 || entry.second.second < first_quantity)) {
+            first_quantity = entry.second.second;
+        }
+    }
+    EXPECT_EQ(first_quantity, top + 22);
+    EXPECT_EQ(placed.at("Right Tank").second, first_quantity + CheckFuelStation::TANK_BLOCK_HEIGHT);
+}
+
+} // namespace
+} // namespace ZYR
