@@ -70,6 +70,7 @@ class WalkAround;
 //   RMI             rmi/heading, rmi/adf1, rmi/adf2, rmi/nav1, rmi/nav2 float
 //   OilSystem       <id>/temp_f, <id>/press_psi, <id>/quantity_usg, <id>/quality  float
 //   NacellesCover   <id>/showcover int, writable: 1 fitted, 0 removed
+//   StaticElementsManager  walkaround/static_elements int, writable: above 0 shows all, else removes all
 //   StoichiometricMonitor system.engine[n].stoichiometric/lambda, sfc_ratio, offset_kgs  float (the engine);
 //                   cylinder_lambda, cylinder_sfc_ratio, cylinder_offset_kgs  float[16] (per cylinder record)
 //   Egt             system.engine[n].egt/reference_f, average_f, average_diff_from_peak_f  float;
@@ -83,7 +84,6 @@ class WalkAround;
 //                   avionics/bendixking/kfc225/<button>_press_ratio  float
 //   SparkPlugs      <id>/left_fouling, <id>/right_fouling  float
 //   BoosterCoil     systems.engine[n].boostercoil/switch, /cover  int, writable: 1 on or open, 0 off or closed
-//   StaticElementsManager  walkaround/static_elements int, writable: above 0 shows all, else removes all
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {

@@ -13,6 +13,7 @@
 #include "airframe/TireType.h"
 #include "avionics/Battery.h"
 #include "avionics/Light.h"
+#include "fuel_oil_prop/OilSystem.h"
 #include "ui/Label.h"
 #include "ui/TabWindow.h"
 #include "walkaround/FuelStation.h"
@@ -20,6 +21,7 @@
 #include "walkaround/stations/CheckFuelStation.h"
 #include "walkaround/stations/ElevatorStation.h"
 #include "walkaround/stations/LightsStation.h"
+#include "walkaround/stations/OilStation.h"
 #include "walkaround/stations/TieDownStation.h"
 #include "walkaround/stations/TireStation.h"
 
@@ -185,6 +187,30 @@ TEST_F(StationsTest, TheLightsCheckSwitchesTheBatteryAndEveryLightTogether)
         EXPECT_EQ(sim.value(DataId::cockpit_electrical_battery_array_on, 0), expected);
         EXPECT_EQ(sim.value(DataId::cockpit2_switches_landing_lights_switch, 0), expected);
         EXPECT_EQ(sim.value(DataId::cockpit2_switches_landing_lights_switch, 1), expected);
+    }
+}
+
+TEST_F(StationsTest, TheOilBarIsNotchedInQuartsOrGallons)
+{
+    OilSystem oil(0, sim, 60.0f, 100.0f);
+    oil.set_min_quantity_usg(1.0f);
+    oil.set_max_quantity_usg(2.0f);
+    struct Case {
+        bool quarts;
+        std::vector<std::string> notches;
+    };
+    for (const Case& c : {Case{true, {"4", "5", "6", "7", "8"}}, Case{false, {"1", "2"}}}) {
+        OilStation station(0, 0, 0, 0, 0, 0, W, H, oil);
+        station.use_quarts(c.quarts);
+        show(station);
+        const auto placed = texts();
+        std::vector<std::string> drawn;
+        for (const char* notch : {"1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+            if (placed.count(notch) != 0) {
+                drawn.emplace_back(notch);
+            }
+        }
+        EXPECT_EQ(drawn, c.notches) << c.quarts;
     }
 }
 
