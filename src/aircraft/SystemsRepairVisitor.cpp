@@ -34,6 +34,7 @@
 #include "avionics/VerticalSpeedIndicator.h"
 #include "core/GenericSystem.h"
 #include "core/MaintenanceAction.h"
+#include "engine/CowlFlapsSystem.h"
 #include "engine/Cylinders.h"
 #include "engine/MixtureHandle.h"
 #include "engine/SparkPlugs.h"
@@ -261,6 +262,11 @@ void SystemsRepairVisitor::visit(Propeller& part)
 }
 
 void SystemsRepairVisitor::visit(PropGovernor& part)
+{
+    repair_system(part);
+}
+
+void SystemsRepairVisitor::visit(CowlFlapsSystem& part)
 {
     repair_system(part);
 }

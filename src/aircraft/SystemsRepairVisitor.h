@@ -41,6 +41,7 @@ public:
     void visit(PropGovernor& part) override;
     // Clean plugs, and no type change left booked.
     void visit(SparkPlugs& part) override;
+    void visit(CowlFlapsSystem& part) override;
     // The oil system with its pump and filter: full sump of fresh oil.
     void visit(OilSystem& part) override;
     void visit(BrakingSystem& system) override;

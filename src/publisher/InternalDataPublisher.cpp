@@ -61,6 +61,7 @@
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
 #include "engine/BoosterCoil.h"
+#include "engine/CowlFlapsSystem.h"
 #include "engine/Cylinders.h"
 #include "engine/ManifoldPressure.h"
 #include "engine/MixtureHandle.h"
@@ -418,6 +419,19 @@ void InternalDataPublisher::visit(BoosterCoil& coil)
         [target](int open) {
             if (open == 0 || open == 1) {
                 target->set_cover(open == 1);
+            }
+        });
+}
+
+void InternalDataPublisher::visit(CowlFlapsSystem& cowl)
+{
+    CowlFlapsSystem* target = &cowl;
+    const std::string name = "engine/cowl/handle_ratio_" + std::to_string(cowl.get_engine_number());
+    mPublisher.publish_float(
+        name_of(name.c_str()).c_str(), [target] { return target->get_handle_ratio(); },
+        [target](float ratio) {
+            if (ratio >= 0.0f && ratio <= 1.0f) {
+                target->set_handle_ratio(ratio);
             }
         });
 }

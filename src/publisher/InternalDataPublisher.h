@@ -84,6 +84,7 @@ class WalkAround;
 //                   avionics/bendixking/kfc225/<button>_press_ratio  float
 //   SparkPlugs      <id>/left_fouling, <id>/right_fouling  float
 //   BoosterCoil     systems.engine[n].boostercoil/switch, /cover  int, writable: 1 on or open, 0 off or closed
+//   CowlFlapsSystem engine/cowl/handle_ratio_<engine, 0-based>  float, writable 0 to 1
 // A peer's write that is out of range is ignored.
 class InternalDataPublisher : public ISystemVisitor
 {
@@ -129,6 +130,7 @@ public:
     void visit(MultipleFuelFlowProviders& metering) override;
     void visit(SparkPlugs& plugs) override;
     void visit(BoosterCoil& coil) override;
+    void visit(CowlFlapsSystem& cowl) override;
     void visit(Battery& battery) override;
     void visit(Avionics& avionics) override;
     void visit(KX165ANavCom& radio) override;
