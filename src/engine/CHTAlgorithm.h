@@ -1,28 +1,68 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "core/IUpdate.h"
+#include "engine/ChtTargets.h"
 
 namespace ZYR {
 
-// The target head temperature of every cylinder of one engine, refreshed once per
-// frame; the cylinders lag their heads towards it. How a target follows power,
-// airflow, mixture and oil is the concrete algorithm's business.
-class CHTAlgorithm : public IUpdate
+class CowlFlapsSystem;
+class Egt;
+class IRatioProvider;
+class ISimAdapter;
+class LinearInterpolation;
+class OilSystem;
+class PowerManager;
+class WinterizationKit;
+
+// The target head temperature of each cylinder of a piston engine: a rise over the
+// effective outside air that grows with power, shaped by cowl flaps, airspeed, the
+// cylinder's mixture, air density, a mounted winterization kit, low oil and extra
+// ratios, and never below the outside air. Its peers are held, not owned.
+class CHTAlgorithm : public ChtTargets
 {
 public:
-    struct ChtData {
-        unsigned cylinder_number;
-        float target_cht_f;
-    };
+    CHTAlgorithm(const PowerManager& power_manager, const Egt& egt, const OilSystem& oil_system,
+                 const ISimAdapter& adapter);
+    CHTAlgorithm(const PowerManager& power_manager, const CowlFlapsSystem& cowl_flaps, const Egt& egt,
+                 const OilSystem& oil_system, const ISimAdapter& adapter);
+    ~CHTAlgorithm() override;
 
-    ~CHTAlgorithm() override = default;
+    void update(float dt) override;
 
-    const std::vector<ChtData>& get_target_chts() const { return mTargetChts; }
+    void set_cht_limits(float low_f, float high_f);
+    void set_oil_params(float a_f, float b_f);
+    void set_cowl_params(float closed_factor, float open_factor);
+    void set_ias_params(float ias_ref_kt, float factor_0, float factor_ref);
+    void set_sigma_diff_per_dec(float diff_f);
+    void set_winterization_kit_diff(const WinterizationKit& kit, float diff_f);
+    void add_cht_ratio_provider(const IRatioProvider& provider);
 
-protected:
-    std::vector<ChtData> mTargetChts;
+    // Computed now; cylinder 0 is the engine as a whole (the average offset from peak).
+    float get_target_cht(unsigned cylinder = 0) const;
+
+private:
+    const PowerManager& mPowerManager;
+    const CowlFlapsSystem* mCowlFlaps;
+    const Egt& mEgt;
+    const OilSystem& mOilSystem;
+    const ISimAdapter& mAdapter;
+    const WinterizationKit* mWinterizationKit = nullptr;
+    float mChtLowF = 100.0f;
+    float mChtHighF = 100.0f;
+    float mOilAF = 50.0f;
+    float mOilBF = 20.0f;
+    float mCowlClosedFactor = 0.0f;
+    float mCowlOpenFactor = 0.0f;
+    float mIasRefKt = 100.0f;
+    float mIasFactor0 = 0.0f;
+    float mIasFactorRef = 0.0f;
+    float mSigmaDiffPerDec = 0.0f;
+    float mWinterizationKitDiffF = 0.0f;
+    std::vector<const IRatioProvider*> mChtRatioProviders;
+    std::unique_ptr<LinearInterpolation> mEffectiveOatCurve;
+    std::unique_ptr<LinearInterpolation> mEgtFactorCurve;
 };
 
 } // namespace ZYR

@@ -12,7 +12,7 @@
 #include "core/IntDatarefBasedFailure.h"
 #include "core/Log.h"
 #include "core/MaintenanceAction.h"
-#include "engine/CHTAlgorithm.h"
+#include "engine/ChtTargets.h"
 #include "engine/FiniteValues.h"
 #include "fuel_oil_prop/OilSystem.h"
 #include "helpers/Helpers.h"
@@ -167,7 +167,7 @@ void Cylinders::draw_compression_floors()
     }
 }
 
-void Cylinders::set_cht_algorithm(const CHTAlgorithm& algorithm)
+void Cylinders::set_cht_algorithm(const ChtTargets& algorithm)
 {
     mChtAlgorithm = &algorithm;
 }
@@ -225,16 +225,16 @@ void Cylinders::update(float dt)
     if (mChtAlgorithm == nullptr) {
         return;
     }
-    const std::vector<CHTAlgorithm::ChtData> targets = mChtAlgorithm->get_target_chts();
+    const std::vector<ChtTargets::ChtData> targets = mChtAlgorithm->get_target_chts();
     const float oat_f = outside_air_f(sim);
     if (mChts.size() != targets.size()) {
         mChts.clear();
-        for (const CHTAlgorithm::ChtData& target : targets) {
+        for (const ChtTargets::ChtData& target : targets) {
             mChts.push_back({target.cylinder_number, mDefaultChtF, mDefaultChtF});
         }
     }
     const bool running = is_running();
-    for (const CHTAlgorithm::ChtData& target : targets) {
+    for (const ChtTargets::ChtData& target : targets) {
         ChtData* record = nullptr;
         for (ChtData& candidate : mChts) {
             if (candidate.cylinder_number == target.cylinder_number) {

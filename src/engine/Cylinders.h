@@ -13,7 +13,7 @@
 
 namespace ZYR {
 
-class CHTAlgorithm;
+class ChtTargets;
 class OilSystem;
 class IValueUpdater;
 class IntDatarefBasedDamage;
@@ -46,7 +46,7 @@ public:
 
     // At most MAX_CYLINDERS; draws the compression floors.
     void set_cylinders_count(unsigned count);
-    void set_cht_algorithm(const CHTAlgorithm& algorithm);
+    void set_cht_algorithm(const ChtTargets& algorithm);
     // Not owned; an overhaul resets its oil temperature.
     void set_oil_system(OilSystem& oil);
     void set_cht_t_constant(float k);
@@ -81,7 +81,7 @@ private:
     unsigned mEngineNumber;
     float mMaxRpm;
     float mOverhaulPrice;
-    const CHTAlgorithm* mChtAlgorithm = nullptr;
+    const ChtTargets* mChtAlgorithm = nullptr;
     OilSystem* mOilSystem = nullptr;
     std::unique_ptr<IntDatarefBasedFailure> mEngineFailure;
     std::unique_ptr<IntDatarefBasedDamage> mEngineFireDamage;

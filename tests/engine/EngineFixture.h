@@ -6,7 +6,7 @@
 #include "core/DataContainer.h"
 #include "core/MaintenanceAction.h"
 #include "core/RatioProvider.h"
-#include "engine/CHTAlgorithm.h"
+#include "engine/ChtTargets.h"
 #include "engine/Cylinders.h"
 #include "core/IManifoldPressureProvider.h"
 #include "engine/IMixtureDataProvider.h"
@@ -16,7 +16,7 @@
 namespace ZYR::EngineTest {
 
 // Target head temperatures set by the test.
-class FixedChtTargets : public CHTAlgorithm
+class FixedChtTargets : public ChtTargets
 {
 public:
     void update(float) override {}
