@@ -1,10 +1,12 @@
 // One frame of a piston engine's mixture chain: the stoichiometric monitor over an injector
-// kit, the exhaust gas temperatures and the power ratios that read them.
+// kit, the exhaust gas temperatures, the power ratios that read them and the head temperature
+// targets.
 #include <benchmark/benchmark.h>
 
 #include "FakeSimAdapter.h"
 #include "core/ValueProvider.h"
 #include "engine/EGTPowerRatioProvider.h"
+#include "engine/CHTAlgorithm.h"
 #include "engine/Egt.h"
 #include "engine/FuelFlowSpread.h"
 #include "engine/FuelFlowSpreadsContainer.h"
@@ -14,6 +16,7 @@
 #include "engine/SFCPowerRatioProvider.h"
 #include "engine/SfcManager.h"
 #include "engine/StoichiometricMonitor.h"
+#include "fuel_oil_prop/OilSystem.h"
 
 namespace {
 
@@ -53,13 +56,19 @@ void BM_MixtureChainFrame(benchmark::State& state)
     power.add_real_power_ratio_provider(egt_ratio);
     power.add_real_power_ratio_provider(sfc_ratio);
     power.add_real_power_ratio_provider(lop);
+    OilSystem oil(0, sim, 20, 80);
+    CHTAlgorithm cht(power, egt, oil, sim);
+    cht.set_cht_limits(200, 425);
+    cht.set_ias_params(200, 1.15f, 0.78f);
     for (auto _ : state) {
         power.update(1.0f / 30);
         kits.update(1.0f / 30);
         monitor.update(1.0f / 30);
         egt.update(1.0f / 30);
         lop.update(1.0f / 30);
+        cht.update(1.0f / 30);
         benchmark::DoNotOptimize(power.get_current_power_hp());
+        benchmark::DoNotOptimize(cht.get_target_chts().back().target_cht_f);
     }
 }
 BENCHMARK(BM_MixtureChainFrame)->Arg(4)->Arg(9);
