@@ -1,47 +1,7 @@
-#include <cmath>
-
-#include "BenchMixture.h"
-#include "engine/CHTAlgorithm.h"
-#include "fuel_oil_prop/OilSystem.h"
+#include "BenchHeads.h"
 
 using namespace ZYR;
 using namespace ZYR::EngineTest;
-
-namespace {
-
-// The bench engine's heads as the engine model wires them: the CHT algorithm over its power,
-// EGT and oil, stepped after the exhausts, the cylinders following its targets a frame later.
-class BenchHeads
-{
-public:
-    BenchHeads(FakeSimAdapter& sim, BenchEngine& engine, BenchMixture& mixture)
-        : mixture(mixture)
-        , oil(0, sim, 20, 80)
-        , cht(engine.power, mixture.egt, oil, sim)
-    {
-        cht.set_cht_limits(200, 425);
-        cht.set_ias_params(200, 1.15f, 0.78f);
-        cht.set_sigma_diff_per_dec(18);
-        cht.set_oil_params(20, 10);
-        cht.add_cht_ratio_provider(mixture.exhausts.get_cht_ratioprovider());
-        engine.cylinders.set_cht_algorithm(cht);
-        oil.set_max_quantity_usg(8);
-        oil.set_quantity_ratio(1);
-    }
-    void run(float seconds, float dt = 1.0f / 30.0f)
-    {
-        for (float t = 0; t < seconds; t += dt) {
-            mixture.frame(dt);
-            cht.update(dt);
-        }
-    }
-
-    BenchMixture& mixture;
-    OilSystem oil;
-    CHTAlgorithm cht;
-};
-
-} // namespace
 
 TEST_F(BenchFixture, HeadsFollowPowerWithTheirLagAndCoolWhenStopped)
 {
