@@ -12,6 +12,7 @@
 #include "engine/FiniteValues.h"
 #include "engine/IMixtureDataProvider.h"
 #include "engine/PartSound.h"
+#include "engine/StartLoopStopSounds.h"
 #include "engine/WearText.h"
 #include "host/ISimAdapter.h"
 #include "host/ISound.h"
@@ -173,54 +174,8 @@ void FuelPump::update_sounds(float dt)
     if (!mStartSound || !mRunningSound || !mStopSound) {
         return;
     }
-    const bool on = is_on();
-    switch (mSoundState) {
-        case 0:
-            if (on) {
-                if (!mStartSound->is_playing()) {
-                    mStartSound->set_pitch(mRpmRatio);
-                    mStartSound->play(false);
-                }
-                mSoundState = 1;
-            }
-            break;
-        case 1:
-            if (on) {
-                if (mStartSound->is_playing() && mStartSound->get_current_offset_ratio() <= 0.95f) {
-                    break;
-                }
-                if (mRunningSound->is_playing()) {
-                    break;
-                }
-                mRunningSound->set_pitch(mRpmRatio);
-                mRunningSound->play(true);
-                mStartSound->stop();
-                mSoundState = 2;
-            } else {
-                if (mStartSound->is_playing()) {
-                    mStopSound->set_current_offset_ratio(mStartSound->get_current_offset_ratio());
-                }
-                mStartSound->stop();
-                mRunningSound->stop();
-                mSoundState = 2;
-            }
-            break;
-        case 2:
-            mRunningSound->set_pitch(mRpmRatio);
-            if (!on) {
-                if (mRunningSound->is_playing()) {
-                    mRunningSound->stop();
-                }
-                if (!mStopSound->is_playing()) {
-                    mStopSound->set_pitch(mRpmRatio);
-                    mStopSound->play(false);
-                }
-                mSoundState = 0;
-            }
-            break;
-        default:
-            break;
-    }
+    mSoundState =
+        StartLoopStopSounds::step(mSoundState, is_on(), *mStartSound, *mRunningSound, *mStopSound, &mRpmRatio);
 }
 
 void FuelPump::on_disable()

@@ -8,21 +8,22 @@
 #include "airframe/Belts.h"
 #include "airframe/BrakingSystem.h"
 #include "airframe/CabinVentilation.h"
+#include "airframe/Canopy.h"
 #include "airframe/CessnaPneumaticStallWarning.h"
+#include "airframe/ContinuousModeFlaps.h"
 #include "airframe/Dirt.h"
 #include "airframe/DragKnob.h"
 #include "airframe/ElectricStallWarning.h"
+#include "airframe/EnginePreHeater.h"
+#include "airframe/Flaps.h"
+#include "airframe/GearIndicatorLights.h"
+#include "airframe/GearWarningHorn.h"
 #include "airframe/HypoxiaEffect.h"
 #include "airframe/ManualIntDatarefSwitch.h"
 #include "airframe/OxygenSystem.h"
 #include "airframe/PilotHeadMovement.h"
-#include "airframe/PressKnob.h"
-#include "airframe/Canopy.h"
-#include "airframe/ContinuousModeFlaps.h"
-#include "airframe/Flaps.h"
-#include "airframe/GearIndicatorLights.h"
-#include "airframe/GearWarningHorn.h"
 #include "airframe/PitotSystem.h"
+#include "airframe/PressKnob.h"
 #include "airframe/SF260EmergencyLGExtension.h"
 #include "airframe/TieDown.h"
 #include "airframe/Tire.h"
@@ -243,6 +244,13 @@ void InternalDataPublisher::visit(ElectricFuelFeed& feed)
         });
     mPublisher.publish_float(item_of(feed.id(), "light").c_str(),
                              [target] { return target->get_light_ratioprovider().get_ratioprovider_value(); }, {});
+}
+
+void InternalDataPublisher::visit(EnginePreHeater& preheater)
+{
+    EnginePreHeater* target = &preheater;
+    mPublisher.publish_int(item_of(preheater.id(), "visible").c_str(), [target] { return target->is_visible() ? 1 : 0; },
+                           {});
 }
 
 void InternalDataPublisher::publish_pump(FuelPump& pump)

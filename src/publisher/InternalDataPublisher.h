@@ -45,6 +45,7 @@ class WalkAround;
 //   DualSpeedFuelPump the FuelPump items; <id>/high_switch int, writable: 1 HI, 0 back to LOW; <id>/high_on int
 //   HandPrimer      system.engine[n].handprimer/handle_ratio float, writable 0..1; /fill_ratio float
 //   WobblePump      system.engine[n].wobblepump/handle_ratio float, writable 0..1; /boost_psi float
+//   EnginePreHeater <id>/visible int: 1 while the cart stands next to the aircraft
 //   ElectricFuelFeed <id>/switch, <id>/light_test int, writable: 1 on, 0 off; <id>/light float
 //   FuelSystem      <id>/pressure_psi, <id>/fuel_in_lines_sec, <id>/vapor_ratio  float
 //   MixtureHandle   <id>/user_ratio float, writable 0 to 1 (the handle is also collected)
@@ -111,6 +112,7 @@ public:
     void visit(HandPrimer& primer) override;
     void visit(WobblePump& pump) override;
     void visit(ElectricFuelFeed& feed) override;
+    void visit(EnginePreHeater& preheater) override;
     void visit(FuelSystem& lines) override;
     void visit(MixtureHandle& mixture) override;
     void visit(Propeller& propeller) override;
