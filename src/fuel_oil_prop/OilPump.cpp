@@ -33,11 +33,9 @@ OilPump::~OilPump() = default;
 
 DataId OilPump::get_oilpump_failure_id() const
 {
-    if (mEngineNumber >= 1 && mEngineNumber <= 7) {
-        return static_cast<DataId>(static_cast<int>(DataId::operation_failures_rel_oilpmp0) +
-                                   static_cast<int>(mEngineNumber));
-    }
-    return DataId::operation_failures_rel_oilpmp0;
+    // The host has eight items: engines past the eighth share the last, not the first engine's.
+    const unsigned item = mEngineNumber < 7 ? mEngineNumber : 7u;
+    return static_cast<DataId>(static_cast<int>(DataId::operation_failures_rel_oilpmp0) + static_cast<int>(item));
 }
 
 void OilPump::update(float dt)

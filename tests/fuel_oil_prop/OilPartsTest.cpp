@@ -99,8 +99,8 @@ TEST_F(OilPartsTest, PumpFailsWithTheHostAndPassesItsOwnFailureToTheHost)
     };
     for (const Case& c :
          {Case{0, DataId::operation_failures_rel_oilpmp0}, Case{1, DataId::operation_failures_rel_oilpmp1},
-          Case{7, DataId::operation_failures_rel_oilpmp7}, Case{8, DataId::operation_failures_rel_oilpmp0},
-          Case{12, DataId::operation_failures_rel_oilpmp0}}) {
+          Case{7, DataId::operation_failures_rel_oilpmp7}, Case{8, DataId::operation_failures_rel_oilpmp7},
+          Case{12, DataId::operation_failures_rel_oilpmp7}}) {
         EXPECT_EQ(OilPump(sim, c.engine).get_oilpump_failure_id(), c.item) << c.engine;
     }
 
