@@ -163,17 +163,9 @@ void WeightAndBalanceMenuAction::close_window()
 
 void WeightAndBalanceMenuAction::refuse(bool full)
 {
-    IGraphicsAdapter* graphics = mSimAdapter.get_graphics_adapter();
-    if (graphics == nullptr) {
-        return;
-    }
-    mRefusal = std::make_unique<MessageBox>(*graphics);
-    mRefusal->set_title(full ? "Mass & Balance" : "Fuel Management");
-    mRefusal->add_line(full
-                           ? "You can use the Mass & Balance tool only when the airplane is on ground with engines off."
-                           : "You can use the Fuel Management tool only when the airplane is on ground with "
-                             "engines off.");
-    mRefusal->show(600, 100, mSimAdapter.get_int(DataId::graphics_vr_enabled) != 0);
+    show_problem(full ? "You can use the Mass & Balance tool only when the airplane is on ground with engines off."
+                      : "You can use the Fuel Management tool only when the airplane is on ground with engines off.",
+                 "");
 }
 
 bool WeightAndBalanceMenuAction::execute()

@@ -92,7 +92,7 @@ private:
     float mFlightTime = 60.0f;
     float mReferenceFuel = 0.0f;
     std::vector<OptionSwitch> mOptionSwitches;
-    std::unique_ptr<MessageBox> mRefusal;
+    // The one notice shown at a time: a refusal or a failed APPLY.
     std::unique_ptr<MessageBox> mProblem;
     // The monitor's callbacks outlive this action: they reach it only while this lives.
     std::shared_ptr<WeightAndBalanceMenuAction*> mAlive;

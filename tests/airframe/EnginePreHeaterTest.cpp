@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "EngineStub.h"
 #include "../manager/ManagerFixture.h"
 #include "AirframeFixture.h"
 #include "airframe/ChtPreHeaterEffect.h"
@@ -22,27 +23,18 @@ using namespace ZYR::AirframeTest;
 namespace {
 
 // An engine with the two parts the cart collects.
-class HeatedEngine : public EngineConfiguration
+class HeatedEngine : public ZYRTest::EngineStub
 {
 public:
     HeatedEngine(ISimAdapter& adapter, const FuelSelector& selector)
-        : EngineConfiguration(adapter, selector, 0, 0, 0)
+        : EngineStub(adapter, selector)
         , cylinders(0, adapter, 2700, 1000, false)
         , cowl_flaps(0, adapter)
     {
+        add_part(cylinders);
+        add_part(cowl_flaps);
     }
-    void on_enable() override {}
-    void on_disable() override {}
     bool is_running() const override { return cylinders.is_running(); }
-    void set_preheater(const EnginePreHeater&) const override {}
-    void set_winterization_kit(const WinterizationKit&) const override {}
-    void register_messenger(MessageQueue&) override {}
-    void accept(ISystemVisitor& visitor) override
-    {
-        EngineConfiguration::accept(visitor);
-        cylinders.accept(visitor);
-        cowl_flaps.accept(visitor);
-    }
     void update(float dt) override { cylinders.update(dt); }
 
     Cylinders cylinders;

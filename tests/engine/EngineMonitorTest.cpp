@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "EngineStub.h"
 #include "MixtureFixture.h"
 #include "core/GeneralSettings.h"
 #include "engine/Carburettor.h"
@@ -23,11 +24,11 @@ using namespace ZYR::EngineTest;
 namespace {
 
 // The parts the monitor reads; the carburettor only where the test adds it.
-class MonitoredEngine : public EngineConfiguration
+class MonitoredEngine : public ZYRTest::EngineStub
 {
 public:
     MonitoredEngine(ISimAdapter& adapter, const FuelSelector& selector, PowerManager& power, Egt& egt)
-        : EngineConfiguration(adapter, selector, 0, 0, 0)
+        : EngineStub(adapter, selector)
         , cylinders(get_engine_number(), adapter, 2700, 1000, false)
         , mixture(get_engine_number(), adapter)
         , throttle(adapter, get_engine_number())
@@ -37,24 +38,15 @@ public:
         , power(power)
         , egt(egt)
     {
+        for (ISystemVisitable* part : std::initializer_list<ISystemVisitable*>{&cylinders, &mixture, &throttle, &map,
+                                                                               &oil, &fuel_flow, &power, &egt}) {
+            add_part(*part);
+        }
     }
-    void on_enable() override {}
-    void on_disable() override {}
     bool is_running() const override { return cylinders.is_running(); }
-    void set_preheater(const EnginePreHeater&) const override {}
-    void set_winterization_kit(const WinterizationKit&) const override {}
-    void register_messenger(MessageQueue&) override {}
     void accept(ISystemVisitor& visitor) override
     {
-        EngineConfiguration::accept(visitor);
-        cylinders.accept(visitor);
-        mixture.accept(visitor);
-        throttle.accept(visitor);
-        map.accept(visitor);
-        oil.accept(visitor);
-        fuel_flow.accept(visitor);
-        power.accept(visitor);
-        egt.accept(visitor);
+        EngineStub::accept(visitor);
         if (carburettor) {
             carburettor->accept(visitor);
         }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/ISystemVisitor.h"
-#include "core/System.h"
+#include "core/ISystemVisitable.h"
 #include "engine/EngineConfiguration.h"
 #include "fuel_oil_prop/FuelSelector.h"
 
@@ -17,11 +17,11 @@ public:
         : EngineConfiguration(adapter, selector, 0.0f, 0.0f, 0.0f)
     {
     }
-    void add_part(ZYR::System& part) { mParts.push_back(&part); }
+    void add_part(ZYR::ISystemVisitable& part) { mParts.push_back(&part); }
     void accept(ZYR::ISystemVisitor& visitor) override
     {
         EngineConfiguration::accept(visitor);
-        for (ZYR::System* part : mParts) {
+        for (ZYR::ISystemVisitable* part : mParts) {
             part->accept(visitor);
         }
     }
@@ -33,7 +33,7 @@ public:
     void register_messenger(ZYR::MessageQueue&) override {}
 
 private:
-    std::vector<ZYR::System*> mParts;
+    std::vector<ZYR::ISystemVisitable*> mParts;
 };
 
 } // namespace ZYRTest
