@@ -6,6 +6,7 @@
 #include "CoreFixture.h"
 #include "StateKeys.h"
 #include "VirtualSlot.h"
+#include "VisitOrder.h"
 #include "core/DataContainer.h"
 #include "core/ISystemVisitor.h"
 #include "engine/EngineConfiguration.h"
@@ -18,53 +19,6 @@ using ZYRTest::state_keys;
 using ZYRTest::virtual_slot;
 
 namespace {
-
-// Every kind a visitor can meet.
-#define ZYR_ALL_KINDS(X)                                                                                               \
-    X(AttitudeIndicator)                                                                                               \
-    X(AirspeedIndicator) X(AltimeterIndicator) X(FlapsIndicator) X(MaxValueIndicator) X(ChronoCrown) X(RMI) X(HSI) X(  \
-        GMeter) X(Amperometer) X(GenericSystem) X(AutomaticWasteGate) X(Avionics) X(AvionicsComponent)                 \
-        X(BrakingSystem) X(FuelPump) X(WobblePump) X(HandPrimer) X(DualSpeedFuelPump) X(DualPumpFuelPump) X(Cylinders) \
-            X(EngineDescription) X(StartingBehavior) X(PrimingBehavior) X(Battery) X(FuelSystem) X(FuelFilter) X(      \
-                FuelFlow) X(IHarmonicsProvider) X(MixtureHandle) X(MultipleFuelFlowProviders) X(OilSystem) X(Starter)  \
-                X(Flaps) X(RudderTrimTab) X(ContinuousModeFlaps) X(StateManager) X(TorqueManager) X(PropGovernor) X(   \
-                    ThrottleSystem) X(PowerManager) X(VerticalSpeedIndicator) X(NacellesCover) X(PropellerAnimation)   \
-                    X(Propeller) X(CowlFlapsSystem) X(LandingGear) X(SF260EmergencyLGExtension) X(                     \
-                        ArrowEmergencyLGExtension) X(GearIndicatorLights) X(Lamp) X(Phosphorus) X(Tire) X(TieDown)     \
-                        X(PitotSystem) X(OxygenSystem) X(PneumaticGyro) X(RPMIndicator) X(EGTIndicator) X(             \
-                            OilPressureIndicator) X(OilTemperatureIndicator) X(FuelPressureIndicator) X(CHTIndicator)  \
-                            X(FuelQuantityIndicator) X(FuelFlowIndicator) X(WinterizationKit) X(EnginePreHeater)       \
-                                X(ElectricFuelFeed) X(VacuumPump) X(StaticElementsManager) X(StoichiometricMonitor)    \
-                                    X(SparkPlugs) X(PropSyncShake) X(IntDatarefSwitch) X(ManualIntDatarefSwitch) X(    \
-                                        Egt) X(ITT) X(AircraftConfiguration) X(EngineConfiguration) X(HypoxiaEffect)   \
-                                        X(GearWarningHorn) X(Canopy) X(Dirt) X(InvertedIgnitionKeys) X(BoosterCoil)    \
-                                            X(Carburettor) X(CircuitBreaker) X(CustomFuelSelector) X(KX165ANavCom)     \
-                                                X(KR87Adf) X(KFC225Autopilot) X(GnsLightInterface) X(DragKnob)         \
-                                                    X(PressKnob) X(Gma340AudioPanel) X(GTX330Transponder)              \
-                                                        X(ElectricStallWarning)                                        \
-                                                            X(CessnaPneumaticStallWarning) X(CustomSlider)             \
-                                                                X(LoadStation) X(PitchTrim) X(CabinVentilation)        \
-                                                                    X(Belts) X(PilotHeadMovement) X(TurboRpmProvider)  \
-                                                                        X(SuperCharger) X(PulseLights)                 \
-                                                                            X(FuelFlowSpreadsContainer) X(             \
-                                                                                MultipleExhausts) X(InertialSeparator) \
-                                                                                X(MultipleSuperChargerController)      \
-                                                                                    X(ManifoldPressure)
-
-// Records the kind of every part it meets.
-class RecordingVisitor : public ISystemVisitor
-{
-public:
-#define ZYR_RECORD(Kind)                                                                                               \
-    void visit(Kind&) override                                                                                         \
-    {                                                                                                                  \
-        kinds.push_back(#Kind);                                                                                        \
-    }
-    ZYR_ALL_KINDS(ZYR_RECORD)
-#undef ZYR_RECORD
-
-    std::vector<std::string> kinds;
-};
 
 class DescriptionFinder : public ISystemVisitor
 {
@@ -134,9 +88,9 @@ TEST_F(EngineConfigurationTest, FreshEngineVisitsOnlyItsDescription)
 {
     FuelSelector selector(sim, 0);
     BareEngine engine(sim, selector, 0, 0, 0);
-    RecordingVisitor visitor;
+    ZYRTest::VisitOrder visitor;
     engine.accept(visitor);
-    EXPECT_EQ(visitor.kinds, std::vector<std::string>{"EngineDescription"});
+    EXPECT_EQ(visitor.names, std::vector<std::string>{"EngineDescription"});
 
     EXPECT_STREQ(engine.get_name(), "Engine");
     engine.set_name("Left engine");
