@@ -388,6 +388,7 @@ void Host::set_aircraft(const std::string& folder)
 {
     State& s = state();
     s.aircraft_folder = with_slash(folder);
+    load_aircraft_datarefs(s.aircraft_folder);
     if (primary().library == nullptr) {
         primary().path = plugin_file_of(s.aircraft_folder);
     }

@@ -1,6 +1,8 @@
 // The one host state, and the catalogue of the host's own datarefs and commands.
 #include "State.h"
 
+#include "StandinHost.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -81,32 +83,75 @@ void read_catalogue(const std::string& path, const std::string& what,
     }
 }
 
-void load_datarefs(const std::string& path)
+// A line's type word, false for an unknown one.
+bool parse_type(const std::string& word, DataType& type)
 {
-    read_catalogue(path, "dataref", [](int number, const std::vector<std::string>& f) {
+    static const std::pair<const char*, DataType> mTypes[] = {
+        {"int", DataType::Int},           {"float", DataType::Float},         {"double", DataType::Double},
+        {"int[]", DataType::IntArray},    {"float[]", DataType::FloatArray}, {"byte[]", DataType::Bytes},
+    };
+    for (const auto& [name, value] : mTypes) {
+        if (word == name) {
+            type = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The starting value of a package's own dataref: blank-separated numbers, or a text for byte[].
+bool set_start_value(const std::string& name, DataType type, const std::string& value)
+{
+    Host& host = Host::get();
+    if (type == DataType::Bytes) {
+        host.set_bytes(name, value);
+        return true;
+    }
+    std::vector<double> numbers;
+    std::istringstream words(value);
+    std::string word;
+    while (words >> word) {
+        char* end = nullptr;
+        const double number = std::strtod(word.c_str(), &end);
+        if (*end != '\0') {
+            return false;
+        }
+        numbers.push_back(number);
+    }
+    if (numbers.empty()) {
+        return false;
+    }
+    if (type == DataType::IntArray) {
+        host.set_int_array(name, std::vector<int>(numbers.begin(), numbers.end()));
+    } else if (type == DataType::FloatArray) {
+        host.set_float_array(name, std::vector<float>(numbers.begin(), numbers.end()));
+    } else if (numbers.size() == 1) {
+        host.set_number(name, numbers[0]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The host's catalogue has four fields a line; an aircraft's own list may add a fifth, the starting value.
+void load_datarefs(const std::string& path, const std::string& file, bool with_values)
+{
+    read_catalogue(path, "dataref", [&file, with_values](int number, const std::vector<std::string>& f) {
         int size = 0;
-        if (f.size() != 4 || f[0].empty() || !parse_count(f[2], size) || (f[3] != "0" && f[3] != "1")) {
-            complain("datarefs.tsv", number, "malformed line");
+        const bool fields_ok = f.size() == 4 || (with_values && f.size() == 5);
+        if (!fields_ok || f[0].empty() || !parse_count(f[2], size) || (f[3] != "0" && f[3] != "1")) {
+            complain(file, number, "malformed line");
             return;
         }
         DataType type;
-        if (f[1] == "int")
-            type = DataType::Int;
-        else if (f[1] == "float")
-            type = DataType::Float;
-        else if (f[1] == "double")
-            type = DataType::Double;
-        else if (f[1] == "int[]")
-            type = DataType::IntArray;
-        else if (f[1] == "float[]")
-            type = DataType::FloatArray;
-        else if (f[1] == "byte[]")
-            type = DataType::Bytes;
-        else {
-            complain("datarefs.tsv", number, "unknown type \"" + f[1] + "\"");
+        if (!parse_type(f[1], type)) {
+            complain(file, number, "unknown type \"" + f[1] + "\"");
             return;
         }
         define_dataref(f[0], type, size, f[3] == "1");
+        if (f.size() == 5 && !set_start_value(f[0], type, f[4])) {
+            complain(file, number, "bad starting value \"" + f[4] + "\" (the dataref stays at 0)");
+        }
     });
 }
 
@@ -126,8 +171,16 @@ void load_commands(const std::string& path)
 
 void load_catalogue(const std::string& folder)
 {
-    load_datarefs(folder + "/datarefs.tsv");
+    load_datarefs(folder + "/datarefs.tsv", "datarefs.tsv", false);
     load_commands(folder + "/commands.tsv");
+}
+
+void load_aircraft_datarefs(const std::string& aircraft_folder)
+{
+    const std::string path = aircraft_folder + "standin/datarefs.tsv";
+    if (std::ifstream(path)) {
+        load_datarefs(path, "standin/datarefs.tsv", true);
+    }
 }
 
 } // namespace zyr_standin

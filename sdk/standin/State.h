@@ -243,6 +243,9 @@ Plugin* plugin_of(XPLMPluginID id);
 void deliver_message(XPLMPluginID from, XPLMPluginID to, int message, void* param);
 void record_graphics_call(const std::string& line);
 void load_catalogue(const std::string& folder);
+// An aircraft package's own datarefs (ending in a slash): its "standin/datarefs.tsv", the catalogue's
+// format with an optional fifth field, the starting value. Nothing happens without the file.
+void load_aircraft_datarefs(const std::string& aircraft_folder);
 // Every field between separators, empty ones included.
 std::vector<std::string> split_text(const std::string& text, char separator);
 void define_dataref(const std::string& name, DataType type, int size, bool writable);

@@ -4,6 +4,7 @@
 #include "XPLMUtilities.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include <vector>
@@ -240,6 +241,38 @@ TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
     host().reset();
     EXPECT_TRUE(host().has_dataref("sim/time/paused")) << "the built-in catalogue again";
     EXPECT_FALSE(host().has_dataref("cat/int"));
+}
+
+TEST_F(DataRefsTest, AnAircraftPackageBringsItsOwnDatarefsWithStartingValues)
+{
+    ZYRTest::TempDir folder;
+    std::filesystem::create_directories(folder.path() + "/standin");
+    std::ofstream(folder.path() + "/standin/datarefs.tsv")
+        << "pkg/lights/strobe\tfloat[]\t3\t1\t0 1 0.5\n"
+           "pkg/count\tint\t1\t1\t7\n"
+           "pkg/no_value\tfloat\t1\t0\n"
+           "sim/aircraft/view/acf_notes\tbyte[]\t240\t0\tBeaver Seaplane\n"
+           "pkg/bad_value\tint\t1\t1\tseven\n"
+           "pkg/short\tint\t1\n";
+    host().set_aircraft(folder.path());
+
+    EXPECT_EQ(host().get_float_array("pkg/lights/strobe"), (std::vector<float>{0.0f, 1.0f, 0.5f}));
+    EXPECT_EQ(host().get_int("pkg/count"), 7);
+    EXPECT_TRUE(host().has_dataref("pkg/no_value"));
+    char notes[240] = {};
+    XPLMGetDatab(XPLMFindDataRef("sim/aircraft/view/acf_notes"), notes, 0, sizeof(notes) - 1);
+    EXPECT_STREQ(notes, "Beaver Seaplane") << "a host dataref can be given the package's value";
+    EXPECT_TRUE(host().has_dataref("pkg/bad_value")) << "defined, left at 0";
+    EXPECT_EQ(host().get_int("pkg/bad_value"), 0);
+    EXPECT_FALSE(host().has_dataref("pkg/short"));
+    const std::string log = host().log();
+    EXPECT_NE(log.find("standin/datarefs.tsv line 5: bad starting value"), std::string::npos) << log;
+    EXPECT_NE(log.find("standin/datarefs.tsv line 6: malformed line"), std::string::npos) << log;
+
+    ZYRTest::TempDir plain;
+    host().reset();
+    host().set_aircraft(plain.path());
+    EXPECT_FALSE(host().has_dataref("pkg/count")) << "an aircraft without the file adds nothing";
 }
 
 } // namespace
