@@ -10,7 +10,7 @@ namespace ZYR {
 class EngineDescription;
 class EnginePreHeater;
 class FuelSelector;
-class MessageQueue;
+class IMessageQueue;
 class System;
 class WinterizationKit;
 
@@ -32,7 +32,7 @@ public:
     bool is_running() const override = 0;
     virtual void set_preheater(const EnginePreHeater& preheater) const = 0;
     virtual void set_winterization_kit(const WinterizationKit& kit) const = 0;
-    virtual void register_messenger(MessageQueue& queue) = 0;
+    virtual void register_messenger(IMessageQueue& queue) = 0;
     // Nothing here; models that can start themselves override it.
     virtual void autostart();
 

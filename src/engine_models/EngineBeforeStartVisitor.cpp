@@ -10,6 +10,7 @@
 #include "engine/Cylinders.h"
 #include "engine/Starter.h"
 #include "engine/StartingBehavior.h"
+#include "fuel_oil_prop/DualPumpFuelPump.h"
 #include "fuel_oil_prop/DualSpeedFuelPump.h"
 #include "fuel_oil_prop/FuelPump.h"
 #include "host/ISimAdapter.h"
@@ -68,6 +69,11 @@ void EngineBeforeStartVisitor::visit(FuelPump& pump)
 }
 
 void EngineBeforeStartVisitor::visit(DualSpeedFuelPump& pump)
+{
+    visit(static_cast<FuelPump&>(pump));
+}
+
+void EngineBeforeStartVisitor::visit(DualPumpFuelPump& pump)
 {
     visit(static_cast<FuelPump&>(pump));
 }

@@ -23,6 +23,7 @@ public:
     void visit(GenericSystem& system) override;
     void visit(FuelPump& pump) override;
     void visit(DualSpeedFuelPump& pump) override;
+    void visit(DualPumpFuelPump& pump) override;
     void visit(Cylinders& cylinders) override;
     void visit(StartingBehavior& behavior) override;
     void visit(Battery& battery) override;

@@ -31,7 +31,7 @@ public:
     bool is_running() const override { return cylinders.is_running(); }
     void set_preheater(const EnginePreHeater&) const override {}
     void set_winterization_kit(const WinterizationKit&) const override {}
-    void register_messenger(MessageQueue&) override {}
+    void register_messenger(IMessageQueue&) override {}
     void accept(ISystemVisitor& visitor) override
     {
         EngineConfiguration::accept(visitor);

@@ -38,7 +38,7 @@ public:
     bool is_running() const override { return false; }
     void set_preheater(const EnginePreHeater&) const override {}
     void set_winterization_kit(const WinterizationKit&) const override {}
-    void register_messenger(MessageQueue&) override {}
+    void register_messenger(IMessageQueue&) override {}
 };
 
 class EngineConfigurationTest : public CoreFixture

@@ -103,7 +103,7 @@ public:
     bool is_running() const override { return mScript.is_running(); }
     void set_preheater(const EnginePreHeater&) const override {}
     void set_winterization_kit(const WinterizationKit&) const override {}
-    void register_messenger(MessageQueue&) override {}
+    void register_messenger(IMessageQueue&) override {}
     void autostart() override { mScript.execute(); }
 
 private:

@@ -4,39 +4,13 @@
 
 #include "../engine/BenchEngine.h"
 #include "RightEngine.h"
-#include "core/IMessageQueue.h"
+#include "ShownTexts.h"
 #include "engine_models/BendixAutostartConfiguration.h"
 #include "engine_models/CarburettorAutostartConfiguration.h"
 #include "engine_models/TCMAutostartConfiguration.h"
 
 namespace ZYR::EngineTest {
 namespace {
-
-using Texts = std::vector<std::string>;
-
-// The on-screen texts as the pilot sees them change: each new set of texts once.
-class ShownTexts : public IMessageQueue
-{
-public:
-    void add_messenger(const IMessenger& messenger) override { mMessengers.push_back(&messenger); }
-    void poll()
-    {
-        std::string now;
-        char buffer[IMessenger::BUFFER_SIZE];
-        for (const IMessenger* m : mMessengers) {
-            if (m->get_message(buffer) > 0)
-                now += (now.empty() ? "" : " + ") + std::string(buffer);
-        }
-        if (now != mLast && !now.empty())
-            texts.push_back(now);
-        mLast = now;
-    }
-    Texts texts;
-
-private:
-    std::vector<const IMessenger*> mMessengers;
-    std::string mLast;
-};
 
 class AutostartScriptsTest : public BenchFixture
 {

@@ -26,6 +26,7 @@ inline void rotate_engines(ZYR::FakeSimAdapter& sim, float dt)
         const float speed = zyr_standin::RotationModel::step(engine, dt);
         sim.set_float(DataId::flightmodel_engine_engn_tacrad, n, speed);
         sim.set_float(DataId::flightmodel_engine_point_tacrad, n, speed);
+        sim.set_float(DataId::flightmodel2_engines_prop_rotation_speed_rad_sec, n, speed);
     }
 }
 

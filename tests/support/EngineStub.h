@@ -30,7 +30,7 @@ public:
     bool is_running() const override { return false; }
     void set_preheater(const ZYR::EnginePreHeater&) const override {}
     void set_winterization_kit(const ZYR::WinterizationKit&) const override {}
-    void register_messenger(ZYR::MessageQueue&) override {}
+    void register_messenger(ZYR::IMessageQueue&) override {}
 
 private:
     std::vector<ZYR::ISystemVisitable*> mParts;
