@@ -24,6 +24,12 @@ unsigned Random::draw()
     return static_cast<unsigned>(mEngine());
 }
 
+unsigned Random::draw_seeded(unsigned seed)
+{
+    std::minstd_rand engine(seed);
+    return static_cast<unsigned>(engine());
+}
+
 void Random::seed(unsigned seed)
 {
     std::lock_guard<std::mutex> lock(mRandomMutex);

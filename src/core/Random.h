@@ -13,6 +13,9 @@ public:
 
     // A non-negative draw, as the C library's rand() gives.
     static unsigned draw();
+    // The first draw after seeding with this seed, from a generator of its own: the shared
+    // sequence and a test's source are left alone, so the result is the same in every run.
+    static unsigned draw_seeded(unsigned seed);
     static void seed(unsigned seed);
     // Seeds from the system's entropy and the clock: once at start, so that each
     // session draws its own failure points and presets.

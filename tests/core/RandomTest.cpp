@@ -46,3 +46,21 @@ TEST_F(RandomTest, ScriptedSourceAndRestore)
     Random::seed(7);
     EXPECT_EQ(Random::draw(), a);
 }
+
+TEST_F(RandomTest, SeededDrawIsFixedAndLeavesTheSharedSequenceAlone)
+{
+    Random::seed(7);
+    Random::draw();
+    const unsigned second_of_seven = Random::draw();
+    Random::seed(7);
+    const unsigned fixed = Random::draw_seeded(1500);
+    Random::draw();
+    EXPECT_EQ(Random::draw(), second_of_seven) << "the seeded draw took nothing from the shared sequence";
+
+    Random::set_source([] { return 5u; });
+    EXPECT_EQ(Random::draw_seeded(1500), fixed) << "a test's source does not reach it";
+    Random::set_source({});
+    Random::seed(99);
+    EXPECT_EQ(Random::draw_seeded(1500), fixed);
+    EXPECT_NE(Random::draw_seeded(1501), fixed);
+}
