@@ -34,6 +34,7 @@ public:
         mLast.clear();
         texts.clear();
     }
+    std::size_t messenger_count() const { return mMessengers.size(); }
     Texts texts;
 
 private:

@@ -1,0 +1,249 @@
+#include "TCMModelFixture.h"
+#include "engine/CHTAlgorithm.h"
+#include "engine/Cylinders.h"
+#include "engine/ManifoldPressure.h"
+#include "engine/MultiAltitudePowerProvider.h"
+#include "engine/SparkPlugs.h"
+#include "engine/Throttle.h"
+#include "engine/ThrottleSystem.h"
+#include "engine/WinterizationKit.h"
+#include "engine_models/IO520BB.h"
+#include "fuel_oil_prop/FuelPump.h"
+#include "fuel_oil_prop/OilFilter.h"
+#include "fuel_oil_prop/OilSystem.h"
+
+namespace ZYR::EngineTest {
+namespace {
+
+using ZYR::TCM::IO520BB;
+using Bonanza = Probe<IO520BB>;
+
+const char* const FAILED_START = "The startup attempt failed. Check the status of your engine using the tech report.";
+
+class IO520BBTest : public TCMModelFixture
+{
+protected:
+    Bonanza& build()
+    {
+        engine.reset(new Bonanza(sim, *left, battery, 0.0f, 0.17f, -1.64f));
+        engine->register_messenger(shown);
+        engine->on_enable();
+        return *engine;
+    }
+    std::vector<EngineConfiguration*> engines() { return {engine.get()}; }
+    void start(Bonanza& bonanza)
+    {
+        run(engines(), 2);
+        bonanza.autostart();
+        run_until(engines(), 240, [&] { return !bonanza.mAutostart->is_running(); });
+    }
+    std::unique_ptr<Bonanza> engine;
+};
+
+// The parts others look for, found as they find them.
+struct Found : ISystemVisitor {
+    void visit(OilSystem& part) override { oil = &part; }
+    void visit(Cylinders& part) override { cylinders = &part; }
+    void visit(Starter& part) override { starter = &part; }
+    void visit(FuelPump& part) override { pump = &part; }
+    void visit(FuelFilter& part) override { filter = &part; }
+    void visit(SparkPlugs& part) override { plugs = &part; }
+    void visit(EngineDescription& part) override { description = &part; }
+    OilSystem* oil = nullptr;
+    Cylinders* cylinders = nullptr;
+    Starter* starter = nullptr;
+    FuelPump* pump = nullptr;
+    FuelFilter* filter = nullptr;
+    SparkPlugs* plugs = nullptr;
+    EngineDescription* description = nullptr;
+};
+
+TEST_F(IO520BBTest, StartsFromColdAndDarkThroughItsScriptToIdle)
+{
+    Bonanza& bonanza = build();
+    run(engines(), 2);
+    EXPECT_FALSE(bonanza.is_running());
+    bonanza.autostart();
+    frame(engines(), 1.0f / 30.0f);
+    // Running for the aircraft from the first step on, long before the host says so.
+    EXPECT_TRUE(bonanza.is_running());
+    EXPECT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
+    run_until(engines(), 240, [&] { return !bonanza.mAutostart->is_running(); });
+    EXPECT_FALSE(bonanza.mAutostart->is_running());
+    EXPECT_EQ(
+        shown.texts,
+        (Texts{"Parking brakes: On", "Fuel Selector: Set", "Cowl flaps: Open", "Avionics: off", "Battery: On",
+               "Beacon: On", "Propeller: High RPM", "Mixture: full rich", "Throttle: full", "Electric Fuel Pump: on",
+               "Mixture: rich", "Throttle: open 1 inch", "Starter: engage", "Alternator: on"}));
+    EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 0), 1);
+    // The levers are the pilot's again: the engine settles at idle.
+    run(engines(), 20);
+    EXPECT_TRUE(bonanza.is_running());
+    EXPECT_GT(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
+    EXPECT_GT(bonanza.mCylinders->get_rpm(), 500.0f);
+    EXPECT_LT(bonanza.mCylinders->get_rpm(), 1300.0f);
+}
+
+// A flat battery is refused before the script runs; one that goes flat as the starter engages
+// leaves the engine dead at the check.
+TEST_F(IO520BBTest, ABatteryGoingFlatAtTheCrankEndsTheStartWithTheFailureText)
+{
+    Bonanza& bonanza = build();
+    run(engines(), 2);
+    bonanza.autostart();
+    run_until(engines(), 120, [&] { return !shown.texts.empty() && shown.texts.back() == "Starter: engage"; });
+    sim.set_value(DataId::cockpit_electrical_battery_charge_watt_hr, 0, 0);
+    run_until(engines(), 120, [&] { return !bonanza.mAutostart->is_running(); });
+    EXPECT_FALSE(bonanza.mAutostart->is_running());
+    ASSERT_GE(shown.texts.size(), 2u);
+    EXPECT_EQ(shown.texts[shown.texts.size() - 2], "Starter: engage");
+    EXPECT_EQ(shown.texts.back(), FAILED_START);
+    EXPECT_EQ(sim.write_count(DataId::cockpit_electrical_generator_on), 0);
+    EXPECT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
+    EXPECT_FALSE(bonanza.is_running());
+}
+
+TEST_F(IO520BBTest, VisitsTheDescriptionFirstThenItsParts)
+{
+    EXPECT_EQ(visit_order(build()),
+              (std::vector<std::string>{"EngineDescription",
+                                        "Cylinders",
+                                        "OilSystem",
+                                        "Propeller",
+                                        "PropGovernor",
+                                        "MixtureHandle",
+                                        "FuelPump",
+                                        "FuelSystem",
+                                        "FuelFilter",
+                                        "ThrottleSystem",
+                                        "IHarmonicsProvider",
+                                        "NacellesCover",
+                                        "PropellerAnimation",
+                                        "CowlFlapsSystem",
+                                        "StartingBehavior",
+                                        "PrimingBehavior",
+                                        "StoichiometricMonitor",
+                                        "SparkPlugs",
+                                        "Starter",
+                                        "PowerManager",
+                                        "Egt",
+                                        "FuelFlow",
+                                        "FuelFlowSpreadsContainer",
+                                        "MultipleExhausts",
+                                        "ManifoldPressure"}));
+}
+
+TEST_F(IO520BBTest, TakesTheHostsEngineFuelFlowAndEgtOverWhileEnabled)
+{
+    const DataId overrides[] = {DataId::operation_override_override_engines,
+                                DataId::operation_override_override_fuel_flow,
+                                DataId::operation_override_override_itt_egt};
+    sim.set_value(DataId::operation_override_override_engines, 0);
+    Bonanza& bonanza = build();
+    for (DataId id : overrides)
+        EXPECT_EQ(sim.get_int(id), 1) << static_cast<int>(id);
+    bonanza.on_disable();
+    for (DataId id : overrides)
+        EXPECT_EQ(sim.get_int(id), 0) << static_cast<int>(id);
+}
+
+TEST_F(IO520BBTest, BuildsItsPartsWithTheEnginesNumbers)
+{
+    Bonanza& bonanza = build();
+    Found found;
+    bonanza.accept(found);
+    ASSERT_TRUE(found.oil && found.cylinders && found.starter && found.pump && found.filter && found.plugs);
+    EXPECT_STREQ(bonanza.get_name(), "Teledyne Continental Motors IO-520-BB");
+    EXPECT_TRUE(GeneralSettings::get_instance()->is_setting_visible(SettingsId::engine_monitor_on));
+    struct Number {
+        const char* what;
+        double actual;
+        double expected;
+    };
+    const Number numbers[] = {
+        {"oil change hours", found.oil->get_maximum_tbo_h(), 50},
+        {"oil filter hours", found.oil->get_filter().get_maximum_tbo_h(), 100},
+        {"oil minimum usg", found.oil->get_min_quantity_usg(), 2},
+        {"oil full usg", found.oil->get_max_quantity_usg(), 3},
+        {"cylinder hours", found.cylinders->get_maximum_tbo_h(), 1700},
+        {"cylinders", static_cast<double>(found.cylinders->get_cylinders_count()), 6},
+        {"cylinders max rpm", found.cylinders->get_max_rpm(), 2700},
+        {"starter hours", found.starter->get_maximum_tbo_h(), 500},
+        {"pump kg/s", found.pump->get_max_fuel_flow(), 0.0103},
+        {"plug types", static_cast<double>(found.plugs->get_available_sparkplug_types_count()), 2},
+    };
+    for (const Number& n : numbers)
+        EXPECT_NEAR(n.actual, n.expected, 1e-6) << n.what;
+    EXPECT_STREQ(found.plugs->get_current_sparkplug_name(), "Massive");
+    EXPECT_EQ(found.plugs->get_available_sparkplug_types(), (std::vector<std::string>{"Massive", "Fine Wire"}));
+    // Only the allowed grades are taken: the third is SAE 50, a grade outside the list is refused.
+    found.oil->set_grade(SAE_50);
+    EXPECT_EQ(found.oil->get_grade(), SAE_50);
+    found.oil->set_grade(SAE_20W50);
+    EXPECT_EQ(found.oil->get_grade(), SAE_50);
+}
+
+// Sea-level power at 2700 rpm, throttle open (MAP past the chart's top) or closed (below 8 inHg).
+TEST_F(IO520BBTest, PowerChartsDependOnTheHostVersion)
+{
+    struct Case {
+        int version;
+        float throttle;
+        float hp;
+    };
+    for (const Case& c : {Case{11300, 1, 302.1f}, Case{10900, 1, 292.125f}, Case{11300, 0, 3}, Case{10900, 0, 9}}) {
+        sim.set_sim_version(c.version);
+        Bonanza& bonanza = build();
+        set_rpm(2700);
+        sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
+        sim.set_value(DataId::flightmodel_engine_engn_thro, 0, c.throttle);
+        for (int i = 0; i < 90; ++i) {
+            bonanza.mThrottle->update(1.0f / 30.0f);
+            bonanza.mThrottleSystem->update(1.0f / 30.0f);
+            bonanza.mManifoldPressure->update(1.0f / 30.0f);
+        }
+        bonanza.mPowerCurves->update(1.0f / 30.0f);
+        EXPECT_NEAR(bonanza.mPowerCurves->get_valueprovider_value() / 745.7f, c.hp, 0.05f)
+            << c.version << " throttle " << c.throttle;
+        engine.reset();
+    }
+}
+
+TEST_F(IO520BBTest, TheWinterizationKitRaisesTheHeadTargetWhileMounted)
+{
+    Bonanza& bonanza = build();
+    WinterizationKit kit(sim, 1.2f);
+    bonanza.set_winterization_kit(kit);
+    frame(engines(), 0.1f);
+    const float without = bonanza.mChtAlgorithm->get_target_cht(1);
+    kit.enable(true);
+    EXPECT_NEAR(bonanza.mChtAlgorithm->get_target_cht(1) - without, 40.0f, 0.01f);
+    kit.enable(false);
+    EXPECT_NEAR(bonanza.mChtAlgorithm->get_target_cht(1), without, 0.01f);
+}
+
+TEST_F(IO520BBTest, SavesAndLoadsItsStateUnchanged)
+{
+    Bonanza& bonanza = build();
+    start(bonanza);
+    run(engines(), 5);
+    // Shut down with the mixture, then the hangar's choices.
+    set_mixture(0);
+    run(engines(), 30);
+    ASSERT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
+    ASSERT_TRUE(bonanza.mSparkPlugs->set_sparkplug_type("Fine Wire"));
+    DataContainer state;
+    bonanza.save_state(state);
+    const std::string before = state.to_string();
+    EXPECT_NE(before.find("Fine Wire"), std::string::npos);
+    bonanza.on_disable();
+    engine.reset();
+
+    Bonanza& again = build();
+    again.load_state(state);
+    EXPECT_EQ(saved(again), before);
+    EXPECT_STREQ(again.mSparkPlugs->get_current_sparkplug_name(), "Fine Wire");
+}
+
+} // namespace
+} // namespace ZYR::EngineTest
