@@ -147,7 +147,7 @@ TEST_F(IO520BBTest, TakesTheHostsEngineFuelFlowAndEgtOverWhileEnabled)
         EXPECT_EQ(sim.get_int(id), 0) << static_cast<int>(id);
 }
 
-TEST_F(IO520BBTest, BuildsItsPartsWithTheEnginesNumbers)
+TEST_F(IO520BBTest, TunesItsPartsWithTheEnginesNumbers)
 {
     Bonanza& bonanza = build();
     Found found;
@@ -194,17 +194,7 @@ TEST_F(IO520BBTest, PowerChartsDependOnTheHostVersion)
     for (const Case& c : {Case{11300, 1, 302.1f}, Case{10900, 1, 292.125f}, Case{11300, 0, 3}, Case{10900, 0, 9}}) {
         sim.set_sim_version(c.version);
         Bonanza& bonanza = build();
-        set_rpm(2700);
-        sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
-        sim.set_value(DataId::flightmodel_engine_engn_thro, 0, c.throttle);
-        for (int i = 0; i < 90; ++i) {
-            bonanza.mThrottle->update(1.0f / 30.0f);
-            bonanza.mThrottleSystem->update(1.0f / 30.0f);
-            bonanza.mManifoldPressure->update(1.0f / 30.0f);
-        }
-        bonanza.mPowerCurves->update(1.0f / 30.0f);
-        EXPECT_NEAR(bonanza.mPowerCurves->get_valueprovider_value() / 745.7f, c.hp, 0.05f)
-            << c.version << " throttle " << c.throttle;
+        EXPECT_NEAR(chart_hp(bonanza, c.throttle), c.hp, 0.05f) << c.version << " throttle " << c.throttle;
         engine.reset();
     }
 }

@@ -146,23 +146,14 @@ TEST_F(IO550CTest, PowerChartsScaleWithAltitudeWhateverTheHost)
         sim.set_value(DataId::flightmodel_position_elevation, c.elevation_m);
         sim.set_value(DataId::weather_barometer_current_inhg, c.ambient_inhg);
         Baron baron(sim, *left, battery, -1.66f, 0.03f, -0.47f);
-        set_rpm(2700);
-        sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
-        sim.set_value(DataId::flightmodel_engine_engn_thro, 0, 1);
-        for (int i = 0; i < 90; ++i) {
-            baron.mThrottle->update(1.0f / 30.0f);
-            baron.mThrottleSystem->update(1.0f / 30.0f);
-            baron.mManifoldPressure->update(1.0f / 30.0f);
-        }
-        baron.mPowerCurves->update(1.0f / 30.0f);
+        const float hp = chart_hp(baron, 1);
         const float map = baron.mManifoldPressure->get_map();
         if (c.elevation_m > 0) {
             ASSERT_GT(map, 14.0f);
             ASSERT_LT(map, 18.0f);
         }
         const float expected = c.elevation_m == 0 ? 307.5f : 1.26f * (106.8f + (map - 14) * (159 - 106.8f) / 4);
-        EXPECT_NEAR(baron.mPowerCurves->get_valueprovider_value() / 745.7f, expected, 0.05f)
-            << c.version << " at " << c.elevation_m << " m, MAP " << map;
+        EXPECT_NEAR(hp, expected, 0.05f) << c.version << " at " << c.elevation_m << " m, MAP " << map;
     }
 }
 

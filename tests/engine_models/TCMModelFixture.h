@@ -10,6 +10,10 @@
 #include "VisitOrder.h"
 #include "avionics/Battery.h"
 #include "core/DataContainer.h"
+#include "engine/ManifoldPressure.h"
+#include "engine/MultiAltitudePowerProvider.h"
+#include "engine/Throttle.h"
+#include "engine/ThrottleSystem.h"
 #include "engine_models/TCMAutostartConfiguration.h"
 #include "engine_models/TCMInjectedEngine.h"
 #include "fuel_oil_prop/FuelSelector.h"
@@ -84,6 +88,23 @@ protected:
     void run(const std::vector<EngineConfiguration*>& engines, float seconds)
     {
         run_until(engines, seconds, [] { return false; });
+    }
+
+    // The power charts' horsepower of engine 0 running at 2700 rpm with the throttle lever
+    // given, once its manifold pressure has settled.
+    template <class Model>
+    float chart_hp(Probe<Model>& engine, float throttle)
+    {
+        set_rpm(2700);
+        sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
+        sim.set_value(DataId::flightmodel_engine_engn_thro, 0, throttle);
+        for (int i = 0; i < 90; ++i) {
+            engine.mThrottle->update(1.0f / 30.0f);
+            engine.mThrottleSystem->update(1.0f / 30.0f);
+            engine.mManifoldPressure->update(1.0f / 30.0f);
+        }
+        engine.mPowerCurves->update(1.0f / 30.0f);
+        return engine.mPowerCurves->get_valueprovider_value() / 745.7f;
     }
 
     static std::vector<std::string> visit_order(EngineConfiguration& engine)
