@@ -787,6 +787,7 @@ void Host::run_engine_rotation(float dt)
     }
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
     set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
+    set_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec", speeds);
 }
 
 void Host::run_frames(int count, float dt)

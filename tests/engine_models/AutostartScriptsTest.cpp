@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "../engine/BenchEngine.h"
+#include "ModelFixture.h"
 #include "RightEngine.h"
-#include "ShownTexts.h"
 #include "engine_models/BendixAutostartConfiguration.h"
 #include "engine_models/CarburettorAutostartConfiguration.h"
 #include "engine_models/TCMAutostartConfiguration.h"
@@ -12,17 +11,10 @@
 namespace ZYR::EngineTest {
 namespace {
 
-class AutostartScriptsTest : public BenchFixture
+// The scripts on the bench engine, parked cold and dark as an engine model would be.
+class AutostartScriptsTest : public ModelFixture
 {
 protected:
-    void SetUp() override
-    {
-        BenchFixture::SetUp();
-        sim.set_value(DataId::aircraft_overflow_acf_num_tanks, 2);
-        sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1.0);
-        sim.set_value(DataId::cockpit_electrical_battery_on, 0);
-        sim.set_array(DataId::cockpit2_engine_actuators_ignition_on, {0, 0});
-    }
     void give_parts(PistonAutostartConfiguration& script, BenchEngine& engine)
     {
         script.set_starter(engine.starter);
@@ -45,7 +37,6 @@ protected:
             sim.advance_time(dt);
         }
     }
-    ShownTexts shown;
 };
 
 TEST_F(AutostartScriptsTest, BendixPrimesWithThePumpThenStartsAtCutOffFromColdAndDark)
