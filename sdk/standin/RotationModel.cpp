@@ -1,5 +1,6 @@
 #include "RotationModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zyr_standin {
@@ -27,6 +28,88 @@ float RotationModel::step(const Engine& engine, float dt, const Parameters& para
     const float friction_step = parameters.friction / parameters.inertia * dt;
     next = next > friction_step ? next - friction_step : 0.0f;
     return std::isfinite(next) ? next : 0.0f;
+}
+
+namespace {
+
+float finite_or(float value, float fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
+
+// Towards the target over a time constant, exactly for any frame time.
+float approach(float value, float target, float dt, float time_constant_s)
+{
+    if (!(time_constant_s > 0.0f)) {
+        return target;
+    }
+    return value + (target - value) * (1.0f - std::exp(-dt / time_constant_s));
+}
+
+} // namespace
+
+RotationModel::Turbine RotationModel::step_turbine(const Turbine& turbine, float dt)
+{
+    return step_turbine(turbine, dt, TurbineParameters());
+}
+
+RotationModel::Turbine RotationModel::step_turbine(const Turbine& turbine, float dt,
+                                                   const TurbineParameters& parameters)
+{
+    Turbine next = turbine;
+    next.oat_c = finite_or(turbine.oat_c, 15.0f);
+    next.n1_pct = std::max(0.0f, finite_or(turbine.n1_pct, 0.0f));
+    next.itt_c = finite_or(turbine.itt_c, next.oat_c);
+    if (!(dt > 0.0f) || !std::isfinite(dt)) {
+        return next;
+    }
+    next.running = turbine.fuel && (turbine.running || (turbine.starter && next.n1_pct >= parameters.lightoff_n1_pct));
+
+    const float throttle = std::min(1.0f, std::max(0.0f, finite_or(turbine.throttle_ratio, 0.0f)));
+    const float ratio = turbine.idle_ratio > 0.0f && std::isfinite(turbine.idle_ratio) ? turbine.idle_ratio : 1.0f;
+    const float idle_n1 = std::min(100.0f, parameters.idle_n1_pct * ratio);
+    float target_n1 = 0.0f;
+    float itt_target = next.oat_c;
+    float itt_time_constant = parameters.cooling_time_constant_s;
+    if (next.running) {
+        target_n1 = idle_n1 + throttle * (100.0f - idle_n1);
+        const float spooled = idle_n1 > 0.0f ? std::min(1.0f, next.n1_pct / idle_n1) : 1.0f;
+        itt_target +=
+            parameters.idle_itt_rise_c * spooled + (parameters.full_itt_rise_c - parameters.idle_itt_rise_c) * throttle;
+        itt_time_constant = parameters.itt_time_constant_s;
+    } else if (turbine.starter) {
+        target_n1 = parameters.starter_n1_pct;
+    }
+    float n1_time_constant = parameters.rundown_time_constant_s;
+    if (target_n1 > next.n1_pct) {
+        n1_time_constant = next.running ? parameters.spool_time_constant_s : parameters.starter_time_constant_s;
+    }
+    next.n1_pct = std::max(0.0f, finite_or(approach(next.n1_pct, target_n1, dt, n1_time_constant), 0.0f));
+    next.itt_c = finite_or(approach(next.itt_c, itt_target, dt, itt_time_constant), next.oat_c);
+    return next;
+}
+
+bool RotationModel::fuel_on(float condition_lever)
+{
+    return fuel_on(condition_lever, TurbineParameters());
+}
+
+bool RotationModel::fuel_on(float condition_lever, const TurbineParameters& parameters)
+{
+    return std::isfinite(condition_lever) && condition_lever > parameters.cut_off_lever;
+}
+
+float RotationModel::idle_ratio(float condition_lever, float low, float high)
+{
+    return idle_ratio(condition_lever, low, high, TurbineParameters());
+}
+
+float RotationModel::idle_ratio(float condition_lever, float low, float high, const TurbineParameters& parameters)
+{
+    const float span = 1.0f - parameters.low_idle_lever;
+    const float lever = finite_or(condition_lever, 0.0f);
+    const float blend = span > 0.0f ? std::min(1.0f, std::max(0.0f, (lever - parameters.low_idle_lever) / span)) : 0.0f;
+    return low + (high - low) * blend;
 }
 
 } // namespace zyr_standin

@@ -7,6 +7,11 @@ namespace zyr_standin {
 // propeller load that grows with the square of the speed and with the blade pitch, plus
 // the starter's torque (falling with speed) while the starter makes torque, over one inertia. It lets an
 // engine be seen to crank, catch, run up and stop without a simulator.
+//
+// A turbine is the host's own while the override is off: the starter turns the gas generator
+// up to its own speed, fuel lights it once it turns fast enough with the starter on, and a lit
+// gas generator runs up to idle, and above with the throttle; the inter-turbine temperature
+// follows from the outside air, whatever a plug-in last wrote into it.
 class RotationModel
 {
 public:
@@ -34,6 +39,47 @@ public:
     // The engine speed after dt seconds; never negative.
     static float step(const Engine& engine, float dt);
     static float step(const Engine& engine, float dt, const Parameters& parameters);
+
+    struct TurbineParameters {
+        // Where the starter alone holds the gas generator, percent N1, and how fast it gets there.
+        float starter_n1_pct = 20.0f;
+        float starter_time_constant_s = 4.0f;
+        // The fuel lights from this N1 on while the starter turns.
+        float lightoff_n1_pct = 12.0f;
+        // Idle N1 at an idle ratio of 1; the aircraft's idle ratios scale it.
+        float idle_n1_pct = 60.0f;
+        float spool_time_constant_s = 4.0f;
+        float rundown_time_constant_s = 10.0f;
+        // ITT above the outside air at idle and at full throttle, degrees C.
+        float idle_itt_rise_c = 540.0f;
+        float full_itt_rise_c = 720.0f;
+        float itt_time_constant_s = 2.0f;
+        float cooling_time_constant_s = 120.0f;
+        // The condition lever cuts the fuel off up to here; low idle up to the next, high idle at 1.
+        float cut_off_lever = 0.1f;
+        float low_idle_lever = 0.5f;
+    };
+
+    struct Turbine {
+        float n1_pct;
+        float itt_c;
+        bool running;         // lit
+        bool starter;         // the starter turns the gas generator
+        bool fuel;            // fuel reaches the engine (condition lever out of cut-off, fuel in the tanks)
+        float idle_ratio;     // the host's idle ratio in use; 0 or less takes 1
+        float throttle_ratio; // 0 to 1
+        float oat_c;
+    };
+
+    // The gas generator after dt seconds.
+    static Turbine step_turbine(const Turbine& turbine, float dt);
+    static Turbine step_turbine(const Turbine& turbine, float dt, const TurbineParameters& parameters);
+    // Whether the condition lever lets fuel through.
+    static bool fuel_on(float condition_lever);
+    static bool fuel_on(float condition_lever, const TurbineParameters& parameters);
+    // The idle ratio a condition lever asks for: the low one up to low idle, blending to the high one at 1.
+    static float idle_ratio(float condition_lever, float low, float high);
+    static float idle_ratio(float condition_lever, float low, float high, const TurbineParameters& parameters);
 };
 
 } // namespace zyr_standin

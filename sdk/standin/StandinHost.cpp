@@ -767,12 +767,16 @@ void Host::run_frame(float dt)
 
 void Host::run_engine_rotation(float dt)
 {
-    // Only while a plug-in drives the engines and the host is running.
-    if (get_int("sim/operation/override/override_engines") == 0 || get_int("sim/time/paused") != 0) {
+    if (get_int("sim/time/paused") != 0) {
         return;
     }
     const int engines = std::min(get_int("sim/aircraft/engine/acf_num_engines"), 8);
     if (engines <= 0) {
+        return;
+    }
+    // Without the override the host runs its own turbines; its pistons stand still.
+    if (get_int("sim/operation/override/override_engines") == 0) {
+        run_turbines(engines, dt);
         return;
     }
     std::vector<float> speeds = get_float_array("sim/flightmodel/engine/ENGN_tacrad");
@@ -788,6 +792,71 @@ void Host::run_engine_rotation(float dt)
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
     set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
     set_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec", speeds);
+}
+
+void Host::run_turbines(int engines, float dt)
+{
+    const std::vector<int> types = get_int_array("sim/aircraft/prop/acf_en_type");
+    const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
+    const auto held = [this](const std::string& name) {
+        auto it = state().commands.find(name);
+        return it != state().commands.end() && it->second->held > 0;
+    };
+    std::vector<float> n1 = get_float_array("sim/flightmodel/engine/ENGN_N1_");
+    std::vector<float> itt = get_float_array("sim/flightmodel/engine/ENGN_ITT_c");
+    std::vector<int> running = get_int_array("sim/flightmodel/engine/ENGN_running");
+    std::vector<int> starters = get_int_array("sim/flightmodel2/engines/starter_is_running");
+    const std::vector<float> levers = get_float_array("sim/cockpit2/engine/actuators/mixture_ratio");
+    const bool throttles_overridden = get_int("sim/operation/override/override_throttles") != 0;
+    const std::vector<float> throttles = get_float_array(throttles_overridden ? "sim/flightmodel/engine/ENGN_thro_use"
+                                                                              : "sim/flightmodel/engine/ENGN_thro");
+    // The starters draw on the first bus, or on the first battery while it is on and charged.
+    const bool powered = at(get_float_array("sim/cockpit2/electrical/bus_volts"), 0) > 0.0f ||
+        (at(get_int_array("sim/cockpit/electrical/battery_array_on"), 0) != 0 &&
+         at(get_float_array("sim/cockpit/electrical/battery_charge_watt_hr"), 0) > 0.0f);
+    const std::vector<float> tanks = get_float_array("sim/flightmodel/weight/m_fuel");
+    const int tank_count = std::min(get_int("sim/aircraft/overflow/acf_num_tanks"), static_cast<int>(tanks.size()));
+    const bool fuel_in_tanks = std::any_of(tanks.begin(), tanks.begin() + std::max(0, tank_count),
+                                           [](float kg) { return kg > 0.0f; });
+    const float low_idle = get_float("sim/aircraft2/engine/low_idle_ratio");
+    const float high_idle = get_float("sim/aircraft2/engine/high_idle_ratio");
+    const float oat_c = get_float("sim/weather/temperature_ambient_c");
+    for (auto* values : {&n1, &itt}) {
+        values->resize(8, 0.0f);
+    }
+    running.resize(8, 0);
+    starters.resize(8, 0);
+    bool any = false;
+    for (int n = 0; n < engines; ++n) {
+        const int type = at(types, n);
+        if (type != 2 && type != 8) { // free and fixed turbines
+            continue;
+        }
+        any = true;
+        const bool cranking = powered &&
+            (held("sim/engines/engage_starters") ||
+             (n < 2 && held(n == 0 ? "sim/starters/engage_starter_1" : "sim/starters/engage_starter_2")));
+        const float lever = at(levers, n);
+        const RotationModel::Turbine turbine{n1[n],
+                                             itt[n],
+                                             running[n] != 0,
+                                             cranking,
+                                             fuel_in_tanks && RotationModel::fuel_on(lever),
+                                             RotationModel::idle_ratio(lever, low_idle, high_idle),
+                                             at(throttles, n),
+                                             oat_c};
+        const RotationModel::Turbine next = RotationModel::step_turbine(turbine, dt);
+        n1[n] = next.n1_pct;
+        itt[n] = next.itt_c;
+        running[n] = next.running ? 1 : 0;
+        starters[n] = cranking ? 1 : 0;
+    }
+    if (any) {
+        set_float_array("sim/flightmodel/engine/ENGN_N1_", n1);
+        set_float_array("sim/flightmodel/engine/ENGN_ITT_c", itt);
+        set_int_array("sim/flightmodel/engine/ENGN_running", running);
+        set_int_array("sim/flightmodel2/engines/starter_is_running", starters);
+    }
 }
 
 void Host::run_frames(int count, float dt)

@@ -138,8 +138,9 @@ public:
     // --- frames, in the host's order: clocks, host messages, flight loops, held
     // commands, phase 45 and 50 (before, after), window draws, camera ---
     void run_frame(float dt = 1.0f / 60.0f);
-    // The engines' speed from the torque a plug-in writes while it holds the engine override
-    // (RotationModel); part of every frame, after the flight loops.
+    // The engines' speed from the torque a plug-in writes while it holds the engine override,
+    // and without it the host's own turbines (sim/aircraft/prop/acf_en_type 2 or 8): N1, ITT,
+    // running and starter (RotationModel); part of every frame, after the flight loops.
     void run_engine_rotation(float dt);
     void run_frames(int count, float dt = 1.0f / 60.0f);
     void run_seconds(double seconds, float dt = 1.0f / 60.0f);
@@ -231,6 +232,7 @@ public:
 
 private:
     Host() = default;
+    void run_turbines(int engines, float dt);
 };
 
 } // namespace zyr_standin

@@ -8,6 +8,7 @@
 #include "airframe/Tire.h"
 #include "core/GenericSystem.h"
 #include "engine/Cylinders.h"
+#include "engine/ITT.h"
 #include "engine/Starter.h"
 #include "engine/StartingBehavior.h"
 #include "fuel_oil_prop/DualPumpFuelPump.h"
@@ -142,6 +143,11 @@ void EngineBeforeStartVisitor::visit(TieDown& tiedown)
 {
     if (tiedown.is_running())
         add_reason("A tiedown is still set;", true);
+}
+
+void EngineBeforeStartVisitor::visit(ITT& itt)
+{
+    check_itt(itt.get_engine_number(), itt.get_itt_c());
 }
 
 void EngineBeforeStartVisitor::check_itt(unsigned engine, float itt_c)

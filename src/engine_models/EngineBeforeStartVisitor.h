@@ -30,6 +30,7 @@ public:
     void visit(Starter& starter) override;
     void visit(Tire& tire) override;
     void visit(TieDown& tiedown) override;
+    void visit(ITT& itt) override;
 
     // The turbine check of one engine (engine counted from 0), as visit(ITT&) makes it.
     void check_itt(unsigned engine, float itt_c);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeSimAdapter.h"
+#include "TurbopropStartTexts.h"
 #include "core/IMessageQueue.h"
 #include "core/IMessenger.h"
 #include "engine_models/KodiakAutostartConfiguration.h"
@@ -104,11 +105,7 @@ TEST_F(TurbopropScriptsTest, PC12WithADeadBusSwitchesBothBatteriesAndStartsThrou
     PC12AutostartConfiguration script(sim, 0);
     run(script, 120);
     EXPECT_FALSE(script.is_running());
-    EXPECT_EQ(texts(),
-              (Texts{"Parking brakes: On", "Manual Override Lever: Off", "Power Control Lever: Idle",
-                     "Condition Lever: Shut Off", "Fuel Shut Off: Off", "Battery 1: On", "Battery 2: On", "Beacon: On",
-                     "LH Fuel Pump: On", "RH Fuel Pump: On", "Starter: engage", "Condition Lever: Groud Idle",
-                     "Starter: engage", "Generator 1: On", "Generator 2: On"}));
+    EXPECT_EQ(texts(), EngineTest::pc12_start_texts());
     EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_battery_array_on, 1), 1);
     EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 1), 1);
     EXPECT_FLOAT_EQ(sim.get_float(DataId::cockpit2_engine_actuators_mixture_ratio, 0), 0.3f);
@@ -154,26 +151,7 @@ TEST_F(TurbopropScriptsTest, KodiakAndTurboPorterRunTheSameFlowWithTheSecondMast
     KodiakAutostartConfiguration kodiak(sim, 0);
     run(kodiak, 120);
     // Each master switch step shows its own text: the hand-over frame between them shows none.
-    const Texts expected{"Master Switch: On",
-                         "Master Switch: On",
-                         "Avionics Master Switch: On",
-                         "Parking brake: Set",
-                         "Fuel Shut Off: Off",
-                         "Fuel Selector R: On",
-                         "Fuel Selector L: On",
-                         "Emergency Power Lever: Off",
-                         "Power Lever: Idle",
-                         "Propeller Control Lever: Feather",
-                         "Fuel Condition Lever: Cut Off",
-                         "Beacon: On",
-                         "Auxiliary Fuel Pump: On",
-                         "Ignition Switch: On",
-                         "Starter: engage",
-                         "Condition Lever: Groud Idle",
-                         "Starter: engage",
-                         "Generator: On",
-                         "Alternator: On",
-                         "Ignition Switch: Off"};
+    const Texts& expected = EngineTest::kodiak_start_texts();
     EXPECT_EQ(texts(), expected);
     // Both master switch steps in a row: 1.5 s and 0.1 s of waiting, each plus its acting frame.
     EXPECT_NEAR(seconds_shown("Master Switch: On"), 1.5 + 0.05 + 0.1 + 0.05, 0.051);

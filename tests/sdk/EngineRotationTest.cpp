@@ -48,6 +48,87 @@ TEST_F(EngineRotationTest, TorqueSpinsTheEngineAgainstThePropellerLoadAndTheStar
     EXPECT_FLOAT_EQ(speed(1), 0.0f);
 }
 
+// The host's own turboprop, cold and dark with fuel in the tanks and the condition lever at cut-off.
+class TurbineRotationTest : public HostFixture
+{
+protected:
+    void SetUp() override
+    {
+        HostFixture::SetUp();
+        host().set_int("sim/aircraft/engine/acf_num_engines", 2);
+        host().set_int_array("sim/aircraft/prop/acf_en_type", {2, 0});
+        host().set_int("sim/aircraft/overflow/acf_num_tanks", 2);
+        host().set_float_array("sim/flightmodel/weight/m_fuel", {0, 100});
+        host().set_float("sim/weather/temperature_ambient_c", 10);
+        host().set_float_array("sim/flightmodel/engine/ENGN_ITT_c", {10, 10});
+        host().set_float("sim/aircraft2/engine/low_idle_ratio", 1.1f);
+        host().set_float("sim/aircraft2/engine/high_idle_ratio", 1.5f);
+    }
+    float item(const char* name, int engine = 0) const { return host().get_float_array(name)[engine]; }
+    int flag(const char* name, int engine = 0) const { return host().get_int_array(name)[engine]; }
+};
+
+TEST_F(TurbineRotationTest, StarterAndFuelLightTheGasGeneratorWhichRunsToIdleAndDownAgain)
+{
+    // Without power the starter does not turn.
+    host().command_begin("sim/starters/engage_starter_1");
+    host().run_seconds(5.0, 0.05f);
+    EXPECT_FLOAT_EQ(item("sim/flightmodel/engine/ENGN_N1_"), 0.0f);
+    EXPECT_EQ(flag("sim/flightmodel2/engines/starter_is_running"), 0);
+
+    // On the battery it cranks to its own speed; at cut-off nothing lights.
+    host().set_int_array("sim/cockpit/electrical/battery_array_on", {1});
+    host().set_float_array("sim/cockpit/electrical/battery_charge_watt_hr", {400});
+    host().run_seconds(20.0, 0.05f);
+    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_N1_"), 20.0f, 0.5f);
+    EXPECT_EQ(flag("sim/flightmodel2/engines/starter_is_running"), 1);
+    EXPECT_EQ(flag("sim/flightmodel/engine/ENGN_running"), 0);
+    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_ITT_c"), 10.0f, 0.01f);
+
+    // Fuel lights it; it spools past the starter to the low idle, hot, and stays there alone.
+    host().set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {0.3f});
+    host().run_seconds(10.0, 0.05f);
+    EXPECT_EQ(flag("sim/flightmodel/engine/ENGN_running"), 1);
+    EXPECT_GT(item("sim/flightmodel/engine/ENGN_N1_"), 50.0f);
+    host().command_end("sim/starters/engage_starter_1");
+    host().run_seconds(30.0, 0.05f);
+    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_N1_"), 66.0f, 0.1f);
+    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_ITT_c"), 550.0f, 1.0f);
+    EXPECT_EQ(flag("sim/flightmodel2/engines/starter_is_running"), 0);
+
+    // High idle and the throttle raise it.
+    host().set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {1.0f});
+    host().set_float_array("sim/flightmodel/engine/ENGN_thro", {0.5f});
+    host().run_seconds(30.0, 0.05f);
+    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_N1_"), 90.0f + 0.5f * 10.0f, 0.1f);
+
+    // Cut off, it runs down and cools; the piston of the other engine was never turned.
+    host().set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {0.0f});
+    host().run_seconds(120.0, 0.05f);
+    EXPECT_EQ(flag("sim/flightmodel/engine/ENGN_running"), 0);
+    EXPECT_LT(item("sim/flightmodel/engine/ENGN_N1_"), 0.1f);
+    EXPECT_LT(item("sim/flightmodel/engine/ENGN_ITT_c"), 300.0f);
+    EXPECT_FLOAT_EQ(item("sim/flightmodel/engine/ENGN_N1_", 1), 0.0f);
+    EXPECT_EQ(flag("sim/flightmodel/engine/ENGN_running", 1), 0);
+}
+
+TEST_F(TurbineRotationTest, EmptyTanksOrTheEngineOverrideLeaveItDark)
+{
+    host().set_float_array("sim/cockpit2/electrical/bus_volts", {28});
+    host().set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {0.3f});
+    host().set_float_array("sim/flightmodel/weight/m_fuel", {0, 0});
+    host().command_begin("sim/starters/engage_starter_1");
+    host().run_seconds(20.0, 0.05f);
+    EXPECT_EQ(flag("sim/flightmodel/engine/ENGN_running"), 0) << "no fuel";
+    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_N1_"), 20.0f, 0.5f);
+
+    // While a plug-in runs the engines, the host's turbine stands still.
+    host().set_int("sim/operation/override/override_engines", 1);
+    host().set_float_array("sim/flightmodel/weight/m_fuel", {50, 0});
+    host().run_seconds(20.0, 0.05f);
+    EXPECT_EQ(flag("sim/flightmodel/engine/ENGN_running"), 0);
+}
+
 TEST(RotationModelTest, NoTimeOrGarbageKeepsAFiniteSpeed)
 {
     using zyr_standin::RotationModel;
@@ -55,6 +136,13 @@ TEST(RotationModelTest, NoTimeOrGarbageKeepsAFiniteSpeed)
     EXPECT_FLOAT_EQ(RotationModel::step({NAN, 100.0f, false, 20.0f}, -1.0f), 0.0f);
     EXPECT_TRUE(std::isfinite(RotationModel::step({10.0f, INFINITY, true, NAN}, 0.1f)));
     EXPECT_FLOAT_EQ(RotationModel::step({1.0f, -1000.0f, false, 20.0f}, 0.1f), 0.0f) << "never backwards";
+
+    const RotationModel::Turbine garbage{NAN, INFINITY, true, true, true, NAN, NAN, NAN};
+    const RotationModel::Turbine next = RotationModel::step_turbine(garbage, 0.1f);
+    EXPECT_TRUE(std::isfinite(next.n1_pct));
+    EXPECT_TRUE(std::isfinite(next.itt_c));
+    EXPECT_FALSE(RotationModel::fuel_on(NAN));
+    EXPECT_FLOAT_EQ(RotationModel::idle_ratio(0.75f, 1.0f, 2.0f), 1.5f);
 }
 
 } // namespace
