@@ -168,7 +168,6 @@ constexpr float TBO_H = 3600.0f;
 PT6::PT6(ISimAdapter& adapter, const FuelSelector& selector, const IRatioProvider& separator_power,
          Configuration configuration, unsigned engine, float x, float y, float z)
     : EngineConfiguration(adapter, selector, x, y, z)
-    , mSim(adapter)
     , mEngine(engine)
 {
     mConditionLever = std::make_unique<TurbineMixtureSystem>(adapter, engine, 0.7f);
@@ -229,12 +228,12 @@ void PT6::build_components(Configuration configuration)
 {
     const int engine = static_cast<int>(mEngine);
     const std::size_t variant = configuration == PT6A_67B ? 0 : configuration == PT6A_34 ? 1 : 2;
-    ISimAdapter& sim = mSim;
+    ISimAdapter& sim = get_adapter();
     for (std::size_t i = 0; i < COMPONENT_COUNT; ++i) {
         const Component& c = COMPONENTS[i];
         char id[64];
         std::snprintf(id, sizeof id, c.id, mEngine);
-        auto part = std::make_unique<GenericSystem>(mSim, c.name, id);
+        auto part = std::make_unique<GenericSystem>(sim, c.name, id);
         part->set_index(mEngine);
         part->set_is_running(
             [&sim, engine] { return sim.get_int(DataId::flightmodel_engine_engn_running, engine) != 0; });
@@ -257,7 +256,7 @@ void PT6::build_components(Configuration configuration)
         }
         mComponents[i] = std::move(part);
         if (i == COMPRESSOR) {
-            mTboReference = std::make_unique<TurbineTboReferenceSystem>(mSim, *mComponents[COMPRESSOR], mEngine);
+            mTboReference = std::make_unique<TurbineTboReferenceSystem>(sim, *mComponents[COMPRESSOR], mEngine);
             mTboReference->set_maximum_tbo_h(TBO_H);
             set_tbo_reference_system(*mTboReference);
         }
@@ -337,9 +336,9 @@ void PT6::update(float dt)
 {
     EngineConfiguration::update(dt);
     if (!mFirstUpdateDone) {
-        mSim.set_float(DataId::aircraft2_engine_low_idle_ratio, mLowIdleRatio);
-        mSim.set_float(DataId::aircraft2_engine_high_idle_ratio, mHighIdleRatio);
-        mSim.set_float(DataId::aircraft_prop_acf_prop_gear_rat, static_cast<int>(mEngine), mGearRatio);
+        get_adapter().set_float(DataId::aircraft2_engine_low_idle_ratio, mLowIdleRatio);
+        get_adapter().set_float(DataId::aircraft2_engine_high_idle_ratio, mHighIdleRatio);
+        get_adapter().set_float(DataId::aircraft_prop_acf_prop_gear_rat, static_cast<int>(mEngine), mGearRatio);
         mFirstUpdateDone = true;
     }
     if (mFadec) {
@@ -364,7 +363,7 @@ void PT6::update(float dt)
 bool PT6::is_running() const
 {
     return mAutostart->is_running() ||
-        mSim.get_int(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngine)) > 0;
+        get_adapter().get_int(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngine)) > 0;
 }
 
 void PT6::set_preheater(const EnginePreHeater&) const {}

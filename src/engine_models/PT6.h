@@ -63,7 +63,6 @@ public:
 private:
     void build_components(Configuration configuration);
 
-    ISimAdapter& mSim;
     unsigned mEngine;
     float mLowIdleRatio = 0.9f;
     float mHighIdleRatio = 1.1f;
