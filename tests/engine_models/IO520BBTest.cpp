@@ -1,4 +1,5 @@
 #include "TCMModelFixture.h"
+#include "airframe/EnginePreHeater.h"
 #include "engine/CHTAlgorithm.h"
 #include "engine/Cylinders.h"
 #include "engine/ManifoldPressure.h"
@@ -233,6 +234,55 @@ TEST_F(IO520BBTest, SavesAndLoadsItsStateUnchanged)
     again.load_state(state);
     EXPECT_EQ(saved(again), before);
     EXPECT_STREQ(again.mSparkPlugs->get_current_sparkplug_name(), "Fine Wire");
+}
+
+// Each plug type fouls below its lower bound and not at it; the left magneto's plugs take 0.2.
+TEST_F(IO520BBTest, PlugsFoulBelowTheirTypesBoundOnly)
+{
+    struct Case {
+        const char* type;
+        float rpm;
+        bool fouls;
+    };
+    for (const Case& c : {Case{"Massive", 899, true}, Case{"Massive", 900, false}, Case{"Fine Wire", 799, true},
+                          Case{"Fine Wire", 800, false}}) {
+        Bonanza& bonanza = build();
+        ASSERT_TRUE(bonanza.mSparkPlugs->set_sparkplug_type(c.type));
+        set_rpm(c.rpm);
+        for (int i = 0; i < 90 * 30; ++i)
+            bonanza.mSparkPlugs->update(1.0f / 30.0f);
+        const float left_side = bonanza.mSparkPlugs->get_left_fouling_ratio();
+        const float right_side = bonanza.mSparkPlugs->get_right_fouling_ratio();
+        SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(c.rpm));
+        if (c.fouls) {
+            EXPECT_GT(right_side, 0.0f);
+            EXPECT_NEAR(left_side / (left_side + right_side), 0.2f, 1e-4f);
+        } else {
+            EXPECT_EQ(left_side + right_side, 0.0f);
+        }
+        engine.reset();
+    }
+}
+
+TEST_F(IO520BBTest, ASecondPreHeaterIsIgnored)
+{
+    Bonanza& bonanza = build();
+    EnginePreHeater first(sim);
+    EnginePreHeater second(sim);
+    bonanza.set_preheater(first);
+    bonanza.set_preheater(second);
+    EXPECT_TRUE(logger.contains("a pre-heater is already attached"));
+    const auto warming = [&](EnginePreHeater& shown_cart, EnginePreHeater& hidden_cart) {
+        shown_cart.set_visible(true);
+        shown_cart.set_running(true);
+        hidden_cart.set_visible(false);
+        hidden_cart.set_running(false);
+        const float before = bonanza.mCylinders->get_cht_f();
+        run(engines(), 120);
+        return bonanza.mCylinders->get_cht_f() - before;
+    };
+    EXPECT_GT(warming(first, second), 0.5f);
+    EXPECT_NEAR(warming(second, first), 0.0f, 0.05f);
 }
 
 } // namespace
