@@ -128,9 +128,11 @@ BeforeMotoringAutomaticAction& PistonAutostartConfiguration::decision(bool with_
     return make<BeforeMotoringAutomaticAction>(*mFuelSystem, *mPrimingBehavior, *mStartingBehavior);
 }
 
-MixtureAutomaticAction& PistonAutostartConfiguration::hold_mixture(const char* message, float delay, float ratio)
+MixtureAutomaticAction& PistonAutostartConfiguration::hold_mixture(const char* message, float delay, MixtureRatio ratio)
 {
-    auto& step = make_shown<MixtureAutomaticAction>(message, delay, mMixtureHandle, ratio);
+    auto& step = ratio.source != nullptr
+        ? make_shown<MixtureAutomaticAction>(message, delay, mMixtureHandle, *ratio.source)
+        : make_shown<MixtureAutomaticAction>(message, delay, mMixtureHandle, ratio.ratio);
     mMixtureHandle.add_min_handle_ratio_request(step);
     mMixtureHandle.add_max_handle_ratio_request(step);
     return step;
@@ -169,6 +171,17 @@ void PistonAutostartConfiguration::start_branches(BeforeMotoringAutomaticAction&
                                                   float start_mixture, float run_up_mixture_delay,
                                                   OneWayAutomaticAction* before_check)
 {
+    RunUp tail;
+    tail.mixture_delay = run_up_mixture_delay;
+    tail.before_check = before_check;
+    start_branches(decide, crank_entry, crank, start_mixture_text, start_mixture, tail);
+}
+
+void PistonAutostartConfiguration::start_branches(BeforeMotoringAutomaticAction& decide,
+                                                  OneWayAutomaticAction& crank_entry,
+                                                  PistonStarterAutomaticAction& crank, const char* start_mixture_text,
+                                                  MixtureRatio start_mixture, const RunUp& tail)
+{
     auto& unflood_mixture = hold_mixture("Mixture: closed", STEP_DELAY_S, 0.0f);
     auto& unflood_throttle = hold_throttle("Throttle: full", STEP_DELAY_S, 1.0f);
     link({&unflood_mixture, &unflood_throttle, &crank_entry});
@@ -179,12 +192,11 @@ void PistonAutostartConfiguration::start_branches(BeforeMotoringAutomaticAction&
     link({&start_mixture_hold, &start_throttle, &crank_entry});
     decide.set_start_action(start_mixture_hold);
 
-    run_up(crank, {&unflood_mixture, &unflood_throttle, &start_throttle, &start_mixture_hold}, run_up_mixture_delay,
-           before_check);
+    run_up(crank, {&unflood_mixture, &unflood_throttle, &start_throttle, &start_mixture_hold}, tail);
 }
 
 void PistonAutostartConfiguration::run_up(PistonStarterAutomaticAction& crank, std::initializer_list<IActivated*> holds,
-                                          float mixture_delay, OneWayAutomaticAction* before_check)
+                                          const RunUp& tail)
 {
     OneWayAutomaticAction* last = &crank;
     for (IActivated* hold : holds) {
@@ -193,14 +205,14 @@ void PistonAutostartConfiguration::run_up(PistonStarterAutomaticAction& crank, s
         last = &released;
     }
     auto& throttle = hold_throttle(nullptr, 0.1f, mThrottleStartSetting);
-    auto& mixture = hold_mixture(nullptr, mixture_delay, 1.0f);
+    auto& mixture = hold_mixture(tail.mixture_text, tail.mixture_delay, tail.mixture);
     auto& throttle_released = release(throttle);
     auto& mixture_released = release(mixture);
     link({last, &throttle, &mixture, &throttle_released, &mixture_released});
     last = &mixture_released;
-    if (before_check != nullptr) {
-        link({last, before_check});
-        last = before_check;
+    if (tail.before_check != nullptr) {
+        link({last, tail.before_check});
+        last = tail.before_check;
     }
     auto& check = make<EngineConditionalAutomaticAction>(mCylinders);
     auto& failed = make_shown<OneWayAutomaticAction>(
@@ -209,7 +221,13 @@ void PistonAutostartConfiguration::run_up(PistonStarterAutomaticAction& crank, s
     auto& alternator = make_shown<IntvDrefAutomaticAction>(
         "Alternator: on", STEP_DELAY_S, mSim, DataId::cockpit_electrical_generator_on, 1,
         static_cast<int>(mCylinders.get_engine_number()), STEP_DELAY_S);
-    link({last, &check, &alternator});
+    link({last, &check});
+    last = &check;
+    if (tail.after_check != nullptr) {
+        link({last, tail.after_check});
+        last = tail.after_check;
+    }
+    link({last, &alternator});
     set_last_action(alternator);
 }
 

@@ -14,6 +14,7 @@ class DisableActivatedAutomaticAction;
 class FuelPump;
 class FuelSystem;
 class IActivated;
+class IRatioProvider;
 class ISimAdapter;
 class MixtureAutomaticAction;
 class MixtureHandle;
@@ -51,21 +52,46 @@ protected:
         bool skip_battery_if_on = true;
         bool propeller = false;
     };
+    // A mixture hold: a fixed lever ratio, or one read from a provider while held.
+    struct MixtureRatio {
+        MixtureRatio(float fixed)
+            : ratio(fixed)
+        {
+        }
+        MixtureRatio(const IRatioProvider& provider)
+            : source(&provider)
+        {
+        }
+        float ratio = 0.0f;
+        const IRatioProvider* source = nullptr;
+    };
+    // What follows the crank: the short hold at start throttle and this mixture, and the
+    // optional steps just before and just after the engine check.
+    struct RunUp {
+        const char* mixture_text = nullptr;
+        MixtureRatio mixture = 1.0f;
+        float mixture_delay = 1.5f;
+        OneWayAutomaticAction* before_check = nullptr;
+        OneWayAutomaticAction* after_check = nullptr;
+    };
     // Logs and answers false when a part the graph needs was not given.
     bool has_parts(bool needs_pump) const;
     // The first steps up to the beacon (or the propeller); the first is the chain's start.
     OneWayAutomaticAction& prepare(const Preparation& preparation);
     BeforeMotoringAutomaticAction& decision(bool with_vapor_lock);
-    MixtureAutomaticAction& hold_mixture(const char* message, float delay, float ratio);
+    MixtureAutomaticAction& hold_mixture(const char* message, float delay, MixtureRatio ratio);
     ThrottleAutomaticAction& hold_throttle(const char* message, float delay, float ratio);
     DisableActivatedAutomaticAction& release(IActivated& request);
     PistonStarterAutomaticAction& crank();
     // From the crank: the holds made before are released, a short hold at start throttle
-    // and rich mixture, then (optional) the step before the check, the check and the alternator.
-    void run_up(PistonStarterAutomaticAction& crank, std::initializer_list<IActivated*> holds, float mixture_delay,
-                OneWayAutomaticAction* before_check);
+    // and the run-up mixture, then the check and the alternator.
+    void run_up(PistonStarterAutomaticAction& crank, std::initializer_list<IActivated*> holds, const RunUp& tail);
     // The unflood branch (mixture closed, full throttle) and the start branch (the start
     // mixture, throttle at the start setting) into the crank, then the run-up.
+    void start_branches(BeforeMotoringAutomaticAction& decide, OneWayAutomaticAction& crank_entry,
+                        PistonStarterAutomaticAction& crank, const char* start_mixture_text, MixtureRatio start_mixture,
+                        const RunUp& tail);
+    // The same with a full-rich run-up, silent but for its delay.
     void start_branches(BeforeMotoringAutomaticAction& decide, OneWayAutomaticAction& crank_entry,
                         PistonStarterAutomaticAction& crank, const char* start_mixture_text, float start_mixture,
                         float run_up_mixture_delay, OneWayAutomaticAction* before_check);
