@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GeneralSettings.h"
+#include "core/IActivated.h"
 #include "core/GenericSystem.h"
 #include "core/IMessageQueue.h"
 #include "core/MaintenanceAction.h"
@@ -264,36 +265,32 @@ void PT6::build_components(Configuration configuration)
     mComponents[COMBUSTOR]->set_prevents_autostart_if_running(true);
 }
 
-void PT6::on_enable()
+// Enable and disable meet the same parts in the same order.
+template <class Call>
+void PT6::for_activated(Call call)
 {
     if (mFadec) {
-        mFadec->on_enable();
+        call(*mFadec);
     }
     if (mCsu) {
-        mCsu->on_enable();
+        call(*mCsu);
     }
     for (auto& part : mComponents) {
-        part->on_enable();
+        call(*part);
     }
-    mCover->on_enable();
-    mItt->on_enable();
-    mTboReference->on_enable();
+    call(*mCover);
+    call(*mItt);
+    call(*mTboReference);
+}
+
+void PT6::on_enable()
+{
+    for_activated([](IActivated& part) { part.on_enable(); });
 }
 
 void PT6::on_disable()
 {
-    if (mFadec) {
-        mFadec->on_disable();
-    }
-    if (mCsu) {
-        mCsu->on_disable();
-    }
-    for (auto& part : mComponents) {
-        part->on_disable();
-    }
-    mCover->on_disable();
-    mItt->on_disable();
-    mTboReference->on_disable();
+    for_activated([](IActivated& part) { part.on_disable(); });
 }
 
 void PT6::save_state(IDataReceiver& receiver) const

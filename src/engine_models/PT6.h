@@ -62,6 +62,8 @@ public:
 
 private:
     void build_components(Configuration configuration);
+    template <class Call>
+    void for_activated(Call call);
 
     unsigned mEngine;
     float mLowIdleRatio = 0.9f;

@@ -81,6 +81,9 @@ protected:
             }
             shown.poll();
             ZYRTest::rotate_engines(sim, dt);
+            if (host_turbines) {
+                ZYRTest::rotate_turbines(sim, dt);
+            }
             sim.advance_time(dt);
         }
     }
@@ -128,6 +131,9 @@ protected:
     // still runs the pumps: set only the first to 0.
     RatioProvider bus;
     RatioProvider pump_bus;
+    // The host runs its own turbines, as it does for a turboprop (the fake host cannot tell
+    // the engine kinds apart).
+    bool host_turbines = false;
     Battery battery{sim, 0, 500};
     ShownTexts shown;
 

@@ -4,22 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "../engine/EngineFixture.h"
-#include "EngineRotation.h"
-#include "ShownTexts.h"
+#include "ModelFixture.h"
 #include "TurbopropStartTexts.h"
 #include "VisitOrder.h"
-#include "avionics/Battery.h"
-#include "core/DataContainer.h"
-#include "core/GeneralSettings.h"
 #include "core/GenericSystem.h"
 #include "core/MaintenanceAction.h"
-#include "core/RatioProvider.h"
 #include "engine/EngineDescription.h"
 #include "engine/ITT.h"
 #include "engine_models/EngineBeforeStartVisitor.h"
 #include "engine_models/PT6.h"
-#include "fuel_oil_prop/FuelSelector.h"
 #include "helpers/Units.h"
 
 namespace ZYR::EngineTest {
@@ -42,19 +35,16 @@ struct Parts : ISystemVisitor {
     std::vector<std::string> names;
 };
 
-// A turboprop parked cold and dark on a standard day, parking brake set: batteries, pumps and generators off,
-// the condition lever at cut-off, fuel in both tanks; the host runs the turbine itself.
-class PT6Test : public EngineFixture
+// A turboprop parked cold and dark: batteries, pumps and generators off, the condition lever
+// at cut-off; the host runs the turbine itself.
+class PT6Test : public ModelFixture
 {
 protected:
     void SetUp() override
     {
-        EngineFixture::SetUp();
+        ModelFixture::SetUp();
+        host_turbines = true;
         set_damages(true);
-        sim.set_value(DataId::operation_override_override_engines, 0);
-        sim.set_value(DataId::aircraft_overflow_acf_num_tanks, 2);
-        sim.set_array(DataId::flightmodel_weight_m_fuel, {200, 200});
-        sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1.0);
         sim.set_array(DataId::cockpit2_electrical_bus_volts, {0});
         sim.set_array(DataId::cockpit_electrical_battery_array_on, {0, 0});
         sim.set_array(DataId::cockpit_electrical_battery_charge_watt_hr, {500, 500});
@@ -64,17 +54,14 @@ protected:
         sim.set_array(DataId::flightmodel_engine_engn_itt_c, {15, 15});
         sim.set_array(DataId::flightmodel_engine_engn_running, {0, 0});
         sim.set_array(DataId::flightmodel2_engines_starter_is_running, {0, 0});
-        sim.set_value(DataId::flightmodel_failures_onground_any, 1);
         for (DataId id : {DataId::thranda_electrical_avionicsbus, DataId::thranda_electrical_autoign,
                           DataId::thranda_cockpit_actuators_fuelswr_571, DataId::thranda_cockpit_actuators_fuelswl_572})
             sim.set_active(id, true);
-        power.set_ratio(1.0f);
     }
-    // The model as the turboprop aircraft build it, with their idle ratios.
+    // The model as the turboprop aircraft build it, the battery powering the inertial separator.
     std::unique_ptr<PT6> make(PT6::Configuration configuration, unsigned engine = 0)
     {
-        selectors[engine] = std::make_unique<FuelSelector>(sim, engine);
-        auto model = std::make_unique<PT6>(sim, *selectors[engine], power, configuration, engine, 1.0f, 2.0f, 3.0f);
+        auto model = std::make_unique<PT6>(sim, selector(engine), bus, configuration, engine, 1.0f, 2.0f, 3.0f);
         if (configuration == PT6::PT6A_67B) {
             model->set_idles(1.35f, 1.9f);
             model->set_gear_ratio(1.4f);
@@ -89,16 +76,7 @@ protected:
         model.accept(parts);
         return parts;
     }
-    // The aircraft's frames: the model, then the host's own turbine.
-    void frames(PT6& model, float seconds, float dt = 0.05f)
-    {
-        for (float t = 0; t < seconds; t += dt) {
-            model.update(dt);
-            shown.poll();
-            ZYRTest::rotate_turbines(sim, dt);
-            sim.advance_time(dt);
-        }
-    }
+    void frames(PT6& model, float seconds) { ModelFixture::frames({&model}, seconds); }
     bool starter_held() const
     {
         using K = FakeSimAdapter::CallKind;
@@ -107,7 +85,7 @@ protected:
     }
     float n1() const { return sim.get_float(DataId::flightmodel_engine_engn_n1, 0); }
     // The pre-start check over the aircraft's battery and this engine.
-    static EngineBeforeStartVisitor check(FakeSimAdapter& sim, Battery& battery, PT6& model, float min_volts)
+    EngineBeforeStartVisitor check(PT6& model, float min_volts)
     {
         EngineBeforeStartVisitor visitor(sim);
         visitor.set_min_batt_volt(min_volts);
@@ -118,10 +96,6 @@ protected:
         visitor.endVisit();
         return visitor;
     }
-
-    RatioProvider power;
-    std::map<unsigned, std::unique_ptr<FuelSelector>> selectors;
-    ShownTexts shown;
 };
 
 struct StartCase {
@@ -139,8 +113,7 @@ TEST_P(PT6StartTest, StartsFromColdAndDarkThroughItsScriptAndSettlesAtIdle)
     const StartCase& c = GetParam();
     std::unique_ptr<PT6> model = make(c.configuration);
     EXPECT_STREQ(model->get_name(), c.name);
-    model->on_enable();
-    model->register_messenger(shown);
+    enable({model.get()});
     frames(*model, 1.0f);
     EXPECT_FALSE(model->is_running());
     model->autostart();
@@ -198,7 +171,6 @@ TEST_F(PT6Test, AFlatBatteryIsRefusedByTheCheckAndCannotTurnTheStarter)
 {
     sim.set_array(DataId::cockpit_electrical_battery_charge_watt_hr, {0, 0});
     sim.set_array(DataId::cockpit2_electrical_battery_voltage_actual_volts, {0, 0});
-    Battery battery(sim, 0, 500);
     struct Case {
         PT6::Configuration configuration;
         float min_volts;
@@ -210,7 +182,7 @@ TEST_F(PT6Test, AFlatBatteryIsRefusedByTheCheckAndCannotTurnTheStarter)
                "external power."},
           Case{PT6::PT6A_27, 0.0f, "The battery is relatively low on power (less than 45%);"}}) {
         std::unique_ptr<PT6> model = make(c.configuration);
-        const EngineBeforeStartVisitor visitor = check(sim, battery, *model, c.min_volts);
+        const EngineBeforeStartVisitor visitor = check(*model, c.min_volts);
         EXPECT_FALSE(visitor.can_start());
         EXPECT_TRUE(visitor.failures_reported());
         EXPECT_EQ(visitor.get_messages(), Texts{c.reason});
@@ -218,8 +190,7 @@ TEST_F(PT6Test, AFlatBatteryIsRefusedByTheCheckAndCannotTurnTheStarter)
 
     // Started anyway, the script holds the starter, which has nothing to turn it.
     std::unique_ptr<PT6> model = make(PT6::PT6A_67B);
-    model->on_enable();
-    model->register_messenger(shown);
+    enable({model.get()});
     model->autostart();
     frames(*model, 60.0f);
     EXPECT_TRUE(model->is_running());
@@ -232,17 +203,15 @@ TEST_F(PT6Test, AFlatBatteryIsRefusedByTheCheckAndCannotTurnTheStarter)
 TEST_F(PT6Test, ThePreStartCheckSeesTheRunningCombustorAndAHotTurbine)
 {
     sim.set_array(DataId::cockpit2_electrical_bus_volts, {28});
-    Battery battery(sim, 0, 500);
     std::unique_ptr<PT6> model = make(PT6::PT6A_34);
-    EXPECT_TRUE(check(sim, battery, *model, 0.0f).can_start());
+    EXPECT_TRUE(check(*model, 0.0f).can_start());
 
     sim.set_value(DataId::flightmodel_engine_engn_itt_c, 0, 100.5);
-    EXPECT_EQ(check(sim, battery, *model, 0.0f).get_messages(),
-              Texts{"Engine #1 ITT is too high to prevent a hot start"});
+    EXPECT_EQ(check(*model, 0.0f).get_messages(), Texts{"Engine #1 ITT is too high to prevent a hot start"});
 
     sim.set_value(DataId::flightmodel_engine_engn_itt_c, 0, 100.0);
     sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
-    const EngineBeforeStartVisitor running = check(sim, battery, *model, 0.0f);
+    const EngineBeforeStartVisitor running = check(*model, 0.0f);
     EXPECT_EQ(running.get_messages(), Texts{"Engine is already running;"}) << "the combustor alone says so";
     EXPECT_FALSE(running.can_start());
     EXPECT_FALSE(running.failures_reported());
@@ -260,10 +229,9 @@ TEST_F(PT6Test, IdleAndGearRatiosReachTheHostAtTheFirstUpdateOnly)
          {Case{false, PT6::PT6A_34, 0, 0.9f, 1.1f, 1.0f}, Case{true, PT6::PT6A_67B, 0, 1.35f, 1.9f, 1.4f},
           Case{true, PT6::PT6A_34, 1, 1.055f, 1.7f, 1.0f}}) {
         SCOPED_TRACE(c.low);
-        selectors[c.engine] = std::make_unique<FuelSelector>(sim, c.engine);
         std::unique_ptr<PT6> model = c.aircraft_values
             ? make(c.configuration, c.engine)
-            : std::make_unique<PT6>(sim, *selectors[c.engine], power, c.configuration, c.engine, 0, 0, 0);
+            : std::make_unique<PT6>(sim, selector(c.engine), bus, c.configuration, c.engine, 0, 0, 0);
         sim.set_array(DataId::aircraft_prop_acf_prop_gear_rat, {0, 0});
         const int idle_writes = sim.write_count(DataId::aircraft2_engine_low_idle_ratio);
         const int gear_writes = sim.write_count(DataId::aircraft_prop_acf_prop_gear_rat);
