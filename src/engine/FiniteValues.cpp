@@ -56,6 +56,24 @@ bool FiniteValues::load_double(const IDataProvider& provider, const std::string&
     return true;
 }
 
+bool FiniteValues::load_checked_float(const IDataProvider& provider, const std::string& key, float& value,
+                                      const std::function<bool(float)>& valid, const char* rule)
+{
+    if (!provider.has_key(key.c_str())) {
+        return false;
+    }
+    const float stored = provider.get_float(key.c_str());
+    if (!std::isfinite(stored) || !valid(stored)) {
+        std::string text;
+        provider.get_string(key.c_str(), text);
+        Log::log() << "Engine data value " << key << "=" << text << " must be " << rule << "; " << value
+                   << " is used instead" << std::endl;
+        return false;
+    }
+    value = stored;
+    return true;
+}
+
 bool FiniteValues::load_index(const IDataProvider& provider, const std::string& key, int count, int& index)
 {
     if (!provider.has_key(key.c_str())) {

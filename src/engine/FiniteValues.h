@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "host/DataId.h"
@@ -30,6 +31,11 @@ public:
     static bool load_double(const IDataProvider& provider, const std::string& key, double& value);
     // Reads a stored index; one outside 0..count-1 keeps index, with a line naming the key.
     static bool load_index(const IDataProvider& provider, const std::string& key, int count, int& index);
+    // Reads a number of a data file the user may edit into value when the key is present.
+    // One that is not finite or that valid refuses keeps value, with one line naming the
+    // key and the rule ("above 0"); answers whether value was replaced.
+    static bool load_checked_float(const IDataProvider& provider, const std::string& key, float& value,
+                                   const std::function<bool(float)>& valid, const char* rule);
 };
 
 } // namespace ZYR

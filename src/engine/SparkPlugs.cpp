@@ -7,6 +7,7 @@
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
+#include "core/Log.h"
 #include "core/MaintenanceAction.h"
 #include "engine/Cylinders.h"
 #include "engine/FiniteValues.h"
@@ -228,6 +229,19 @@ unsigned SparkPlugs::add_sparkplugs_types(const IDataProvider& data)
         FiniteValues::load_float(data, key, value);
         return value;
     };
+    // Times divide the fouling and cleaning rates; a delay of 0 fouls at once.
+    auto time = [&data](const std::string& key, float fallback) {
+        float value = fallback;
+        FiniteValues::load_checked_float(
+            data, key, value, [](float v) { return v > 0.0f; }, "above 0");
+        return value;
+    };
+    auto delay = [&data](const std::string& key, float fallback) {
+        float value = fallback;
+        FiniteValues::load_checked_float(
+            data, key, value, [](float v) { return v >= 0.0f; }, "0 or more");
+        return value;
+    };
     unsigned added = 0;
     for (;; ++added) {
         const std::string prefix = "sparkplugs[" + std::to_string(added) + "]";
@@ -235,13 +249,23 @@ unsigned SparkPlugs::add_sparkplugs_types(const IDataProvider& data)
         if (!data.has_key(name_key.c_str())) {
             break;
         }
+        if (added == MAX_FILE_TYPES) {
+            Log::log() << "Engine data: at most " << MAX_FILE_TYPES << " spark-plug types; " << name_key
+                       << " and the types after it are left out" << std::endl;
+            break;
+        }
         std::string name;
         data.get_string(name_key.c_str(), name);
+        if (name.size() > MAX_NAME_LENGTH) {
+            Log::log() << "Engine data: " << name_key << " is longer than " << MAX_NAME_LENGTH
+                       << " characters and is cut there" << std::endl;
+            name.resize(MAX_NAME_LENGTH);
+        }
         SparkPlugFoulingType& type = add_sparkplugs_type(name.c_str(), "", 50.0f);
-        type.set_fouling_params(number(prefix + ".fouling.totaltime", 480.0f),
-                                number(prefix + ".fouling.minratio", 3.6f), number(prefix + ".fouling.maxratio", 6.0f),
-                                number(prefix + ".fouling.elapsedtime", 3.0f));
-        type.set_cleaning_params(number(prefix + ".cleaning.totaltime", 10.0f),
+        type.set_fouling_params(time(prefix + ".fouling.totaltime", 480.0f), number(prefix + ".fouling.minratio", 3.6f),
+                                number(prefix + ".fouling.maxratio", 6.0f),
+                                delay(prefix + ".fouling.elapsedtime", 3.0f));
+        type.set_cleaning_params(time(prefix + ".cleaning.totaltime", 10.0f),
                                  number(prefix + ".cleaning.minratio", 0.6f),
                                  number(prefix + ".cleaning.maxratio", 1.0f));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +39,13 @@ public:
     // The first type added becomes current. A name never carries line breaks or a
     // leading "#" into the state file.
     SparkPlugFoulingType& add_sparkplugs_type(const char* name, const char* info, float unit_price);
+    static constexpr unsigned MAX_FILE_TYPES = 16;
+    static constexpr std::size_t MAX_NAME_LENGTH = 64;
+
     // The types of an engine data file ("sparkplugs[i].name" and its fouling and cleaning
-    // keys), in order up to the first missing name; answers how many were added.
+    // keys), in order up to the first missing name and at most MAX_FILE_TYPES; a longer
+    // name is cut, a time that is not above 0 (a delay below 0) keeps its default, each
+    // with a log line naming the key. Answers how many were added.
     unsigned add_sparkplugs_types(const IDataProvider& data);
     // Only safely on the ground; answer whether the type was changed.
     bool set_sparkplug_type(const char* name);

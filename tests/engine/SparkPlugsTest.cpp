@@ -372,6 +372,70 @@ TEST_F(SparkPlugsTest, TypesFromAnEngineDataFile)
     EXPECT_NE(std::string(buffer).find("Set 800RPM or more"), std::string::npos);
 }
 
+TEST_F(SparkPlugsTest, AnEngineDataFileOfMoreThan16TypesOrLongNamesIsCut)
+{
+    DataContainer data;
+    for (int i = 0; i < 18; ++i)
+        data.set_string(("sparkplugs[" + std::to_string(i) + "].name").c_str(), ("Type " + std::to_string(i)).c_str());
+    const std::string long_name(70, 'x');
+    data.set_string("sparkplugs[3].name", long_name.c_str());
+    SparkPlugs fromfile(sim, cylinders, mixture);
+    EXPECT_EQ(fromfile.add_sparkplugs_types(data), 16u);
+    const std::vector<std::string> types = fromfile.get_available_sparkplug_types();
+    ASSERT_EQ(types.size(), 16u);
+    EXPECT_EQ(types[3], long_name.substr(0, 64));
+    EXPECT_EQ(types.back(), "Type 15");
+    EXPECT_EQ(logger.count("sparkplugs[3].name is longer than 64 characters"), 1) << logger.lines();
+    EXPECT_EQ(logger.count("at most 16 spark-plug types; sparkplugs[16].name"), 1) << logger.lines();
+}
+
+// A time of a file type that is not above 0 (a delay below 0) would divide by zero or never
+// foul: it keeps its default, so the plugs foul and clean as with the key left out.
+TEST_F(SparkPlugsTest, AnEngineDataTimeOutOfRangeKeepsItsDefault)
+{
+    const struct {
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"fouling.totaltime", "0"},  {"fouling.totaltime", "-480"}, {"fouling.elapsedtime", "-1"},
+        {"cleaning.totaltime", "0"}, {"cleaning.totaltime", "nan"},
+    };
+    for (const auto& c : cases) {
+        const std::string key = std::string("sparkplugs[0].") + c.key;
+        DataContainer bad;
+        DataContainer plain;
+        for (DataContainer* data : {&bad, &plain}) {
+            data->set_string("sparkplugs[0].name", "Iridium");
+            data->set_string("sparkplugs[0].fouling.minratio", "800");
+            data->set_string("sparkplugs[0].fouling.maxratio", "1000");
+            data->set_string("sparkplugs[0].cleaning.minratio", "1500");
+            data->set_string("sparkplugs[0].cleaning.maxratio", "2000");
+        }
+        bad.set_string(key.c_str(), c.value);
+        logger.clear();
+        SparkPlugs with_bad(sim, cylinders, mixture);
+        SparkPlugs without(sim, cylinders, mixture);
+        with_bad.add_sparkplugs_types(bad);
+        without.add_sparkplugs_types(plain);
+        EXPECT_EQ(logger.count(key), 1) << logger.lines();
+        const auto drive = [&](float mixture_ratio, float rpm, int seconds) {
+            mixture.ratio = mixture_ratio;
+            at_rpm(rpm);
+            for (int i = 0; i < seconds; ++i) {
+                with_bad.update(1);
+                without.update(1);
+            }
+        };
+        // Fouling well inside the band, then cleaning at a lean high speed.
+        drive(1.0f, 700, 100);
+        EXPECT_GT(without.get_left_fouling_ratio(), 0.0f);
+        EXPECT_FLOAT_EQ(with_bad.get_left_fouling_ratio(), without.get_left_fouling_ratio()) << key;
+        drive(0.3f, 2100, 110);
+        EXPECT_LT(without.get_left_fouling_ratio(), 0.2f);
+        EXPECT_FLOAT_EQ(with_bad.get_left_fouling_ratio(), without.get_left_fouling_ratio()) << key;
+    }
+}
+
 TEST_F(SparkPlugsTest, TypeNamesNeverBreakTheStateFile)
 {
     SparkPlugs odd(sim, cylinders, mixture);

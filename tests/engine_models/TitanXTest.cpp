@@ -1,0 +1,341 @@
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../engine/BenchEngine.h"
+#include "EngineRotation.h"
+#include "ShownTexts.h"
+#include "VisitOrder.h"
+#include "avionics/Battery.h"
+#include "core/DataContainer.h"
+#include "core/FileDataContainer.h"
+#include "core/SystemExtractor.h"
+#include "engine/SparkPlugs.h"
+#include "engine/StoichiometricMonitor.h"
+#include "engine/WinterizationKit.h"
+#include "engine_models/TitanX.h"
+#include "engine_models/TitanXEngineData.h"
+#include "fuel_oil_prop/OilFilter.h"
+#include "fuel_oil_prop/OilSystem.h"
+
+namespace ZYR::EngineTest {
+namespace {
+
+using Lycoming::TitanX;
+using Lycoming::TitanXEngineData;
+
+bool saw(const ShownTexts& shown, const std::string& text)
+{
+    for (const std::string& t : shown.texts)
+        if (t.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The Super Cub around its engine, parked cold and dark: battery and magnetos off, parking
+// brake set, fuel in both tanks.
+class TitanXTest : public BenchFixture
+{
+protected:
+    void SetUp() override
+    {
+        BenchFixture::SetUp();
+        sim.set_value(DataId::aircraft_overflow_acf_num_tanks, 2);
+        sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1.0);
+        sim.set_value(DataId::cockpit_electrical_battery_on, 0);
+        sim.set_array(DataId::cockpit_electrical_battery_array_on, {0});
+        sim.set_array(DataId::cockpit_electrical_battery_charge_watt_hr, {500});
+        sim.set_array(DataId::cockpit2_engine_actuators_ignition_on, {0, 0});
+        sim.set_array(DataId::cockpit2_engine_actuators_ignition_key, {0, 0});
+        // Made after the host knows its tanks: the selector reads their places once.
+        selector = std::make_unique<FuelSelector>(sim, 0);
+        selector->on_enable();
+    }
+    std::unique_ptr<TitanX> make(const IDataProvider& file)
+    {
+        return std::make_unique<TitanX>(sim, *selector, battery, file, false, 0.0f, 0.4f, -1.335f);
+    }
+    std::unique_ptr<TitanX> make() { return make(data); }
+    static void fill(DataContainer& file, const std::map<std::string, std::string>& values)
+    {
+        for (const auto& value : values)
+            file.set_string(value.first.c_str(), value.second.c_str());
+    }
+    // The aircraft's frames: the host's battery switch feeds the battery's own item, the
+    // selector and the model run, the host takes the mixture lever and turns the engine.
+    void frames(TitanX& model, float seconds)
+    {
+        const float dt = 1.0f / 30.0f;
+        for (float t = 0; t < seconds; t += dt) {
+            sim.set_value(DataId::cockpit_electrical_battery_array_on, 0,
+                          sim.get_int(DataId::cockpit_electrical_battery_on));
+            selector->update(dt);
+            model.update(dt);
+            shown.poll();
+            sim.set_value(DataId::flightmodel_engine_engn_mixt, 0,
+                          sim.get_float(DataId::cockpit2_engine_actuators_mixture_ratio, 0));
+            ZYRTest::rotate_engines(sim, dt);
+            sim.advance_time(dt);
+        }
+    }
+    void enable(TitanX& model)
+    {
+        model.on_enable();
+        model.register_messenger(shown);
+        frames(model, 1.0f);
+    }
+    template <class Part>
+    static Part& part_of(EngineConfiguration& model)
+    {
+        Part* part = SystemExtractor<Part>(model).extract();
+        if (part == nullptr)
+            throw std::runtime_error("the model visits no such part");
+        return *part;
+    }
+    float rpm(TitanX& model) { return part_of<Cylinders>(model).get_rpm(); }
+
+    std::unique_ptr<FuelSelector> selector;
+    Battery battery{sim, 0, 500};
+    DataContainer data;
+    ShownTexts shown;
+};
+
+TEST_F(TitanXTest, StartsFromColdAndDarkThroughItsScriptAndIdles)
+{
+    auto model = make();
+    enable(*model);
+    EXPECT_FALSE(model->is_running());
+    model->autostart();
+    frames(*model, 1.0f / 30.0f);
+    EXPECT_TRUE(model->is_running()) << "running from the script's first step";
+    EXPECT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
+    frames(*model, 120);
+    EXPECT_EQ(shown.texts,
+              (Texts{"Parking brakes: On", "Fuel Selector: Set", "Avionics: off", "Battery: On", "Beacon: On",
+                     "Propeller: High RPM", "Mixture: full rich", "Throttle: open 1 inch", "Electric Fuel Pump: on",
+                     "Mixture: closed", "Mixture: closed", "Throttle: open 1 inch", "Magnetos: on", "Magnetos: on",
+                     "Starter: engage", "Alternator: on"}));
+    EXPECT_TRUE(model->is_running());
+    EXPECT_GT(rpm(*model), 700.0f);
+    EXPECT_LT(rpm(*model), 1200.0f);
+    EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 0), 1);
+    const float hp = part_of<PowerManager>(*model).get_current_power_hp();
+    EXPECT_GT(hp, 0.0f);
+    EXPECT_FLOAT_EQ(model->get_valueprovider_value(), hp);
+}
+
+// The stand-in host cranks with any power at all, so the battery goes flat once the
+// pump has primed: it can no longer turn the starter.
+TEST_F(TitanXTest, ABatteryTooFlatToCrankEndsTheStartWithTheFailureText)
+{
+    auto model = make();
+    enable(*model);
+    model->autostart();
+    for (int second = 0; second < 60 && !saw(shown, "Magnetos: on"); ++second)
+        frames(*model, 1.0f);
+    ASSERT_TRUE(saw(shown, "Magnetos: on"));
+    sim.set_value(DataId::cockpit_electrical_battery_charge_watt_hr, 0, 0.0);
+    frames(*model, 120);
+    EXPECT_FALSE(model->is_running());
+    ASSERT_GE(shown.texts.size(), 2u);
+    EXPECT_EQ(shown.texts[shown.texts.size() - 2], "Starter: engage");
+    EXPECT_EQ(shown.texts.back(), "The startup attempt failed. Check the status of your engine using the tech report.");
+    EXPECT_FALSE(saw(shown, "Alternator: on"));
+    EXPECT_FLOAT_EQ(rpm(*model), 0.0f);
+}
+
+TEST_F(TitanXTest, TheEngineDataFileGivesNameOilPlugsAndTheGovernorStep)
+{
+    struct Case {
+        std::map<std::string, std::string> file;
+        const char* name;
+        float min_usg, max_usg, oil_tbo_h, filter_tbo_h;
+        std::vector<std::string> plugs;
+        bool governor_step;
+    };
+    const std::vector<std::string> built_in{"Massive", "Fine Wire"};
+    const std::vector<Case> cases{
+        {{}, "Continental Motors Titan X320", 2, 3, 50, 100, built_in, true},
+        {{{"maxhp", "150"}}, "Continental Motors Titan X320", 2, 3, 50, 100, built_in, false},
+        {{{"maxhp", "160"}, {"model", "340"}}, "Continental Motors Titan X340", 2, 3, 50, 100, built_in, true},
+        {{{"model", "3400"}}, "Continental Motors Titan X340", 2, 3, 50, 100, built_in, true},
+        {{{"oilsystem.minusg", "4"},
+          {"oilsystem.maxusg", "6"},
+          {"oilsystem.oiltboh", "25"},
+          {"oilsystem.filtertboh", "75"}},
+         "Continental Motors Titan X320",
+         4,
+         6,
+         25,
+         75,
+         built_in,
+         true},
+        {{{"sparkplugs[0].name", "Iridium"}, {"sparkplugs[2].name", "After a gap"}},
+         "Continental Motors Titan X320",
+         2,
+         3,
+         50,
+         100,
+         {"Iridium"},
+         true},
+    };
+    for (const Case& c : cases) {
+        DataContainer file;
+        fill(file, c.file);
+        shown = ShownTexts();
+        auto model = make(file);
+        const std::string row = file.to_string();
+        EXPECT_STREQ(model->get_name(), c.name) << row;
+        OilSystem& oil = part_of<OilSystem>(*model);
+        EXPECT_FLOAT_EQ(oil.get_min_quantity_usg(), c.min_usg) << row;
+        EXPECT_FLOAT_EQ(oil.get_max_quantity_usg(), c.max_usg) << row;
+        EXPECT_DOUBLE_EQ(oil.get_maximum_tbo_h(), c.oil_tbo_h) << row;
+        EXPECT_DOUBLE_EQ(oil.get_filter().get_maximum_tbo_h(), c.filter_tbo_h) << row;
+        EXPECT_EQ(part_of<SparkPlugs>(*model).get_available_sparkplug_types(), c.plugs) << row;
+        enable(*model);
+        model->autostart();
+        frames(*model, 12);
+        EXPECT_TRUE(saw(shown, "Mixture: full rich")) << row;
+        EXPECT_EQ(saw(shown, "Propeller: High RPM"), c.governor_step) << row;
+        model->on_disable();
+    }
+}
+
+TEST_F(TitanXTest, AnEngineDataValueOutOfRangeKeepsItsDefaultWithOneLineNamingTheKey)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"maxhp", "0"},
+        {"maxhp", "-180"},
+        {"maxhp", "nan"},
+        {"maxhp", "fast"},
+        {"oilsystem.oiltboh", "0"},
+        {"oilsystem.filtertboh", "-100"},
+        {"oilsystem.minusg", "-1"},
+        {"oilsystem.maxusg", "2"},
+        {"oilsystem.maxusg", "inf"},
+        {"oilsystem.minusg", "3"},
+    };
+    for (const Case& c : cases) {
+        DataContainer file;
+        file.set_string(c.key, c.value);
+        logger.clear();
+        const TitanXEngineData read(file);
+        const std::string row = std::string(c.key) + "=" + c.value;
+        EXPECT_FLOAT_EQ(read.get_max_hp(), 180) << row;
+        EXPECT_FLOAT_EQ(read.get_oil_tbo_h(), 50) << row;
+        EXPECT_FLOAT_EQ(read.get_filter_tbo_h(), 100) << row;
+        EXPECT_FLOAT_EQ(read.get_min_quantity_usg(), 2) << row;
+        EXPECT_FLOAT_EQ(read.get_max_quantity_usg(), 3) << row;
+        EXPECT_EQ(logger.count("Engine data value " + row), 1) << logger.lines();
+        EXPECT_EQ(logger.count("Engine data"), 1) << logger.lines();
+    }
+
+    // A good minimum above the default full quantity: the minimum gives way, not the sump.
+    DataContainer file;
+    fill(file, {{"oilsystem.minusg", "5"}, {"oilsystem.maxusg", "4"}});
+    logger.clear();
+    const TitanXEngineData read(file);
+    EXPECT_FLOAT_EQ(read.get_min_quantity_usg(), 2);
+    EXPECT_FLOAT_EQ(read.get_max_quantity_usg(), 3);
+    EXPECT_EQ(logger.count("oilsystem.maxusg=4 must be above oilsystem.minusg"), 1) << logger.lines();
+    EXPECT_EQ(logger.count("oilsystem.minusg=5 must be below oilsystem.maxusg=3"), 1) << logger.lines();
+}
+
+TEST_F(TitanXTest, ABrokenRatingStillGivesARunningEngineAndNoNaN)
+{
+    fill(data, {{"maxhp", "0"}, {"oilsystem.oiltboh", "0"}, {"oilsystem.maxusg", "0"}});
+    auto model = make();
+    enable(*model);
+    model->autostart();
+    frames(*model, 120);
+    EXPECT_TRUE(saw(shown, "Alternator: on"));
+    EXPECT_GT(rpm(*model), 700.0f);
+    EXPECT_TRUE(std::isfinite(sim.get_float(DataId::flightmodel_engine_engn_ff, 0)));
+    EXPECT_TRUE(std::isfinite(sim.get_float(DataId::flightmodel_engine_engn_trq, 0)));
+    EXPECT_TRUE(std::isfinite(part_of<OilSystem>(*model).get_quantity_usg()));
+}
+
+TEST_F(TitanXTest, AMissingEngineDataFileIsLoggedAndLeavesTheDefaults)
+{
+    FileDataContainer file;
+    EXPECT_FALSE(TitanXEngineData::load("/nonexistent/plugins/ZYR/data/x320.cfg", file));
+    EXPECT_TRUE(logger.contains("Cannot read the engine data file /nonexistent/plugins/ZYR/data/x320.cfg"));
+    EXPECT_EQ(file.size(), 0u);
+    EXPECT_STREQ(make(file)->get_name(), "Continental Motors Titan X320");
+}
+
+TEST_F(TitanXTest, VisitsTheEngineDescriptionThenItsPartsInOrder)
+{
+    auto model = make();
+    ZYRTest::VisitOrder order;
+    model->accept(order);
+    EXPECT_EQ(order.names,
+              (std::vector<std::string>{"EngineDescription",
+                                        "Cylinders",
+                                        "OilSystem",
+                                        "Propeller",
+                                        "MixtureHandle",
+                                        "FuelPump",
+                                        "FuelSystem",
+                                        "FuelFilter",
+                                        "ThrottleSystem",
+                                        "IHarmonicsProvider",
+                                        "NacellesCover",
+                                        "PropellerAnimation",
+                                        "StartingBehavior",
+                                        "PrimingBehavior",
+                                        "StoichiometricMonitor",
+                                        "SparkPlugs",
+                                        "Starter",
+                                        "PowerManager",
+                                        "FuelFlow",
+                                        "Egt",
+                                        "FuelFlowSpreadsContainer",
+                                        "MultipleExhausts",
+                                        "ManifoldPressure"}));
+}
+
+TEST_F(TitanXTest, StateSavedAfterARunLoadsBackUnchanged)
+{
+    DataContainer saved;
+    {
+        auto first = make();
+        enable(*first);
+        first->autostart();
+        frames(*first, 90);
+        // The pilot pulls the mixture; the state is saved with the engine at rest.
+        sim.set_value(DataId::cockpit2_engine_actuators_mixture_ratio, 0, 0.0);
+        frames(*first, 30);
+        ASSERT_FLOAT_EQ(rpm(*first), 0.0f);
+        first->save_state(saved);
+        first->on_disable();
+    }
+    auto second = make();
+    second->load_state(saved);
+    DataContainer again;
+    second->save_state(again);
+    EXPECT_GT(saved.size(), 20u);
+    EXPECT_EQ(saved.to_string(), again.to_string());
+}
+
+TEST_F(TitanXTest, TheWinterizationKitRaisesTheTargetHeadTemperatureBy40F)
+{
+    auto model = make();
+    WinterizationKit kit(sim, 1.0f);
+    model->set_winterization_kit(kit);
+    enable(*model);
+    Cylinders& cylinders = part_of<Cylinders>(*model);
+    const float without = cylinders.get_chts_f().front().target_cht_f;
+    kit.enable(true);
+    frames(*model, 0.1f);
+    EXPECT_NEAR(cylinders.get_chts_f().front().target_cht_f - without, 40.0f, 0.5f);
+}
+
+} // namespace
+} // namespace ZYR::EngineTest
