@@ -11,6 +11,7 @@
 #include "avionics/Battery.h"
 #include "core/DataContainer.h"
 #include "core/FileDataContainer.h"
+#include "core/LinearInterpolation.h"
 #include "core/SystemExtractor.h"
 #include "engine/SparkPlugs.h"
 #include "engine/StoichiometricMonitor.h"
@@ -19,6 +20,7 @@
 #include "engine_models/TitanXEngineData.h"
 #include "fuel_oil_prop/OilFilter.h"
 #include "fuel_oil_prop/OilSystem.h"
+#include "helpers/Units.h"
 
 namespace ZYR::EngineTest {
 namespace {
@@ -95,6 +97,17 @@ protected:
         return *part;
     }
     float rpm(TitanX& model) { return part_of<Cylinders>(model).get_rpm(); }
+    void hold_running(TitanX& model, int count)
+    {
+        sim.set_value(DataId::cockpit2_engine_actuators_ignition_key, 0, 3);
+        const float dt = 1.0f / 30.0f;
+        for (int frame = 0; frame < count; ++frame) {
+            sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
+            selector->update(dt);
+            model.update(dt);
+            sim.advance_time(dt);
+        }
+    }
 
     std::unique_ptr<FuelSelector> selector;
     Battery battery{sim, 0, 500};
@@ -335,6 +348,77 @@ TEST_F(TitanXTest, TheWinterizationKitRaisesTheTargetHeadTemperatureBy40F)
     kit.enable(true);
     frames(*model, 0.1f);
     EXPECT_NEAR(cylinders.get_chts_f().front().target_cht_f - without, 40.0f, 0.5f);
+}
+
+// The host holds the engine running at a fixed speed and throttle (no rotation, magnetos on):
+// what the rating alone changes in the model's power and fuel flow, and what the host
+// version changes in the head temperatures.
+TEST_F(TitanXTest, TheRatingScalesThePowerChartsAndPicksTheFuelFlowCurve)
+{
+    struct Reading {
+        float map_ratio;
+        float best_hp;
+        float ff_kgs;
+    };
+    const auto read_at = [this](const char* max_hp, float throttle) {
+        DataContainer file;
+        file.set_string("maxhp", max_hp);
+        auto model = make(file);
+        model->on_enable();
+        sim.set_value(DataId::flightmodel_engine_engn_thro, 0, throttle);
+        set_rpm(2400);
+        sim.set_value(DataId::flightmodel2_engines_prop_rotation_speed_rad_sec, 0, Helpers::rpm_to_rads(2400));
+        hold_running(*model, 300);
+        const Reading reading{part_of<ManifoldPressure>(*model).get_ratioprovider_value(),
+                              part_of<PowerManager>(*model).get_current_best_power_hp(),
+                              part_of<FuelFlow>(*model).get_ff_kg_s()};
+        model->on_disable();
+        return reading;
+    };
+    // Base fuel flow, USG/h, over the MAP ratio: below 180 hp three points, from 180 up four.
+    const LinearInterpolation below_180({{0, 0}, {0.3333f, 2.7f}, {1, 15}});
+    const LinearInterpolation from_180({{0, 0}, {0.3333f, 2.7f}, {0.8555f, 13.4f}, {1, 15.5f}});
+    for (float throttle : {0.5f, 0.8f}) {
+        const Reading hp150 = read_at("150", throttle);
+        const Reading hp160 = read_at("160", throttle);
+        const Reading hp180 = read_at("180", throttle);
+        const Reading hp200 = read_at("200", throttle);
+        const float r = hp150.map_ratio;
+        ASSERT_GT(r, 0.3333f) << throttle;
+        for (const Reading& other : {hp160, hp180, hp200})
+            ASSERT_FLOAT_EQ(other.map_ratio, r) << throttle;
+        EXPECT_FLOAT_EQ(hp160.ff_kgs, hp150.ff_kgs) << throttle;
+        EXPECT_FLOAT_EQ(hp200.ff_kgs, hp180.ff_kgs) << throttle;
+        EXPECT_NEAR(hp180.ff_kgs / hp150.ff_kgs, from_180.get_y_value(r) / below_180.get_y_value(r), 1e-4) << throttle;
+        // Every chart point but the unscaled (8.5, 2.5) grows with the rating.
+        EXPECT_GT(hp150.best_hp, 0.0f);
+        EXPECT_NEAR(hp160.best_hp - hp150.best_hp, (hp200.best_hp - hp180.best_hp) / 2, 0.01f) << throttle;
+        EXPECT_NEAR((hp180.best_hp - hp150.best_hp) / 30, (hp200.best_hp - hp180.best_hp) / 20, 0.001f) << throttle;
+    }
+}
+
+TEST_F(TitanXTest, HeadTemperatureLimitsFollowTheHostVersion)
+{
+    const auto target_at = [this](int version) {
+        sim.set_sim_version(version);
+        auto model = make();
+        model->on_enable();
+        sim.set_value(DataId::flightmodel_engine_engn_thro, 0, 1.0);
+        set_rpm(2700);
+        sim.set_value(DataId::flightmodel2_engines_prop_rotation_speed_rad_sec, 0, Helpers::rpm_to_rads(2700));
+        hold_running(*model, 300);
+        const float target = part_of<Cylinders>(*model).get_chts_f().front().target_cht_f;
+        const float power = part_of<PowerManager>(*model).get_current_power_ratio();
+        model->on_disable();
+        return std::make_pair(target, power);
+    };
+    const auto older = target_at(11300);
+    const auto newer = target_at(11350);
+    ASSERT_GT(older.second, 0.3f);
+    EXPECT_NEAR(older.second, newer.second, 1e-3f);
+    // The rise at full power is 425 F before 11.35 and 390 F from it, on the same low limit.
+    EXPECT_GT(older.first - newer.first, 35.0f * older.second * 0.8f);
+    EXPECT_LT(older.first - newer.first, 35.0f * older.second * 1.3f);
 }
 
 } // namespace
