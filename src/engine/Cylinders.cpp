@@ -225,7 +225,7 @@ void Cylinders::update(float dt)
     if (mChtAlgorithm == nullptr) {
         return;
     }
-    const std::vector<ChtTargets::ChtData> targets = mChtAlgorithm->get_target_chts();
+    const std::vector<ChtTargets::ChtData>& targets = mChtAlgorithm->get_target_chts();
     const float oat_f = outside_air_f(sim);
     if (mChts.size() != targets.size()) {
         mChts.clear();

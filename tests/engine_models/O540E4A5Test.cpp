@@ -356,5 +356,25 @@ TEST_F(O540E4A5Test, ThePreStartCheckFindsAFailedBoostPumpOfEitherForm)
     }
 }
 
+TEST_F(O540E4A5Test, SustainedNegativeGStarvesTheCarburettorOnly)
+{
+    for (bool injected : {true, false}) {
+        SCOPED_TRACE(injected ? "injected" : "carburetted");
+        sim.set_value(DataId::flightmodel_forces_g_nrml, 1.0);
+        auto engine = build(injected);
+        engine->on_enable();
+        engine->autostart();
+        run(*engine, 60);
+        ASSERT_GT(rpm(), 600.0f);
+        sim.set_value(DataId::flightmodel_forces_g_nrml, -0.5);
+        run(*engine, 4);
+        EXPECT_EQ(parts_of(*engine).lines->get_ratioprovider_value(), 1.0f);
+        run(*engine, 26);
+        EXPECT_EQ(parts_of(*engine).lines->get_ratioprovider_value(), injected ? 1.0f : 0.0f);
+        EXPECT_EQ(rpm() > 600.0f, injected);
+        engine->on_disable();
+    }
+}
+
 } // namespace
 } // namespace ZYR::EngineTest
