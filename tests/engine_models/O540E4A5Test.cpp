@@ -4,96 +4,45 @@
 
 #include <gmock/gmock.h>
 
-#include "../engine/BenchEngine.h"
-#include "ShownTexts.h"
+#include "ModelFixture.h"
 #include "VisitOrder.h"
 #include "airframe/EnginePreHeater.h"
-#include "avionics/Battery.h"
-#include "core/DataContainer.h"
-#include "core/ISystemVisitor.h"
-#include "core/RatioProvider.h"
-#include "helpers/OilGrades.h"
-#include "engine/EngineDescription.h"
+#include "engine/Cylinders.h"
 #include "engine/SparkPlugs.h"
+#include "engine/Starter.h"
 #include "engine_models/EngineBeforeStartVisitor.h"
 #include "engine_models/O540E4A5.h"
 #include "fuel_oil_prop/DualPumpFuelPump.h"
-#include "fuel_oil_prop/FuelFilter.h"
-#include "fuel_oil_prop/FuelSelector.h"
+#include "fuel_oil_prop/FuelPump.h"
 #include "fuel_oil_prop/FuelSystem.h"
-#include "fuel_oil_prop/OilSystem.h"
 #include "fuel_oil_prop/OilFilter.h"
+#include "fuel_oil_prop/OilSystem.h"
+#include "helpers/OilGrades.h"
 
 namespace ZYR::EngineTest {
 namespace {
 
 using Lycoming::O540E4A5;
 
-// The parts others look up by visiting the model.
-struct EngineParts : ISystemVisitor {
-    EngineDescription* description = nullptr;
-    Cylinders* cylinders = nullptr;
-    OilSystem* oil = nullptr;
-    FuelSystem* lines = nullptr;
-    FuelFilter* filter = nullptr;
-    FuelPump* pump = nullptr;
-    Starter* starter = nullptr;
-    SparkPlugs* plugs = nullptr;
-    void visit(EngineDescription& part) override { description = &part; }
-    void visit(Cylinders& part) override { cylinders = &part; }
-    void visit(OilSystem& part) override { oil = &part; }
-    void visit(FuelSystem& part) override { lines = &part; }
-    void visit(FuelFilter& part) override { filter = &part; }
-    void visit(FuelPump& part) override { pump = &part; }
-    void visit(DualPumpFuelPump& part) override { pump = &part; }
-    void visit(Starter& part) override { starter = &part; }
-    void visit(SparkPlugs& part) override { plugs = &part; }
-};
+const char* const FAILED = "The startup attempt failed. Check the status of your engine using the tech report.";
 
-// The SF260 on the ramp, cold and dark: parking brake set, battery and magnetos off.
-class O540E4A5Test : public BenchFixture
+class O540E4A5Test : public ModelFixture
 {
 protected:
-    void SetUp() override
+    // As the SF260 builds it; the pump may run from another bus than the starter.
+    std::unique_ptr<O540E4A5> make(bool injected, const IRatioProvider* pump_power = nullptr)
     {
-        BenchFixture::SetUp();
-        power.set_ratio(1.0f);
-        sim.set_value(DataId::aircraft_overflow_acf_num_tanks, 2);
-        sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1.0);
-        sim.set_value(DataId::cockpit_electrical_battery_on, 0);
-        sim.set_array(DataId::cockpit2_engine_actuators_ignition_on, {0, 0});
-        sim.set_value(DataId::flightmodel_forces_g_nrml, 1.0);
-        selector = std::make_unique<FuelSelector>(sim, 0);
-        selector->on_enable();
+        return std::make_unique<O540E4A5>(sim, selector(), battery, bus, pump_power ? *pump_power : bus, 0.0f, 0.263f,
+                                          -1.36f, injected);
     }
-    std::unique_ptr<O540E4A5> build(bool injected)
+    // The boost pump: a main and auxiliary pump on the injected form.
+    static FuelPump& pump_of(O540E4A5& model)
     {
-        return std::make_unique<O540E4A5>(sim, *selector, battery, power, power, 0.0f, 0.263f, -1.36f, injected);
+        if (model.is_injected())
+            return part_of<DualPumpFuelPump>(model);
+        return part_of<FuelPump>(model);
     }
-    static EngineParts parts_of(O540E4A5& engine)
-    {
-        EngineParts parts;
-        engine.accept(parts);
-        return parts;
-    }
-    // The aircraft's frame with this engine, then the host turns the engine.
-    void run(O540E4A5& engine, float seconds)
-    {
-        const float dt = 1.0f / 30.0f;
-        for (float t = 0; t < seconds; t += dt) {
-            selector->update(dt);
-            engine.update(dt);
-            shown.poll();
-            ZYRTest::rotate_engines(sim, dt);
-            sim.advance_time(dt);
-        }
-    }
-    float rpm() const { return sim.get_float(DataId::flightmodel_engine_engn_tacrad, 0) * 60.0f / 6.2831853f; }
-
-    std::unique_ptr<FuelSelector> selector;
-    Battery battery{sim, 0, 500};
-    RatioProvider power;
-    ShownTexts shown;
+    float rpm(O540E4A5& model) { return part_of<Cylinders>(model).get_rpm(); }
 };
 
 TEST_F(O540E4A5Test, EachFormIsNamedAndVisitedInItsOrderWithoutThePartsItDoesNotBuild)
@@ -123,11 +72,11 @@ TEST_F(O540E4A5Test, EachFormIsNamedAndVisitedInItsOrderWithoutThePartsItDoesNot
     for (const Form& form : {Form{true, "Lycoming IO-540-E4A5", "DualPumpFuelPump", "FuelFlowSpreadsContainer"},
                              Form{false, "Lycoming O-540-E4A5", "FuelPump", "Carburettor"}}) {
         SCOPED_TRACE(form.name);
-        auto engine = build(form.injected);
-        EXPECT_STREQ(engine->get_name(), form.name);
-        EXPECT_EQ(engine->is_injected(), form.injected);
+        auto model = make(form.injected);
+        EXPECT_STREQ(model->get_name(), form.name);
+        EXPECT_EQ(model->is_injected(), form.injected);
         ZYRTest::VisitOrder order;
-        engine->accept(order);
+        model->accept(order);
         Texts expected = common_head;
         expected.push_back(form.pump);
         expected.insert(expected.end(), common_tail.begin(), common_tail.end());
@@ -145,32 +94,36 @@ TEST_F(O540E4A5Test, BothFormsCarryTheEnginesLimitsAndTheirOwnFuelLines)
     };
     for (const Form& form : {Form{true, 1.0f, 25.0f}, Form{false, 6.0f, 4.95f}}) {
         SCOPED_TRACE(form.injected ? "injected" : "carburetted");
-        auto engine = build(form.injected);
-        engine->on_enable();
-        EngineParts parts = parts_of(*engine);
-        EXPECT_EQ(parts.cylinders->get_cylinders_count(), 6u);
-        EXPECT_FLOAT_EQ(parts.cylinders->get_max_rpm(), 2700.0f);
-        EXPECT_DOUBLE_EQ(parts.cylinders->get_maximum_tbo_h(), 2000.0);
-        EXPECT_DOUBLE_EQ(parts.starter->get_maximum_tbo_h(), 500.0);
-        EXPECT_DOUBLE_EQ(parts.oil->get_maximum_tbo_h(), 50.0);
-        EXPECT_DOUBLE_EQ(parts.oil->get_filter().get_maximum_tbo_h(), 100.0);
-        EXPECT_FLOAT_EQ(parts.oil->get_min_quantity_usg(), 2.0f);
-        EXPECT_FLOAT_EQ(parts.oil->get_max_quantity_usg(), 3.0f);
-        parts.oil->set_grade(SAE_40);
-        EXPECT_NE(parts.oil->get_grade(), SAE_40);
-        parts.oil->set_grade(SAE_50);
-        EXPECT_EQ(parts.oil->get_grade(), SAE_50);
-        EXPECT_EQ(parts.plugs->get_available_sparkplug_types(), (Texts{"Massive", "Fine Wire"}));
-        EXPECT_STREQ(parts.plugs->get_current_sparkplug_name(), "Massive");
+        restart();
+        auto model = make(form.injected);
+        enable({model.get()});
+        Cylinders& cylinders = part_of<Cylinders>(*model);
+        OilSystem& oil = part_of<OilSystem>(*model);
+        SparkPlugs& plugs = part_of<SparkPlugs>(*model);
+        EXPECT_EQ(cylinders.get_cylinders_count(), 6u);
+        EXPECT_FLOAT_EQ(cylinders.get_max_rpm(), 2700.0f);
+        EXPECT_DOUBLE_EQ(cylinders.get_maximum_tbo_h(), 2000.0);
+        EXPECT_DOUBLE_EQ(part_of<Starter>(*model).get_maximum_tbo_h(), 500.0);
+        EXPECT_DOUBLE_EQ(oil.get_maximum_tbo_h(), 50.0);
+        EXPECT_DOUBLE_EQ(oil.get_filter().get_maximum_tbo_h(), 100.0);
+        EXPECT_FLOAT_EQ(oil.get_min_quantity_usg(), 2.0f);
+        EXPECT_FLOAT_EQ(oil.get_max_quantity_usg(), 3.0f);
+        oil.set_grade(SAE_40);
+        EXPECT_NE(oil.get_grade(), SAE_40);
+        oil.set_grade(SAE_50);
+        EXPECT_EQ(oil.get_grade(), SAE_50);
+        EXPECT_EQ(plugs.get_available_sparkplug_types(), (Texts{"Massive", "Fine Wire"}));
+        EXPECT_STREQ(plugs.get_current_sparkplug_name(), "Massive");
 
         // With fuel selected and the boost pump on, the lines fill up to their hold time
         // and the pressure settles at the pump's.
-        parts.pump->set_switch(true);
-        run(*engine, 20);
-        EXPECT_TRUE(parts.pump->is_running());
-        EXPECT_NEAR(parts.lines->get_fuel_in_lines_sec(), form.lines_hold_s, 0.05f);
-        EXPECT_NEAR(parts.lines->get_fuel_pressure_psi(), form.pump_pressure_psi, 0.05f);
-        engine->on_disable();
+        FuelPump& pump = pump_of(*model);
+        FuelSystem& lines = part_of<FuelSystem>(*model);
+        pump.set_switch(true);
+        frames({model.get()}, 20);
+        EXPECT_TRUE(pump.is_running());
+        EXPECT_NEAR(lines.get_fuel_in_lines_sec(), form.lines_hold_s, 0.05f);
+        EXPECT_NEAR(lines.get_fuel_pressure_psi(), form.pump_pressure_psi, 0.05f);
     }
 }
 
@@ -216,11 +169,11 @@ TEST_F(O540E4A5Test, EnablingTakesOverTheEngineFuelFlowAndExhaustTemperatures)
         SCOPED_TRACE(injected ? "injected" : "carburetted");
         for (DataId id : overrides)
             sim.set_value(id, 0);
-        auto engine = build(injected);
-        engine->on_enable();
+        auto model = make(injected);
+        model->on_enable();
         for (DataId id : overrides)
             EXPECT_EQ(sim.get_int(id), 1);
-        engine->on_disable();
+        model->on_disable();
         for (DataId id : overrides)
             EXPECT_EQ(sim.get_int(id), 0);
     }
@@ -244,24 +197,21 @@ TEST_F(O540E4A5Test, StartsFromColdAndDarkThroughItsScriptAndIdles)
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.injected ? "injected" : "carburetted");
-        shown.reset();
-        sim.set_value(DataId::cockpit_electrical_battery_on, 0);
-        sim.set_value(DataId::flightmodel_engine_engn_tacrad, 0, 0.0);
-        auto engine = build(form.injected);
-        engine->on_enable();
-        engine->register_messenger(shown);
-        engine->autostart();
-        run(*engine, 1.0f / 30.0f);
+        restart();
+        auto model = make(form.injected);
+        enable({model.get()});
+        frames({model.get()}, 1);
+        model->autostart();
+        frames({model.get()}, 1.0f / 30.0f);
         // Treated as running from the first step, before the host reports it.
         EXPECT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
-        EXPECT_TRUE(engine->is_running());
-        run(*engine, 120);
+        EXPECT_TRUE(model->is_running());
+        frames({model.get()}, 120);
         EXPECT_EQ(shown.texts, form.steps);
         EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 0), 1);
-        EXPECT_TRUE(engine->is_running());
-        EXPECT_GT(rpm(), 600.0f);
-        EXPECT_LT(rpm(), 1500.0f);
-        engine->on_disable();
+        EXPECT_TRUE(model->is_running());
+        EXPECT_GT(rpm(*model), 600.0f);
+        EXPECT_LT(rpm(*model), 1500.0f);
     }
 }
 
@@ -269,24 +219,18 @@ TEST_F(O540E4A5Test, AFlatBatteryEndsTheStartWithTheFailureText)
 {
     for (bool injected : {true, false}) {
         SCOPED_TRACE(injected ? "injected" : "carburetted");
-        shown.reset();
-        sim.set_value(DataId::cockpit_electrical_generator_on, 0, 0.0);
-        RatioProvider flat;
-        flat.set_ratio(0.0f);
+        restart();
+        bus.set_ratio(0.0f);
         // The injected pump runs from its own bus: only the starter is left without power.
-        auto engine = std::make_unique<O540E4A5>(sim, *selector, battery, flat, injected ? power : flat, 0.0f, 0.263f,
-                                                 -1.36f, injected);
-        engine->on_enable();
-        engine->register_messenger(shown);
-        engine->autostart();
-        run(*engine, 120);
+        RatioProvider pump_bus;
+        pump_bus.set_ratio(injected ? 1.0f : 0.0f);
+        auto model = make(injected, &pump_bus);
+        start_from_cold_and_dark({model.get()}, 120);
         ASSERT_FALSE(shown.texts.empty());
-        EXPECT_EQ(shown.texts.back(),
-                  "The startup attempt failed. Check the status of your engine using the tech report.");
+        EXPECT_EQ(shown.texts.back(), FAILED);
         EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 0), 0);
-        EXPECT_FALSE(engine->is_running());
-        EXPECT_LT(rpm(), 1.0f);
-        engine->on_disable();
+        EXPECT_FALSE(model->is_running());
+        EXPECT_LT(rpm(*model), 1.0f);
     }
 }
 
@@ -294,63 +238,50 @@ TEST_F(O540E4A5Test, ItsStateIsSavedAndLoadedBackUnchanged)
 {
     for (bool injected : {true, false}) {
         SCOPED_TRACE(injected ? "injected" : "carburetted");
-        DataContainer saved;
-        {
-            auto engine = build(injected);
-            engine->on_enable();
-            engine->autostart();
-            run(*engine, 90);
-            // Shut down by the mixture; plugs are changed on the ground with the engine stopped.
-            set_mixture(0.0f);
-            run(*engine, 30);
-            ASSERT_LT(rpm(), 1.0f);
-            EngineParts parts = parts_of(*engine);
-            parts.oil->set_quantity_ratio(0.6f);
-            ASSERT_TRUE(parts.plugs->set_sparkplug_type_index(1));
-            engine->save_state(saved);
-            engine->on_disable();
-        }
-        auto fresh = build(injected);
-        fresh->load_state(saved);
-        DataContainer again;
-        fresh->save_state(again);
-        EXPECT_EQ(again.to_string(), saved.to_string());
-        EXPECT_STREQ(parts_of(*fresh).plugs->get_current_sparkplug_name(), "Fine Wire");
+        restart();
+        expect_state_round_trip([&] { return make(injected); },
+                                [&](EngineConfiguration& model) {
+                                    start_from_cold_and_dark({&model}, 90);
+                                    // Shut down by the mixture: plugs are changed with the engine stopped.
+                                    set_mixture(0.0f);
+                                    frames({&model}, 30);
+                                    part_of<OilSystem>(model).set_quantity_ratio(0.6f);
+                                    EXPECT_TRUE(part_of<SparkPlugs>(model).set_sparkplug_type_index(1));
+                                });
     }
 }
 
 TEST_F(O540E4A5Test, ThePreHeaterWarmsTheHeadsAndTheOilOfTheStoppedEngine)
 {
     EnginePreHeater preheater(sim);
-    auto engine = build(true);
-    engine->set_preheater(preheater);
-    engine->set_preheater(preheater);
+    auto model = make(true);
+    model->set_preheater(preheater);
+    model->set_preheater(preheater);
     EXPECT_TRUE(logger.contains("the pre-heater is already attached"));
-    engine->on_enable();
-    EngineParts parts = parts_of(*engine);
-    run(*engine, 5);
-    const float cold_cht = parts.cylinders->get_cht_f();
-    const float cold_oil = parts.oil->get_temp_f();
+    enable({model.get()});
+    Cylinders& cylinders = part_of<Cylinders>(*model);
+    OilSystem& oil = part_of<OilSystem>(*model);
+    frames({model.get()}, 5);
+    const float cold_cht = cylinders.get_cht_f();
+    const float cold_oil = oil.get_temp_f();
     preheater.set_running(true);
     preheater.enable_fast_warmup();
-    run(*engine, 30);
-    EXPECT_GT(parts.cylinders->get_cht_f(), cold_cht + 10.0f);
-    EXPECT_GT(parts.oil->get_temp_f(), cold_oil + 10.0f);
-    engine->on_disable();
+    frames({model.get()}, 30);
+    EXPECT_GT(cylinders.get_cht_f(), cold_cht + 10.0f);
+    EXPECT_GT(oil.get_temp_f(), cold_oil + 10.0f);
 }
 
 TEST_F(O540E4A5Test, ThePreStartCheckFindsAFailedBoostPumpOfEitherForm)
 {
     for (bool injected : {true, false}) {
         SCOPED_TRACE(injected ? "injected" : "carburetted");
-        auto engine = build(injected);
+        auto model = make(injected);
         CoreTest::FixedFailure broken("broken");
         broken.failing = true;
-        EngineParts parts = parts_of(*engine);
-        parts.pump->add_failure(broken);
-        run(*engine, 0.1f);
+        pump_of(*model).add_failure(broken);
+        frames({model.get()}, 0.1f);
         EngineBeforeStartVisitor check(sim);
-        engine->accept(check);
+        model->accept(check);
         EXPECT_THAT(check.get_messages(), testing::Contains("The electric pump #1 is experiencing a major failure;"));
         EXPECT_FALSE(check.can_start());
     }
@@ -360,19 +291,17 @@ TEST_F(O540E4A5Test, SustainedNegativeGStarvesTheCarburettorOnly)
 {
     for (bool injected : {true, false}) {
         SCOPED_TRACE(injected ? "injected" : "carburetted");
-        sim.set_value(DataId::flightmodel_forces_g_nrml, 1.0);
-        auto engine = build(injected);
-        engine->on_enable();
-        engine->autostart();
-        run(*engine, 60);
-        ASSERT_GT(rpm(), 600.0f);
+        restart();
+        auto model = make(injected);
+        start_from_cold_and_dark({model.get()}, 60);
+        ASSERT_GT(rpm(*model), 600.0f);
+        FuelSystem& lines = part_of<FuelSystem>(*model);
         sim.set_value(DataId::flightmodel_forces_g_nrml, -0.5);
-        run(*engine, 4);
-        EXPECT_EQ(parts_of(*engine).lines->get_ratioprovider_value(), 1.0f);
-        run(*engine, 26);
-        EXPECT_EQ(parts_of(*engine).lines->get_ratioprovider_value(), injected ? 1.0f : 0.0f);
-        EXPECT_EQ(rpm() > 600.0f, injected);
-        engine->on_disable();
+        frames({model.get()}, 4);
+        EXPECT_EQ(lines.get_ratioprovider_value(), 1.0f);
+        frames({model.get()}, 26);
+        EXPECT_EQ(lines.get_ratioprovider_value(), injected ? 1.0f : 0.0f);
+        EXPECT_EQ(rpm(*model) > 600.0f, injected);
     }
 }
 
