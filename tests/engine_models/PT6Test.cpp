@@ -7,6 +7,7 @@
 #include "ModelFixture.h"
 #include "TurbopropStartTexts.h"
 #include "VisitOrder.h"
+#include "core/GeneralSettings.h"
 #include "core/GenericSystem.h"
 #include "core/MaintenanceAction.h"
 #include "engine/EngineDescription.h"
@@ -470,6 +471,37 @@ TEST_F(PT6Test, EachConfigurationBuildsOnlyItsPropellerControlAndTorqueWear)
         model->on_disable();
         EXPECT_EQ(sim.get_int(DataId::operation_override_override_throttles), 0);
         EXPECT_EQ(sim.get_int(DataId::operation_override_override_prop_pitch), 0);
+    }
+}
+
+TEST_F(PT6Test, TheFuelControlCutsAboveItsTorqueLimitAndAbove800COnlyWithTheLimiterSetting)
+{
+    struct Case {
+        bool limiter;
+        double itt_c;
+        double torque;
+        float use; // after the second frame, from 0.5
+    };
+    // At full lever and full N1 the control holds the host's 0.5; each cut is its own.
+    for (const Case& c : {Case{false, 850, 0, 0.5f}, Case{true, 800, 0, 0.5f}, Case{true, 850, 0, 0.45f},
+                          Case{false, 700, 4520, 0.4f}, Case{false, 700, 4420, 0.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.limiter << " " << c.itt_c << " " << c.torque);
+        GeneralSettings::get_instance()->set_setting(SettingsId::itt_limiter, c.limiter);
+        std::unique_ptr<PT6> model = make(PT6::PT6A_67B);
+        model->on_enable();
+        sim.set_value(DataId::flightmodel2_engines_prop_rotation_speed_rad_sec, 0, 150.0);
+        sim.set_value(DataId::flightmodel_engine_engn_thro, 0, 1.0);
+        sim.set_value(DataId::flightmodel_engine_engn_thro_use, 0, 0.5);
+        sim.set_value(DataId::flightmodel_engine_engn_n1, 0, 100.0);
+        sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
+        sim.set_value(DataId::flightmodel_engine_engn_trq, 0, 0.0);
+        sim.set_value(DataId::flightmodel_engine_engn_itt_c, 0, 700.0);
+        model->update(1.0f);
+        sim.set_value(DataId::flightmodel_engine_engn_itt_c, 0, c.itt_c);
+        sim.set_value(DataId::flightmodel_engine_engn_trq, 0, c.torque);
+        model->update(1.0f);
+        EXPECT_NEAR(sim.get_float(DataId::flightmodel_engine_engn_thro_use, 0), c.use, 1e-5);
+        model->on_disable();
     }
 }
 
