@@ -26,50 +26,30 @@ class IO520BBTest : public TCMModelFixture
 protected:
     Bonanza& build()
     {
-        engine.reset(new Bonanza(sim, *left, battery, 0.0f, 0.17f, -1.64f));
-        engine->register_messenger(shown);
-        engine->on_enable();
+        engine.reset(new Bonanza(sim, selector(0), battery, 0.0f, 0.17f, -1.64f));
+        enable({engine.get()});
         return *engine;
     }
-    std::vector<EngineConfiguration*> engines() { return {engine.get()}; }
     void start(Bonanza& bonanza)
     {
-        run(engines(), 2);
+        frames({engine.get()}, 2);
         bonanza.autostart();
-        run_until(engines(), 240, [&] { return !bonanza.mAutostart->is_running(); });
+        run_until({engine.get()}, 240, [&] { return !bonanza.mAutostart->is_running(); });
     }
     std::unique_ptr<Bonanza> engine;
-};
-
-// The parts others look for, found as they find them.
-struct Found : ISystemVisitor {
-    void visit(OilSystem& part) override { oil = &part; }
-    void visit(Cylinders& part) override { cylinders = &part; }
-    void visit(Starter& part) override { starter = &part; }
-    void visit(FuelPump& part) override { pump = &part; }
-    void visit(FuelFilter& part) override { filter = &part; }
-    void visit(SparkPlugs& part) override { plugs = &part; }
-    void visit(EngineDescription& part) override { description = &part; }
-    OilSystem* oil = nullptr;
-    Cylinders* cylinders = nullptr;
-    Starter* starter = nullptr;
-    FuelPump* pump = nullptr;
-    FuelFilter* filter = nullptr;
-    SparkPlugs* plugs = nullptr;
-    EngineDescription* description = nullptr;
 };
 
 TEST_F(IO520BBTest, StartsFromColdAndDarkThroughItsScriptToIdle)
 {
     Bonanza& bonanza = build();
-    run(engines(), 2);
+    frames({engine.get()}, 2);
     EXPECT_FALSE(bonanza.is_running());
     bonanza.autostart();
-    frame(engines(), 1.0f / 30.0f);
+    frames({engine.get()}, 1.0f / 30.0f, 1.0f / 30.0f);
     // Running for the aircraft from the first step on, long before the host says so.
     EXPECT_TRUE(bonanza.is_running());
     EXPECT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
-    run_until(engines(), 240, [&] { return !bonanza.mAutostart->is_running(); });
+    run_until({engine.get()}, 240, [&] { return !bonanza.mAutostart->is_running(); });
     EXPECT_FALSE(bonanza.mAutostart->is_running());
     EXPECT_EQ(
         shown.texts,
@@ -78,7 +58,7 @@ TEST_F(IO520BBTest, StartsFromColdAndDarkThroughItsScriptToIdle)
                "Mixture: rich", "Throttle: open 1 inch", "Starter: engage", "Alternator: on"}));
     EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 0), 1);
     // The levers are the pilot's again: the engine settles at idle.
-    run(engines(), 20);
+    frames({engine.get()}, 20);
     EXPECT_TRUE(bonanza.is_running());
     EXPECT_GT(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
     EXPECT_GT(bonanza.mCylinders->get_rpm(), 500.0f);
@@ -90,11 +70,11 @@ TEST_F(IO520BBTest, StartsFromColdAndDarkThroughItsScriptToIdle)
 TEST_F(IO520BBTest, ABatteryGoingFlatAtTheCrankEndsTheStartWithTheFailureText)
 {
     Bonanza& bonanza = build();
-    run(engines(), 2);
+    frames({engine.get()}, 2);
     bonanza.autostart();
-    run_until(engines(), 120, [&] { return !shown.texts.empty() && shown.texts.back() == "Starter: engage"; });
+    run_until({engine.get()}, 120, [&] { return !shown.texts.empty() && shown.texts.back() == "Starter: engage"; });
     sim.set_value(DataId::cockpit_electrical_battery_charge_watt_hr, 0, 0);
-    run_until(engines(), 120, [&] { return !bonanza.mAutostart->is_running(); });
+    run_until({engine.get()}, 120, [&] { return !bonanza.mAutostart->is_running(); });
     EXPECT_FALSE(bonanza.mAutostart->is_running());
     ASSERT_GE(shown.texts.size(), 2u);
     EXPECT_EQ(shown.texts[shown.texts.size() - 2], "Starter: engage");
@@ -151,9 +131,9 @@ TEST_F(IO520BBTest, TakesTheHostsEngineFuelFlowAndEgtOverWhileEnabled)
 TEST_F(IO520BBTest, TunesItsPartsWithTheEnginesNumbers)
 {
     Bonanza& bonanza = build();
-    Found found;
-    bonanza.accept(found);
-    ASSERT_TRUE(found.oil && found.cylinders && found.starter && found.pump && found.filter && found.plugs);
+    OilSystem& oil = part_of<OilSystem>(bonanza);
+    Cylinders& cylinders = part_of<Cylinders>(bonanza);
+    SparkPlugs& plugs = part_of<SparkPlugs>(bonanza);
     EXPECT_STREQ(bonanza.get_name(), "Teledyne Continental Motors IO-520-BB");
     EXPECT_TRUE(GeneralSettings::get_instance()->is_setting_visible(SettingsId::engine_monitor_on));
     struct Number {
@@ -162,26 +142,26 @@ TEST_F(IO520BBTest, TunesItsPartsWithTheEnginesNumbers)
         double expected;
     };
     const Number numbers[] = {
-        {"oil change hours", found.oil->get_maximum_tbo_h(), 50},
-        {"oil filter hours", found.oil->get_filter().get_maximum_tbo_h(), 100},
-        {"oil minimum usg", found.oil->get_min_quantity_usg(), 2},
-        {"oil full usg", found.oil->get_max_quantity_usg(), 3},
-        {"cylinder hours", found.cylinders->get_maximum_tbo_h(), 1700},
-        {"cylinders", static_cast<double>(found.cylinders->get_cylinders_count()), 6},
-        {"cylinders max rpm", found.cylinders->get_max_rpm(), 2700},
-        {"starter hours", found.starter->get_maximum_tbo_h(), 500},
-        {"pump kg/s", found.pump->get_max_fuel_flow(), 0.0103},
-        {"plug types", static_cast<double>(found.plugs->get_available_sparkplug_types_count()), 2},
+        {"oil change hours", oil.get_maximum_tbo_h(), 50},
+        {"oil filter hours", oil.get_filter().get_maximum_tbo_h(), 100},
+        {"oil minimum usg", oil.get_min_quantity_usg(), 2},
+        {"oil full usg", oil.get_max_quantity_usg(), 3},
+        {"cylinder hours", cylinders.get_maximum_tbo_h(), 1700},
+        {"cylinders", static_cast<double>(cylinders.get_cylinders_count()), 6},
+        {"cylinders max rpm", cylinders.get_max_rpm(), 2700},
+        {"starter hours", part_of<Starter>(bonanza).get_maximum_tbo_h(), 500},
+        {"pump kg/s", part_of<FuelPump>(bonanza).get_max_fuel_flow(), 0.0103},
+        {"plug types", static_cast<double>(plugs.get_available_sparkplug_types_count()), 2},
     };
     for (const Number& n : numbers)
         EXPECT_NEAR(n.actual, n.expected, 1e-6) << n.what;
-    EXPECT_STREQ(found.plugs->get_current_sparkplug_name(), "Massive");
-    EXPECT_EQ(found.plugs->get_available_sparkplug_types(), (std::vector<std::string>{"Massive", "Fine Wire"}));
+    EXPECT_STREQ(plugs.get_current_sparkplug_name(), "Massive");
+    EXPECT_EQ(plugs.get_available_sparkplug_types(), (std::vector<std::string>{"Massive", "Fine Wire"}));
     // Only the allowed grades are taken: the third is SAE 50, a grade outside the list is refused.
-    found.oil->set_grade(SAE_50);
-    EXPECT_EQ(found.oil->get_grade(), SAE_50);
-    found.oil->set_grade(SAE_20W50);
-    EXPECT_EQ(found.oil->get_grade(), SAE_50);
+    oil.set_grade(SAE_50);
+    EXPECT_EQ(oil.get_grade(), SAE_50);
+    oil.set_grade(SAE_20W50);
+    EXPECT_EQ(oil.get_grade(), SAE_50);
 }
 
 // Sea-level power at 2700 rpm, throttle open (MAP past the chart's top) or closed (below 8 inHg).
@@ -205,7 +185,7 @@ TEST_F(IO520BBTest, TheWinterizationKitRaisesTheHeadTargetWhileMounted)
     Bonanza& bonanza = build();
     WinterizationKit kit(sim, 1.2f);
     bonanza.set_winterization_kit(kit);
-    frame(engines(), 0.1f);
+    frames({engine.get()}, 0.1f, 0.1f);
     const float without = bonanza.mChtAlgorithm->get_target_cht(1);
     kit.enable(true);
     EXPECT_NEAR(bonanza.mChtAlgorithm->get_target_cht(1) - without, 40.0f, 0.01f);
@@ -217,10 +197,10 @@ TEST_F(IO520BBTest, SavesAndLoadsItsStateUnchanged)
 {
     Bonanza& bonanza = build();
     start(bonanza);
-    run(engines(), 5);
+    frames({engine.get()}, 5);
     // Shut down with the mixture, then the hangar's choices.
     set_mixture(0);
-    run(engines(), 30);
+    frames({engine.get()}, 30);
     ASSERT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 0);
     ASSERT_TRUE(bonanza.mSparkPlugs->set_sparkplug_type("Fine Wire"));
     DataContainer state;
@@ -278,7 +258,7 @@ TEST_F(IO520BBTest, ASecondPreHeaterIsIgnored)
         hidden_cart.set_visible(false);
         hidden_cart.set_running(false);
         const float before = bonanza.mCylinders->get_cht_f();
-        run(engines(), 120);
+        frames({engine.get()}, 120);
         return bonanza.mCylinders->get_cht_f() - before;
     };
     EXPECT_GT(warming(first, second), 0.5f);

@@ -41,16 +41,12 @@ protected:
     }
     void build_twin()
     {
-        left_engine.reset(new Baron(sim, *left, battery, -1.66f, 0.03f, -0.47f));
-        right_engine.reset(new Baron(sim, *right, battery, 1.66f, 0.03f, -0.47f));
+        left_engine.reset(new Baron(sim, selector(0), battery, -1.66f, 0.03f, -0.47f));
+        right_engine.reset(new Baron(sim, selector(1), battery, 1.66f, 0.03f, -0.47f));
         left_engine->set_next_engine(*right_engine);
         right_engine->slave_prop_governor_to(*left_engine);
-        for (Baron* engine : {left_engine.get(), right_engine.get()}) {
-            engine->register_messenger(shown);
-            engine->on_enable();
-        }
+        enable({left_engine.get(), right_engine.get()});
     }
-    std::vector<EngineConfiguration*> engines() { return {left_engine.get(), right_engine.get()}; }
     std::unique_ptr<Baron> left_engine;
     std::unique_ptr<Baron> right_engine;
 };
@@ -58,10 +54,10 @@ protected:
 TEST_F(IO550CTest, TheTwinStartsItsLeftThenItsRightEngine)
 {
     build_twin();
-    run(engines(), 2);
+    frames({left_engine.get(), right_engine.get()}, 2);
     left_engine->autostart();
     bool overlapped = false;
-    run_until(engines(), 400, [&] {
+    run_until({left_engine.get(), right_engine.get()}, 400, [&] {
         overlapped = overlapped || (left_engine->mAutostart->is_running() && right_engine->mAutostart->is_running());
         return !left_engine->mAutostart->is_running() && !right_engine->mAutostart->is_running() &&
             sim.get_int(DataId::cockpit_electrical_generator_on, 1) == 1;
@@ -84,7 +80,7 @@ TEST_F(IO550CTest, TheTwinStartsItsLeftThenItsRightEngine)
     // Each script set its own engine's propeller lever.
     EXPECT_FLOAT_EQ(sim.get_float(PROP_LEVER, 0), 282.74f);
     EXPECT_FLOAT_EQ(sim.get_float(PROP_LEVER, 1), 282.74f);
-    run(engines(), 20);
+    frames({left_engine.get(), right_engine.get()}, 20);
     for (int engine : {0, 1}) {
         EXPECT_GT(sim.get_int(DataId::flightmodel_engine_engn_running, engine), 0) << engine;
         EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, engine), 1) << engine;
@@ -98,10 +94,10 @@ TEST_F(IO550CTest, DiffersFromTheIO520BBInItsPumpThrustAndMessages)
     // One IO-520-BB and one IO-550-C, each alone on engine 0.
     sim.set_value(DataId::aircraft_engine_acf_num_engines, 1);
     ShownTexts bonanza_texts;
-    Probe<IO520BB> bonanza(sim, *left, battery, 0.0f, 0.17f, -1.64f);
+    Probe<IO520BB> bonanza(sim, selector(0), battery, 0.0f, 0.17f, -1.64f);
     bonanza.register_messenger(bonanza_texts);
     const std::vector<std::string> bonanza_parts = visit_order(bonanza);
-    Baron baron(sim, *left, battery, -1.66f, 0.03f, -0.47f);
+    Baron baron(sim, selector(0), battery, -1.66f, 0.03f, -0.47f);
     baron.register_messenger(shown);
     std::vector<std::string> baron_parts = visit_order(baron);
 
@@ -125,7 +121,7 @@ TEST_F(IO550CTest, DiffersFromTheIO520BBInItsPumpThrustAndMessages)
     // Without the additional thrust, every frame, save and load skips it.
     baron.on_enable();
     for (int i = 0; i < 30; ++i)
-        frame({&baron}, 1.0f / 30.0f);
+        frames({&baron}, 1.0f / 30.0f, 1.0f / 30.0f);
     DataContainer state;
     baron.save_state(state);
     baron.load_state(state);
@@ -145,7 +141,7 @@ TEST_F(IO550CTest, PowerChartsScaleWithAltitudeWhateverTheHost)
         sim.set_sim_version(c.version);
         sim.set_value(DataId::flightmodel_position_elevation, c.elevation_m);
         sim.set_value(DataId::weather_barometer_current_inhg, c.ambient_inhg);
-        Baron baron(sim, *left, battery, -1.66f, 0.03f, -0.47f);
+        Baron baron(sim, selector(0), battery, -1.66f, 0.03f, -0.47f);
         const float hp = chart_hp(baron, 1);
         const float map = baron.mManifoldPressure->get_map();
         if (c.elevation_m > 0) {
@@ -181,7 +177,7 @@ TEST_F(IO550CTest, KeepsEachEnginesRiggingUnderItsOwnKeys)
     // The right engine's state into a fresh right engine, and out again unchanged.
     const std::string before = right_state.to_string();
     right_engine->on_disable();
-    right_engine.reset(new Baron(sim, *right, battery, 1.66f, 0.03f, -0.47f));
+    right_engine.reset(new Baron(sim, selector(1), battery, 1.66f, 0.03f, -0.47f));
     right_engine->load_state(right_state);
     EXPECT_EQ(saved(*right_engine), before);
     EXPECT_FLOAT_EQ(right_engine->mMixture->get_mixture_ratio_diff(), 0.05f);

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <memory>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "../engine/BenchEngine.h"
-#include "EngineRotation.h"
-#include "ShownTexts.h"
+#include "ModelFixture.h"
 #include "VisitOrder.h"
-#include "avionics/Battery.h"
-#include "core/DataContainer.h"
 #include "engine/ManifoldPressure.h"
 #include "engine/MultiAltitudePowerProvider.h"
 #include "engine/Throttle.h"
 #include "engine/ThrottleSystem.h"
 #include "engine_models/TCMAutostartConfiguration.h"
 #include "engine_models/TCMInjectedEngine.h"
-#include "fuel_oil_prop/FuelSelector.h"
 
 namespace ZYR::EngineTest {
 
@@ -43,51 +38,36 @@ struct Probe : Model {
     using Model::mThrottleSystem;
 };
 
-// A cold and dark aircraft on the ground: battery off, magnetos off, parking brake set, two tanks
-// of fuel. Its frame is the aircraft's: the selectors, the engine models, then the host.
-class TCMModelFixture : public BenchFixture
+// The model fixture's aircraft with a charged battery: these engines' starter and boost pump
+// run on the battery itself.
+class TCMModelFixture : public ModelFixture
 {
 protected:
     void SetUp() override
     {
-        BenchFixture::SetUp();
-        sim.set_value(DataId::aircraft_overflow_acf_num_tanks, 2);
-        sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1.0);
-        sim.set_value(DataId::cockpit_electrical_battery_on, 0);
+        ModelFixture::SetUp();
         sim.set_array(DataId::cockpit_electrical_battery_array_on, {0});
         sim.set_array(DataId::cockpit_electrical_battery_charge_watt_hr, {500});
         sim.set_array(DataId::cockpit2_electrical_battery_voltage_actual_volts, {24});
-        sim.set_array(DataId::cockpit2_engine_actuators_ignition_on, {0, 0});
-        sim.set_array(DataId::cockpit2_engine_actuators_ignition_key, {0, 0});
-        // The selectors find their tanks when they are made.
-        left.reset(new FuelSelector(sim, 0));
-        right.reset(new FuelSelector(sim, 1));
     }
 
-    void frame(const std::vector<EngineConfiguration*>& engines, float dt)
+    // The model fixture's frames, the host's first battery following the master switch, as
+    // the only switch these engines' scripts turn.
+    void frames(std::initializer_list<EngineConfiguration*> models, float seconds, float dt = 1.0f / 30.0f)
     {
-        left->update(dt);
-        right->update(dt);
-        // The host's battery switch follows the master switch.
-        sim.set_value(DataId::cockpit_electrical_battery_array_on, 0,
-                      sim.get_int(DataId::cockpit_electrical_battery_on));
-        for (EngineConfiguration* engine : engines)
-            engine->update(dt);
-        shown.poll();
-        ZYRTest::rotate_engines(sim, dt);
-        sim.advance_time(dt);
+        run_until(
+            models, seconds, [] { return false; }, dt);
     }
     // Frames until done() answers true, at most the given time.
     template <class Done>
-    void run_until(const std::vector<EngineConfiguration*>& engines, float seconds, Done done)
+    void run_until(std::initializer_list<EngineConfiguration*> models, float seconds, Done done,
+                   float dt = 1.0f / 30.0f)
     {
-        const float dt = 1.0f / 30.0f;
-        for (float t = 0; t < seconds && !done(); t += dt)
-            frame(engines, dt);
-    }
-    void run(const std::vector<EngineConfiguration*>& engines, float seconds)
-    {
-        run_until(engines, seconds, [] { return false; });
+        for (float t = 0; t < seconds && !done(); t += dt) {
+            sim.set_value(DataId::cockpit_electrical_battery_array_on, 0,
+                          sim.get_int(DataId::cockpit_electrical_battery_on));
+            ModelFixture::frames(models, dt, dt);
+        }
     }
 
     // The power charts' horsepower of engine 0 running at 2700 rpm with the throttle lever
@@ -119,11 +99,6 @@ protected:
         engine.save_state(state);
         return state.to_string();
     }
-
-    std::unique_ptr<FuelSelector> left;
-    std::unique_ptr<FuelSelector> right;
-    Battery battery{sim, 0, 500};
-    ShownTexts shown;
 };
 
 } // namespace ZYR::EngineTest
