@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include "FakeSimAdapter.h"
@@ -41,26 +43,38 @@ inline void set_cruise(ZYR::FakeSimAdapter& sim, int engines)
     }
 }
 
-// Frames of one engine model built on engine `engine` of a cruising aircraft of `engines`
-// engines, after the first frames that load its sounds and settle its parts.
-template <class Model>
-void cruise_frames(benchmark::State& state, int engines, unsigned engine, float x, float y, float z)
+// Frames of the engine model that `make` builds (from the host, the engine's fuel selector
+// and the battery) on engine `engine` of a cruising aircraft of `engines` engines, after the
+// first frames that load its sounds and settle its parts.
+template <class Make>
+void cruise_frames_of(benchmark::State& state, int engines, unsigned engine, Make make)
 {
     ZYR::FakeSimAdapter sim;
     set_cruise(sim, engines);
     ZYR::FuelSelector selector(sim, engine);
     ZYR::Battery battery(sim, 0, 500);
-    Model model(sim, selector, battery, x, y, z);
-    model.on_enable();
+    auto model = make(sim, selector, battery);
+    model->on_enable();
     const float dt = 1.0f / 30.0f;
     for (int i = 0; i < 30; ++i) {
-        model.update(dt);
+        model->update(dt);
     }
     for (auto _ : state) {
-        model.update(dt);
+        model->update(dt);
         sim.advance_time(dt);
     }
-    model.on_disable();
+    model->on_disable();
+}
+
+// The same for a model built from those and its position alone.
+template <class Model>
+void cruise_frames(benchmark::State& state, int engines, unsigned engine, float x, float y, float z)
+{
+    cruise_frames_of(
+        state, engines, engine,
+        [x, y, z](ZYR::FakeSimAdapter& sim, const ZYR::FuelSelector& selector, const ZYR::Battery& battery) {
+            return std::make_unique<Model>(sim, selector, battery, x, y, z);
+        });
 }
 
 } // namespace ZYRBench
