@@ -15,6 +15,9 @@
 #include "engine/IStoichiometricData.h"
 #include "engine/StoichiometricMonitor.h"
 #include "engine/WinterizationKit.h"
+#include "engine/SparkPlugs.h"
+#include "engine/Starter.h"
+#include "fuel_oil_prop/OilFilter.h"
 #include "engine_models/WaspJunior.h"
 #include "fuel_oil_prop/FuelSystem.h"
 #include "fuel_oil_prop/HandPrimer.h"
@@ -117,6 +120,26 @@ TEST_F(WaspJuniorTest, VisitorsMeetTheDescriptionThenThePartsInOrder)
                                                "ManifoldPressure"};
     EXPECT_EQ(order.names, expected);
     EXPECT_STREQ(model->get_name(), "Pratt & Witney R-985 Wasp Junior");
+}
+
+TEST_F(WaspJuniorTest, ItsPartsCarryTheRadialsNumbers)
+{
+    auto model = make();
+    const Cylinders& cylinders = part_of<Cylinders>(*model);
+    EXPECT_EQ(cylinders.get_cylinders_count(), 9u);
+    EXPECT_FLOAT_EQ(cylinders.get_max_rpm(), 2300.0f);
+    EXPECT_DOUBLE_EQ(cylinders.get_maximum_tbo_h(), 1400.0);
+    EXPECT_DOUBLE_EQ(part_of<Starter>(*model).get_maximum_tbo_h(), 500.0);
+    OilSystem& oil = part_of<OilSystem>(*model);
+    EXPECT_DOUBLE_EQ(oil.get_maximum_tbo_h(), 50.0);
+    EXPECT_DOUBLE_EQ(oil.get_filter().get_maximum_tbo_h(), 50.0);
+    // Imperial gallons.
+    EXPECT_NEAR(oil.get_min_quantity_usg(), 0.25f * 1.20095f, 1e-4f);
+    EXPECT_NEAR(oil.get_max_quantity_usg(), 5.25f * 1.20095f, 1e-4f);
+    EXPECT_EQ(oil.get_grade(), SAE_40);
+    EXPECT_EQ(oil.get_oil_change_actions().size(), 3u); // to SAE 40, 50 or 60
+    const SparkPlugs& plugs = part_of<SparkPlugs>(*model);
+    EXPECT_EQ(plugs.get_available_sparkplug_types(), (std::vector<std::string>{"Massive"}));
 }
 
 TEST_F(WaspJuniorTest, EnablingTakesTheHostsEngineFuelFlowAndEgtOverAndDisablingGivesThemBack)
