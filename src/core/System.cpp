@@ -92,11 +92,22 @@ void System::update(float dt)
     if (m_failing) {
         m_status = 0.0f;
     } else {
+        // A damage acts every frame: look for its line among the last minute's before any
+        // text is copied, so a frame allocates nothing while the line stands.
+        const auto logged = [this](const char* text) {
+            const double time = now();
+            return std::any_of(m_damage_log.begin(), m_damage_log.end(), [time, text](const DamageRecord& record) {
+                return record.time >= time - 60.0 && record.text == text;
+            });
+        };
         for (const IDamage* damage : m_damages) {
             const double diff = damage->get_value_diff(dt);
             if (diff < 0.0) {
                 m_status = static_cast<float>(m_status + diff);
-                push_damage_or_failure_log("Damage", damage->get_description());
+                const char* description = damage->get_description();
+                if (description == nullptr || !logged(description)) {
+                    push_damage_or_failure_log("Damage", description ? description : "");
+                }
             }
         }
         m_status = std::min(1.0f, std::max(0.0f, m_status));

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/BenchEngine.h"
-#include "EngineRotation.h"
-#include "ShownTexts.h"
+#include "ModelFixture.h"
 #include "VisitOrder.h"
 #include "avionics/Battery.h"
 #include "core/DataContainer.h"
@@ -36,28 +34,20 @@ bool saw(const ShownTexts& shown, const std::string& text)
     return false;
 }
 
-// The Super Cub around its engine, parked cold and dark: battery and magnetos off, parking
-// brake set, fuel in both tanks.
-class TitanXTest : public BenchFixture
+// The Super Cub around its engine, parked cold and dark, with a charged battery that
+// powers the starter and the pump.
+class TitanXTest : public ModelFixture
 {
 protected:
     void SetUp() override
     {
-        BenchFixture::SetUp();
-        sim.set_value(DataId::aircraft_overflow_acf_num_tanks, 2);
-        sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1.0);
-        sim.set_value(DataId::cockpit_electrical_battery_on, 0);
+        ModelFixture::SetUp();
         sim.set_array(DataId::cockpit_electrical_battery_array_on, {0});
         sim.set_array(DataId::cockpit_electrical_battery_charge_watt_hr, {500});
-        sim.set_array(DataId::cockpit2_engine_actuators_ignition_on, {0, 0});
-        sim.set_array(DataId::cockpit2_engine_actuators_ignition_key, {0, 0});
-        // Made after the host knows its tanks: the selector reads their places once.
-        selector = std::make_unique<FuelSelector>(sim, 0);
-        selector->on_enable();
     }
     std::unique_ptr<TitanX> make(const IDataProvider& file)
     {
-        return std::make_unique<TitanX>(sim, *selector, battery, file, false, 0.0f, 0.4f, -1.335f);
+        return std::make_unique<TitanX>(sim, selector(), battery, file, false, 0.0f, 0.4f, -1.335f);
     }
     std::unique_ptr<TitanX> make() { return make(data); }
     static void fill(DataContainer& file, const std::map<std::string, std::string>& values)
@@ -65,36 +55,23 @@ protected:
         for (const auto& value : values)
             file.set_string(value.first.c_str(), value.second.c_str());
     }
-    // The aircraft's frames: the host's battery switch feeds the battery's own item, the
-    // selector and the model run, the host takes the mixture lever and turns the engine.
+    // The aircraft's frames, with what the host does besides turning the engine: its battery
+    // switch feeds the battery's own item, and its mixture follows the lever.
     void frames(TitanX& model, float seconds)
     {
         const float dt = 1.0f / 30.0f;
         for (float t = 0; t < seconds; t += dt) {
             sim.set_value(DataId::cockpit_electrical_battery_array_on, 0,
                           sim.get_int(DataId::cockpit_electrical_battery_on));
-            selector->update(dt);
-            model.update(dt);
-            shown.poll();
+            ModelFixture::frames({&model}, dt, dt);
             sim.set_value(DataId::flightmodel_engine_engn_mixt, 0,
                           sim.get_float(DataId::cockpit2_engine_actuators_mixture_ratio, 0));
-            ZYRTest::rotate_engines(sim, dt);
-            sim.advance_time(dt);
         }
     }
     void enable(TitanX& model)
     {
-        model.on_enable();
-        model.register_messenger(shown);
+        ModelFixture::enable({&model});
         frames(model, 1.0f);
-    }
-    template <class Part>
-    static Part& part_of(EngineConfiguration& model)
-    {
-        Part* part = SystemExtractor<Part>(model).extract();
-        if (part == nullptr)
-            throw std::runtime_error("the model visits no such part");
-        return *part;
     }
     float rpm(TitanX& model) { return part_of<Cylinders>(model).get_rpm(); }
     void hold_running(TitanX& model, int count)
@@ -103,16 +80,13 @@ protected:
         const float dt = 1.0f / 30.0f;
         for (int frame = 0; frame < count; ++frame) {
             sim.set_value(DataId::flightmodel_engine_engn_running, 0, 1);
-            selector->update(dt);
+            selector().update(dt);
             model.update(dt);
             sim.advance_time(dt);
         }
     }
 
-    std::unique_ptr<FuelSelector> selector;
-    Battery battery{sim, 0, 500};
     DataContainer data;
-    ShownTexts shown;
 };
 
 TEST_F(TitanXTest, StartsFromColdAndDarkThroughItsScriptAndIdles)
@@ -197,7 +171,7 @@ TEST_F(TitanXTest, TheEngineDataFileGivesNameOilPlugsAndTheGovernorStep)
     for (const Case& c : cases) {
         DataContainer file;
         fill(file, c.file);
-        shown = ShownTexts();
+        restart();
         auto model = make(file);
         const std::string row = file.to_string();
         EXPECT_STREQ(model->get_name(), c.name) << row;
@@ -316,25 +290,17 @@ TEST_F(TitanXTest, VisitsTheEngineDescriptionThenItsPartsInOrder)
 
 TEST_F(TitanXTest, StateSavedAfterARunLoadsBackUnchanged)
 {
-    DataContainer saved;
-    {
-        auto first = make();
-        enable(*first);
-        first->autostart();
-        frames(*first, 90);
-        // The pilot pulls the mixture; the state is saved with the engine at rest.
-        sim.set_value(DataId::cockpit2_engine_actuators_mixture_ratio, 0, 0.0);
-        frames(*first, 30);
-        ASSERT_FLOAT_EQ(rpm(*first), 0.0f);
-        first->save_state(saved);
-        first->on_disable();
-    }
-    auto second = make();
-    second->load_state(saved);
-    DataContainer again;
-    second->save_state(again);
-    EXPECT_GT(saved.size(), 20u);
-    EXPECT_EQ(saved.to_string(), again.to_string());
+    expect_state_round_trip([this]() -> std::unique_ptr<EngineConfiguration> { return make(); },
+                            [this](EngineConfiguration& used) {
+                                TitanX& model = static_cast<TitanX&>(used);
+                                enable(model);
+                                model.autostart();
+                                frames(model, 90);
+                                // The pilot pulls the mixture; the state is saved with the engine at rest.
+                                sim.set_value(DataId::cockpit2_engine_actuators_mixture_ratio, 0, 0.0);
+                                frames(model, 30);
+                                ASSERT_FLOAT_EQ(rpm(model), 0.0f);
+                            });
 }
 
 TEST_F(TitanXTest, TheWinterizationKitRaisesTheTargetHeadTemperatureBy40F)

@@ -99,7 +99,13 @@ std::vector<DataId> FakeSimAdapter::written_ids() const
 
 double FakeSimAdapter::read(DataId id, int index) const
 {
-    return is_data_active(id) ? value(id, index) : 0.0;
+    // One lookup: the engine models' frame benchmarks read hundreds of items a frame.
+    const auto item = mData.find(id);
+    if (item == mData.end() || !item->second.active) {
+        return 0.0;
+    }
+    const auto stored = item->second.values.find(index);
+    return stored == item->second.values.end() ? 0.0 : stored->second;
 }
 
 void FakeSimAdapter::write(DataId id, int index, double value)
