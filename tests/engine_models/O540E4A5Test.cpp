@@ -10,6 +10,7 @@
 #include "engine/Cylinders.h"
 #include "engine/SparkPlugs.h"
 #include "engine/Starter.h"
+#include "engine/WinterizationKit.h"
 #include "engine_models/EngineBeforeStartVisitor.h"
 #include "engine_models/O540E4A5.h"
 #include "fuel_oil_prop/DualPumpFuelPump.h"
@@ -303,6 +304,28 @@ TEST_F(O540E4A5Test, SustainedNegativeGStarvesTheCarburettorOnly)
         EXPECT_EQ(lines.get_ratioprovider_value(), injected ? 1.0f : 0.0f);
         EXPECT_EQ(rpm(*model) > 600.0f, injected);
     }
+}
+
+TEST_F(O540E4A5Test, TheHeadTemperatureTargetsAreTheSameOnEveryHostVersionAndRiseWithTheWinterizationKit)
+{
+    struct Case {
+        int version;
+        bool kit_mounted;
+    };
+    std::vector<float> targets;
+    for (const Case& c : {Case{11300, false}, Case{11350, false}, Case{11350, true}}) {
+        restart();
+        sim.set_sim_version(c.version);
+        WinterizationKit kit(sim, 1.08f);
+        kit.enable(c.kit_mounted);
+        auto model = make(true);
+        model->set_winterization_kit(kit);
+        start_from_cold_and_dark({model.get()}, 60);
+        ASSERT_TRUE(model->is_running());
+        targets.push_back(part_of<Cylinders>(*model).get_chts_f().front().target_cht_f);
+    }
+    EXPECT_FLOAT_EQ(targets[1], targets[0]);
+    EXPECT_NEAR(targets[2] - targets[1], 40.0f, 0.5f);
 }
 
 } // namespace
