@@ -1,6 +1,7 @@
 #include "aircraft/AircraftRegistry.h"
 
 #include "aircraft/AircraftConfiguration.h"
+#include "aircraft/asdg/SuperCub.h"
 #include "aircraft/justflight/Arrow.h"
 #include "aircraft/justflight/DR400.h"
 #include "aircraft/justflight/TurboArrow.h"
@@ -30,7 +31,7 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
         {CARENADO_BARON_B58_V3, "Carenado Baron B58 v3", nullptr},
         {CARENADO_BARON_B58_V4, "Carenado Baron B58 v4", nullptr},
         {CARENADO_PC12, "Carenado Pilatus PC12", nullptr},
-        {ASDG_SUPER_CUB, "ASDG Piper PA-18 Super Cub", nullptr},
+        {ASDG_SUPER_CUB, "ASDG Piper PA-18 Super Cub", create<XPlane::ASDG::SuperCub>},
         {LAMINAR_C172, "Laminar C172", create<XPlane::Laminar::C172SP>},
         {LAMINAR_B58, "Laminar B58", nullptr},
         {DASTREL_SF260, "Dastrel SF260", nullptr},

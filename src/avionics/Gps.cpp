@@ -23,15 +23,19 @@ Gps::~Gps() = default;
 void Gps::save_state(IDataReceiver& receiver) const
 {
     System::save_state(receiver);
-    mCom->save_state(receiver);
-    mNav->save_state(receiver);
+    if (mReceiversStateSaved) {
+        mCom->save_state(receiver);
+        mNav->save_state(receiver);
+    }
 }
 
 void Gps::load_state(const IDataProvider& provider)
 {
     System::load_state(provider);
-    mCom->load_state(provider);
-    mNav->load_state(provider);
+    if (mReceiversStateSaved) {
+        mCom->load_state(provider);
+        mNav->load_state(provider);
+    }
 }
 
 bool Gps::is_failing() const
@@ -73,6 +77,11 @@ void Gps::set_power_switch(bool on)
 void Gps::set_has_power_switch(bool has)
 {
     mHasPowerSwitch = has;
+}
+
+void Gps::set_receivers_state_saved(bool saved)
+{
+    mReceiversStateSaved = saved;
 }
 
 } // namespace ZYR

@@ -27,10 +27,14 @@ public:
 
     // True when the host has a power switch for the GPS itself.
     void set_has_power_switch(bool has);
+    // False when standalone receivers of the same number save under the same ids: the
+    // state is theirs, and a failure saved for them does not fail the GPS.
+    void set_receivers_state_saved(bool saved);
 
 private:
     unsigned mNumber;
     bool mHasPowerSwitch = false;
+    bool mReceiversStateSaved = true;
     std::unique_ptr<ComRadio> mCom;
     std::unique_ptr<NavRadio> mNav;
 };

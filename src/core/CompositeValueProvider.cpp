@@ -24,7 +24,8 @@ void CompositeValueProvider::add_ratioprovider(const IRatioProvider& source, Poi
 
 float CompositeValueProvider::get_valueprovider_value() const
 {
-    if (m_value_sources.empty() || m_ratio_sources.empty()) {
+    // Without a value term there is nothing to scale; a missing kind of ratio term counts as 1.
+    if (m_value_sources.empty()) {
         return 0.0f;
     }
     float product = 1.0f;

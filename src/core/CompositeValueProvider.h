@@ -11,7 +11,7 @@
 
 namespace ZYR {
 
-// Product of curves over value sources and ratio sources; 0 unless it has both kinds.
+// Product of curves over value sources and ratio sources; 0 without a value source.
 class CompositeValueProvider : public IValueProvider
 {
 public:

@@ -107,7 +107,9 @@ TEST(ValueProviderTest, MaxRatioFollowsSourcesByReference)
     EXPECT_FLOAT_EQ(max.get_ratioprovider_value(), 0.4f);
 }
 
-TEST(ValueProviderTest, CompositeNeedsBothKinds)
+// Value terms alone make a product (every aircraft's plug-in forces are built so); ratio terms
+// alone do not.
+TEST(ValueProviderTest, CompositeNeedsAValueTerm)
 {
     ValueProvider rpm(1000);
     RatioProvider throttle;
@@ -117,7 +119,10 @@ TEST(ValueProviderTest, CompositeNeedsBothKinds)
 
     CompositeValueProvider values_only;
     values_only.add_valueprovider(rpm, rpm_curve);
-    EXPECT_EQ(values_only.get_valueprovider_value(), 0.0f);
+    EXPECT_FLOAT_EQ(values_only.get_valueprovider_value(), 1.0f);
+    ValueProvider second(1500); // 1.5
+    values_only.add_valueprovider(second, rpm_curve);
+    EXPECT_FLOAT_EQ(values_only.get_valueprovider_value(), 1.5f);
 
     CompositeValueProvider ratios_only;
     ratios_only.add_ratioprovider(throttle, throttle_curve);
