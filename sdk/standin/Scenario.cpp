@@ -87,7 +87,7 @@ std::string check(const ScenarioAction& a, bool quoted_last)
             return "message needs a message number and an optional integer parameter";
         return "";
     }
-    if (v == "pause" || v == "resume")
+    if (v == "pause" || v == "resume" || v == "disable" || v == "enable")
         return n == 0 ? "" : v + " takes nothing";
     if (v == "replay")
         return n == 1 && (a.args[0] == "on" || a.args[0] == "off") ? "" : "replay needs on or off";
@@ -242,6 +242,13 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
     if (v == "replay") {
         host.replay(a.args[0] == "on");
         return true;
+    }
+    if (v == "disable") {
+        host.disable_plugin();
+        return true;
+    }
+    if (v == "enable") {
+        return host.enable_plugin() || report("XPluginEnable answered 0");
     }
     if (v == "menu") {
         return host.click_menu(a.args[0]) || report("no menu item " + a.args[0]);

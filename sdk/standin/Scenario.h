@@ -11,6 +11,7 @@ class Host;
 //   at 2 once CMD | begin CMD | end CMD
 //   at 3 message 108 0                a host message with its integer parameter
 //   at 4 pause | resume | replay on | replay off
+//   at 4.5 disable | enable          XPluginDisable, XPluginEnable of the plug-in
 //   at 5 menu "Tavermond - ZYR/Item"  a path below the plug-ins menu
 //   at 6 click X Y | type "text"
 //   at 7 screenshot FILE             the screen as the last frame left it, as a PNG

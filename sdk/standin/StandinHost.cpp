@@ -779,6 +779,28 @@ void Host::run_engine_rotation(float dt)
         run_turbines(engines, dt);
         return;
     }
+    // As the simulator does, a change of the master battery switch switches every battery,
+    // and a moved mixture lever moves its engine's mixture.
+    State& s = state();
+    const int master = get_int("sim/cockpit/electrical/battery_on");
+    if (master != s.battery_master) {
+        s.battery_master = master;
+        set_int_array("sim/cockpit/electrical/battery_array_on", std::vector<int>(8, master != 0 ? 1 : 0));
+    }
+    std::vector<float> levers = get_float_array("sim/cockpit2/engine/actuators/mixture_ratio");
+    levers.resize(static_cast<std::size_t>(engines), 0.0f);
+    s.mixture_levers.resize(levers.size(), 0.0f);
+    std::vector<float> mixtures = get_float_array("sim/flightmodel/engine/ENGN_mixt");
+    mixtures.resize(levers.size(), 0.0f);
+    if (levers != s.mixture_levers) {
+        for (std::size_t n = 0; n < levers.size(); ++n) {
+            if (levers[n] != s.mixture_levers[n]) {
+                mixtures[n] = levers[n];
+            }
+        }
+        s.mixture_levers = levers;
+        set_float_array("sim/flightmodel/engine/ENGN_mixt", mixtures);
+    }
     std::vector<float> speeds = get_float_array("sim/flightmodel/engine/ENGN_tacrad");
     const std::vector<float> torques = get_float_array("sim/flightmodel/engine/ENGN_TRQ");
     const std::vector<int> starters = get_int_array("sim/flightmodel2/engines/starter_making_torque");
@@ -792,6 +814,26 @@ void Host::run_engine_rotation(float dt)
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
     set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
     set_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec", speeds);
+
+    // The engines' fuel flow (kg/s) drains the tanks that hold fuel, shared evenly.
+    const std::vector<float> flows = get_float_array("sim/flightmodel/engine/ENGN_FF_");
+    float burnt = 0.0f;
+    for (int n = 0; n < engines; ++n) {
+        burnt += std::max(0.0f, at(flows, n)) * dt;
+    }
+    std::vector<float> tanks = get_float_array("sim/flightmodel/weight/m_fuel");
+    const int count = std::min(std::max(get_int("sim/aircraft/overflow/acf_num_tanks"), 0),
+                               static_cast<int>(tanks.size()));
+    int holding = 0;
+    for (int t = 0; t < count; ++t) {
+        holding += tanks[t] > 0.0f ? 1 : 0;
+    }
+    if (burnt > 0.0f && holding > 0) {
+        for (int t = 0; t < count; ++t) {
+            tanks[t] = tanks[t] > 0.0f ? std::max(0.0f, tanks[t] - burnt / holding) : tanks[t];
+        }
+        set_float_array("sim/flightmodel/weight/m_fuel", tanks);
+    }
 }
 
 void Host::run_turbines(int engines, float dt)

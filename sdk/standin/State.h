@@ -168,6 +168,9 @@ struct State {
     // clocks
     double elapsed_s = 0.0;
     int cycle = 0;
+    // The master battery switch and the mixture levers as the last frame left them.
+    int battery_master = 0;
+    std::vector<float> mixture_levers;
 
     // log
     mutable std::mutex log_mutex;

@@ -1,6 +1,7 @@
 #include "economy/Menu.h"
 
 #include "aircraft/AircraftConfiguration.h"
+#include "economy/AutostartMenuAction.h"
 #include "economy/IMenuOwner.h"
 #include "economy/MenuAction.h"
 #include "economy/StaticElementsMenuAction.h"
@@ -63,8 +64,11 @@ public:
             mStatics = &statics;
         }
     }
+    // Every engine model of ours has one.
+    void visit(EngineDescription&) override { mEngineModels = true; }
 
     StaticElementsManager* mStatics = nullptr;
+    bool mEngineModels = false;
 };
 
 } // namespace
@@ -132,6 +136,9 @@ void Menu::create(IMenuOwner& manager)
         configuration->accept(parts);
         if (parts.mStatics != nullptr) {
             add_action(STATIC_ELEMENTS_LABEL, std::make_unique<StaticElementsMenuAction>(*parts.mStatics));
+        }
+        if (parts.mEngineModels) {
+            add_action(AUTOSTART_LABEL, std::make_unique<AutostartMenuAction>(mSimAdapter, *configuration));
         }
     }
     if (configuration != nullptr && configuration->is_system_uninstallable()) {

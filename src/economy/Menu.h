@@ -36,6 +36,7 @@ public:
     static constexpr const char* STATIC_ELEMENTS_LABEL = "Toggle static elements";
     static constexpr const char* WALKAROUND_LABEL = "Toggle walkaround mode";
     static constexpr const char* WALKAROUND_ICON = "menu/walkaround.png";
+    static constexpr const char* AUTOSTART_LABEL = "Autostart";
 
     // The host keeps menu entries until the plug-in stops, while menus come
     // and go with each enable: the entries made so far, and the menu they

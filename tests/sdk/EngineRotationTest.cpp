@@ -129,6 +129,37 @@ TEST_F(TurbineRotationTest, EmptyTanksOrTheEngineOverrideLeaveItDark)
     EXPECT_EQ(flag("sim/flightmodel/engine/ENGN_running"), 0);
 }
 
+TEST_F(EngineRotationTest, AroundTheEnginesTheHostSwitchesBatteriesMovesMixturesAndBurnsFuel)
+{
+    host().set_int("sim/operation/override/override_engines", 1);
+    host().set_int("sim/aircraft/overflow/acf_num_tanks", 3);
+    host().set_float_array("sim/flightmodel/weight/m_fuel", {10, 0, 5});
+    host().set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {0.7f, 0.3f});
+    host().set_float_array("sim/flightmodel/engine/ENGN_FF_", {0.01f, 0.01f});
+    host().set_int("sim/cockpit/electrical/battery_on", 1);
+    host().run_seconds(10.0, 0.1f);
+    EXPECT_EQ(host().get_int_array("sim/cockpit/electrical/battery_array_on"), std::vector<int>(8, 1));
+    EXPECT_EQ(host().get_float_array("sim/flightmodel/engine/ENGN_mixt")[0], 0.7f);
+    EXPECT_EQ(host().get_float_array("sim/flightmodel/engine/ENGN_mixt")[1], 0.3f);
+    // A mixture set directly stays while its lever stands still.
+    host().set_float_array("sim/flightmodel/engine/ENGN_mixt", {0.5f});
+    host().run_frames(2);
+    EXPECT_EQ(host().get_float_array("sim/flightmodel/engine/ENGN_mixt")[0], 0.5f);
+    // 0.2 kg in 10 s, from the two tanks that hold fuel.
+    const std::vector<float> fuel = host().get_float_array("sim/flightmodel/weight/m_fuel");
+    EXPECT_NEAR(fuel[0], 9.9f, 1e-3f);
+    EXPECT_FLOAT_EQ(fuel[1], 0.0f);
+    EXPECT_NEAR(fuel[2], 4.9f, 1e-3f);
+
+    // One battery switched off alone stays off while the master switch stands still.
+    host().set_int_array("sim/cockpit/electrical/battery_array_on", {1, 0});
+    host().run_frames(3);
+    EXPECT_EQ(host().get_int_array("sim/cockpit/electrical/battery_array_on")[1], 0);
+    host().set_int("sim/cockpit/electrical/battery_on", 0);
+    host().run_frames(1);
+    EXPECT_EQ(host().get_int_array("sim/cockpit/electrical/battery_array_on"), std::vector<int>(8, 0));
+}
+
 TEST(RotationModelTest, NoTimeOrGarbageKeepsAFiniteSpeed)
 {
     using zyr_standin::RotationModel;

@@ -22,6 +22,7 @@ TEST_F(ScenarioTest, FaultyLinesAreReportedWithTheirNumber)
         {"# only a comment\n\n", ""},
         {"at 1.5 set sim/time/paused 1\nat 2 once sim/a\nbegin sim/b\nat 3 end sim/b\n", ""},
         {"at 1 message 108 0\nat 1 message 103\nat 2 pause\nat 3 resume\nreplay on\n", ""},
+        {"at 4 disable\nat 5 enable\n", ""},
         {"at 1 menu \"Tavermond - ZYR/Enable package\"\nat 1 click 10 20\nat 1 type \"abc\"\n", ""},
         {"at 0 set sim/aircraft/view/acf_descrip \"Cub 2\"\nat 0 set sim/x 1 2 3\n", ""},
         {"at 1 jump high\n", "line 1: unknown action \"jump\""},
@@ -35,6 +36,7 @@ TEST_F(ScenarioTest, FaultyLinesAreReportedWithTheirNumber)
         {"at 1 menu \"unclosed\n", "line 1: unterminated quote"},
         {"at 1 replay maybe\n", "line 1: replay needs on or off"},
         {"at 1 pause now\n", "line 1: pause takes nothing"},
+        {"at 1 enable 2\n", "line 1: enable takes nothing"},
         {"at 1 click 10\n", "line 1: click needs x and y"},
     };
     for (const Case& c : cases) {
