@@ -22,7 +22,7 @@ void copy_text(const std::string& text, char* buffer, std::size_t max_length)
 FakeSimAdapter::FakeSimAdapter()
 {
     for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
-        mData[mHostDataRefs[i].id].active = true;
+        item_of(mHostDataRefs[i].id).active = true;
     }
     for (std::size_t i = 0; i < mHostCommandCount; ++i) {
         Command& command = mCommands[mHostCommands[i].id];
@@ -41,9 +41,24 @@ FakeSimAdapter::FakeSimAdapter()
 
 FakeSimAdapter::~FakeSimAdapter() = default;
 
+FakeSimAdapter::Item& FakeSimAdapter::item_of(DataId id)
+{
+    const std::size_t index = static_cast<std::size_t>(id);
+    if (index >= mData.size()) {
+        mData.resize(index + 1);
+    }
+    return mData[index];
+}
+
+const FakeSimAdapter::Item* FakeSimAdapter::find_item(DataId id) const
+{
+    const std::size_t index = static_cast<std::size_t>(id);
+    return index < mData.size() ? &mData[index] : nullptr;
+}
+
 void FakeSimAdapter::set_active(DataId id, bool active)
 {
-    mData[id].active = active;
+    item_of(id).active = active;
 }
 
 void FakeSimAdapter::set_value(DataId id, double value)
@@ -53,7 +68,7 @@ void FakeSimAdapter::set_value(DataId id, double value)
 
 void FakeSimAdapter::set_value(DataId id, int index, double value)
 {
-    Item& item = mData[id];
+    Item& item = item_of(id);
     item.active = true;
     item.values[index] = value;
 }
@@ -72,26 +87,26 @@ double FakeSimAdapter::value(DataId id) const
 
 double FakeSimAdapter::value(DataId id, int index) const
 {
-    const auto item = mData.find(id);
-    if (item == mData.end()) {
+    const Item* item = find_item(id);
+    if (item == nullptr) {
         return 0.0;
     }
-    const auto stored = item->second.values.find(index);
-    return stored == item->second.values.end() ? 0.0 : stored->second;
+    const auto stored = item->values.find(index);
+    return stored == item->values.end() ? 0.0 : stored->second;
 }
 
 int FakeSimAdapter::write_count(DataId id) const
 {
-    const auto item = mData.find(id);
-    return item == mData.end() ? 0 : item->second.writes;
+    const Item* item = find_item(id);
+    return item == nullptr ? 0 : item->writes;
 }
 
 std::vector<DataId> FakeSimAdapter::written_ids() const
 {
     std::vector<DataId> ids;
-    for (const auto& [id, item] : mData) {
-        if (item.writes > 0) {
-            ids.push_back(id);
+    for (std::size_t id = 0; id < mData.size(); ++id) {
+        if (mData[id].writes > 0) {
+            ids.push_back(static_cast<DataId>(id));
         }
     }
     return ids;
@@ -99,18 +114,17 @@ std::vector<DataId> FakeSimAdapter::written_ids() const
 
 double FakeSimAdapter::read(DataId id, int index) const
 {
-    // One lookup: the engine models' frame benchmarks read hundreds of items a frame.
-    const auto item = mData.find(id);
-    if (item == mData.end() || !item->second.active) {
+    const Item* item = find_item(id);
+    if (item == nullptr || !item->active) {
         return 0.0;
     }
-    const auto stored = item->second.values.find(index);
-    return stored == item->second.values.end() ? 0.0 : stored->second;
+    const auto stored = item->values.find(index);
+    return stored == item->values.end() ? 0.0 : stored->second;
 }
 
 void FakeSimAdapter::write(DataId id, int index, double value)
 {
-    Item& item = mData[id];
+    Item& item = item_of(id);
     ++item.writes;
     if (item.active) {
         item.values[index] = value;
@@ -119,8 +133,8 @@ void FakeSimAdapter::write(DataId id, int index, double value)
 
 bool FakeSimAdapter::is_data_active(DataId id) const
 {
-    const auto item = mData.find(id);
-    return item != mData.end() && item->second.active;
+    const Item* item = find_item(id);
+    return item != nullptr && item->active;
 }
 
 float FakeSimAdapter::get_float(DataId id) const
@@ -143,22 +157,22 @@ float FakeSimAdapter::get_float(DataId id, int index) const
 
 int FakeSimAdapter::get_float_array(DataId id, float* out, int offset, int count) const
 {
-    const auto found = mData.find(id);
-    if (found == mData.end() || !found->second.active || out == nullptr || offset < 0 || count <= 0) {
+    const Item* found = find_item(id);
+    if (found == nullptr || !found->active || out == nullptr || offset < 0 || count <= 0) {
         return 0;
     }
-    ++found->second.array_reads;
+    ++found->array_reads;
     for (int i = 0; i < count; ++i) {
-        const auto element = found->second.values.find(offset + i);
-        out[i] = element == found->second.values.end() ? 0.0f : static_cast<float>(element->second);
+        const auto element = found->values.find(offset + i);
+        out[i] = element == found->values.end() ? 0.0f : static_cast<float>(element->second);
     }
     return count;
 }
 
 int FakeSimAdapter::array_read_count(DataId id) const
 {
-    const auto found = mData.find(id);
-    return found == mData.end() ? 0 : found->second.array_reads;
+    const Item* found = find_item(id);
+    return found == nullptr ? 0 : found->array_reads;
 }
 
 double FakeSimAdapter::get_double(DataId id, int index) const

@@ -149,8 +149,12 @@ private:
 
     double read(DataId id, int index) const;
     void write(DataId id, int index, double value);
+    // The item of the id, made on first use; null when never made.
+    Item& item_of(DataId id);
+    const Item* find_item(DataId id) const;
 
-    std::map<DataId, Item> mData;
+    // By id: an engine model's frame reads hundreds of items.
+    std::vector<Item> mData;
     std::map<CommandId, Command> mCommands;
     std::vector<CommandCall> mCalls;
     unsigned int mLastHandle = 0;
