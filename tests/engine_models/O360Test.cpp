@@ -7,7 +7,10 @@
 #include "VisitOrder.h"
 #include "airframe/EnginePreHeater.h"
 #include "core/GeneralSettings.h"
+#include "core/LinearInterpolation.h"
 #include "engine/Cylinders.h"
+#include "engine/ManifoldPressure.h"
+#include "engine/PowerManager.h"
 #include "engine/SparkPlugs.h"
 #include "engine/Starter.h"
 #include "engine/StartingBehavior.h"
@@ -241,6 +244,52 @@ TEST_P(O360MountTest, SustainedNegativeGStarvesOnlyTheCarburettedEngine)
     sim.set_value(DataId::flightmodel_forces_g_nrml, -0.5);
     frames({model.get()}, 20);
     EXPECT_EQ(model->is_running(), !carburetted());
+}
+
+// The 2700 rpm curve of a mount's power chart at one altitude, as MAP (inHg) -> hp.
+struct ChartCase {
+    O360::Mount mount;
+    float altitude_ft;
+    float ambient_inhg; // the standard pressure there
+    float throttle;
+    Points curve;
+};
+
+class O360ChartTest : public O360Test, public ::testing::WithParamInterface<ChartCase>
+{};
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, O360ChartTest,
+    ::testing::Values(
+        ChartCase{O360::CARBURETTED_FIXED_PITCH, 0, 29.92f, 0.5f, {{8.5f, 20}, {17, 82}, {28.6f, 180}}},
+        ChartCase{O360::CARBURETTED_FIXED_PITCH, 10000, 20.58f, 1, {{8.5f, 20}, {17, 106}, {28.6f, 180}}},
+        ChartCase{O360::INJECTED, 0, 29.92f, 0.5f, {{8.5f, 20}, {18, 105}, {25.5f, 180}}},
+        ChartCase{O360::INJECTED, 12000, 19.03f, 1, {{8.5f, 2.5f}, {18, 127}, {25.5f, 180}}},
+        ChartCase{O360::INJECTED_CONSTANT_SPEED, 0, 29.92f, 0.5f, {{8.5f, 20}, {17, 77.77f}, {28.4f, 200}}},
+        ChartCase{O360::INJECTED_CONSTANT_SPEED, 8000, 22.22f, 1, {{8.5f, 2.5f}, {17, 88.6578f}, {28.4f, 212}}}));
+
+TEST_P(O360ChartTest, BestPowerAt2700RpmFollowsTheMountsChartAtItsAltitude)
+{
+    const ChartCase& c = GetParam();
+    std::unique_ptr<O360> model = started(c.mount);
+    ASSERT_TRUE(model->is_running());
+    sim.set_value(DataId::flightmodel_position_elevation, Helpers::ft_to_m(c.altitude_ft));
+    sim.set_value(DataId::weather_barometer_current_inhg, c.ambient_inhg);
+    sim.set_value(DataId::flightmodel_engine_engn_thro, 0, c.throttle);
+    // The host holds the propeller at 2700 rpm.
+    const float radsec = Helpers::rpm_to_rads(2700);
+    for (int frame = 0; frame < 300; ++frame) {
+        for (DataId id : {DataId::flightmodel_engine_engn_tacrad, DataId::flightmodel_engine_point_tacrad,
+                          DataId::flightmodel2_engines_prop_rotation_speed_rad_sec})
+            sim.set_value(id, 0, radsec);
+        frames({model.get()}, 1.0f / 30.0f);
+    }
+    const float map = part_of<ManifoldPressure>(*model).get_map();
+    const float expected = LinearInterpolation(c.curve).get_y_value(map);
+    // Inside the curve, where the charts of the mounts and altitudes differ.
+    EXPECT_GT(map, 15.0f);
+    EXPECT_LT(map, 25.0f);
+    EXPECT_NEAR(part_of<PowerManager>(*model).get_current_best_power_hp(), expected, 0.01f * expected) << map;
 }
 
 TEST_F(O360Test, TheHeadTemperatureTargetsFollowTheHostVersionAndTheWinterizationKit)
