@@ -29,12 +29,25 @@ BeforeMotoringAutomaticAction::~BeforeMotoringAutomaticAction() = default;
 AutomaticAction* BeforeMotoringAutomaticAction::get_next()
 {
     rewind();
-    if (mVaporLock != nullptr && mVaporLock->is_vapor_locked() && mClearVapor != nullptr)
+    if (mVaporLock != nullptr && mVaporLock->is_vapor_locked() && mClearVapor != nullptr) {
+        mFuelBeforePriming = -1.0f;
         return mClearVapor;
-    if (mStarting.is_flooded() && mUnflood != nullptr)
+    }
+    if (mStarting.is_flooded() && mUnflood != nullptr) {
+        mFuelBeforePriming = -1.0f;
         return mUnflood;
-    if (mStarting.get_optimal_fuel_in_head_kg() > mPriming.get_fuel_in_head_kg() && mPrime != nullptr)
-        return mPrime;
+    }
+    const float fuel_kg = mPriming.get_fuel_in_head_kg();
+    if (mStarting.get_optimal_fuel_in_head_kg() > fuel_kg && mPrime != nullptr) {
+        // A round of priming that left the heads no fuller (a dead pump) would loop for ever:
+        // crank instead, and let the engine check report the failed start.
+        const bool primed_in_vain = mFuelBeforePriming >= 0.0f && fuel_kg <= mFuelBeforePriming;
+        if (!primed_in_vain) {
+            mFuelBeforePriming = fuel_kg;
+            return mPrime;
+        }
+    }
+    mFuelBeforePriming = -1.0f;
     return mStart;
 }
 

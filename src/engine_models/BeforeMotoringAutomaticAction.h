@@ -37,6 +37,7 @@ private:
     AutomaticAction* mUnflood = nullptr;
     AutomaticAction* mPrime = nullptr;
     AutomaticAction* mClearVapor = nullptr;
+    float mFuelBeforePriming = -1.0f; // heads' fuel when last sent to priming; -1: not priming
 };
 
 } // namespace ZYR

@@ -31,11 +31,18 @@ PrimingAutomaticAction::~PrimingAutomaticAction() = default;
 
 void PrimingAutomaticAction::update_action(float dt)
 {
-    if (mPump != nullptr && mPump->is_running())
-        mPumpTime += dt;
-    if (mPumpTime > MAX_PUMP_TIME_S) {
-        pump_off();
+    if (mPump != nullptr) {
+        if (mPump->is_running())
+            mPumpTime += dt;
+        else
+            mDeadPumpTime += dt;
+    }
+    // A pump that never runs (no power, failed) would otherwise keep the start waiting for ever.
+    if (mPumpTime > MAX_PUMP_TIME_S || mDeadPumpTime > MAX_PUMP_TIME_S) {
+        if (mPump->is_switch_on())
+            mPump->set_switch(false);
         mPumpTime = 0.0f;
+        mDeadPumpTime = 0.0f;
         end();
         return;
     }
@@ -49,6 +56,7 @@ void PrimingAutomaticAction::update_action(float dt)
     pump_off();
     end();
     mPumpTime = 0.0f;
+    mDeadPumpTime = 0.0f;
     mStrokeDirection = 0;
 }
 

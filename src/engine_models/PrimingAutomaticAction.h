@@ -29,6 +29,7 @@ private:
     const PrimingBehavior& mPriming;
     const StartingBehavior& mStarting;
     float mPumpTime = 0.0f;
+    float mDeadPumpTime = 0.0f; // switched on, not running
     // 0 pushing the handle up, 1 pulling it back.
     int mStrokeDirection = 0;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,38 @@ TEST_F(AutostartScriptsTest, AFlatBatteryEndsWithTheFailureTextAndNoAlternator)
     EXPECT_EQ(shown.texts.back(), "The startup attempt failed. Check the status of your engine using the tech report.");
     EXPECT_EQ(sim.write_count(DataId::cockpit_electrical_generator_on), 0);
     EXPECT_FALSE(engine.combustion.is_running());
+}
+
+// With no power the boost pump never runs, so priming cannot fill the heads: the injected
+// scripts stop priming once a round gains nothing, crank in vain and end on the failure text
+// instead of priming for ever.
+TEST_F(AutostartScriptsTest, InjectedScriptsWithAFlatBatteryStopPrimingAndEndOnTheFailureText)
+{
+    for (const bool tcm : {false, true}) {
+        SCOPED_TRACE(tcm ? "TCM" : "Bendix");
+        BenchEngine engine(sim, false);
+        engine.battery.set_ratio(0.0f);
+        engine.enable();
+        std::unique_ptr<PistonAutostartConfiguration> script;
+        if (tcm)
+            script = std::make_unique<TCMAutostartConfiguration>(sim, engine.cylinders, engine.throttle_system,
+                                                                 engine.mixture);
+        else
+            script = std::make_unique<BendixAutostartConfiguration>(sim, engine.cylinders, engine.throttle_system,
+                                                                    engine.mixture, false);
+        script->set_vaporlock_behavior(engine.vapour);
+        shown.reset();
+        give_parts(*script, engine);
+        script->execute();
+        run(engine, *script, 180);
+        EXPECT_FALSE(script->is_running());
+        EXPECT_GE(std::count(shown.texts.begin(), shown.texts.end(), std::string("Electric Fuel Pump: on")), 1);
+        ASSERT_FALSE(shown.texts.empty());
+        EXPECT_EQ(shown.texts.back(),
+                  "The startup attempt failed. Check the status of your engine using the tech report.");
+        EXPECT_FALSE(engine.pump.is_switch_on());
+        EXPECT_FALSE(engine.combustion.is_running());
+    }
 }
 
 TEST_F(AutostartScriptsTest, TheRightEnginesScriptSetsTheRightPropellerLever)

@@ -189,6 +189,47 @@ TEST_F(AutostartStepsTest, PumpPrimingStopsAfterFifteenSecondsOfRunningWhenTheHe
     EXPECT_EQ(frames, 33);
 }
 
+TEST_F(AutostartStepsTest, PumpPrimingWithADeadPumpSwitchesItOffAfterFifteenSeconds)
+{
+    BenchEngine engine(sim, false);
+    engine.battery.set_ratio(0.0f);
+    engine.enable();
+    PrimingAutomaticAction step(engine.pump, engine.priming, engine.start);
+    const float dt = 0.5f;
+    const int frames = run_until_handed_over(step, dt, 100, [&] { engine.frame(dt); });
+    EXPECT_FALSE(engine.pump.is_running());
+    EXPECT_FALSE(engine.pump.is_switch_on());
+    // The 31st frame passes 15 s of asking; the step hands over in the next.
+    EXPECT_EQ(frames, 32);
+}
+
+TEST_F(AutostartStepsTest, DecisionCranksOnceARoundOfPrimingLeftTheHeadsNoFuller)
+{
+    BenchEngine engine(sim, false);
+    engine.enable();
+    engine.run(0.5f);
+    AutomaticAction prime;
+    AutomaticAction start;
+    BeforeMotoringAutomaticAction step(engine.lines, engine.priming, engine.start);
+    step.set_priming_action(prime);
+    step.set_start_action(start);
+    auto route = [&] {
+        step.update(0.1f);
+        return step.get_next();
+    };
+    ASSERT_GT(engine.start.get_optimal_fuel_in_head_kg(), engine.priming.get_fuel_in_head_kg());
+    EXPECT_EQ(route(), &prime);
+    // Priming that works sends the engine back for more.
+    engine.pump.set_switch(true);
+    engine.run(0.5f);
+    ASSERT_LT(engine.priming.get_fuel_in_head_kg(), engine.start.get_optimal_fuel_in_head_kg());
+    EXPECT_EQ(route(), &prime);
+    // A round that gained nothing ends the priming; the next start primes again.
+    engine.pump.set_switch(false);
+    EXPECT_EQ(route(), &start);
+    EXPECT_EQ(route(), &prime);
+}
+
 TEST_F(AutostartStepsTest, PumpPrimingEndsOnceTheHeadsHoldMoreThanTheOptimalFuel)
 {
     BenchEngine engine(sim, false);
