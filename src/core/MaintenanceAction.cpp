@@ -52,10 +52,16 @@ double MaintenanceAction::enqueue(double start)
 
 void MaintenanceAction::update(float)
 {
+    const double now = m_clock();
+    // Most jobs sit idle with no label due: nothing would change, halted or not, so spare the
+    // host's pause and replay reads that every part's jobs would otherwise make each frame.
+    const bool labels_due = now - 0.25 > m_last_label_refresh;
+    if (m_status == IDLE && m_start_time <= -1.0 && !labels_due) {
+        return;
+    }
     if (SimulationState::is_halted(m_adapter)) {
         return;
     }
-    const double now = m_clock();
     switch (m_status) {
         case IN_WORK:
             if (now >= m_end_time) {
@@ -74,7 +80,7 @@ void MaintenanceAction::update(float)
             }
             break;
     }
-    if (now - 0.25 > m_last_label_refresh) {
+    if (labels_due) {
         m_action_label_callback(m_action_label);
         m_description_callback(m_description);
         m_status_callback(m_status_text);
