@@ -2,6 +2,7 @@
 
 #include "aircraft/AircraftConfiguration.h"
 #include "aircraft/asdg/SuperCub.h"
+#include "aircraft/dastrel/SF260.h"
 #include "aircraft/justflight/Arrow.h"
 #include "aircraft/justflight/DR400.h"
 #include "aircraft/justflight/TurboArrow.h"
@@ -34,7 +35,7 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
         {ASDG_SUPER_CUB, "ASDG Piper PA-18 Super Cub", create<XPlane::ASDG::SuperCub>},
         {LAMINAR_C172, "Laminar C172", create<XPlane::Laminar::C172SP>},
         {LAMINAR_B58, "Laminar B58", nullptr},
-        {DASTREL_SF260, "Dastrel SF260", nullptr},
+        {DASTREL_SF260, "Dastrel SF260", create<XPlane::Dastrel::SF260>},
         {THRANDA_KODIAK, "Thranda Kodiak", nullptr},
         {THRANDA_TURBO_PORTER, "Thranda Turbo Porter", nullptr},
         {THRANDA_BEAVER, "Thranda Beaver", nullptr},

@@ -181,7 +181,7 @@ protected:
     std::unique_ptr<FakeRain> rain;
     Defrost defrost;
     Cabin cabin;
-    const XPlane::Dastrel::SF260::SF260RainGlass sf260;
+    const XPlane::Dastrel::SF260RainGlass sf260;
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 namespace ZYR {
 namespace XPlane {
 namespace Dastrel {
-namespace SF260 {
 
 namespace {
 
@@ -67,7 +66,6 @@ void SF260RainGlass::update_cabin_temp_sf260(IRainGlass& glass, float temperatur
     }
 }
 
-} // namespace SF260
 } // namespace Dastrel
 } // namespace XPlane
 } // namespace ZYR

@@ -4,7 +4,6 @@
 namespace ZYR {
 namespace XPlane {
 namespace Dastrel {
-namespace SF260 {
 
 // The SF260's windshield and canopy for the rain plug-in: four glass objects,
 // hot air on the windshield from the defrost, and the cabin side of each.
@@ -27,7 +26,6 @@ public:
     void update_cabin_temp_sf260(IRainGlass& glass, float temperature_c) const;
 };
 
-} // namespace SF260
 } // namespace Dastrel
 } // namespace XPlane
 } // namespace ZYR
