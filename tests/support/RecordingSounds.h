@@ -5,13 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "core/IValueProvider.h"
+#include "core/LinearInterpolation.h"
+#include "host/IEqualizer.h"
 #include "host/ISimFilesAdapter.h"
 #include "host/ISound.h"
 #include "host/ISoundAdapter.h"
 
 namespace ZYRTest {
 
+using ZYR::EQUALIZER_ENGINE;
+using ZYR::EQUALIZER_EXTERNAL;
+using ZYR::EQUALIZER_INTERNAL;
 using ZYR::EQUALIZER_NONE;
+using ZYR::EqualizerBand;
+using ZYR::EqualizerPosition;
 using ZYR::EqualizerType;
 using ZYR::IEqualizer;
 using ZYR::ISimCamera;
@@ -93,6 +101,59 @@ private:
     std::shared_ptr<SoundRecord> mRecord;
 };
 
+// Keeps every curve it is given and computes a band's gain from them, unclamped.
+class RecordingEqualizer : public IEqualizer
+{
+public:
+    struct Curve {
+        EqualizerBand band;
+        EqualizerPosition position;
+        const ZYR::IValueProvider* provider;
+        ZYR::Points points;
+    };
+
+    void on_enable() override {}
+    void on_disable() override
+    {
+        curves.clear();
+        ++disables;
+    }
+    void add_gain_provider(EqualizerBand band, EqualizerPosition position, const ZYR::IValueProvider& provider,
+                           ZYR::Points points) override
+    {
+        curves.push_back({band, position, &provider, std::move(points)});
+    }
+    void add_gain_provider(EqualizerPosition position, const ZYR::IValueProvider& provider, ZYR::Points low,
+                           ZYR::Points mid1, ZYR::Points mid2, ZYR::Points high, ZYR::Points volume) override
+    {
+        add_gain_provider(ZYR::EQ_BAND_LOW, position, provider, std::move(low));
+        add_gain_provider(ZYR::EQ_BAND_MID1, position, provider, std::move(mid1));
+        add_gain_provider(ZYR::EQ_BAND_MID2, position, provider, std::move(mid2));
+        add_gain_provider(ZYR::EQ_BAND_HIGH, position, provider, std::move(high));
+        add_gain_provider(ZYR::EQ_BAND_VOLUME, position, provider, std::move(volume));
+    }
+    void set_view_is_external(bool is_external) override { external = is_external; }
+    void update(float) override {}
+
+    // The product of the band's curves that apply in the given view, at the providers' values now.
+    float gain(EqualizerBand band, bool external_view) const
+    {
+        float product = 1.0f;
+        for (const Curve& curve : curves) {
+            const bool applies = curve.position == ZYR::EQ_POSITION_ALWAYS ||
+                (curve.position == ZYR::EQ_POSITION_EXTERNAL) == external_view;
+            if (curve.band == band && applies) {
+                product *= ZYR::LinearInterpolation(curve.points).get_y_value(curve.provider->get_valueprovider_value());
+            }
+        }
+        return product;
+    }
+
+    std::vector<Curve> curves;
+    int disables = 0;
+    bool external = false;
+};
+
 // Makes recording sounds and keeps every record, in creation order.
 class RecordingSoundAdapter : public ISoundAdapter
 {
@@ -114,7 +175,19 @@ public:
         }
         return cached.get();
     }
-    IEqualizer* get_equalizer(EqualizerType) override { return nullptr; }
+    IEqualizer* get_equalizer(EqualizerType type) override
+    {
+        switch (type) {
+        case EQUALIZER_INTERNAL:
+            return &internal;
+        case EQUALIZER_EXTERNAL:
+            return &external;
+        case EQUALIZER_ENGINE:
+            return &engine;
+        default:
+            return nullptr;
+        }
+    }
 
     // The records whose path ends with the name, in creation order.
     std::vector<std::shared_ptr<SoundRecord>> named(const std::string& name) const
@@ -143,6 +216,9 @@ public:
 
     std::vector<std::shared_ptr<SoundRecord>> records;
     std::map<std::string, std::unique_ptr<ISound>> cache;
+    RecordingEqualizer internal;
+    RecordingEqualizer external;
+    RecordingEqualizer engine;
     // Whether the sounds made from now on find their file.
     bool loads = true;
 };
