@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "aircraft/AircraftConfiguration.h"
+#include "host/CommandId.h"
+#include "host/DataId.h"
 
 namespace ZYR {
 
@@ -69,6 +71,14 @@ class Steering;
 class SwitchCommand;
 class TieDown;
 class Tire;
+class AS399AHSI;
+class FuselageResonanceSound;
+class Gyro;
+class KFC225Autopilot;
+class Lamp;
+class StreamedWindSound;
+class KR87Adf;
+class VacuumPump;
 
 namespace Lycoming {
 class O540E4A5;
@@ -177,6 +187,38 @@ private:
     void place_for_pilot(int index);
     void run_classic_visibility();
 
+    // The panel, its gauges, lamps and sounds, step by step of create_systems.
+    RatioTriggeredSound* add_switch_click(const char* file, DataId id, int index, int off, int on, float x, float y,
+                                          float z, float pitch);
+    void create_switch_clicks_before_dme();
+    void create_switch_clicks_after_dme();
+    void create_avionics();
+    void create_g1000_suite();
+    void create_classic_suite();
+    void add_press_knob(const char* id, CommandId command);
+    void add_drag_knob(const char* id, CommandId up, CommandId down);
+    void create_ground_tips();
+    void create_alternator_sounds_and_tips();
+    void create_vacuum_and_resonance();
+    void create_avionics_type_switch();
+    void tune_avionics_type_switch_and_hsi();
+    void create_canopy_airflow_sound();
+    void create_flaps_tip();
+    void tune_resonance();
+    void create_tip_tank_click();
+    void create_electrical_failures();
+    void tune_cockpit_wind();
+    void create_gear_brake_tire_damages();
+    void create_vacuum_failure_and_gyro_power();
+    void create_belly_landing_sound();
+    void create_gauges();
+    void create_lamps();
+    void create_annunciators();
+    void create_markings_and_propeller_slap();
+    void create_engine_sounds();
+    void create_exterior_sounds();
+    void create_equalizers();
+
     // Built by the constructor, in this order.
     std::vector<DragKnob*> mDragKnobs;
     std::vector<PressKnob*> mPressKnobs;
@@ -278,6 +320,18 @@ private:
     IMessenger* mFuelSelectorTip = nullptr;
     IMessenger* mPneumaticGyro = nullptr;
     IMessenger* mVacuumPump = nullptr;
+
+    // The panel's own parts, kept by the steps above.
+    Gyro* mElectricGyro = nullptr;
+    Gyro* mVacuumGyro = nullptr;
+    VacuumPump* mVacuum = nullptr;
+    AS399AHSI* mHsi = nullptr;
+    KR87Adf* mAdf = nullptr;
+    KFC225Autopilot* mKfc225 = nullptr;
+    KX165ANavCom* mNavCom2 = nullptr;
+    StreamedWindSound* mCockpitWind = nullptr;
+    FuselageResonanceSound* mResonance = nullptr;
+    Lamp* mStandbyTestLamp = nullptr;
 };
 
 } // namespace XPlane::Dastrel
