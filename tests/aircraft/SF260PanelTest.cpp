@@ -19,9 +19,17 @@
 #include "avionics/Avionics.h"
 #include "avionics/AvionicsComponent.h"
 #include "avionics/Battery.h"
+#include "avionics/CHTIndicator.h"
 #include "avionics/CircuitBreaker.h"
+#include "avionics/EGTIndicator.h"
+#include "avionics/FlapsIndicator.h"
+#include "avionics/FuelFlowIndicator.h"
+#include "avionics/FuelPressureIndicator.h"
+#include "avionics/FuelQuantityIndicator.h"
 #include "avionics/KX165ANavCom.h"
 #include "avionics/Lamp.h"
+#include "avionics/OilPressureIndicator.h"
+#include "avionics/OilTemperatureIndicator.h"
 #include "core/DataContainer.h"
 #include "core/GeneralSettings.h"
 #include "core/ISystemVisitor.h"
@@ -43,6 +51,14 @@ public:
     void visit(KX165ANavCom& radio) override { navcoms.push_back(&radio); }
     void visit(AvionicsComponent& component) override { components.push_back(&component); }
     void visit(ManualIntDatarefSwitch& manual) override { switches.push_back(&manual); }
+    void visit(FuelPressureIndicator& gauge) override { engine_gauges.push_back(&gauge); }
+    void visit(FuelFlowIndicator& gauge) override { engine_gauges.push_back(&gauge); }
+    void visit(EGTIndicator& gauge) override { engine_gauges.push_back(&gauge); }
+    void visit(OilPressureIndicator& gauge) override { engine_gauges.push_back(&gauge); }
+    void visit(OilTemperatureIndicator& gauge) override { engine_gauges.push_back(&gauge); }
+    void visit(CHTIndicator& gauge) override { engine_gauges.push_back(&gauge); }
+    void visit(FuelQuantityIndicator& gauge) override { fuel_gauges.push_back(&gauge); }
+    void visit(FlapsIndicator& gauge) override { flaps = &gauge; }
 
     ManualIntDatarefSwitch* avionics_type() const
     {
@@ -77,6 +93,9 @@ public:
     std::vector<KX165ANavCom*> navcoms;
     std::vector<AvionicsComponent*> components;
     std::vector<ManualIntDatarefSwitch*> switches;
+    std::vector<PoweredIndicator*> engine_gauges;
+    std::vector<FuelQuantityIndicator*> fuel_gauges;
+    FlapsIndicator* flaps = nullptr;
 };
 
 class SF260PanelTest : public ::testing::Test
@@ -311,6 +330,41 @@ TEST_F(SF260PanelTest, FuelLowWatchesTheLeftMainOrEveryTankBySetting)
     EXPECT_FALSE(fuel_low->is_running());
     settings.set_setting(SettingsId::sf260_low_fuel_lamp_mode, false);
     EXPECT_TRUE(fuel_low->is_running());
+    aircraft->on_disable();
+}
+
+TEST_F(SF260PanelTest, TheEngineInstrumentsBreakerFeedsTheEngineGaugesAndTheBatteryTheFlapsGauge)
+{
+    SF260& sf260 = make("");
+    aircraft->on_enable();
+    Battery& battery = *sf260.get_main_battery();
+    battery.set_connected(true);
+    battery.set_switch(true);
+    sim.set_array(DataId::cockpit2_fuel_fuel_quantity, {20.0, 20.0, 20.0, 20.0});
+    frames(2);
+    ASSERT_EQ(parts.engine_gauges.size(), 6u);
+    ASSERT_EQ(parts.fuel_gauges.size(), 4u);
+    auto powered = [this] {
+        int count = 0;
+        for (const PoweredIndicator* gauge : parts.engine_gauges) {
+            count += gauge->is_powered() ? 1 : 0;
+        }
+        for (const FuelQuantityIndicator* gauge : parts.fuel_gauges) {
+            count += gauge->get_real_value() > 0.0f ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(powered(), 10);
+    sf260.get_breaker("engine_instruments")->set_switch(false);
+    frames(2);
+    EXPECT_EQ(powered(), 0);
+    ASSERT_NE(parts.flaps, nullptr);
+    EXPECT_TRUE(parts.flaps->is_powered());
+
+    battery.set_switch(false);
+    frames(120);
+    EXPECT_FALSE(parts.flaps->is_powered());
+    EXPECT_NEAR(parts.flaps->get_value(), -10.0f, 1e-3);
     aircraft->on_disable();
 }
 
