@@ -34,6 +34,7 @@
 #include "core/GeneralSettings.h"
 #include "core/ISystemVisitor.h"
 #include "core/Log.h"
+#include "core/Random.h"
 #include "core/SettingsId.h"
 
 namespace ZYR {
@@ -366,6 +367,68 @@ TEST_F(SF260PanelTest, TheEngineInstrumentsBreakerFeedsTheEngineGaugesAndTheBatt
     EXPECT_FALSE(parts.flaps->is_powered());
     EXPECT_NEAR(parts.flaps->get_value(), -10.0f, 1e-3);
     aircraft->on_disable();
+}
+
+TEST_F(SF260PanelTest, TheCompassBreakerSlavesTheHostGyroOnTheClassicPanelOnly)
+{
+    for (const char* notes : {"", "G1000"}) {
+        SCOPED_TRACE(notes);
+        sim.set_value(DataId::cockpit_gyros_gyr_free_slaved, 0, -1.0);
+        SF260& sf260 = make(notes);
+        aircraft->on_enable();
+        sf260.get_main_battery()->set_connected(true);
+        sf260.get_main_battery()->set_switch(true);
+        frames(1);
+        const bool classic = !sf260.is_g1000();
+        EXPECT_EQ(sim.value(DataId::cockpit_gyros_gyr_free_slaved, 0), classic ? 1.0 : -1.0);
+        sf260.get_breaker("compass")->set_switch(false);
+        frames(1);
+        EXPECT_EQ(sim.value(DataId::cockpit_gyros_gyr_free_slaved, 0), classic ? 0.0 : -1.0);
+        aircraft->on_disable();
+    }
+}
+
+// A draw of 0 fails every overvoltage failure at the alternator's start with the avionics on.
+TEST_F(SF260PanelTest, AnAlternatorStartWithTheAvionicsOnFailsTheUnitsThatCarryAnOvervoltageFailure)
+{
+    struct Case {
+        const char* notes;
+        std::vector<std::string> failing;
+        std::vector<std::string> spared;
+    };
+    const Case cases[] = {
+        {"",
+         {"gps1", "navcom2", "transponder", "autopilot", "adf1"},
+         // Hidden behind the GPS, the first nav/com does not run.
+         {"navcom1"}},
+        {"G1000", {"adf1"}, {"g1000", "transponder", "autopilot"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notes);
+        SF260& sf260 = make(c.notes);
+        aircraft->on_enable();
+        sf260.get_main_battery()->set_connected(true);
+        sf260.get_main_battery()->set_switch(true);
+        sf260.get_avionics()->set_switch(true);
+        sim.set_value(DataId::cockpit_electrical_generator_on, 0, 1.0);
+        frames(3);
+        Random::set_source([] { return 0u; });
+        // The engine counts as running from the start of its automatic start: the alternator comes on.
+        aircraft->autostart();
+        frames(2);
+        Random::set_source({});
+        DataContainer state;
+        aircraft->save_state(state);
+        for (const std::string& unit : c.failing) {
+            EXPECT_TRUE(state.get_bool(("system.avionics." + unit + ".isfailing").c_str())) << unit;
+        }
+        for (const std::string& unit : c.spared) {
+            const std::string key = "system.avionics." + unit + ".isfailing";
+            EXPECT_TRUE(state.has_key(key.c_str())) << unit;
+            EXPECT_FALSE(state.get_bool(key.c_str())) << unit;
+        }
+        aircraft->on_disable();
+    }
 }
 
 class SF260SoundsTest : public SF260PanelTest
