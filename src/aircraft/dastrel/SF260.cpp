@@ -1268,7 +1268,7 @@ void SF260::create_lamps()
     if (mG1000) {
         // The military panel's "Pitot Off" owns index 34 there.
         const unsigned index = mMilitary ? 35 : 34;
-        mStandbyTestLamp = lamp(mSecondBattery->get_testlight_ratioprovider(), index, "Stdby Batt Test Light");
+        lamp(mSecondBattery->get_testlight_ratioprovider(), index, "Stdby Batt Test Light");
         return;
     }
     struct Panel {

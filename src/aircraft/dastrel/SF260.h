@@ -75,7 +75,6 @@ class AS399AHSI;
 class FuselageResonanceSound;
 class Gyro;
 class KFC225Autopilot;
-class Lamp;
 class StreamedWindSound;
 class KR87Adf;
 class VacuumPump;
@@ -331,7 +330,6 @@ private:
     KX165ANavCom* mNavCom2 = nullptr;
     StreamedWindSound* mCockpitWind = nullptr;
     FuselageResonanceSound* mResonance = nullptr;
-    Lamp* mStandbyTestLamp = nullptr;
 };
 
 } // namespace XPlane::Dastrel
