@@ -7,6 +7,7 @@
 #include "aircraft/justflight/DR400.h"
 #include "aircraft/justflight/TurboArrow.h"
 #include "aircraft/laminar/C172SP.h"
+#include "aircraft/thranda/Beaver.h"
 
 namespace ZYR {
 
@@ -38,7 +39,7 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
         {DASTREL_SF260, "Dastrel SF260", create<XPlane::Dastrel::SF260>},
         {THRANDA_KODIAK, "Thranda Kodiak", nullptr},
         {THRANDA_TURBO_PORTER, "Thranda Turbo Porter", nullptr},
-        {THRANDA_BEAVER, "Thranda Beaver", nullptr},
+        {THRANDA_BEAVER, "Thranda Beaver", create<XPlane::Thranda::Beaver>},
         {JUSTFLIGHT_ARROW, "JustFlight Arrow", create<XPlane::JustFlight::Arrow>},
         {JUSTFLIGHT_TURBO_ARROW, "JustFlight Turbo Arrow", create<XPlane::JustFlight::TurboArrow>},
         {JUSTFLIGHT_DR400, "JustFlight DR400", create<XPlane::JustFlight::DR400>},

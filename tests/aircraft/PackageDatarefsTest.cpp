@@ -1,0 +1,107 @@
+// Every dataref an aircraft definition reads or writes must exist when its test package runs
+// on the stand-in host: the host's own on the host catalogue, the package's in the test
+// package's standin/datarefs.tsv. One row per test package.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/DataRefTable.h"
+
+namespace ZYR {
+namespace {
+
+std::set<std::string> names_in(const std::string& path)
+{
+    std::set<std::string> names;
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << path;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            names.insert(line.substr(0, line.find('\t')));
+        }
+    }
+    return names;
+}
+
+const char* name_of(const DataRefBinding* table, std::size_t count, DataId id)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (table[i].id == id) {
+            return table[i].name;
+        }
+    }
+    return nullptr;
+}
+
+struct PackageRow {
+    const char* package; // folder below tests/packages
+    std::vector<DataId> used;
+};
+
+class PackageDatarefsTest : public ::testing::TestWithParam<PackageRow>
+{};
+
+TEST_P(PackageDatarefsTest, EveryUsedItemIsOnTheHostOrInThePackage)
+{
+    const PackageRow& row = GetParam();
+    const std::set<std::string> host = names_in(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
+    const std::set<std::string> package =
+        names_in(std::string(ZYR_SOURCE_DIR "/tests/packages/") + row.package + "/standin/datarefs.tsv");
+    for (DataId id : row.used) {
+        if (const char* name = name_of(mHostDataRefs, mHostDataRefCount, id)) {
+            EXPECT_EQ(host.count(name), 1u) << name;
+        } else if (const char* own = name_of(mCustomDataRefs, mCustomDataRefCount, id)) {
+            EXPECT_EQ(package.count(own), 1u) << own;
+        } else {
+            ADD_FAILURE() << "unbound DataId " << static_cast<int>(id);
+        }
+    }
+}
+
+// The Beaver's own writes and reads, and the package items its parts keep in step.
+const std::vector<DataId> mBeaverItems = {
+    DataId::thranda_lights_strobe,
+    DataId::thranda_views_cargopod,
+    DataId::thranda_actuators_automixture,
+    DataId::thranda_engine_emergthrottle,
+    DataId::thranda_amphib,
+    DataId::thranda_fuel_wobblepump,
+    DataId::thranda_fuel_primerfill,
+    DataId::thranda_fuel_underprimedoverprimed,
+    DataId::thranda_sound_flooded,
+    DataId::thranda_views_staticelements,
+    DataId::thranda_views_chocks,
+    DataId::thranda_covers_elevatorcoverl,
+    DataId::thranda_covers_elevatorcoverr,
+    DataId::thranda_covers_exhaustcoverl,
+    DataId::thranda_covers_exhaustcoverr,
+    DataId::thranda_covers_intakecover,
+    DataId::thranda_covers_intakecoverl,
+    DataId::thranda_covers_intakecoverr,
+    DataId::thranda_covers_pitotcoverl,
+    DataId::thranda_covers_pitotcoverr,
+    DataId::thranda_covers_tiedownl,
+    DataId::thranda_covers_tiedownr,
+    DataId::thranda_covers_tiedownt,
+    DataId::cockpit2_switches_beacon_on,
+    DataId::cockpit2_switches_navigation_lights_on,
+    DataId::cockpit2_switches_landing_lights_on,
+    DataId::flightmodel_ground_surface_texture_type,
+    DataId::operation_failures_rel_tire1,
+    DataId::operation_failures_rel_tire2,
+    DataId::operation_failures_rel_tire3,
+};
+
+INSTANTIATE_TEST_SUITE_P(Packages, PackageDatarefsTest,
+                         ::testing::Values(PackageRow{"thranda_beaver", mBeaverItems},
+                                           PackageRow{"thranda_beaver_seaplane", mBeaverItems}),
+                         [](const ::testing::TestParamInfo<PackageRow>& info) {
+                             return std::string(info.param.package);
+                         });
+
+} // namespace
+} // namespace ZYR
