@@ -31,6 +31,7 @@
 #include "engine/BoosterCoil.h"
 #include "engine/Cylinders.h"
 #include "engine_models/WaspJunior.h"
+#include "helpers/Units.h"
 #include "ui/KneeboardPage.h"
 #include "ui/KneeboardTitle.h"
 #include "ui/KneeboardTodo.h"
@@ -264,6 +265,19 @@ TEST_F(BeaverTest, TanksAndEnvelope)
     for (std::size_t i = 0; i < points.size(); ++i) {
         EXPECT_NEAR(points[i].arm_inches, expected[i].first, 1e-3f) << i;
         EXPECT_NEAR(points[i].weight_lbs, expected[i].second, 0.05f) << i;
+    }
+    struct Load {
+        float arm_in;
+        float weight_lb;
+        bool inside;
+    };
+    const CGEnvelope& envelope = *loading.cg_envelopes()[0];
+    for (const Load& load : {Load{136.0f, 5000.0f, true}, Load{144.0f, 6190.0f, true}, Load{144.0f, 6210.0f, false},
+                             Load{125.9f, 3000.0f, false}, Load{126.1f, 3000.0f, true}, Load{146.6f, 4000.0f, false},
+                             Load{146.4f, 4000.0f, true}, Load{127.0f, 4500.0f, false}}) {
+        EXPECT_EQ(envelope.is_in_envelope(Helpers::inches_to_m(load.arm_in), Helpers::lbs_to_kg(load.weight_lb)),
+                  load.inside)
+            << load.arm_in << " in, " << load.weight_lb << " lb";
     }
 }
 

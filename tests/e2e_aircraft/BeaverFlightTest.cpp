@@ -70,9 +70,9 @@ protected:
         scenario.run_setup(host);
         ASSERT_TRUE(host.start_plugin());
         ASSERT_TRUE(host.enable_plugin());
-        // The radial's start needs frames of a tenth of a second or less.
-        const float dt = 0.1f;
         while (host.elapsed_time() < 960.0) {
+            // The radial's start needs frames of a tenth of a second or less; once warm it runs on longer ones.
+            const float dt = host.elapsed_time() < 120.0 ? 0.1f : 0.25f;
             scenario.run_due(host);
             host.run_frame(dt);
             const double t = host.elapsed_time();

@@ -1,5 +1,6 @@
 // The Beaver's test packages run by zyr-host from the built plug-in, pictures and sounds drawn
-// and played on its screen: a whole flight from cold and dark, disabled and enabled again.
+// and played on its screen: from cold and dark through start, take-off and climb, disabled and
+// enabled again. The whole flight runs in process (BeaverFlightTest): frames of 0.1 s cost.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,17 +40,17 @@ protected:
     std::string prefs;
 };
 
-TEST_P(BeaverRunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
+TEST_P(BeaverRunTest, StartsTakesOffAndIsDisabledAndEnabledAgainCleanly)
 {
     const std::string scenario = dir.path() + "/scenario.txt";
     ZYRTest::write_file(
         scenario,
         ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/flight-profile.txt") +
             ZYRTest::read_file(std::string(ZYR_SOURCE_DIR "/tests/packages/") + GetParam() + "/preflight.txt") +
-            "at 930 disable\nat 931 enable\n");
+            "at 300 disable\nat 301 enable\n");
     int status = 0;
     const std::string log =
-        ZYRTest::run_command(ZYR_BINARY_DIR "/bin/zyr-host --quiet --dt 0.1 --seconds 940 --aircraft '" + aircraft +
+        ZYRTest::run_command(ZYR_BINARY_DIR "/bin/zyr-host --quiet --dt 0.1 --seconds 310 --aircraft '" + aircraft +
                                  "' --prefs '" + prefs + "' --scenario '" + scenario + "' 2>&1",
                              status);
     EXPECT_EQ(status, 0) << log;
@@ -73,7 +74,8 @@ TEST_P(BeaverRunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
     const std::string state = ZYRTest::read_file(prefs + "/ZYR/Thranda Beaver XP11/default/status.prf");
     std::smatch hobbs;
     ASSERT_TRUE(std::regex_search(state, hobbs, std::regex(R"(\naircraft\.hobbs=([0-9.]+)\n)"))) << state;
-    EXPECT_GT(std::stod(hobbs[1]), 13.0 * 60.0);
+    // Running from the start some 50 s in to the climb at 300 s.
+    EXPECT_GT(std::stod(hobbs[1]), 200.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, BeaverRunTest, ::testing::Values("thranda_beaver", "thranda_beaver_seaplane"),
