@@ -15,6 +15,7 @@
 #include "PackageFiles.h"
 #include "VisitOrder.h"
 #include "aircraft/thranda/Beaver.h"
+#include "airframe/Dirt.h"
 #include "airframe/EnginePreHeater.h"
 #include "airframe/PolynomialDragCoefficient.h"
 #include "airframe/Tire.h"
@@ -367,6 +368,12 @@ struct KeyOrder : IDataReceiver {
 class BeaverStateTest : public BeaverTest, public ::testing::WithParamInterface<const char*>
 {
 protected:
+    // Dust builds with the wall clock: held still, a slow run changes nothing.
+    BeaverStateTest()
+    {
+        Dirt::set_time_source([] { return 1.0e9; });
+    }
+    ~BeaverStateTest() override { Dirt::set_time_source(nullptr); }
     // The items of a store but the wall-clock times of the save.
     static std::map<std::string, std::string> items(const DataContainer& data)
     {
