@@ -2,6 +2,7 @@
 
 #include "aircraft/AircraftConfiguration.h"
 #include "aircraft/asdg/SuperCub.h"
+#include "aircraft/carenado/PC12.h"
 #include "aircraft/dastrel/SF260.h"
 #include "aircraft/justflight/Arrow.h"
 #include "aircraft/justflight/DR400.h"
@@ -32,7 +33,7 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
         {CARENADO_BONANZA_V35B_V3, "Carenado Bonanza V35B v3", nullptr},
         {CARENADO_BARON_B58_V3, "Carenado Baron B58 v3", nullptr},
         {CARENADO_BARON_B58_V4, "Carenado Baron B58 v4", nullptr},
-        {CARENADO_PC12, "Carenado Pilatus PC12", nullptr},
+        {CARENADO_PC12, "Carenado Pilatus PC12", create<XPlane::Carenado::PC12>},
         {ASDG_SUPER_CUB, "ASDG Piper PA-18 Super Cub", create<XPlane::ASDG::SuperCub>},
         {LAMINAR_C172, "Laminar C172", create<XPlane::Laminar::C172SP>},
         {LAMINAR_B58, "Laminar B58", nullptr},

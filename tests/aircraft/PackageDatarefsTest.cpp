@@ -96,9 +96,30 @@ const std::vector<DataId> mBeaverItems = {
     DataId::operation_failures_rel_tire3,
 };
 
+// The items the PC-12 names itself: its strobe flashes, ECS switch, one-time writes and failures.
+const std::vector<DataId> mPC12Items = {
+    DataId::thranda_lights_strobe,
+    DataId::thranda_bt_481,
+    DataId::cockpit2_autopilot_toga_pitch_deg,
+    DataId::graphics_misc_kill_map_fms_line,
+    DataId::cockpit2_switches_beacon_on,
+    DataId::cockpit2_switches_navigation_lights_on,
+    DataId::cockpit2_switches_landing_lights_on,
+    DataId::cockpit2_switches_taxi_light_on,
+    DataId::operation_failures_rel_tire1,
+    DataId::operation_failures_rel_tire2,
+    DataId::operation_failures_rel_tire3,
+    DataId::aircraft_controls_acf_flap_cd,
+    DataId::aircraft_controls_acf_flap_cl,
+    DataId::aircraft_controls_acf_flap_cm,
+    DataId::operation_failures_rel_depres_slow,
+    DataId::cockpit2_pressurization_indicators_pressure_diffential_psi,
+};
+
 INSTANTIATE_TEST_SUITE_P(Packages, PackageDatarefsTest,
                          ::testing::Values(PackageRow{"thranda_beaver", mBeaverItems},
-                                           PackageRow{"thranda_beaver_seaplane", mBeaverItems}),
+                                           PackageRow{"thranda_beaver_seaplane", mBeaverItems},
+                                           PackageRow{"carenado_pc12", mPC12Items}),
                          [](const ::testing::TestParamInfo<PackageRow>& info) {
                              return std::string(info.param.package);
                          });

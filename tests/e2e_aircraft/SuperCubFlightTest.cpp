@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
-#include <sstream>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "FileTestSupport.h"
 #include "PluginUnderTest.h"
+#include "SavedState.h"
 #include "Scenario.h"
 #include "TempDir.h"
 #include "aircraft/AircraftConfiguration.h"
@@ -93,21 +92,6 @@ protected:
         ASSERT_TRUE(state.load(state_path().c_str()));
     }
     std::string state_path() const { return dir.path() + "/prefs/ZYR/ASDG Super Cub/default/status.prf"; }
-    // Every item of a saved state but the session's times.
-    static std::map<std::string, std::string> items(const FileDataContainer& file)
-    {
-        std::map<std::string, std::string> found;
-        std::istringstream lines(file.to_string());
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t equal = line.find('=');
-            const std::string key = line.substr(0, equal);
-            const bool session_time = key.size() > 5 && key.compare(key.size() - 5, 5, ".time") == 0;
-            if (equal != std::string::npos && !session_time) {
-                found[key] = line.substr(equal + 1);
-            }
-        }
-        return found;
-    }
     float value(const char* key) const
     {
         EXPECT_TRUE(state.has_key(key)) << key;
@@ -156,29 +140,16 @@ TEST_F(SuperCubFlightTest, AFlightLeavesItsHoursFuelAndTouchdownInTheStateAndASe
     EXPECT_FALSE(shown("Do not land with the brakes on. The tires get damaged and may explode."));
 
     // Enabled again and disabled after one frame, it saves what it had saved.
-    const std::map<std::string, std::string> flown = items(state);
+    const std::map<std::string, std::string> flown = ZYRTest::saved_items(state_path());
     Host& host = Host::get();
     ASSERT_TRUE(host.enable_plugin());
     // The state loads in the first frame.
     host.run_frame(0.25f);
     host.disable_plugin();
-    FileDataContainer again_file;
-    ASSERT_TRUE(again_file.load(state_path().c_str()));
-    const std::map<std::string, std::string> again = items(again_file);
-    EXPECT_EQ(again.size(), flown.size());
-    for (const auto& [key, text] : flown) {
-        const auto found = again.find(key);
-        ASSERT_NE(found, again.end()) << key;
-        // A quarter of a second of cooling and gyro wander leaves numbers a hair apart.
-        char* end = nullptr;
-        const double before = std::strtod(text.c_str(), &end);
-        const bool number = end != text.c_str() && *end == '\0';
-        if (number) {
-            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before, 0.01 + std::fabs(before) * 1e-4) << key;
-        } else {
-            EXPECT_EQ(found->second, text) << key;
-        }
-    }
+    // A quarter of a second of cooling and gyro wander leaves numbers a hair apart.
+    ZYRTest::expect_items_kept(flown, ZYRTest::saved_items(state_path()), [](const std::string& key, double value) {
+        return ZYRTest::is_horizon_item(key) ? 0.1 : 0.01 + std::fabs(value) * 1e-4;
+    });
 }
 
 TEST_F(SuperCubFlightTest, AHardLandingWithTheBrakesSetDamagesGearAndTyresAndSaysWhy)

@@ -4,14 +4,12 @@
 
 #include <filesystem>
 #include <map>
-#include <regex>
-#include <sstream>
 #include <string>
 
 #include "FileTestSupport.h"
+#include "SavedState.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
-#include "core/FileDataContainer.h"
 
 namespace {
 
@@ -51,22 +49,9 @@ protected:
         EXPECT_EQ(log.find("left behind at stop"), std::string::npos) << log;
         return log;
     }
-    // Every key and value of the saved state but the session's times.
     std::map<std::string, std::string> state() const
     {
-        ZYR::FileDataContainer file;
-        EXPECT_TRUE(file.load((prefs + "/ZYR/ASDG Super Cub/default/status.prf").c_str()));
-        std::map<std::string, std::string> items;
-        std::istringstream lines(file.to_string());
-        const std::regex session_time(R"(\.(time|lastsessionendtime)$)");
-        for (std::string line; std::getline(lines, line);) {
-            const std::size_t equal = line.find('=');
-            const std::string key = line.substr(0, equal);
-            if (equal != std::string::npos && !std::regex_search(key, session_time)) {
-                items[key] = line.substr(equal + 1);
-            }
-        }
-        return items;
+        return ZYRTest::saved_items(prefs + "/ZYR/ASDG Super Cub/default/status.prf");
     }
 
     ZYRTest::TempDir dir;
@@ -84,12 +69,7 @@ TEST_F(SuperCubRunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
     EXPECT_EQ(log.find("Autostart refused"), std::string::npos) << log;
     EXPECT_EQ(log.find("SystemExtractor"), std::string::npos) << log;
     // 3840 frames: no line may come back frame after frame.
-    std::map<std::string, int> counts;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);) {
-        ++counts[std::regex_replace(line, std::regex(R"(^\[ZYR [0-9:]+\] )"), "")];
-    }
-    for (const auto& [line, count] : counts) {
+    for (const auto& [line, count] : ZYRTest::log_line_counts(log)) {
         EXPECT_LT(count, 20) << line;
     }
     const std::map<std::string, std::string> flown = state();

@@ -1,0 +1,111 @@
+// The PC-12's test package run by zyr-host from the built plug-in: a whole flight from cold and
+// dark on the host's own turbine, disabled and enabled again near the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "FileTestSupport.h"
+#include "SavedState.h"
+#include "TempDir.h"
+#include "ZyrHostProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PC12RunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The test package as a user has it installed, with the plug-in and the shipped files.
+        aircraft = dir.path() + "/X-Plane/Aircraft/PC12/";
+        fs::create_directories(aircraft);
+        fs::copy(ZYR_SOURCE_DIR "/tests/packages/carenado_pc12", aircraft, fs::copy_options::recursive);
+        const std::string zyr = aircraft + "plugins/ZYR/";
+        fs::create_directory_symlink(ZYR_PLUGIN_DIR "/64", zyr + "64");
+        for (const char* shared : {"images", "sounds"}) {
+            fs::create_directory_symlink(std::string(ZYR_PLUGIN_DIR "/data/") + shared, zyr + "data/" + shared);
+        }
+        fs::create_directories(zyr + "data/installation");
+        fs::copy_file(ZYR_SOURCE_DIR "/data/packages/carenado_pc12/installation/install.cfg",
+                      zyr + "data/installation/install.cfg");
+        prefs = dir.path() + "/prefs";
+        fs::create_directories(prefs);
+    }
+
+    std::string run(const std::string& scenario, double seconds)
+    {
+        const std::string file = dir.path() + "/scenario.txt";
+        ZYRTest::write_file(file, scenario);
+        int status = 0;
+        const std::string log = ZYRTest::run_command(ZYR_BINARY_DIR "/bin/zyr-host --quiet --dt 0.25 --seconds " +
+                                                         std::to_string(seconds) + " --aircraft '" + aircraft +
+                                                         "' --prefs '" + prefs + "' --scenario '" + file + "' 2>&1",
+                                                     status);
+        EXPECT_EQ(status, 0) << log;
+        EXPECT_EQ(log.find("left behind at stop"), std::string::npos) << log;
+        // Nothing is missing but the makers' charts and recordings, which are not shipped.
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            const bool chart = std::regex_search(line, std::regex(R"(images/kneeboard/\d+\.png)"));
+            const bool sound = line.find("could not be loaded; it stays silent") != std::string::npos;
+            const bool first_flight = line.find("This is ok") != std::string::npos;
+            const bool missing =
+                std::regex_search(line, std::regex(R"(Cannot |cannot |unknown|Error|error|not found|SystemExtractor)"));
+            EXPECT_FALSE(missing && !chart && !sound && !first_flight) << line;
+        }
+        return log;
+    }
+    std::map<std::string, std::string> state() const
+    {
+        return ZYRTest::saved_items(prefs + "/ZYR/Carenado PC12 XP11/default/status.prf");
+    }
+
+    ZYRTest::TempDir dir;
+    std::string aircraft;
+    std::string prefs;
+};
+
+TEST_F(PC12RunTest, FliesFromColdAndDarkWithOnlyTheChartsAndRecordingsMissing)
+{
+    // After the walk-around, a look at the first chart, which is not shipped.
+    const std::string profile = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/flight-profile.txt") +
+        ZYRTest::read_file(ZYR_SOURCE_DIR "/tests/packages/carenado_pc12/preflight.txt") +
+        "at 6 menu \"Tavermond - ZYR/Toggle kneeboard\"\n"
+        "at 6.5 once tavermond/zyr/kneeboard/next_section\n"
+        "at 7 once tavermond/zyr/kneeboard/next_section\n"
+        "at 7.5 once tavermond/zyr/kneeboard/next_page\n"
+        "at 8.5 menu \"Tavermond - ZYR/Toggle kneeboard\"\n"
+        "at 930 disable\nat 931 enable\n";
+    const std::string log = run(profile, 960);
+    EXPECT_EQ(log.find("Autostart refused"), std::string::npos) << log;
+    const std::string chart = "images/kneeboard/1.png";
+    const std::size_t first = log.find(chart);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(chart, first + 1), std::string::npos) << "logged once";
+    // 3840 frames: no line may come back frame after frame.
+    for (const auto& [line, count] : ZYRTest::log_line_counts(log)) {
+        EXPECT_LT(count, 20) << line;
+    }
+
+    const std::map<std::string, std::string> flown = state();
+    ASSERT_FALSE(flown.empty());
+    // Started at 10 s, shut down at 880 s.
+    EXPECT_GT(std::stod(flown.at("aircraft.hobbs")), 13.5 * 60.0);
+    EXPECT_LT(std::stod(flown.at("aircraft.hobbs")), 15.0 * 60.0);
+    // The walk-around took off the chocks and covers; a soft landing left the gear whole.
+    for (const char* key : {"system.tires.tire[0].chocks", "system.tires.tire[2].chocks",
+                            "system.engine[0].nacelles.showcover", "systems.pitot.cover", "systems.pitot.cover[1]"}) {
+        EXPECT_EQ(flown.at(key), "0") << key;
+    }
+    EXPECT_EQ(flown.at("system.landinggear.status"), "1.000000");
+    EXPECT_TRUE(flown.count("systems.pressurization.random.new_expected"));
+    EXPECT_TRUE(flown.count("systems.ecs.switch"));
+}
+
+} // namespace
