@@ -129,10 +129,11 @@ void Light::save_state(IDataReceiver& receiver) const
 {
     System::save_state(receiver);
     const std::string key = std::string(id()) + ".switch";
+    // A switch loaded but not yet given to the host is still the one to keep.
     if (mIndex < 0) {
-        receiver.set_int(key.c_str(), mCurrentScalar);
+        receiver.set_int(key.c_str(), mPendingScalar >= 0 ? mPendingScalar : mCurrentScalar);
     } else {
-        receiver.set_float(key.c_str(), mCurrentArray);
+        receiver.set_float(key.c_str(), mPendingArray > -1.0f ? mPendingArray : mCurrentArray);
     }
 }
 

@@ -113,6 +113,21 @@ TEST_F(LightsTest, SavedSwitchReachesTheHostInTheFirstUpdate)
     EXPECT_FLOAT_EQ(static_cast<float>(sim.value(DataId::cockpit2_switches_panel_brightness_ratio, 0)), 0.6f);
 }
 
+TEST_F(LightsTest, ASaveBeforeTheFirstUpdateKeepsTheLoadedSwitch)
+{
+    state.set_int("system.electrical.light.nav.switch", 1);
+    state.set_float("system.electrical.light.panel.switch", 0.6f);
+    Light nav(sim, "nav", DataId::cockpit2_switches_navigation_lights_on);
+    Light panel(sim, "panel", DataId::cockpit2_switches_panel_brightness_ratio, 0);
+    nav.load_state(state);
+    panel.load_state(state);
+    DataContainer saved;
+    nav.save_state(saved);
+    panel.save_state(saved);
+    EXPECT_EQ(saved.get_int("system.electrical.light.nav.switch"), 1);
+    EXPECT_FLOAT_EQ(saved.get_float("system.electrical.light.panel.switch"), 0.6f);
+}
+
 class BeaconTest : public LightsTest
 {
 protected:
