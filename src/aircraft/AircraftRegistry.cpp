@@ -9,6 +9,7 @@
 #include "aircraft/justflight/TurboArrow.h"
 #include "aircraft/laminar/C172SP.h"
 #include "aircraft/thranda/Beaver.h"
+#include "aircraft/thranda/Kodiak.h"
 
 namespace ZYR {
 
@@ -38,7 +39,7 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
         {LAMINAR_C172, "Laminar C172", create<XPlane::Laminar::C172SP>},
         {LAMINAR_B58, "Laminar B58", nullptr},
         {DASTREL_SF260, "Dastrel SF260", create<XPlane::Dastrel::SF260>},
-        {THRANDA_KODIAK, "Thranda Kodiak", nullptr},
+        {THRANDA_KODIAK, "Thranda Kodiak", create<XPlane::Thranda::Kodiak>},
         {THRANDA_TURBO_PORTER, "Thranda Turbo Porter", nullptr},
         {THRANDA_BEAVER, "Thranda Beaver", create<XPlane::Thranda::Beaver>},
         {JUSTFLIGHT_ARROW, "JustFlight Arrow", create<XPlane::JustFlight::Arrow>},
