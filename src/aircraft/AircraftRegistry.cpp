@@ -10,6 +10,7 @@
 #include "aircraft/laminar/C172SP.h"
 #include "aircraft/thranda/Beaver.h"
 #include "aircraft/thranda/Kodiak.h"
+#include "aircraft/thranda/TurboPorter.h"
 
 namespace ZYR {
 
@@ -40,7 +41,7 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
         {LAMINAR_B58, "Laminar B58", nullptr},
         {DASTREL_SF260, "Dastrel SF260", create<XPlane::Dastrel::SF260>},
         {THRANDA_KODIAK, "Thranda Kodiak", create<XPlane::Thranda::Kodiak>},
-        {THRANDA_TURBO_PORTER, "Thranda Turbo Porter", nullptr},
+        {THRANDA_TURBO_PORTER, "Thranda Turbo Porter", create<XPlane::Thranda::TurboPorter>},
         {THRANDA_BEAVER, "Thranda Beaver", create<XPlane::Thranda::Beaver>},
         {JUSTFLIGHT_ARROW, "JustFlight Arrow", create<XPlane::JustFlight::Arrow>},
         {JUSTFLIGHT_TURBO_ARROW, "JustFlight Turbo Arrow", create<XPlane::JustFlight::TurboArrow>},

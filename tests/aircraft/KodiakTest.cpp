@@ -2,39 +2,27 @@
 
 #include <algorithm>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "EngineRotation.h"
-#include "FakeSimAdapter.h"
-#include "LogCapture.h"
-#include "PackageFiles.h"
+#include "ThrandaFixture.h"
 #include "VisitOrder.h"
 #include "aircraft/AircraftConfigurationAutostart.h"
 #include "aircraft/AircraftRegistry.h"
 #include "aircraft/thranda/Kodiak.h"
 #include "airframe/LandingGear.h"
 #include "airframe/OxygenSystem.h"
-#include "core/Position3D.h"
 #include "ui/Kneeboard.h"
 #include "airframe/RetractableLandingGear.h"
 #include "airframe/Tire.h"
-#include "core/DataContainer.h"
 #include "core/GeneralSettings.h"
-#include "core/Log.h"
-#include "core/Random.h"
 #include "core/SystemExtractor.h"
 #include "engine_models/EngineBeforeStartVisitor.h"
 #include "engine_models/PT6.h"
 #include "fuel_oil_prop/NacellesCover.h"
-#include "ui/KneeboardPage.h"
-#include "ui/KneeboardTodo.h"
 #include "walkaround/CGEnvelope.h"
 #include "walkaround/FuelStation.h"
 #include "walkaround/StaticElementsManager.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
 #include "walkaround/WeightAndBalance.h"
 
 namespace ZYR {
@@ -42,95 +30,8 @@ namespace {
 
 using XPlane::Thranda::Kodiak;
 
-// A Kodiak parked cold and dark on a standard day: both batteries charged and off, the
-// condition lever at cut-off, fuel in both tanks; the host runs the turbine itself.
-class KodiakTest : public ::testing::Test
-{
-protected:
-    KodiakTest()
-    {
-        GeneralSettings::destroy_instance();
-        sim.set_files_adapter(&files);
-        sim.set_value(DataId::aircraft_engine_acf_num_engines, 1);
-        sim.set_value(DataId::aircraft_overflow_acf_num_tanks, 2);
-        sim.set_array(DataId::aircraft_overflow_acf_tank_x, {-2, 2});
-        sim.set_array(DataId::flightmodel_weight_m_fuel, {300, 300});
-        sim.set_value(DataId::flightmodel_failures_onground_any, 1);
-        sim.set_value(DataId::flightmodel_forces_g_nrml, 1.0);
-        sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1.0);
-        sim.set_value(DataId::weather_temperature_ambient_c, 15.0);
-        sim.set_array(DataId::cockpit2_electrical_bus_volts, {0});
-        sim.set_array(DataId::cockpit_electrical_battery_array_on, {0, 0});
-        sim.set_array(DataId::cockpit_electrical_battery_charge_watt_hr, {827, 827});
-        sim.set_array(DataId::cockpit2_electrical_battery_voltage_actual_volts, {24, 24});
-        sim.set_array(DataId::cockpit2_engine_actuators_mixture_ratio, {0});
-        sim.set_array(DataId::flightmodel_engine_engn_n1, {0});
-        sim.set_array(DataId::flightmodel_engine_engn_itt_c, {15});
-        sim.set_array(DataId::flightmodel_engine_engn_running, {0});
-        sim.set_array(DataId::flightmodel2_engines_starter_is_running, {0});
-        // The package's own items.
-        sim.set_array(DataId::thranda_lights_strobe, {0, 0, 0});
-        sim.set_array(DataId::thranda_tpax_pax_weight, std::vector<double>(40, 0.0));
-        for (DataId id : {DataId::thranda_electrical_avionicsbus, DataId::thranda_electrical_autoign,
-                          DataId::thranda_cockpit_actuators_fuelswr_571, DataId::thranda_cockpit_actuators_fuelswl_572,
-                          DataId::thranda_views_chocks, DataId::thranda_views_staticelements}) {
-            sim.set_value(id, 0);
-        }
-    }
-    ~KodiakTest() override
-    {
-        kodiak.reset();
-        Log::flush_pending();
-        GeneralSettings::destroy_instance();
-        Random::set_source({});
-    }
-
-    template <class Definition = Kodiak>
-    Kodiak& make(const std::string& description)
-    {
-        sim.set_plane_descr(description);
-        kodiak = std::make_unique<Definition>(sim);
-        kodiak->init();
-        return *kodiak;
-    }
-
-    std::size_t checklist_items() const
-    {
-        std::size_t count = 0;
-        for (const auto& station : kodiak->get_stations()) {
-            for (const KneeboardEntry* entry : station->get_kneeboard_page().get_entries()) {
-                count += dynamic_cast<const KneeboardTodo*>(entry) != nullptr ? 1 : 0;
-            }
-        }
-        return count;
-    }
-    std::vector<float> run_xs(WalkAroundMode mode)
-    {
-        WalkAround& walkaround = kodiak->get_walkaround();
-        walkaround.set_current_mode(mode);
-        EXPECT_TRUE(walkaround.start_walkaround());
-        std::vector<float> xs;
-        for (const WalkAroundStation* station : walkaround.get_run_list()) {
-            xs.push_back(station->get_camera_position().x());
-        }
-        walkaround.end_walkaround();
-        return xs;
-    }
-    // Frames of the aircraft; then the host turns its turbine.
-    void frames(float seconds, float dt = 1.0f / 30.0f)
-    {
-        for (float t = 0; t < seconds; t += dt) {
-            kodiak->update(dt);
-            ZYRTest::rotate_turbines(sim, dt);
-            sim.advance_time(dt);
-        }
-    }
-
-    ZYRTest::LogCapture logger;
-    ZYRTest::PackageFiles files;
-    FakeSimAdapter sim;
-    std::unique_ptr<Kodiak> kodiak;
-};
+class KodiakTest : public ZYRTest::ThrandaFixture<Kodiak>
+{};
 
 TEST_F(KodiakTest, IdentityEconomyAndFlags)
 {
@@ -242,7 +143,7 @@ TEST_P(KodiakGroundEffectTest, PeaksByTheFlightModelAtCreationAndFadesOutAt50Fee
         sim.set_value(DataId::flightmodel_position_indicated_airspeed, p.ias_kt);
         sim.set_value(DataId::flightmodel_position_y_agl, p.agl_ft * 0.3048);
         sim.set_value(DataId::flightmodel_forces_fnrml_plug_acf, 0.0);
-        kodiak->update(0.1f);
+        plane->update(0.1f);
         EXPECT_NEAR(sim.get_float(DataId::flightmodel_forces_fnrml_plug_acf), p.lift, 1.0f)
             << p.ias_kt << " kt at " << p.agl_ft << " ft";
     }
@@ -266,7 +167,7 @@ TEST_F(KodiakTest, StallPitchDownAboveFiftyFeet)
         sim.set_value(DataId::flightmodel_position_indicated_airspeed, 80.0);
         sim.set_value(DataId::flightmodel_position_y_agl, p.agl_ft * 0.3048);
         sim.set_value(DataId::flightmodel_forces_m_plug_acf, 0.0);
-        kodiak->update(0.1f);
+        plane->update(0.1f);
         EXPECT_NEAR(sim.get_float(DataId::flightmodel_forces_m_plug_acf), p.moment, 5.0f) << p.aoa_deg;
     }
 }
@@ -280,8 +181,8 @@ TEST_F(KodiakTest, SerialNumbersRunFrom100To887)
                                                                                     {788, "100"},
                                                                                     {1000, "312"}}) {
         Random::set_source([draw = draw] { return draw; });
-        kodiak->refresh_serial_number();
-        EXPECT_STREQ(kodiak->get_serial_number(), serial) << draw;
+        plane->refresh_serial_number();
+        EXPECT_STREQ(plane->get_serial_number(), serial) << draw;
     }
 }
 
@@ -297,35 +198,35 @@ TEST_F(KodiakTest, ThePreStartCheckRefusesAbove100CAndWithChocksButNeedsNoVoltag
     // The bus is dead: no voltage is asked for.
     for (const Case& c : {Case{"at the limit", 100.0f, false, true}, Case{"above it", 100.1f, false, false},
                           Case{"chocked", 15.0f, true, false}}) {
-        kodiak->get_static_elements()->set_all_statics(false);
-        kodiak->get_left_tire()->set_chock_visible(c.chocks);
+        plane->get_static_elements()->set_all_statics(false);
+        plane->get_left_tire()->set_chock_visible(c.chocks);
         sim.set_value(DataId::flightmodel_engine_engn_itt_c, 0, c.itt_c);
-        AircraftConfigurationAutostart front(sim, *kodiak);
+        AircraftConfigurationAutostart front(sim, *plane);
         EXPECT_EQ(front.can_autostart(), c.can_start) << c.name;
     }
     // Covers do not stop the start: the start takes them off.
-    kodiak->get_static_elements()->set_all_statics(false);
-    kodiak->get_nacelles_cover()->set_nacelles_cover_visible(true);
+    plane->get_static_elements()->set_all_statics(false);
+    plane->get_nacelles_cover()->set_nacelles_cover_visible(true);
     sim.set_value(DataId::flightmodel_engine_engn_itt_c, 0, 15.0);
-    AircraftConfigurationAutostart front(sim, *kodiak);
+    AircraftConfigurationAutostart front(sim, *plane);
     EXPECT_TRUE(front.can_autostart());
 }
 
 TEST_F(KodiakTest, StartsFromColdAndDarkAndTakesItsCoversOff)
 {
     make("Quest Kodiak 100");
-    kodiak->on_enable();
+    plane->on_enable();
     frames(1.0f);
     // The engine cover and the elevator locks on; chocks and tie-downs would stop the check.
-    kodiak->get_static_elements()->set_all_statics(false);
-    kodiak->get_nacelles_cover()->set_nacelles_cover_visible(true);
-    ASSERT_TRUE(kodiak->get_nacelles_cover()->is_nacelles_cover_visible());
-    AircraftConfigurationAutostart front(sim, *kodiak);
+    plane->get_static_elements()->set_all_statics(false);
+    plane->get_nacelles_cover()->set_nacelles_cover_visible(true);
+    ASSERT_TRUE(plane->get_nacelles_cover()->is_nacelles_cover_visible());
+    AircraftConfigurationAutostart front(sim, *plane);
     front.autostart();
-    EXPECT_FALSE(kodiak->get_nacelles_cover()->is_nacelles_cover_visible());
-    EXPECT_FALSE(kodiak->get_static_elements()->statics_visible());
+    EXPECT_FALSE(plane->get_nacelles_cover()->is_nacelles_cover_visible());
+    EXPECT_FALSE(plane->get_static_elements()->statics_visible());
     frames(120.0f);
-    EXPECT_TRUE(kodiak->get_engine_model()->is_running());
+    EXPECT_TRUE(plane->get_engine_model()->is_running());
     EXPECT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 1);
     EXPECT_NEAR(sim.get_float(DataId::flightmodel_engine_engn_n1, 0), 60.0f * 1.055f, 0.5f);
     EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 0), 1);
@@ -337,7 +238,7 @@ TEST_F(KodiakTest, AcceptVisitsThePartsInOrder)
 {
     make("Quest Kodiak 100");
     ZYRTest::VisitOrder order;
-    kodiak->accept(order);
+    plane->accept(order);
     std::vector<std::string> names = order.names;
     // The engine model's own parts follow its description, up to the first battery.
     const auto engine = std::find(names.begin(), names.end(), "EngineDescription");
@@ -385,44 +286,30 @@ TEST_F(KodiakTest, AcceptVisitsThePartsInOrder)
 class KodiakStateTest : public KodiakTest, public ::testing::WithParamInterface<const char*>
 {};
 
-// Every item but the session's clock times.
-std::string without_times(const DataContainer& state)
-{
-    std::istringstream lines(state.to_string());
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        const std::string key = line.substr(0, line.find('='));
-        if (key.size() < 5 || key.compare(key.size() - 5, 5, ".time") != 0) {
-            kept += line + "\n";
-        }
-    }
-    return kept;
-}
-
 TEST_P(KodiakStateTest, AFreshAircraftOfTheVariantLoadsWhatWasSavedAndSavesItAgain)
 {
     // Each session starts with a load, as the system manager does.
     make(GetParam());
-    kodiak->load_state(DataContainer());
-    kodiak->on_enable();
+    plane->load_state(DataContainer());
+    plane->on_enable();
     frames(2.0f);
-    kodiak->get_left_tire()->set_chock_visible(false);
-    kodiak->get_static_elements()->set_all_statics(false);
-    kodiak->get_oxygen_system()->set_valve_position_ratio(0.5f);
-    kodiak->get_weight_and_balance().fuel_stations()[0]->set_quantity(120.0f, FuelUnit::Kg);
+    plane->get_left_tire()->set_chock_visible(false);
+    plane->get_static_elements()->set_all_statics(false);
+    plane->get_oxygen_system()->set_valve_position_ratio(0.5f);
+    plane->get_weight_and_balance().fuel_stations()[0]->set_quantity(120.0f, FuelUnit::Kg);
     frames(1.0f);
-    kodiak->on_disable();
+    plane->on_disable();
     DataContainer saved;
-    kodiak->save_state(saved);
+    plane->save_state(saved);
     ASSERT_TRUE(saved.has_key("system.oxygen.leverratio"));
 
     make(GetParam());
-    kodiak->load_state(saved);
-    kodiak->on_enable();
+    plane->load_state(saved);
+    plane->on_enable();
     frames(0.1f, 0.1f);
-    kodiak->on_disable();
+    plane->on_disable();
     DataContainer again;
-    kodiak->save_state(again);
+    plane->save_state(again);
     EXPECT_EQ(without_times(again), without_times(saved));
 }
 
@@ -431,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, KodiakStateTest, ::testing::Values("Quest Kod
 TEST_F(KodiakTest, TwoTanksInUsGallonsAndAFivePointEnvelope)
 {
     make("");
-    const WeightAndBalance& loading = kodiak->get_weight_and_balance();
+    const WeightAndBalance& loading = plane->get_weight_and_balance();
     EXPECT_TRUE(loading.load_stations().empty());
     ASSERT_EQ(loading.fuel_stations().size(), 2u);
     for (const auto& tank : loading.fuel_stations()) {

@@ -135,9 +135,29 @@ const std::vector<Item> mKodiakItems = thranda_items({
     {DataId::thranda_cockpit_actuators_fuelswr_571, -1},
 });
 
+const std::vector<Item> mTurboPorterItems = thranda_items({
+    {DataId::aircraft_controls_acf_rsc_mingov_prp, -1},
+    {DataId::aircraft_controls_acf_flap_cd, -1},
+    {DataId::aircraft_controls_acf_flap_cl, -1},
+    {DataId::aircraft_controls_acf_flap_cm, -1},
+    {DataId::cockpit2_switches_beacon_on, -1},
+    {DataId::cockpit2_switches_navigation_lights_on, -1},
+    {DataId::cockpit2_switches_landing_lights_on, -1},
+    {DataId::cockpit2_switches_taxi_light_on, -1},
+    {DataId::operation_failures_rel_tire1, -1},
+    {DataId::operation_failures_rel_tire2, -1},
+    {DataId::operation_failures_rel_tire3, -1},
+    {DataId::thranda_lights_strobe, 2},
+    {DataId::thranda_electrical_avionicsbus, -1},
+    {DataId::thranda_electrical_autoign, -1},
+    {DataId::thranda_cockpit_actuators_fuelswl_572, -1},
+    {DataId::thranda_cockpit_actuators_fuelswr_571, -1},
+});
+
 INSTANTIATE_TEST_SUITE_P(Packages, PackageItemsTest,
                          ::testing::Values(PackageCase{"thranda_kodiak", mKodiakItems},
-                                           PackageCase{"thranda_kodiak_amphibian", mKodiakItems}),
+                                           PackageCase{"thranda_kodiak_amphibian", mKodiakItems},
+                                           PackageCase{"thranda_turbo_porter", mTurboPorterItems}),
                          [](const ::testing::TestParamInfo<PackageCase>& info) {
                              return std::string(info.param.folder);
                          });

@@ -128,11 +128,12 @@ TEST_P(ThrandaFlightTest, StartsItselfFliesTheProfileAndASecondSessionKeepsTheSt
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Packages, ThrandaFlightTest,
-                         ::testing::Values(Package{"Kodiak", "thranda_kodiak", "Thranda Kodiak XP11", true},
-                                           Package{"KodiakAmphibian", "thranda_kodiak_amphibian", "Thranda Kodiak XP11",
-                                                   false}),
-                         [](const ::testing::TestParamInfo<Package>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Packages, ThrandaFlightTest,
+    ::testing::Values(Package{"Kodiak", "thranda_kodiak", "Thranda Kodiak XP11", true},
+                      Package{"KodiakAmphibian", "thranda_kodiak_amphibian", "Thranda Kodiak XP11", false},
+                      Package{"TurboPorter", "thranda_turbo_porter", "Thranda Turbo Porter XP11", true}),
+    [](const ::testing::TestParamInfo<Package>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace ZYR

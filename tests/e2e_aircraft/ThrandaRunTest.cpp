@@ -92,7 +92,8 @@ TEST_P(ThrandaRunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
 INSTANTIATE_TEST_SUITE_P(Packages, ThrandaRunTest,
                          ::testing::Values(Package{"Kodiak", "thranda_kodiak", "Thranda Kodiak XP11"},
                                            Package{"KodiakAmphibian", "thranda_kodiak_amphibian",
-                                                   "Thranda Kodiak XP11"}),
+                                                   "Thranda Kodiak XP11"},
+                                           Package{"TurboPorter", "thranda_turbo_porter", "Thranda Turbo Porter XP11"}),
                          [](const ::testing::TestParamInfo<Package>& info) { return std::string(info.param.name); });
 
 } // namespace
