@@ -2,6 +2,8 @@
 
 #include "aircraft/AircraftConfiguration.h"
 #include "aircraft/asdg/SuperCub.h"
+#include "aircraft/carenado/CenturionV3.h"
+#include "aircraft/carenado/CenturionV4.h"
 #include "aircraft/carenado/PC12.h"
 #include "aircraft/dastrel/SF260.h"
 #include "aircraft/justflight/Arrow.h"
@@ -28,8 +30,8 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
 {
     // One row per package; an aircraft definition puts its create<...> in its row.
     static const std::vector<Product> mProducts = {
-        {CARENADO_TC210M_V3, "Carenado TC210Mv3", nullptr},
-        {CARENADO_TC210M_V4, "Carenado TC210Mv4", nullptr},
+        {CARENADO_TC210M_V3, "Carenado TC210Mv3", create<XPlane::Carenado::CenturionV3>},
+        {CARENADO_TC210M_V4, "Carenado TC210Mv4", create<XPlane::Carenado::CenturionV4>},
         {CARENADO_BONANZA_F33_V3, "Carenado Bonanza F33 v3", nullptr},
         {CARENADO_BONANZA_F33_V4, "Carenado Bonanza F33 v4", nullptr},
         {CARENADO_BONANZA_V35B_V3, "Carenado Bonanza V35B v3", nullptr},

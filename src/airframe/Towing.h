@@ -53,6 +53,7 @@ public:
     void end_towing();
     bool is_towing() const;
     float get_pull_force() const { return mPullForce; }
+    float get_max_pull_force() const { return mMaxPullForce; }
     float get_steering_angle() const { return mSteeringAngle; }
 
     void update(float dt) override;

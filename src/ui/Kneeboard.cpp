@@ -49,6 +49,12 @@ std::vector<KneeboardSection*> Kneeboard::get_sections() const
     return kneeboard_children<KneeboardSection>(mSections);
 }
 
+void Kneeboard::clear()
+{
+    mSections.clear();
+    mCurrentSection = 0;
+}
+
 bool Kneeboard::is_empty() const
 {
     return mSections.empty();

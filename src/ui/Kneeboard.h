@@ -28,6 +28,8 @@ public:
     unsigned get_current_section_index() const;
     std::vector<KneeboardSection*> get_sections() const;
     bool is_empty() const;
+    // Every section goes, for a book built again.
+    void clear();
 
 private:
     std::vector<std::unique_ptr<KneeboardSection>> mSections;

@@ -12,6 +12,7 @@
 #include "EngineRotation.h"
 #include "FakeCamera.h"
 #include "FakeSimAdapter.h"
+#include "KneeboardLabels.h"
 #include "LogCapture.h"
 #include "PackageFiles.h"
 #include "StateKeys.h"
@@ -88,20 +89,7 @@ protected:
     }
 
     // Whether a checklist line of the kneeboard has this label.
-    bool kneeboard_has(const std::string& label) const
-    {
-        for (const KneeboardSection* section : cub->get_kneeboard().get_sections()) {
-            for (const KneeboardPage* page : section->get_pages()) {
-                for (const KneeboardEntry* entry : page->get_entries()) {
-                    const auto* todo = dynamic_cast<const KneeboardTodo*>(entry);
-                    if (todo != nullptr && todo->get_label() == label) {
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
-    }
+    bool kneeboard_has(const std::string& label) const { return ZYRTest::kneeboard_has(cub->get_kneeboard(), label); }
     std::size_t run_size(WalkAroundMode mode)
     {
         WalkAround& walkaround = cub->get_walkaround();

@@ -1,0 +1,99 @@
+// The host items each aircraft definition names itself must be on the stand-in host: the
+// host's own ones on its catalogue, the package's own ones in the aircraft's test package.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "host/DataRefTable.h"
+
+namespace ZYR {
+namespace {
+
+struct DataRefUse {
+    const char* aircraft;
+    // The test package that carries the package's own items; null for host items only.
+    const char* package;
+    DataId id;
+};
+
+const DataRefUse mDataRefUses[] = {
+    {"Centurion", nullptr, DataId::aircraft_weight_acf_m_empty},
+    {"Centurion", nullptr, DataId::operation_failures_rel_tire1},
+    {"Centurion", nullptr, DataId::operation_failures_rel_tire2},
+    {"Centurion", nullptr, DataId::operation_failures_rel_tire3},
+    {"Centurion", nullptr, DataId::flightmodel2_misc_custom_slider_ratio},
+    {"Centurion", nullptr, DataId::aircraft_controls_acf_ailn_tab},
+    {"Centurion", nullptr, DataId::aircraft_controls_acf_flap_cm},
+    {"Centurion", nullptr, DataId::cockpit_gyros_dg_drift_ele_deg},
+    {"Centurion", nullptr, DataId::cockpit2_switches_beacon_on},
+    {"Centurion", nullptr, DataId::cockpit2_switches_strobe_lights_on},
+    {"Centurion", nullptr, DataId::flightmodel2_lights_strobe_flash_now},
+    {"Centurion", nullptr, DataId::cockpit2_switches_navigation_lights_on},
+    {"Centurion", nullptr, DataId::cockpit2_switches_landing_lights_on},
+    {"Centurion", nullptr, DataId::cockpit2_switches_taxi_light_on},
+    {"Centurion", nullptr, DataId::flightmodel_engine_engn_running},
+    {"Centurion", nullptr, DataId::flightmodel_engine_engn_tacrad},
+    {"Centurion", nullptr, DataId::flightmodel_engine_engn_thro},
+    {"Centurion", nullptr, DataId::flightmodel_engine_engn_trq},
+    {"Centurion", nullptr, DataId::flightmodel_forces_faxil_plug_acf},
+    {"Centurion", nullptr, DataId::flightmodel_forces_l_plug_acf},
+    {"Centurion", nullptr, DataId::operation_sound_engine_volume_ratio},
+};
+
+// The first field of every item line of a catalogue-format file.
+std::set<std::string> names_in(const std::string& path)
+{
+    std::set<std::string> names;
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << path;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            names.insert(line.substr(0, line.find('\t')));
+        }
+    }
+    return names;
+}
+
+const char* host_name(DataId id)
+{
+    for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
+        if (mHostDataRefs[i].id == id) {
+            return mHostDataRefs[i].name;
+        }
+    }
+    return nullptr;
+}
+
+const char* package_name(DataId id)
+{
+    for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
+        if (mCustomDataRefs[i].id == id) {
+            return mCustomDataRefs[i].name;
+        }
+    }
+    return nullptr;
+}
+
+TEST(AircraftItemsOnCatalogue, EveryDataRefAnAircraftNamesIsOnTheStandIn)
+{
+    const std::set<std::string> catalogue = names_in(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
+    for (const DataRefUse& use : mDataRefUses) {
+        SCOPED_TRACE(std::string(use.aircraft) + " DataId " + std::to_string(static_cast<int>(use.id)));
+        if (const char* name = host_name(use.id)) {
+            EXPECT_EQ(catalogue.count(name), 1u) << name;
+            continue;
+        }
+        const char* name = package_name(use.id);
+        ASSERT_NE(name, nullptr) << "bound in no table";
+        ASSERT_NE(use.package, nullptr) << name << " is the package's own: name its test package";
+        const std::set<std::string> own =
+            names_in(std::string(ZYR_SOURCE_DIR "/tests/packages/") + use.package + "/standin/datarefs.tsv");
+        EXPECT_EQ(own.count(name), 1u) << name;
+    }
+}
+
+} // namespace
+} // namespace ZYR
