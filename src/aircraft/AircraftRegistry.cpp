@@ -2,6 +2,8 @@
 
 #include "aircraft/AircraftConfiguration.h"
 #include "aircraft/asdg/SuperCub.h"
+#include "aircraft/carenado/BaronB58v3.h"
+#include "aircraft/carenado/BaronB58v4.h"
 #include "aircraft/carenado/CenturionV3.h"
 #include "aircraft/carenado/CenturionV4.h"
 #include "aircraft/carenado/PC12.h"
@@ -9,6 +11,7 @@
 #include "aircraft/justflight/Arrow.h"
 #include "aircraft/justflight/DR400.h"
 #include "aircraft/justflight/TurboArrow.h"
+#include "aircraft/laminar/BaronB58.h"
 #include "aircraft/laminar/C172SP.h"
 #include "aircraft/thranda/Beaver.h"
 #include "aircraft/thranda/Kodiak.h"
@@ -35,12 +38,12 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
         {CARENADO_BONANZA_F33_V3, "Carenado Bonanza F33 v3", nullptr},
         {CARENADO_BONANZA_F33_V4, "Carenado Bonanza F33 v4", nullptr},
         {CARENADO_BONANZA_V35B_V3, "Carenado Bonanza V35B v3", nullptr},
-        {CARENADO_BARON_B58_V3, "Carenado Baron B58 v3", nullptr},
-        {CARENADO_BARON_B58_V4, "Carenado Baron B58 v4", nullptr},
+        {CARENADO_BARON_B58_V3, "Carenado Baron B58 v3", create<XPlane::Carenado::BaronB58v3>},
+        {CARENADO_BARON_B58_V4, "Carenado Baron B58 v4", create<XPlane::Carenado::BaronB58v4>},
         {CARENADO_PC12, "Carenado Pilatus PC12", create<XPlane::Carenado::PC12>},
         {ASDG_SUPER_CUB, "ASDG Piper PA-18 Super Cub", create<XPlane::ASDG::SuperCub>},
         {LAMINAR_C172, "Laminar C172", create<XPlane::Laminar::C172SP>},
-        {LAMINAR_B58, "Laminar B58", nullptr},
+        {LAMINAR_B58, "Laminar B58", create<XPlane::Laminar::BaronB58>},
         {DASTREL_SF260, "Dastrel SF260", create<XPlane::Dastrel::SF260>},
         {THRANDA_KODIAK, "Thranda Kodiak", create<XPlane::Thranda::Kodiak>},
         {THRANDA_TURBO_PORTER, "Thranda Turbo Porter", create<XPlane::Thranda::TurboPorter>},

@@ -197,12 +197,53 @@ const std::vector<DataId> mKodiakItems = {
     DataId::flightmodel_position_y_agl,
 };
 
+// The items the Baron B58 names itself; the Carenado packages add their strobe flashes.
+const std::vector<DataId> mBaronItems = {
+    DataId::flightmodel_position_indicated_airspeed,
+    DataId::flightmodel_position_groundspeed,
+    DataId::flightmodel_position_y_agl,
+    DataId::flightmodel2_misc_custom_slider_ratio,
+    DataId::flightmodel2_misc_door_open_ratio,
+    DataId::aircraft_parts_acf_gear_deploy,
+    DataId::aircraft_weight_acf_m_empty,
+    DataId::operation_failures_rel_tire1,
+    DataId::operation_failures_rel_tire2,
+    DataId::operation_failures_rel_tire3,
+    DataId::aircraft_bodies_acf_fuse_cd,
+    DataId::aircraft_controls_acf_flap_cm,
+    DataId::cockpit_gyros_dg_drift_ele_deg,
+    DataId::cockpit2_switches_avionics_power_on,
+    DataId::cockpit2_switches_beacon_on,
+    DataId::flightmodel2_lights_strobe_flash_now,
+    DataId::cockpit2_switches_navigation_lights_on,
+    DataId::cockpit2_switches_landing_lights_switch,
+    DataId::cockpit2_switches_taxi_light_on,
+    DataId::cockpit2_switches_panel_brightness_ratio,
+    DataId::cockpit2_switches_instrument_brightness_ratio,
+    DataId::flightmodel_forces_l_plug_acf,
+    DataId::flightmodel_forces_fnrml_plug_acf,
+    DataId::flightmodel_forces_g_nrml,
+    DataId::cockpit_warnings_annunciators_low_vacuum,
+    DataId::cockpit2_annunciators_low_vacuum,
+    DataId::cockpit_warnings_annunciators_low_voltage,
+    DataId::cockpit2_annunciators_low_voltage,
+};
+
+std::vector<DataId> with_carenado_strobes(std::vector<DataId> items)
+{
+    items.push_back(DataId::valdren_lights_strobe_switch);
+    return items;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Packages, PackageDatarefsTest,
     ::testing::Values(PackageRow{"thranda_beaver", mBeaverItems}, PackageRow{"thranda_beaver_seaplane", mBeaverItems},
                       PackageRow{"carenado_pc12", mPC12Items}, PackageRow{"thranda_kodiak", mKodiakItems},
                       PackageRow{"thranda_kodiak_amphibian", mKodiakItems},
-                      PackageRow{"thranda_turbo_porter", mTurboPorterItems}),
+                      PackageRow{"thranda_turbo_porter", mTurboPorterItems},
+                      PackageRow{"carenado_baron_b58_v3", with_carenado_strobes(mBaronItems)},
+                      PackageRow{"carenado_baron_b58_v4", with_carenado_strobes(mBaronItems)},
+                      PackageRow{"laminar_b58", mBaronItems}),
     [](const ::testing::TestParamInfo<PackageRow>& info) { return std::string(info.param.package); });
 
 } // namespace

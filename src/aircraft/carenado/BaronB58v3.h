@@ -1,0 +1,12 @@
+#pragma once
+#include "aircraft/carenado/BaronB58Base.h"
+
+namespace ZYR::XPlane::Carenado {
+
+class BaronB58v3 : public BaronB58Base
+{
+public:
+    explicit BaronB58v3(ISimAdapter& adapter);
+};
+
+} // namespace ZYR::XPlane::Carenado
