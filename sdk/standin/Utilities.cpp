@@ -3,6 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <utility>
+
+#include "StandinHost.h"
 #include <sys/stat.h>
 
 using namespace zyr_standin;
@@ -32,6 +36,27 @@ Command* command_of(XPLMCommandRef ref)
     return static_cast<Command*>(ref);
 }
 
+// The host's own action of its light switch commands: the switch item follows.
+static void run_own_action(const Command& command)
+{
+    static const std::map<std::string, std::pair<const char*, int>> switches = {
+        {"sim/lights/beacon_lights_on", {"sim/cockpit2/switches/beacon_on", 1}},
+        {"sim/lights/beacon_lights_off", {"sim/cockpit2/switches/beacon_on", 0}},
+        {"sim/lights/strobe_lights_on", {"sim/cockpit2/switches/strobe_lights_on", 1}},
+        {"sim/lights/strobe_lights_off", {"sim/cockpit2/switches/strobe_lights_on", 0}},
+        {"sim/lights/nav_lights_on", {"sim/cockpit2/switches/navigation_lights_on", 1}},
+        {"sim/lights/nav_lights_off", {"sim/cockpit2/switches/navigation_lights_on", 0}},
+        {"sim/lights/landing_lights_on", {"sim/cockpit2/switches/landing_lights_on", 1}},
+        {"sim/lights/landing_lights_off", {"sim/cockpit2/switches/landing_lights_on", 0}},
+        {"sim/lights/taxi_lights_on", {"sim/cockpit2/switches/taxi_light_on", 1}},
+        {"sim/lights/taxi_lights_off", {"sim/cockpit2/switches/taxi_light_on", 0}},
+    };
+    const auto found = switches.find(command.name);
+    if (command.creator == 0 && found != switches.end()) {
+        Host::get().set_int(found->second.first, found->second.second);
+    }
+}
+
 void run_command_phase(Command& command, XPLMCommandPhase phase)
 {
     ++command.walking;
@@ -45,6 +70,9 @@ void run_command_phase(Command& command, XPLMCommandPhase phase)
                 break;
             }
             ++command.default_runs[phase];
+            if (phase == xplm_CommandBegin) {
+                run_own_action(command);
+            }
         }
         for (size_t i = 0; i < count && i < command.handlers.size(); ++i) {
             CommandHandler handler = command.handlers[i];

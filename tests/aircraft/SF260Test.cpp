@@ -14,14 +14,17 @@
 #include "aircraft/dastrel/SF260.h"
 #include "airframe/Canopy.h"
 #include "airframe/ManualIntDatarefSwitch.h"
+#include "airframe/Tire.h"
 #include "avionics/Alternator.h"
 #include "avionics/Avionics.h"
 #include "avionics/Battery.h"
 #include "avionics/CircuitBreaker.h"
+#include "core/CompositeValueProvider.h"
 #include "core/CustomSlider.h"
 #include "core/DataContainer.h"
 #include "core/GeneralSettings.h"
 #include "core/Log.h"
+#include "core/MaintenanceAction.h"
 #include "core/Random.h"
 #include "core/SettingsId.h"
 #include "engine_models/O540E4A5.h"
@@ -339,6 +342,180 @@ TEST_F(SF260Test, EveryVariantRunsAndKeepsItsState)
         aircraft->on_disable();
         EXPECT_GT(first.size(), 0u);
         EXPECT_EQ(first.size(), second.size()) << notes;
+        aircraft.reset();
+    }
+}
+
+// A charged aircraft with both batteries switched as asked, run for a second.
+class SF260ElectricalTest : public SF260Test
+{
+protected:
+    void power(bool main_on, bool second_on, bool master_on)
+    {
+        sim.set_value(DataId::cockpit_electrical_battery_charge_watt_hr, 0, 181.0);
+        sim.set_value(DataId::cockpit_electrical_battery_charge_watt_hr, 1, 100.0);
+        sim.set_value(DataId::cockpit_electrical_battery_array_on, 0, main_on ? 1 : 0);
+        sim.set_value(DataId::cockpit_electrical_battery_array_on, 1, second_on ? 1 : 0);
+        aircraft->get_avionics()->set_switch(master_on);
+        run(1.0f);
+    }
+    void run(float seconds)
+    {
+        for (float t = 0.0f; t < seconds; t += 0.1f) {
+            sim.advance_time(0.1);
+            aircraft->update(0.1f);
+        }
+    }
+};
+
+TEST_F(SF260ElectricalTest, TheEmergencyBatteryKeepsTheClassicBusAlive)
+{
+    struct Case {
+        const char* notes;
+        bool main_on;
+        bool second_on;
+        bool master_on;
+        bool bus;
+    };
+    for (const Case& c : {Case{"", false, true, false, true}, Case{"", true, false, false, false},
+                          Case{"", true, false, true, true}, Case{"", false, false, true, false},
+                          Case{"G1000", false, true, true, false}, Case{"G1000", true, true, false, false},
+                          Case{"G1000", true, false, true, true}, Case{"SF260D BAF", false, true, false, true}}) {
+        make(c.notes);
+        aircraft->on_enable();
+        power(c.main_on, c.second_on, c.master_on);
+        EXPECT_EQ(aircraft->get_avionics()->get_ratioprovider_value() > 0.0f, c.bus)
+            << c.notes << c.main_on << c.second_on << c.master_on;
+        aircraft->on_disable();
+        aircraft.reset();
+    }
+}
+
+TEST_F(SF260ElectricalTest, TheG1000KeepsItsSecondGeneratorOn)
+{
+    make("G1000");
+    aircraft->on_enable();
+    sim.set_value(DataId::cockpit_electrical_generator_on, 1, 0);
+    power(true, false, true);
+    EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 1), 1);
+}
+
+TEST_F(SF260ElectricalTest, PullingTheEngineInstrumentsTakesTheirLoadOff)
+{
+    make("");
+    aircraft->on_enable();
+    power(true, false, true);
+    const float loaded = sim.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0);
+    // Compass, altimeters, engine instruments, RMI, DME, intercoms, autopilot.
+    EXPECT_GE(loaded, 1.8f + 0.8f + 0.8f + 2.8f + 0.6f + 1.0f + 0.6f + 0.6f + 0.6f - 1e-3f);
+    aircraft->get_breaker("engine_instruments")->set_switch(false);
+    run(0.2f);
+    EXPECT_NEAR(sim.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0), loaded - 2.8f, 1e-3f);
+}
+
+TEST_F(SF260ElectricalTest, TipTanksFillTheLeftMainWhileTheTransferPumpWaits)
+{
+    make("SF260D BAF");
+    aircraft->on_enable();
+    sim.set_array(DataId::flightmodel_weight_m_fuel, {30.0, 20.0, 10.0, 10.0});
+    power(true, false, true);
+    aircraft->get_tip_tank_pump()->set_switch(true);
+    run(10.0f);
+    EXPECT_NEAR(sim.get_float(DataId::flightmodel_weight_m_fuel, 0), 30.0f + 10.0f * 0.02271f, 0.01f);
+    EXPECT_NEAR(sim.get_float(DataId::flightmodel_weight_m_fuel, 2) +
+                    sim.get_float(DataId::flightmodel_weight_m_fuel, 3),
+                20.0f - 10.0f * 0.02271f, 0.01f);
+    EXPECT_FLOAT_EQ(sim.get_float(DataId::flightmodel_weight_m_fuel, 1), 20.0f);
+    EXPECT_FALSE(aircraft->get_transfer_pump()->is_feeding());
+    // It stops when the left main is full.
+    sim.set_value(DataId::flightmodel_weight_m_fuel, 0, 34.6);
+    run(10.0f);
+    EXPECT_FLOAT_EQ(sim.get_float(DataId::flightmodel_weight_m_fuel, 0), 34.62f);
+    // With the engine's electric pump off the right main never tops the left one up.
+    aircraft->get_tip_tank_pump()->set_switch(false);
+    sim.set_value(DataId::flightmodel_weight_m_fuel, 0, 20.0);
+    run(10.0f);
+    EXPECT_FALSE(aircraft->get_transfer_pump()->is_feeding());
+    EXPECT_FLOAT_EQ(sim.get_float(DataId::flightmodel_weight_m_fuel, 1), 20.0f);
+}
+
+TEST_F(SF260Test, OnlyTheMainTiresTakeChocks)
+{
+    make("");
+    EXPECT_FALSE(aircraft->get_front_tire()->can_handle_chocks());
+    EXPECT_TRUE(aircraft->get_left_tire()->can_handle_chocks());
+    EXPECT_TRUE(aircraft->get_right_tire()->can_handle_chocks());
+    EXPECT_FLOAT_EQ(aircraft->get_front_tire()->get_overhaul_action()->get_price(), 210.0f);
+    EXPECT_FLOAT_EQ(aircraft->get_left_tire()->get_overhaul_action()->get_price(), 220.0f);
+}
+
+// One frame of the corrections from a clean host: what each adds to the plug-in forces.
+class SF260AerodynamicsTest : public SF260Test
+{
+protected:
+    struct Flight {
+        float gear;
+        int on_ground;
+        float kias;
+        float yoke_roll;
+        float aoa;
+        float yaw_string;
+        float power_w;
+    };
+    void fly(const Flight& f)
+    {
+        sim.set_value(DataId::aircraft_parts_acf_gear_deploy, 0, f.gear);
+        sim.set_value(DataId::flightmodel_failures_onground_any, f.on_ground);
+        sim.set_value(DataId::flightmodel_position_indicated_airspeed, f.kias);
+        sim.set_value(DataId::cockpit2_controls_yoke_roll_ratio, f.yoke_roll);
+        sim.set_value(DataId::flightmodel2_misc_aoa_angle_degrees, f.aoa);
+        sim.set_value(DataId::flightmodel2_misc_yaw_string_angle, f.yaw_string);
+        sim.set_value(DataId::cockpit2_engine_indicators_power_watts, 0, f.power_w);
+        // At the ground: the corrections fade out with height.
+        sim.set_value(DataId::flightmodel_position_y_agl, 0.0);
+        for (DataId id : {DataId::flightmodel_forces_faxil_plug_acf, DataId::flightmodel_forces_l_plug_acf,
+                          DataId::flightmodel_forces_m_plug_acf}) {
+            sim.set_value(id, 0.0);
+        }
+        sim.advance_time(0.1);
+        aircraft->update(0.1f);
+    }
+};
+
+TEST_F(SF260AerodynamicsTest, CorrectionsActInTheirOwnConditions)
+{
+    struct Case {
+        const char* label;
+        Flight flight;
+        float axial;
+        float roll;
+        float pitch;
+    };
+    const Case cases[] = {
+        {"gear down rolling", {1.0f, 1, 100.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f},
+        {"gear up airborne", {0.0f, 0, 100.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f},
+        // The composite is the airspeed itself: 100 on the curve (1, 100), (200, 24000).
+        {"belly slide", {0.0f, 1, 100.0f, 0.0f, 0.0f, 0.0f, 0.0f}, 100.0f + 99.0f * 23900.0f / 199.0f, 0.0f, 0.0f},
+        {"full left yoke at 90", {1.0f, 0, 90.0f, -1.0f, 0.0f, 0.0f, 0.0f}, 0.0f, -7000.0f, 0.0f},
+        {"full right yoke at 105", {1.0f, 0, 105.0f, 1.0f, 0.0f, 0.0f, 0.0f}, 0.0f, 3500.0f, 0.0f},
+        {"angle of attack 20", {1.0f, 0, 90.0f, 0.0f, 20.0f, 0.0f, 0.0f}, 5000.0f, 0.0f, 0.0f},
+        {"angle of attack 25", {1.0f, 0, 90.0f, 0.0f, 25.0f, 0.0f, 0.0f}, 0.0f, 0.0f, 0.0f},
+        {"sideslip 10 at 160", {1.0f, 0, 160.0f, 0.0f, 0.0f, 10.0f, 0.0f}, 1200.0f, 0.0f, 0.0f},
+        {"sideslip -4 at 160", {1.0f, 0, 160.0f, 0.0f, 0.0f, -4.0f, 0.0f}, 0.0f, 0.0f, 0.0f},
+        {"power at 30",
+         {1.0f, 0, 30.0f, 0.0f, 0.0f, 0.0f, 100000.0f},
+         0.0f,
+         0.0f,
+         -0.0128944f * 25.0f / 55.0f * 100000.0f},
+        {"power at 55", {1.0f, 0, 55.0f, 0.0f, 0.0f, 0.0f, 100000.0f}, 0.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        // A gear without power holds where the host had it at the first frame.
+        make("");
+        fly(c.flight);
+        EXPECT_NEAR(sim.get_float(DataId::flightmodel_forces_faxil_plug_acf), c.axial, 1.0f) << c.label;
+        EXPECT_NEAR(sim.get_float(DataId::flightmodel_forces_l_plug_acf), c.roll, 1.0f) << c.label;
+        EXPECT_NEAR(sim.get_float(DataId::flightmodel_forces_m_plug_acf), c.pitch, 1.0f) << c.label;
         aircraft.reset();
     }
 }

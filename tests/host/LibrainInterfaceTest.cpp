@@ -1,4 +1,5 @@
 #include "host/xplane/LibrainInterface.h"
+#include "host/xplane/XPlanePluginsAdapter.h"
 
 #include <StandinHost.h>
 #include <XPLMDataAccess.h>
@@ -14,6 +15,7 @@
 #include "airframe/ICabinTempProvider.h"
 #include "airframe/IDefrostProvider.h"
 #include "core/GeneralSettings.h"
+#include "host/IRainBridge.h"
 
 using namespace ZYR;
 using zyr_standin::Host;
@@ -295,4 +297,16 @@ TEST_F(LibrainTest, PauseStopsTheTimerAndDisableSwitchesOff)
     EXPECT_EQ(Writes{"librain/initialize=0"}, rain->take());
     bridge.on_disable();
     EXPECT_EQ(Writes{}, rain->take());
+}
+
+TEST_F(LibrainTest, TheHostsBridgeForTheSf260SetsItsGlassUp)
+{
+    XPlanePluginsAdapter plugins;
+    std::unique_ptr<IRainBridge> bridge = plugins.create_rain_bridge(sim, ProductId::DASTREL_SF260);
+    ASSERT_NE(bridge, nullptr);
+    bridge->on_enable();
+    for (int frame = 0; frame < 5; ++frame)
+        bridge->update(0.25f);
+    EXPECT_EQ(sf260_setup(mFolder), rain->take());
+    bridge->on_disable();
 }

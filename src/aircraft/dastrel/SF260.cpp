@@ -133,6 +133,9 @@
 #include "engine/InvertedIgnitionKeys.h"
 #include "helpers/Strings.h"
 #include "helpers/Units.h"
+#include "host/IGtnBridge.h"
+#include "host/IPluginsAdapter.h"
+#include "host/IRainBridge.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
 #include "kneeboard/SF260KneeboardBuilder.h"
@@ -172,6 +175,9 @@ struct has_plain_update<Member, std::void_t<decltype(std::declval<Member&>().upd
 
 SF260::SF260(ISimAdapter& adapter)
     : AircraftConfiguration(adapter, NAME, FRIENDLY_ID)
+    , mRain(adapter.get_plugins_adapter() ? adapter.get_plugins_adapter()->create_rain_bridge(adapter, DASTREL_SF260)
+                                          : nullptr)
+    , mGtn(adapter.get_plugins_adapter() ? adapter.get_plugins_adapter()->create_gtn_bridge() : nullptr)
     , mYokeRoll(std::make_unique<DatarefValueProvider>(adapter, DataId::cockpit2_controls_yoke_roll_ratio, true))
     , mOnGround(std::make_unique<DatarefValueProvider>(adapter, DataId::flightmodel_failures_onground_any, false))
     , mGearDeploy(std::make_unique<DatarefValueProvider>(adapter, DataId::aircraft_parts_acf_gear_deploy, true))
@@ -275,6 +281,8 @@ SF260::~SF260()
     mGearDeploy.reset();
     mOnGround.reset();
     mYokeRoll.reset();
+    mGtn.reset();
+    mRain.reset();
 }
 
 template <typename Member>
@@ -1572,6 +1580,12 @@ void SF260::run_classic_visibility()
 void SF260::update(float dt)
 {
     AircraftConfiguration::update(dt);
+    if (mRain) {
+        mRain->update(dt);
+    }
+    if (mGtn) {
+        mGtn->update(dt);
+    }
     if (!mG1000) {
         run_classic_visibility();
     }
@@ -1584,6 +1598,9 @@ void SF260::update(float dt)
 void SF260::on_enable()
 {
     AircraftConfiguration::on_enable();
+    if (mRain) {
+        mRain->on_enable();
+    }
     for (IActivated* member : mActivated) {
         member->on_enable();
     }
@@ -1592,6 +1609,9 @@ void SF260::on_enable()
 void SF260::on_disable()
 {
     AircraftConfiguration::on_disable();
+    if (mRain) {
+        mRain->on_disable();
+    }
     for (IActivated* member : mActivated) {
         member->on_disable();
     }

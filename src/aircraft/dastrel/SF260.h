@@ -41,6 +41,8 @@ class Gps;
 class GroundLocker;
 class GroundWindEffectFix;
 class GTX330Transponder;
+class IGtnBridge;
+class IRainBridge;
 class HypoxiaEffect;
 class IActivated;
 class IMessenger;
@@ -218,7 +220,9 @@ private:
     void create_exterior_sounds();
     void create_equalizers();
 
-    // Built by the constructor, in this order.
+    // Built by the constructor, in this order; the bridges are null where the host has none.
+    std::unique_ptr<IRainBridge> mRain;
+    std::unique_ptr<IGtnBridge> mGtn;
     std::vector<DragKnob*> mDragKnobs;
     std::vector<PressKnob*> mPressKnobs;
     std::unique_ptr<DatarefValueProvider> mYokeRoll;

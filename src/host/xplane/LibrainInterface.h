@@ -2,8 +2,7 @@
 #include <array>
 #include <string>
 
-#include "core/IActivated.h"
-#include "core/IUpdate.h"
+#include "host/IRainBridge.h"
 #include "host/IRainGlass.h"
 #include "installer/ProductId.h"
 
@@ -19,7 +18,7 @@ class IRainGlassSetup;
 // datarefs, once a second, while the user's advanced-rain setting is on. What
 // glass it wets comes from the aircraft's set-up; without one it only switches
 // the rain on and off.
-class LibrainInterface : public IActivated, public IUpdate, public IRainGlass
+class LibrainInterface : public IRainBridge, public IRainGlass
 {
 public:
     LibrainInterface(ISimAdapter& adapter, ProductId product);

@@ -1,18 +1,18 @@
 #pragma once
-#include "core/IUpdate.h"
+#include "host/IGtnBridge.h"
 
 namespace ZYR {
 
 // Switches the outside GTN avionics plug-in off and on for an aircraft. A
 // request the host cannot carry out at once is tried once more next frame.
-class RXPInterface : public IUpdate
+class RXPInterface : public IGtnBridge
 {
 public:
     RXPInterface() = default;
 
-    bool is_gtn_installed() const;
-    void enable_gtn();
-    void disable_gtn();
+    bool is_gtn_installed() const override;
+    void enable_gtn() override;
+    void disable_gtn() override;
     void update(float dt) override;
     ~RXPInterface() override = default;
 

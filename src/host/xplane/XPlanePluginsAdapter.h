@@ -17,6 +17,8 @@ public:
 
     IPluginRef* find_plugin(const char* signature) const override;
     ~XPlanePluginsAdapter() override;
+    std::unique_ptr<IRainBridge> create_rain_bridge(ISimAdapter& adapter, ProductId product) const override;
+    std::unique_ptr<IGtnBridge> create_gtn_bridge() const override;
 
     // Every message the host delivers to us; main thread.
     void on_message_received(int sender, long message, void* param);

@@ -1,0 +1,108 @@
+// The SF260's test package run by zyr-host from the built plug-in, in its civil classic and
+// its military G1000 form: a whole flight from cold and dark, then the plug-in disabled and
+// enabled again, which must save the state it had.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "FileTestSupport.h"
+#include "TempDir.h"
+#include "ZyrHostProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Variant {
+    const char* label;
+    const char* notes;
+    const char* friendly_id;
+    // The injected engine's automatic start needs frames nearer a real frame rate.
+    const char* dt;
+};
+
+class SF260RunTest : public ::testing::TestWithParam<Variant>
+{
+protected:
+    void SetUp() override
+    {
+        // The test package as a user has it installed, with the plug-in and the shared files.
+        aircraft = dir.path() + "/X-Plane/Aircraft/SF260/";
+        ZYRTest::install_for_zyr_host("dastrel_sf260", aircraft);
+        // The variant's notes in place of the package's.
+        const std::string datarefs = aircraft + "standin/datarefs.tsv";
+        ZYRTest::write_file(datarefs,
+                            std::regex_replace(ZYRTest::read_file(datarefs),
+                                               std::regex("(sim/aircraft/view/acf_notes\t[^\n]*\t)[^\t\n]*\n"),
+                                               std::string("$1") + GetParam().notes + "\n"));
+        prefs = dir.path() + "/prefs";
+        fs::create_directories(prefs);
+    }
+
+    std::string run(const std::string& scenario, double seconds)
+    {
+        const std::string file = dir.path() + "/scenario.txt";
+        ZYRTest::write_file(file, scenario);
+        int status = 0;
+        const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, GetParam().dt, seconds, status);
+        EXPECT_EQ(status, 0) << log;
+        EXPECT_EQ(log.find("left behind at stop"), std::string::npos) << log;
+        return log;
+    }
+    std::map<std::string, std::string> state() const
+    {
+        return ZYRTest::saved_state(prefs + "/ZYR/" + GetParam().friendly_id + "/default/status.prf");
+    }
+
+    ZYRTest::TempDir dir;
+    std::string aircraft;
+    std::string prefs;
+};
+
+TEST_P(SF260RunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
+{
+    const std::string profile = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/flight-profile.txt") +
+        ZYRTest::read_file(ZYR_SOURCE_DIR "/tests/packages/dastrel_sf260/preflight.txt");
+    // The flight, saved when the plug-in is disabled at the end of the run.
+    const std::string log = run(profile + "at 930 disable\n", 935);
+    EXPECT_EQ(log.find("Autostart refused"), std::string::npos) << log;
+    EXPECT_EQ(log.find("SystemExtractor"), std::string::npos) << log;
+    // Thousands of frames: no line may come back frame after frame.
+    for (const auto& [line, count] : ZYRTest::repeated_lines(log, 20)) {
+        ADD_FAILURE() << count << " times: " << line;
+    }
+    const std::map<std::string, std::string> flown = state();
+    ASSERT_FALSE(flown.empty());
+    EXPECT_GT(std::stod(flown.at("aircraft.hobbs")), 13.0 * 60.0);
+
+    // A second session: enabled, a frame to load the state, disabled, enabled, disabled again.
+    run("at 1 disable\nat 2 enable\nat 3 disable\n", 4);
+    const std::map<std::string, std::string> again = state();
+    EXPECT_EQ(again.size(), flown.size());
+    for (const auto& [key, text] : flown) {
+        const auto found = again.find(key);
+        ASSERT_NE(found, again.end()) << key;
+        char* end = nullptr;
+        const double before = std::strtod(text.c_str(), &end);
+        // A few seconds of cooling and gyro wander leave numbers a hair apart.
+        if (end != text.c_str() && *end == '\0') {
+            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before, 0.05 + std::fabs(before) * 1e-3) << key;
+        } else {
+            EXPECT_EQ(found->second, text) << key;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, SF260RunTest,
+                         ::testing::Values(Variant{"CivilClassic", "Dastrel SF260D", "SF260", "0.25"},
+                                           Variant{"MilitaryG1000", "Dastrel SF260D BAF G1000", "SF260 Military G1000",
+                                                   "0.0625"}),
+                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.label); });
+
+} // namespace
