@@ -81,8 +81,16 @@ TEST_P(SF260RunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
     ASSERT_FALSE(flown.empty());
     EXPECT_GT(std::stod(flown.at("aircraft.hobbs")), 13.0 * 60.0);
 
-    // A second session: enabled, a frame to load the state, disabled, enabled, disabled again.
-    run("at 1 disable\nat 2 enable\nat 3 disable\n", 4);
+    // A second session on the parked aircraft (the profile's lines before its timed ones):
+    // enabled, the state loaded, disabled, enabled and disabled again.
+    std::string parked;
+    std::istringstream profile_lines(profile);
+    for (std::string line; std::getline(profile_lines, line);) {
+        if (line.rfind("at ", 0) != 0) {
+            parked += line + "\n";
+        }
+    }
+    run(parked + "at 1 disable\nat 2 enable\nat 3 disable\n", 4);
     const std::map<std::string, std::string> again = state();
     EXPECT_EQ(again.size(), flown.size());
     for (const auto& [key, text] : flown) {
