@@ -27,6 +27,10 @@
 #include "core/MaintenanceAction.h"
 #include "core/Random.h"
 #include "core/SettingsId.h"
+#include "ui/Kneeboard.h"
+#include "ui/KneeboardPage.h"
+#include "ui/KneeboardSection.h"
+#include "ui/KneeboardTodo.h"
 #include "engine_models/O540E4A5.h"
 #include "fuel_oil_prop/CustomFuelSelector.h"
 #include "fuel_oil_prop/ElectricFuelFeed.h"
@@ -161,6 +165,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   "SIAI-Marchetti SF-260D Military G1000", "SF260 Military G1000"},
                       VariantCase{"LowerCase", "sf260d baf g1000", false, false, "SIAI-Marchetti SF-260D", "SF260"}),
     [](const ::testing::TestParamInfo<VariantCase>& info) { return std::string(info.param.label); });
+
+TEST_F(SF260Test, TheKneeboardFollowsTheMilitaryFlag)
+{
+    auto has = [this](const std::string& label) {
+        for (const KneeboardSection* section : aircraft->get_kneeboard().get_sections()) {
+            for (const KneeboardPage* page : section->get_pages()) {
+                for (const KneeboardEntry* entry : page->get_entries()) {
+                    const auto* todo = dynamic_cast<const KneeboardTodo*>(entry);
+                    if (todo != nullptr && todo->get_label() == label) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    for (const auto& [notes, military] : std::vector<std::pair<const char*, bool>>{{"", false},
+                                                                                   {"G1000", false},
+                                                                                   {"SF260D BAF", true},
+                                                                                   {"SF260D BAF G1000", true}}) {
+        make(notes);
+        EXPECT_EQ(has("Aux Pump Reset"), military) << notes;
+        EXPECT_EQ(has("Engine mixture"), !military) << notes;
+        aircraft.reset();
+    }
+}
 
 TEST_F(SF260Test, SerialNumbersSpanTheSeries)
 {

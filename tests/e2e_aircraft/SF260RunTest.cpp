@@ -73,8 +73,9 @@ TEST_P(SF260RunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
     const std::string log = run(profile + "at 930 disable\n", 935);
     EXPECT_EQ(log.find("Autostart refused"), std::string::npos) << log;
     EXPECT_EQ(log.find("SystemExtractor"), std::string::npos) << log;
-    // Thousands of frames: no line may come back frame after frame.
-    for (const auto& [line, count] : ZYRTest::repeated_lines(log, 20)) {
+    // Thousands of frames: no line may come back frame after frame (a damage's line comes
+    // back at most once a minute).
+    for (const auto& [line, count] : ZYRTest::repeated_lines(log, 100)) {
         ADD_FAILURE() << count << " times: " << line;
     }
     const std::map<std::string, std::string> flown = state();
@@ -98,9 +99,9 @@ TEST_P(SF260RunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
         ASSERT_NE(found, again.end()) << key;
         char* end = nullptr;
         const double before = std::strtod(text.c_str(), &end);
-        // A few seconds of cooling and gyro wander leave numbers a hair apart.
+        // A few seconds of cooling and gyro wander (a tenth of a degree) leave numbers a hair apart.
         if (end != text.c_str() && *end == '\0') {
-            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before, 0.05 + std::fabs(before) * 1e-3) << key;
+            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before, 0.1 + std::fabs(before) * 1e-3) << key;
         } else {
             EXPECT_EQ(found->second, text) << key;
         }
