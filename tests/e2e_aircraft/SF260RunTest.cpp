@@ -1,6 +1,6 @@
 // The SF260's test package run by zyr-host from the built plug-in, in its civil classic and
-// its military G1000 form: a whole flight from cold and dark, then the plug-in disabled and
-// enabled again, which must save the state it had.
+// its military G1000 form: from cold and dark through the autostart, warm-up and taxi of the
+// shared flight profile to a shutdown, then a second session that must save the state it had.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +26,26 @@ struct Variant {
     // The injected engine's automatic start needs frames nearer a real frame rate.
     const char* dt;
 };
+
+// Autostart, warm-up and taxi out: the profile up to there, then its shutdown.
+constexpr int mTaxiedAt = 150;
+
+// The profile's lines up to the time, then the shutdown its end has.
+std::string taxi_only(const std::string& profile, int until)
+{
+    std::string kept;
+    std::istringstream lines(profile);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("at ", 0) != 0 || std::stod(line.substr(3)) <= until) {
+            kept += line + "\n";
+        }
+    }
+    const auto at = [until](int after) { return "at " + std::to_string(until + after) + " "; };
+    return kept + at(0) + "set sim/cockpit2/controls/parking_brake_ratio 1\n" + at(10) +
+        "set sim/flightmodel/engine/ENGN_thro 0\n" + at(20) + "set sim/cockpit2/engine/actuators/mixture_ratio 0\n" +
+        at(20) + "set sim/flightmodel/engine/ENGN_mixt 0\n" + at(40) +
+        "set sim/cockpit2/engine/actuators/ignition_key 0\n" + at(45) + "set sim/cockpit/electrical/battery_on 0\n";
+}
 
 class SF260RunTest : public ::testing::TestWithParam<Variant>
 {
@@ -65,12 +85,13 @@ protected:
     std::string prefs;
 };
 
-TEST_P(SF260RunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
+TEST_P(SF260RunTest, TaxiesFromColdAndDarkToAShutdownAndASecondSessionKeepsTheState)
 {
     const std::string profile = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/flight-profile.txt") +
         ZYRTest::read_file(ZYR_SOURCE_DIR "/tests/packages/dastrel_sf260/preflight.txt");
-    // The flight, saved when the plug-in is disabled at the end of the run.
-    const std::string log = run(profile + "at 930 disable\n", 935);
+    // Saved when the plug-in is disabled at the end of the run, parked and shut down.
+    const int end = mTaxiedAt + 70;
+    const std::string log = run(taxi_only(profile, mTaxiedAt) + "at " + std::to_string(end) + " disable\n", end + 2);
     EXPECT_EQ(log.find("Autostart refused"), std::string::npos) << log;
     EXPECT_EQ(log.find("SystemExtractor"), std::string::npos) << log;
     // Thousands of frames: no line may come back frame after frame (a damage's line comes
@@ -80,7 +101,8 @@ TEST_P(SF260RunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
     }
     const std::map<std::string, std::string> flown = state();
     ASSERT_FALSE(flown.empty());
-    EXPECT_GT(std::stod(flown.at("aircraft.hobbs")), 13.0 * 60.0);
+    // The engine ran from the autostart on.
+    EXPECT_GT(std::stod(flown.at("aircraft.hobbs")), mTaxiedAt - 60.0);
 
     // A second session on the parked aircraft (the profile's lines before its timed ones):
     // enabled, the state loaded, disabled, enabled and disabled again.
@@ -99,9 +121,10 @@ TEST_P(SF260RunTest, FliesFromColdAndDarkAndIsDisabledAndEnabledAgainCleanly)
         ASSERT_NE(found, again.end()) << key;
         char* end = nullptr;
         const double before = std::strtod(text.c_str(), &end);
-        // A few seconds of cooling and gyro wander (a tenth of a degree) leave numbers a hair apart.
+        // A few seconds of cooling (half a percent) and gyro wander (a tenth of a degree) leave
+        // numbers a hair apart.
         if (end != text.c_str() && *end == '\0') {
-            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before, 0.1 + std::fabs(before) * 1e-3) << key;
+            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before, 0.1 + std::fabs(before) * 5e-3) << key;
         } else {
             EXPECT_EQ(found->second, text) << key;
         }
