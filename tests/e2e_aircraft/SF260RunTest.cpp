@@ -121,10 +121,13 @@ TEST_P(SF260RunTest, TaxiesFromColdAndDarkToAShutdownAndASecondSessionKeepsTheSt
         ASSERT_NE(found, again.end()) << key;
         char* end = nullptr;
         const double before = std::strtod(text.c_str(), &end);
-        // A few seconds of cooling (half a percent) and gyro wander (a tenth of a degree) leave
-        // numbers a hair apart.
+        // A few seconds of cooling leave numbers half a percent apart; a stopped gyro's attitude
+        // wanders with the session's length (a slow build's longer), up to a degree.
+        const bool attitude = key.rfind("instruments.attitude.", 0) == 0;
         if (end != text.c_str() && *end == '\0') {
-            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before, 0.1 + std::fabs(before) * 5e-3) << key;
+            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before,
+                        (attitude ? 1.0 : 0.1) + std::fabs(before) * 5e-3)
+                << key;
         } else {
             EXPECT_EQ(found->second, text) << key;
         }
