@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FileTestSupport.h"
+#include "SavedState.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
 
@@ -77,7 +78,7 @@ protected:
     }
     std::map<std::string, std::string> state() const
     {
-        return ZYRTest::saved_state(prefs + "/ZYR/" + GetParam().friendly_id + "/default/status.prf");
+        return ZYRTest::saved_items(prefs + "/ZYR/" + GetParam().friendly_id + "/default/status.prf");
     }
 
     ZYRTest::TempDir dir;
@@ -96,8 +97,8 @@ TEST_P(SF260RunTest, TaxiesFromColdAndDarkToAShutdownAndASecondSessionKeepsTheSt
     EXPECT_EQ(log.find("SystemExtractor"), std::string::npos) << log;
     // Thousands of frames: no line may come back frame after frame (a damage's line comes
     // back at most once a minute).
-    for (const auto& [line, count] : ZYRTest::repeated_lines(log, 100)) {
-        ADD_FAILURE() << count << " times: " << line;
+    for (const auto& [line, count] : ZYRTest::log_line_counts(log)) {
+        EXPECT_LT(count, 100) << line;
     }
     const std::map<std::string, std::string> flown = state();
     ASSERT_FALSE(flown.empty());
@@ -114,24 +115,11 @@ TEST_P(SF260RunTest, TaxiesFromColdAndDarkToAShutdownAndASecondSessionKeepsTheSt
         }
     }
     run(parked + "at 1 disable\nat 2 enable\nat 3 disable\n", 4);
-    const std::map<std::string, std::string> again = state();
-    EXPECT_EQ(again.size(), flown.size());
-    for (const auto& [key, text] : flown) {
-        const auto found = again.find(key);
-        ASSERT_NE(found, again.end()) << key;
-        char* end = nullptr;
-        const double before = std::strtod(text.c_str(), &end);
-        // A few seconds of cooling leave numbers half a percent apart; a stopped gyro's attitude
-        // wanders with the session's length (a slow build's longer), up to a degree.
-        const bool attitude = key.rfind("instruments.attitude.", 0) == 0;
-        if (end != text.c_str() && *end == '\0') {
-            EXPECT_NEAR(std::strtod(found->second.c_str(), nullptr), before,
-                        (attitude ? 1.0 : 0.1) + std::fabs(before) * 5e-3)
-                << key;
-        } else {
-            EXPECT_EQ(found->second, text) << key;
-        }
-    }
+    // A few seconds of cooling leave numbers half a percent apart; a stopped gyro's attitude
+    // wanders with the session's length, up to a degree.
+    ZYRTest::expect_items_kept(flown, state(), [](const std::string& key, double value) {
+        return (ZYRTest::is_horizon_item(key) ? 1.0 : 0.1) + std::fabs(value) * 5e-3;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, SF260RunTest,

@@ -1,12 +1,7 @@
 #pragma once
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <regex>
-#include <sstream>
 #include <string>
-
-#include "core/FileDataContainer.h"
 
 namespace ZYRTest {
 
@@ -47,44 +42,6 @@ inline std::string run_zyr_host(const std::string& aircraft, const std::string& 
                            std::to_string(seconds) + " --aircraft '" + aircraft + "' --prefs '" + prefs +
                            "' --scenario '" + scenario + "' 2>&1",
                        status);
-}
-
-// The log's lines, their time stamps aside, that come back at least times times.
-inline std::map<std::string, int> repeated_lines(const std::string& log, int times)
-{
-    std::map<std::string, int> counts;
-    std::istringstream lines(log);
-    const std::regex stamp(R"(^\[ZYR [0-9:]+\] )");
-    for (std::string line; std::getline(lines, line);) {
-        ++counts[std::regex_replace(line, stamp, "")];
-    }
-    std::map<std::string, int> repeated;
-    for (const auto& [line, count] : counts) {
-        if (count >= times) {
-            repeated[line] = count;
-        }
-    }
-    return repeated;
-}
-
-// Every key and value of a saved state file but the session's times; empty when it cannot be read.
-inline std::map<std::string, std::string> saved_state(const std::string& path)
-{
-    ZYR::FileDataContainer file;
-    std::map<std::string, std::string> items;
-    if (!file.load(path.c_str())) {
-        return items;
-    }
-    std::istringstream lines(file.to_string());
-    const std::regex session_time(R"(\.(time|lastsessionendtime)$)");
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t equal = line.find('=');
-        const std::string key = line.substr(0, equal);
-        if (equal != std::string::npos && !std::regex_search(key, session_time)) {
-            items[key] = line.substr(equal + 1);
-        }
-    }
-    return items;
 }
 
 } // namespace ZYRTest
