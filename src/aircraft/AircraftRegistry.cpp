@@ -4,6 +4,9 @@
 #include "aircraft/asdg/SuperCub.h"
 #include "aircraft/carenado/BaronB58v3.h"
 #include "aircraft/carenado/BaronB58v4.h"
+#include "aircraft/carenado/BonanzaF33V3.h"
+#include "aircraft/carenado/BonanzaF33V4.h"
+#include "aircraft/carenado/BonanzaV35BV3.h"
 #include "aircraft/carenado/CenturionV3.h"
 #include "aircraft/carenado/CenturionV4.h"
 #include "aircraft/carenado/PC12.h"
@@ -35,9 +38,9 @@ const std::vector<AircraftRegistry::Product>& AircraftRegistry::get_products()
     static const std::vector<Product> mProducts = {
         {CARENADO_TC210M_V3, "Carenado TC210Mv3", create<XPlane::Carenado::CenturionV3>},
         {CARENADO_TC210M_V4, "Carenado TC210Mv4", create<XPlane::Carenado::CenturionV4>},
-        {CARENADO_BONANZA_F33_V3, "Carenado Bonanza F33 v3", nullptr},
-        {CARENADO_BONANZA_F33_V4, "Carenado Bonanza F33 v4", nullptr},
-        {CARENADO_BONANZA_V35B_V3, "Carenado Bonanza V35B v3", nullptr},
+        {CARENADO_BONANZA_F33_V3, "Carenado Bonanza F33 v3", create<XPlane::Carenado::BonanzaF33V3>},
+        {CARENADO_BONANZA_F33_V4, "Carenado Bonanza F33 v4", create<XPlane::Carenado::BonanzaF33V4>},
+        {CARENADO_BONANZA_V35B_V3, "Carenado Bonanza V35B v3", create<XPlane::Carenado::BonanzaV35BV3>},
         {CARENADO_BARON_B58_V3, "Carenado Baron B58 v3", create<XPlane::Carenado::BaronB58v3>},
         {CARENADO_BARON_B58_V4, "Carenado Baron B58 v4", create<XPlane::Carenado::BaronB58v4>},
         {CARENADO_PC12, "Carenado Pilatus PC12", create<XPlane::Carenado::PC12>},
