@@ -112,8 +112,29 @@ std::vector<DataId> FakeSimAdapter::written_ids() const
     return ids;
 }
 
+std::vector<DataId> FakeSimAdapter::read_ids() const
+{
+    std::vector<DataId> ids;
+    for (std::size_t id = 0; id < mRead.size(); ++id) {
+        if (mRead[id]) {
+            ids.push_back(static_cast<DataId>(id));
+        }
+    }
+    return ids;
+}
+
+void FakeSimAdapter::mark_read(DataId id) const
+{
+    const std::size_t index = static_cast<std::size_t>(id);
+    if (index >= mRead.size()) {
+        mRead.resize(index + 1, false);
+    }
+    mRead[index] = true;
+}
+
 double FakeSimAdapter::read(DataId id, int index) const
 {
+    mark_read(id);
     const Item* item = find_item(id);
     if (item == nullptr || !item->active) {
         return 0.0;
@@ -157,6 +178,7 @@ float FakeSimAdapter::get_float(DataId id, int index) const
 
 int FakeSimAdapter::get_float_array(DataId id, float* out, int offset, int count) const
 {
+    mark_read(id);
     const Item* found = find_item(id);
     if (found == nullptr || !found->active || out == nullptr || offset < 0 || count <= 0) {
         return 0;

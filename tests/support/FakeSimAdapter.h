@@ -49,6 +49,8 @@ public:
     int write_count(DataId id) const;
     // Every id written through the adapter's setters, in id order.
     std::vector<DataId> written_ids() const;
+    // Every id read through the adapter's getters, in id order.
+    std::vector<DataId> read_ids() const;
 
     void set_command_exists(CommandId id, bool exists);
     // Runs every handler of the command in order; the host's answer: 0 when one
@@ -148,6 +150,7 @@ private:
     };
 
     double read(DataId id, int index) const;
+    void mark_read(DataId id) const;
     void write(DataId id, int index, double value);
     // The item of the id, made on first use; null when never made.
     Item& item_of(DataId id);
@@ -155,6 +158,7 @@ private:
 
     // By id: an engine model's frame reads hundreds of items.
     std::vector<Item> mData;
+    mutable std::vector<bool> mRead;
     std::map<CommandId, Command> mCommands;
     std::vector<CommandCall> mCalls;
     unsigned int mLastHandle = 0;
