@@ -757,20 +757,20 @@ std::string Bonanza::image_path(unsigned picture) const
     return path[0] != '\0' ? std::string(path.data()) : name;
 }
 
-void Bonanza::add_station(WalkAround& walkaround, std::unique_ptr<WalkAroundStation> station, const StationSpec& spec)
+void Bonanza::add_station(WalkAround& walkaround, std::unique_ptr<WalkAroundStation> station, const StationLayout& layout)
 {
-    station->set_image(image_path(spec.picture).c_str(), PICTURE_SIZE, PICTURE_SIZE);
-    station->set_checklist_height(spec.checklist_height);
-    station->set_has_hotspot(spec.hotspot);
-    station->set_station_modes(spec.modes);
-    if (spec.first_in_postflight) {
+    station->set_image(image_path(layout.picture).c_str(), PICTURE_SIZE, PICTURE_SIZE);
+    station->set_checklist_height(layout.checklist_height);
+    station->set_has_hotspot(layout.hotspot);
+    station->set_station_modes(layout.modes);
+    if (layout.first_in_postflight) {
         station->set_priority_for_mode(WALKAROUND_POSTFLIGHT);
     }
     KneeboardPage& page = station->get_kneeboard_page();
-    if (spec.start_counter > 0) {
-        page.set_todo_start_counter(spec.start_counter);
+    if (layout.start_counter > 0) {
+        page.set_todo_start_counter(layout.start_counter);
     }
-    for (const Page& entry : spec.entries) {
+    for (const Page& entry : layout.entries) {
         switch (entry.kind) {
             case Page::TITLE:
                 page.add_title(entry.text, Color::black, false);

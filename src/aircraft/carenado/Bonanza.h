@@ -172,7 +172,7 @@ private:
         const char* action;
         unsigned lines;
     };
-    struct StationSpec {
+    struct StationLayout {
         unsigned picture;
         int checklist_height;
         bool hotspot;
@@ -188,7 +188,7 @@ private:
     void create_drag_curves();
     void create_instruments();
     void tune_main_wheel(MainWheel& wheel);
-    void add_station(WalkAround& walkaround, std::unique_ptr<WalkAroundStation> station, const StationSpec& spec);
+    void add_station(WalkAround& walkaround, std::unique_ptr<WalkAroundStation> station, const StationLayout& layout);
     std::string image_path(unsigned picture) const;
     CGEnvelope* envelope(std::initializer_list<std::pair<float, float>> points, float empty_kg) const;
 
