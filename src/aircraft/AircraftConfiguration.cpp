@@ -9,7 +9,7 @@
 #include "ui/Kneeboard.h"
 #include "ui/KneeboardSection.h"
 #include "ui/MessageQueue.h"
-#include "walkaround/WalkAround.h"
+#include "walkaround/ui/WalkAround.h"
 #include "walkaround/WeightAndBalance.h"
 
 namespace ZYR {

@@ -10,8 +10,8 @@
 #include "core/IStateful.h"
 #include "core/ISystemVisitable.h"
 #include "core/IUpdate.h"
-#include "installer/ISetupConfiguration.h"
-#include "installer/ProductId.h"
+#include "installer/setup/ISetupConfiguration.h"
+#include "installer/setup/ProductId.h"
 
 namespace ZYR {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/ProductId.h"
+#include "installer/setup/ProductId.h"
 
 namespace ZYR {
 

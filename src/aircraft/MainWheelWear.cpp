@@ -7,7 +7,7 @@
 #include "airframe/Tire.h"
 #include "airframe/TireBrakedContactTip.h"
 #include "airframe/TiresBrakedContactDamage.h"
-#include "core/LowStatusFailure.h"
+#include "core/system/LowStatusFailure.h"
 
 namespace ZYR {
 

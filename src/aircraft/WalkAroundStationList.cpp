@@ -2,8 +2,8 @@
 
 #include "host/Color.h"
 #include "ui/KneeboardPage.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
+#include "walkaround/ui/WalkAround.h"
+#include "walkaround/ui/WalkAroundStation.h"
 
 namespace ZYR {
 

@@ -22,7 +22,7 @@
 #include "avionics/RMI.h"
 #include "avionics/RPMIndicator.h"
 #include "avionics/VerticalSpeedIndicator.h"
-#include "core/GenericSystem.h"
+#include "core/system/GenericSystem.h"
 #include "core/Random.h"
 #include "engine/Cylinders.h"
 #include "engine/SparkPlugs.h"

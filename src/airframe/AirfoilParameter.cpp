@@ -1,7 +1,7 @@
 #include "airframe/AirfoilParameter.h"
 
 #include "airframe/PluginForces.h"
-#include "core/DatarefValueProvider.h"
+#include "core/system/DatarefValueProvider.h"
 #include "core/GeneralSettings.h"
 #include "helpers/Helpers.h"
 #include "core/IRatioProvider.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "airframe/RandomSequence.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -11,7 +11,7 @@
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/Random.h"
 #include "host/ISound.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "airframe/IGroundLockingRequest.h"
-#include "core/JoystickHelper.h"
-#include "core/System.h"
+#include "core/system/JoystickHelper.h"
+#include "core/system/System.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -2,7 +2,7 @@
 
 #include "airframe/ICabinTempProvider.h"
 #include "airframe/IDefrostProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "core/RatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

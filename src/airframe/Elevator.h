@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -3,7 +3,7 @@
 #include "airframe/SoundLoader.h"
 #include "helpers/Helpers.h"
 #include "core/LinearInterpolation.h"
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "engine/Cylinders.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"

@@ -5,7 +5,7 @@
 
 #include "airframe/IGroundLockingRequest.h"
 #include "core/ISystemVisitor.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

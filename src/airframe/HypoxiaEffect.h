@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/LinearInterpolation.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

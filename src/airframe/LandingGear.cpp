@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 
 namespace ZYR {
 

@@ -10,7 +10,7 @@
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
 #include "core/LinearInterpolation.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/IRatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "core/XYFunction.h"
 #include "core/Point.h"
 

@@ -1,8 +1,8 @@
 #include "airframe/RatioTriggeredSound.h"
 
 #include "airframe/SoundLoader.h"
-#include "core/DatarefValueProvider.h"
-#include "core/SimulationState.h"
+#include "core/system/DatarefValueProvider.h"
+#include "core/system/SimulationState.h"
 #include "core/ValueToRatioProvider.h"
 #include "host/ISimAdapter.h"
 #include "host/ISound.h"

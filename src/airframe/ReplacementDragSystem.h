@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

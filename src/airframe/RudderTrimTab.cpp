@@ -9,7 +9,7 @@
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
 #include "core/Log.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "airframe/FreeGyroWander.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "host/DataId.h"
 
 namespace ZYR {

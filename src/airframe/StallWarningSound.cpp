@@ -1,7 +1,7 @@
 #include "airframe/StallWarningSound.h"
 
 #include "airframe/SoundLoader.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "host/ISound.h"
 
 namespace ZYR {

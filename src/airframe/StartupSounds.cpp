@@ -4,7 +4,7 @@
 
 #include "airframe/SoundLoader.h"
 #include "helpers/Helpers.h"
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "engine/Cylinders.h"
 #include "engine/ICombustionDataProvider.h"
 #include "host/ISimAdapter.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "airframe/RandomSequence.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

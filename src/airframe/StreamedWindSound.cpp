@@ -7,7 +7,7 @@
 #include "core/GeneralSettings.h"
 #include "helpers/Helpers.h"
 #include "core/LinearInterpolation.h"
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "host/ISimAdapter.h"
 #include "host/ISound.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/Point.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -4,8 +4,8 @@
 
 #include "airframe/IGroundLockingRequest.h"
 #include "airframe/TireType.h"
-#include "core/IntDatarefBasedFailure.h"
-#include "core/System.h"
+#include "core/system/IntDatarefBasedFailure.h"
+#include "core/system/System.h"
 #include "host/DataId.h"
 
 namespace ZYR {

@@ -8,7 +8,7 @@
 #include "core/IHotSpotsProvider.h"
 #include "core/IMessenger.h"
 #include "core/IUpdate.h"
-#include "core/JoystickHelper.h"
+#include "core/system/JoystickHelper.h"
 
 namespace ZYR {
 

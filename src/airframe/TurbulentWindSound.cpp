@@ -5,7 +5,7 @@
 
 #include "airframe/SoundLoader.h"
 #include "core/IRatioProvider.h"
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "host/ISimAdapter.h"
 #include "host/ISound.h"
 

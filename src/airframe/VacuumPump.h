@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "core/IValueProvider.h"
-#include "core/IntDatarefBasedFailure.h"
+#include "core/system/IntDatarefBasedFailure.h"
 #include "core/LinearInterpolation.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/System.h"
+#include "core/system/System.h"
 #include "host/DataId.h"
 
 namespace ZYR {

@@ -8,7 +8,7 @@
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/Random.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/IRatioProvider.h"
 #include "core/RatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -4,7 +4,7 @@
 
 #include "avionics/Alternator.h"
 #include "core/Random.h"
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -11,7 +11,7 @@
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
 #include "core/IValueUpdater.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

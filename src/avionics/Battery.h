@@ -6,7 +6,7 @@
 
 #include "core/IRatioProvider.h"
 #include "core/RatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "host/DataId.h"
 
 namespace ZYR {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/IRatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -9,10 +9,10 @@
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
-#include "core/LowStatusFailure.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/LowStatusFailure.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/Random.h"
-#include "core/TimeDamage.h"
+#include "core/system/TimeDamage.h"
 #include "host/ISimAdapter.h"
 #include "host/ISound.h"
 

@@ -7,8 +7,8 @@
 #include "core/IDataReceiver.h"
 #include "core/IRatioProvider.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
-#include "core/System.h"
+#include "core/system/MaintenanceAction.h"
+#include "core/system/System.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

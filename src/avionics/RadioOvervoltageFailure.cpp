@@ -3,7 +3,7 @@
 #include "avionics/Alternator.h"
 #include "avionics/AvionicsComponent.h"
 #include "avionics/AvionicsOvervoltageFailure.h"
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "avionics/PartSounds.h"
-#include "core/DatarefValueProvider.h"
+#include "core/system/DatarefValueProvider.h"
 #include "host/ISimAdapter.h"
 #include "host/ISound.h"
 

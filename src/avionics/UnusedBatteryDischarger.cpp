@@ -1,7 +1,7 @@
 #include "avionics/UnusedBatteryDischarger.h"
 
 #include "avionics/Battery.h"
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 
 namespace ZYR {
 

@@ -13,12 +13,12 @@
 #include "host/IMenuAdapter.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
-#include "installer/ISetupAdapter.h"
+#include "installer/setup/ISetupAdapter.h"
 #include "ui/Image.h"
 #include "ui/Kneeboard.h"
 #include "economy/KneeboardMenuAction.h"
 #include "ui/SidebarWindow.h"
-#include "walkaround/WalkAround.h"
+#include "walkaround/ui/WalkAround.h"
 
 namespace ZYR {
 

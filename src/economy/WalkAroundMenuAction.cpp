@@ -11,7 +11,7 @@
 #include "ui/MessageBox.h"
 #include "ui/Panel.h"
 #include "ui/TabWindow.h"
-#include "walkaround/WalkAround.h"
+#include "walkaround/ui/WalkAround.h"
 
 namespace ZYR {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/IRatioProvider.h"
-#include "core/JoystickHelper.h"
-#include "core/System.h"
+#include "core/system/JoystickHelper.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

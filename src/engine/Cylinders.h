@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/System.h"
+#include "core/system/System.h"
 #include "engine/CHTCooler.h"
 #include "engine/IRpmProvider.h"
 #include "host/DataId.h"

@@ -1,6 +1,6 @@
 #include "engine/EngineHighPowerDamage.h"
 
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "engine/FiniteValues.h"
 #include "engine/PowerManager.h"
 #include "helpers/Helpers.h"

@@ -1,6 +1,6 @@
 #include "engine/EngineLowChtDamage.h"
 
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "engine/Cylinders.h"
 #include "engine/FiniteValues.h"
 #include "engine/PowerManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/IManifoldPressureProvider.h"
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "engine/FiniteValues.h"
 #include "engine/IRpmProvider.h"
 

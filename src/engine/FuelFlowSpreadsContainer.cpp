@@ -5,8 +5,8 @@
 
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
-#include "core/System.h"
+#include "core/system/MaintenanceAction.h"
+#include "core/system/System.h"
 #include "engine/CyclicIndex.h"
 #include "engine/FiniteValues.h"
 #include "engine/FuelFlowSpread.h"

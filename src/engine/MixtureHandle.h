@@ -5,7 +5,7 @@
 
 #include "core/IRatioProvider.h"
 #include "core/LinearInterpolation.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "engine/IMixtureDataProvider.h"
 
 namespace ZYR {

@@ -4,8 +4,8 @@
 
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
-#include "core/System.h"
+#include "core/system/MaintenanceAction.h"
+#include "core/system/System.h"
 #include "engine/CyclicIndex.h"
 #include "engine/FiniteValues.h"
 #include "host/ISimAdapter.h"

@@ -6,8 +6,8 @@
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
 #include "core/Log.h"
-#include "core/MaintenanceAction.h"
-#include "core/System.h"
+#include "core/system/MaintenanceAction.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Log.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "engine/FiniteValues.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"

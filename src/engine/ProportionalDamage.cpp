@@ -1,6 +1,6 @@
 #include "engine/ProportionalDamage.h"
 
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "engine/FiniteValues.h"
 
 namespace ZYR {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "engine/Cylinders.h"
 #include "engine/Egt.h"
 #include "engine/FiniteValues.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/IRatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "core/ValueOscillator.h"
 
 namespace ZYR {

@@ -7,7 +7,7 @@
 #include "core/ISystemVisitor.h"
 #include "core/IValueUpdater.h"
 #include "core/LinearInterpolation.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/FiniteValues.h"
 #include "engine/PartSound.h"
 #include "engine/WearText.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/IValueProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "host/DataId.h"
 #include "host/ISimAdapter.h"
 

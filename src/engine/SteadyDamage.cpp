@@ -1,6 +1,6 @@
 #include "engine/SteadyDamage.h"
 
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 
 namespace ZYR {
 

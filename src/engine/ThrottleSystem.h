@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/IRatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "engine/IThrottleDataProvider.h"
 
 namespace ZYR {

@@ -1,6 +1,6 @@
 #include "engine/TimeOverLimitFailure.h"
 
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 
 namespace ZYR {
 

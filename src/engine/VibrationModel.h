@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/Point.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "engine/IHarmonicsProvider.h"
 
 namespace ZYR {

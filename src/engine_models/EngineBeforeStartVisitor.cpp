@@ -6,7 +6,7 @@
 #include "avionics/Battery.h"
 #include "airframe/TieDown.h"
 #include "airframe/Tire.h"
-#include "core/GenericSystem.h"
+#include "core/system/GenericSystem.h"
 #include "engine/Cylinders.h"
 #include "engine/ITT.h"
 #include "engine/Starter.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/DatarefValueProvider.h"
+#include "core/system/DatarefValueProvider.h"
 #include "core/LinearInterpolation.h"
 #include "engine/EngineConfiguration.h"
 

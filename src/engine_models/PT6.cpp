@@ -4,9 +4,9 @@
 
 #include "core/GeneralSettings.h"
 #include "core/IActivated.h"
-#include "core/GenericSystem.h"
+#include "core/system/GenericSystem.h"
 #include "core/IMessageQueue.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/EngineHighITTTip.h"
 #include "engine/HighITTDamage.h"
 #include "engine/HighTorqueDamage.h"

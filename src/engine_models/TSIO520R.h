@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/DatarefValueProvider.h"
+#include "core/system/DatarefValueProvider.h"
 #include "engine/AspiratedMapProvider.h"
 #include "engine/EngineConfiguration.h"
 

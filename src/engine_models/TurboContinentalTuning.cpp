@@ -1,7 +1,7 @@
 #include "engine_models/TurboContinentalTuning.h"
 
 #include "airframe/BackfireSounds.h"
-#include "core/TimeDamage.h"
+#include "core/system/TimeDamage.h"
 #include "engine/Egt.h"
 #include "engine/FuelFlowSpread.h"
 #include "engine/FuelFlowSpreadsContainer.h"

@@ -8,7 +8,7 @@
 #include "core/IDataProvider.h"
 #include "core/IMessenger.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/LowStatusFailure.h"
-#include "core/System.h"
-#include "core/TimeDamage.h"
+#include "core/system/LowStatusFailure.h"
+#include "core/system/System.h"
+#include "core/system/TimeDamage.h"
 
 namespace ZYR {
 

@@ -8,7 +8,7 @@
 #include "core/IDataReceiver.h"
 #include "core/IRatioProvider.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/FiniteValues.h"
 #include "engine/IMixtureDataProvider.h"
 #include "engine/PartSound.h"

@@ -5,7 +5,7 @@
 
 #include "core/LinearInterpolation.h"
 #include "core/RatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "engine/IFuelPump.h"
 #include "host/DataId.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {

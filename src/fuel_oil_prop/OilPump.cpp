@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/IntDatarefBasedFailure.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/IntDatarefBasedFailure.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/WearText.h"
 #include "host/ISimAdapter.h"
 

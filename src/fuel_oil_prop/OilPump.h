@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/System.h"
+#include "core/system/System.h"
 #include "host/DataId.h"
 
 namespace ZYR {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/System.h"
+#include "core/system/System.h"
 #include "fuel_oil_prop/OilCooler.h"
 #include "fuel_oil_prop/OilFilter.h"
 #include "fuel_oil_prop/OilPump.h"

@@ -1,6 +1,6 @@
 #include "fuel_oil_prop/OilSystemHighPressFailure.h"
 
-#include "core/SimulationState.h"
+#include "core/system/SimulationState.h"
 #include "fuel_oil_prop/OilSystem.h"
 #include "host/ISimAdapter.h"
 

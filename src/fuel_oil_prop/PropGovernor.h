@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/JoystickHelper.h"
-#include "core/System.h"
+#include "core/system/JoystickHelper.h"
+#include "core/system/System.h"
 #include "engine/IPropellerDataProvider.h"
 
 namespace ZYR {

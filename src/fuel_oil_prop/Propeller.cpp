@@ -6,7 +6,7 @@
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/FiniteValues.h"
 #include "engine/PartSound.h"
 #include "helpers/Helpers.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR {
 

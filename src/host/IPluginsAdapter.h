@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "installer/ProductId.h"
+#include "installer/setup/ProductId.h"
 
 namespace ZYR {
 

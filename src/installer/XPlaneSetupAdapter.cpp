@@ -5,7 +5,7 @@
 #include "core/FileDataContainer.h"
 #include "core/IPluginDisabler.h"
 #include "core/Log.h"
-#include "core/ScrambleKeys.h"
+#include "core/system/ScrambleKeys.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "installer/ISetupAdapter.h"
+#include "installer/setup/ISetupAdapter.h"
 
 namespace ZYR {
 

@@ -95,7 +95,7 @@
 #include "host/ISimCamera.h"
 #include "walkaround/LoadStation.h"
 #include "walkaround/StaticElementsManager.h"
-#include "walkaround/WalkAround.h"
+#include "walkaround/ui/WalkAround.h"
 
 namespace ZYR {
 

@@ -39,8 +39,8 @@
 #include "ui/MessageQueue.h"
 #include "walkaround/CGEnvelope.h"
 #include "walkaround/FuelStation.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
+#include "walkaround/ui/WalkAround.h"
+#include "walkaround/ui/WalkAroundStation.h"
 #include "walkaround/WeightAndBalance.h"
 
 namespace ZYR {

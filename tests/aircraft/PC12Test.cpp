@@ -25,7 +25,7 @@
 #include "avionics/Battery.h"
 #include "core/DataContainer.h"
 #include "core/GeneralSettings.h"
-#include "core/GenericSystem.h"
+#include "core/system/GenericSystem.h"
 #include "core/Log.h"
 #include "core/Position3D.h"
 #include "core/Random.h"
@@ -42,8 +42,8 @@
 #include "walkaround/FuelStation.h"
 #include "walkaround/LoadStation.h"
 #include "walkaround/StaticElementsManager.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
+#include "walkaround/ui/WalkAround.h"
+#include "walkaround/ui/WalkAroundStation.h"
 #include "walkaround/WeightAndBalance.h"
 
 namespace ZYR {

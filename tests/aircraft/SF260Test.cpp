@@ -24,7 +24,7 @@
 #include "core/DataContainer.h"
 #include "core/GeneralSettings.h"
 #include "core/Log.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/Random.h"
 #include "core/SettingsId.h"
 #include "ui/Kneeboard.h"

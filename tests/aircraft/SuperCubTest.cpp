@@ -30,7 +30,7 @@
 #include "ui/KneeboardTodo.h"
 #include "core/GeneralSettings.h"
 #include "core/Log.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/Position3D.h"
 #include "core/Random.h"
 #include "core/SystemExtractor.h"
@@ -38,8 +38,8 @@
 #include "engine_models/TitanX.h"
 #include "walkaround/CGEnvelope.h"
 #include "walkaround/LoadStation.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
+#include "walkaround/ui/WalkAround.h"
+#include "walkaround/ui/WalkAroundStation.h"
 #include "walkaround/WeightAndBalance.h"
 
 namespace ZYR {

@@ -18,8 +18,8 @@
 #include "core/Random.h"
 #include "ui/KneeboardPage.h"
 #include "ui/KneeboardTodo.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
+#include "walkaround/ui/WalkAround.h"
+#include "walkaround/ui/WalkAroundStation.h"
 
 namespace ZYRTest {
 

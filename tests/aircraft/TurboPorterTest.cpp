@@ -11,7 +11,7 @@
 #include "aircraft/AircraftRegistry.h"
 #include "aircraft/thranda/TurboPorter.h"
 #include "airframe/Tire.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/SystemExtractor.h"
 #include "engine_models/PT6.h"
 #include "fuel_oil_prop/NacellesCover.h"

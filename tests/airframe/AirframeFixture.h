@@ -11,10 +11,10 @@
 #include "PackageFiles.h"
 #include "core/GeneralSettings.h"
 #include "core/IMessenger.h"
-#include "core/JoystickHelper.h"
+#include "core/system/JoystickHelper.h"
 #include "core/Log.h"
 #include "core/Random.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR::AirframeTest {
 

@@ -4,8 +4,8 @@
 #include "airframe/BrakingDamage.h"
 #include "airframe/BrakingSystem.h"
 #include "core/DataContainer.h"
-#include "core/LowStatusFailure.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/LowStatusFailure.h"
+#include "core/system/MaintenanceAction.h"
 
 using namespace ZYR;
 using namespace ZYR::AirframeTest;

@@ -10,7 +10,7 @@
 #include "airframe/OxygenSystem.h"
 #include "airframe/PilotHeadMovement.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/RatioProvider.h"
 #include "helpers/Helpers.h"
 

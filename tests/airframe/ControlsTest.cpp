@@ -11,7 +11,7 @@
 #include "airframe/RudderTrimTab.h"
 #include "core/DataContainer.h"
 #include "core/IMaintenanceAction.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 
 using namespace ZYR;
 using namespace ZYR::AirframeTest;

@@ -16,7 +16,7 @@
 #include "core/DataContainer.h"
 #include "helpers/Helpers.h"
 #include "core/RatioProvider.h"
-#include "core/System.h"
+#include "core/system/System.h"
 #include "engine/Cylinders.h"
 #include "engine/ICombustionDataProvider.h"
 #include "engine/IStoichiometricMonitor.h"

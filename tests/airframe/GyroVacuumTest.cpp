@@ -9,7 +9,7 @@
 #include "airframe/VacuumPump.h"
 #include "core/DataContainer.h"
 #include "helpers/Helpers.h"
-#include "core/LowStatusFailure.h"
+#include "core/system/LowStatusFailure.h"
 #include "core/RatioProvider.h"
 #include "core/ValueProvider.h"
 

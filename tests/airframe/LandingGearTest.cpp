@@ -11,8 +11,8 @@
 #include "airframe/RetractableLandingGear.h"
 #include "airframe/Tire.h"
 #include "core/DataContainer.h"
-#include "core/LowStatusFailure.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/LowStatusFailure.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/RatioProvider.h"
 
 using namespace ZYR;

@@ -12,8 +12,8 @@
 #include "core/DataContainer.h"
 #include "helpers/Helpers.h"
 #include "core/IMessenger.h"
-#include "core/MaintenanceAction.h"
-#include "walkaround/WalkAround.h"
+#include "core/system/MaintenanceAction.h"
+#include "walkaround/ui/WalkAround.h"
 
 using namespace ZYR;
 using namespace ZYR::AirframeTest;

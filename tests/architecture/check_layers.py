@@ -12,7 +12,7 @@ SDK_LAYERS = {"host_xplane", "top"}
 
 
 def read_readme(path):
-    """Layer name -> the layers it may use, from the README's layer table."""
+    """Layer name -> (the layers it may use, its folders), from the README's layer table."""
     layers = {}
     in_table = False
     for line in open(path, encoding="utf-8"):
@@ -29,12 +29,16 @@ def read_readme(path):
         name = re.findall(r"`([^`]+)`", cells[1])
         if not name:
             continue
-        layers[name[0]] = set(re.findall(r"`([^`]+)`", cells[3]))
+        where = {w[len("src/"):] for w in re.findall(r"`(src/[^`]+)`", cells[2])}
+        # A folder named in passing inside a tree's own description is part of that tree.
+        trees = [w[:-len("/...")] for w in where if w.endswith("/...")]
+        where = {w for w in where if w.endswith("/...") or not any(w.startswith(t + "/") for t in trees)}
+        layers[name[0]] = (set(re.findall(r"`([^`]+)`", cells[3])), where)
     return layers
 
 
 def read_build(path):
-    files, uses, order = {}, {}, []
+    files, uses, where, order = {}, {}, {}, []
     for line in open(path, encoding="utf-8"):
         parts = line.split()
         if parts and parts[0] == "file":
@@ -42,7 +46,9 @@ def read_build(path):
         elif parts and parts[0] == "layer":
             uses[parts[1]] = set(parts[2:])
             order.append(parts[1])
-    return files, uses, order
+        elif parts and parts[0] == "where":
+            where[parts[1]] = set(parts[2:])
+    return files, uses, where, order
 
 
 def closure(uses):
@@ -62,18 +68,30 @@ def main():
     readme, build, src = sys.argv[1:4]
     problems = []
     table = read_readme(readme)
-    files, uses, order = read_build(build)
+    files, uses, where, order = read_build(build)
     if not table:
         problems.append(f"{readme}: no layer table under '### Layers'")
     for layer in order:
         if layer not in table:
             problems.append(f"{readme}: layer {layer} of src/CMakeLists.txt is missing from the table")
-        elif table[layer] != uses[layer]:
-            problems.append(f"{readme}: layer {layer} may use {sorted(table[layer])} in the table "
-                            f"but {sorted(uses[layer])} in src/CMakeLists.txt")
+        else:
+            if table[layer][0] != uses[layer]:
+                problems.append(f"{readme}: layer {layer} may use {sorted(table[layer][0])} in the table "
+                                f"but {sorted(uses[layer])} in src/CMakeLists.txt")
+            if table[layer][1] != where.get(layer, set()):
+                problems.append(f"{readme}: layer {layer} is in {sorted(table[layer][1])} in the table "
+                                f"but {sorted(where.get(layer, set()))} in src/CMakeLists.txt")
     for layer in table:
         if layer not in uses:
             problems.append(f"{readme}: layer {layer} is not in src/CMakeLists.txt")
+
+    # A layer is whole folders: no folder's files fall in two layers.
+    folder_layers = {}
+    for rel, layer in files.items():
+        folder_layers.setdefault(os.path.dirname(rel), set()).add(layer)
+    for folder, layers in sorted(folder_layers.items()):
+        if len(layers) > 1:
+            problems.append(f"src/{folder}: its files fall in layers {sorted(layers)}: a layer is whole folders")
 
     allowed = closure(uses)
     include = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')

@@ -8,7 +8,7 @@
 #include "core/DataContainer.h"
 #include "core/IRatioProvider.h"
 #include "core/IRunnable.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 
 namespace ZYR::AvionicsTest {
 

@@ -4,7 +4,7 @@
 #include "avionics/BeaconLight.h"
 #include "avionics/Light.h"
 #include "avionics/StrobeLight.h"
-#include "core/DatarefValueProvider.h"
+#include "core/system/DatarefValueProvider.h"
 
 namespace ZYR::AvionicsTest {
 namespace {

@@ -11,7 +11,7 @@
 #include "core/IFailure.h"
 #include "core/Log.h"
 #include "core/Random.h"
-#include "core/System.h"
+#include "core/system/System.h"
 
 namespace ZYR::CoreTest {
 

@@ -8,7 +8,7 @@
 #include "FileTestSupport.h"
 #include "LogCapture.h"
 #include "TempDir.h"
-#include "core/ScrambleKeys.h"
+#include "core/system/ScrambleKeys.h"
 #include "helpers/Helpers.h"
 
 namespace ZYR {

@@ -2,12 +2,12 @@
 
 #include "CoreFixture.h"
 #include "core/DataContainer.h"
-#include "core/IntDatarefBasedDamage.h"
-#include "core/IntDatarefBasedFailure.h"
+#include "core/system/IntDatarefBasedDamage.h"
+#include "core/system/IntDatarefBasedFailure.h"
 #include "core/LambdaQuantityReducer.h"
-#include "core/LowStatusFailure.h"
-#include "core/RandomFailure.h"
-#include "core/TimeDamage.h"
+#include "core/system/LowStatusFailure.h"
+#include "core/system/RandomFailure.h"
+#include "core/system/TimeDamage.h"
 #include "core/TimeQualityReducer.h"
 #include "core/TimeQuantityReducer.h"
 

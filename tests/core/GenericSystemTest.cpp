@@ -2,8 +2,8 @@
 
 #include "CoreFixture.h"
 #include "core/DataContainer.h"
-#include "core/GenericSystem.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/GenericSystem.h"
+#include "core/system/MaintenanceAction.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;

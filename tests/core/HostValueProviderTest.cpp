@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
 #include "FakeCamera.h"
-#include "core/DatarefValueProvider.h"
-#include "core/SimCameraHeadingProvider.h"
-#include "core/SimvarArrayMaxRatioProvider.h"
+#include "core/system/DatarefValueProvider.h"
+#include "core/system/SimCameraHeadingProvider.h"
+#include "core/system/SimvarArrayMaxRatioProvider.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;

@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "core/JoystickHelper.h"
+#include "core/system/JoystickHelper.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;

@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;

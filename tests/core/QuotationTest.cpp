@@ -6,7 +6,7 @@
 #include "CoreFixture.h"
 #include "core/DataContainer.h"
 #include "core/ImmediateFix.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/Quotation.h"
 
 using namespace ZYR;

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "core/RandomFailure.h"
+#include "core/system/RandomFailure.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;

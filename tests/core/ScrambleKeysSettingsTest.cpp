@@ -1,4 +1,4 @@
-#include "core/ScrambleKeys.h"
+#include "core/system/ScrambleKeys.h"
 
 #include <gtest/gtest.h>
 

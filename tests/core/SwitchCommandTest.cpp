@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "CoreFixture.h"
-#include "core/SwitchCommand.h"
+#include "core/system/SwitchCommand.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;

@@ -3,7 +3,7 @@
 
 #include "CoreFixture.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/RatioProvider.h"
 
 using namespace ZYR;

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "core/GenericSystem.h"
+#include "core/system/GenericSystem.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
-#include "core/RandomFailure.h"
+#include "core/system/MaintenanceAction.h"
+#include "core/system/RandomFailure.h"
 #include "core/SystemExtractor.h"
 #include "aircraft/SystemsRepairVisitor.h"
 #include "aircraft/WearOutVisitor.h"

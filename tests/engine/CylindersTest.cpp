@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 #include "StateKeys.h"
 #include "aircraft/SystemsRepairVisitor.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "helpers/Helpers.h"
 
 using namespace ZYR;

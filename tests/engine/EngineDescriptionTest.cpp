@@ -6,7 +6,7 @@
 #include "aircraft/WearOutVisitor.h"
 #include "core/DataContainer.h"
 #include "core/ISystemVisitor.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/EngineDescription.h"
 
 using namespace ZYR;

@@ -4,7 +4,7 @@
 
 #include "../core/CoreFixture.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/RatioProvider.h"
 #include "engine/ChtTargets.h"
 #include "engine/Cylinders.h"

@@ -3,7 +3,7 @@
 #include "../manager/ManagerFixture.h"
 #include "EngineFixture.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/MultipleExhausts.h"
 #include "publisher/InternalDataPublisher.h"
 

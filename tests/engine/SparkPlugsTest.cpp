@@ -11,7 +11,7 @@
 #include "TempDir.h"
 #include "core/DataContainer.h"
 #include "core/FileDataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/SparkPlugFoulingType.h"
 #include "engine/SparkPlugs.h"
 

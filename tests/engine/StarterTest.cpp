@@ -4,7 +4,7 @@
 
 #include "EngineFixture.h"
 #include "aircraft/SystemsRepairVisitor.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/RatioProvider.h"
 #include "engine/Starter.h"
 #include "engine/StarterLinearSpeedUpdater.h"

@@ -4,7 +4,7 @@
 #include "../manager/ManagerFixture.h"
 #include "MixtureFixture.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/FixedWastegate.h"
 #include "engine/GearedRpmProvider.h"
 #include "engine/MultipleSuperChargerController.h"

@@ -3,7 +3,7 @@
 #include "../engine/EngineFixture.h"
 #include "aircraft/SystemsRepairVisitor.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "core/RatioProvider.h"
 #include "fuel_oil_prop/FilteredFuelSupply.h"
 #include "fuel_oil_prop/FuelFilter.h"

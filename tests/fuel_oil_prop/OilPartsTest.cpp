@@ -3,7 +3,7 @@
 
 #include "../engine/EngineFixture.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "fuel_oil_prop/NacellesCover.h"
 #include "fuel_oil_prop/OilFilter.h"
 #include "fuel_oil_prop/OilPump.h"

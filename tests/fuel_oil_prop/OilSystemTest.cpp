@@ -8,7 +8,7 @@
 #include "aircraft/WearOutVisitor.h"
 #include "core/DataContainer.h"
 #include "core/IMessageQueue.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "engine/Cylinders.h"
 #include "engine/IPropellerDataProvider.h"
 #include "fuel_oil_prop/ChtBasedOilTemp.h"

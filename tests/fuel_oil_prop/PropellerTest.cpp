@@ -3,7 +3,7 @@
 
 #include "../engine/EngineSoundFixture.h"
 #include "core/DataContainer.h"
-#include "core/MaintenanceAction.h"
+#include "core/system/MaintenanceAction.h"
 #include "fuel_oil_prop/Propeller.h"
 
 using namespace ZYR;

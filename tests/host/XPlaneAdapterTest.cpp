@@ -16,9 +16,9 @@
 #include "core/Log.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
-#include "core/ScrambleKeys.h"
+#include "core/system/ScrambleKeys.h"
 #include "host/xplane/XPlaneAdapter.h"
-#include "installer/ISetupAdapter.h"
+#include "installer/setup/ISetupAdapter.h"
 
 namespace ZYR {
 namespace {

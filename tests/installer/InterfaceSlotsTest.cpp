@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VirtualSlot.h"
-#include "installer/ISetupAdapter.h"
+#include "installer/setup/ISetupAdapter.h"
 #include "installer/InstallerCommand.h"
 
 using namespace ZYR;

@@ -5,7 +5,7 @@
 #include "core/CyphredFileDataContainer.h"
 #include "core/IPluginDisabler.h"
 #include "core/IVersionProvider.h"
-#include "core/ScrambleKeys.h"
+#include "core/system/ScrambleKeys.h"
 #include "host/ISimFilesAdapter.h"
 #include "installer/IInstallerNotices.h"
 #include "installer/XPlaneSetupAdapter.h"

@@ -24,7 +24,7 @@
 #include "host/IPluginRef.h"
 #include "host/IPluginsAdapter.h"
 #include "host/ISimFilesAdapter.h"
-#include "installer/ISetupAdapter.h"
+#include "installer/setup/ISetupAdapter.h"
 
 namespace ZYR::ManagerTest {
 

@@ -2,7 +2,7 @@
 
 #include "core/CyphredFileDataContainer.h"
 #include "core/FileDataContainer.h"
-#include "core/ScrambleKeys.h"
+#include "core/system/ScrambleKeys.h"
 #include "economy/EconomyRecords.h"
 #include "economy/EconomySystem.h"
 #include "economy/IBank.h"

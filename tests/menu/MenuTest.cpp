@@ -27,8 +27,8 @@
 #include "host/xplane/XPlaneAdapter.h"
 #include "ui/Kneeboard.h"
 #include "ui/SidebarWindow.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
+#include "walkaround/ui/WalkAround.h"
+#include "walkaround/ui/WalkAroundStation.h"
 #include "walkaround/StaticElementsManager.h"
 
 namespace ZYR {

@@ -11,8 +11,8 @@
 #include "core/GeneralSettings.h"
 #include "economy/WalkAroundMenuAction.h"
 #include "ui/TabWindow.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
+#include "walkaround/ui/WalkAround.h"
+#include "walkaround/ui/WalkAroundStation.h"
 
 namespace ZYR {
 namespace {

@@ -22,7 +22,7 @@
 #include "publisher/InternalDataPublisher.h"
 #include "walkaround/LoadStation.h"
 #include "walkaround/StaticElementsManager.h"
-#include "walkaround/WalkAround.h"
+#include "walkaround/ui/WalkAround.h"
 
 namespace ZYR {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "aircraft/AircraftConfiguration.h"
-#include "core/GenericSystem.h"
+#include "core/system/GenericSystem.h"
 #include "core/ISystemVisitor.h"
 #include "host/Color.h"
 #include "ui/Kneeboard.h"

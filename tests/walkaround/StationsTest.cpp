@@ -18,12 +18,12 @@
 #include "ui/TabWindow.h"
 #include "walkaround/FuelStation.h"
 #include "walkaround/WeightAndBalance.h"
-#include "walkaround/stations/CheckFuelStation.h"
-#include "walkaround/stations/ElevatorStation.h"
-#include "walkaround/stations/LightsStation.h"
-#include "walkaround/stations/OilStation.h"
-#include "walkaround/stations/TieDownStation.h"
-#include "walkaround/stations/TireStation.h"
+#include "walkaround/ui/stations/CheckFuelStation.h"
+#include "walkaround/ui/stations/ElevatorStation.h"
+#include "walkaround/ui/stations/LightsStation.h"
+#include "walkaround/ui/stations/OilStation.h"
+#include "walkaround/ui/stations/TieDownStation.h"
+#include "walkaround/ui/stations/TireStation.h"
 
 namespace ZYR {
 namespace {

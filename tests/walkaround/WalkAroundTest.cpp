@@ -9,8 +9,8 @@
 #include "core/GeneralSettings.h"
 #include "core/INoticeBox.h"
 #include "core/Position3D.h"
-#include "walkaround/WalkAround.h"
-#include "walkaround/WalkAroundStation.h"
+#include "walkaround/ui/WalkAround.h"
+#include "walkaround/ui/WalkAroundStation.h"
 
 namespace ZYR {
 namespace {

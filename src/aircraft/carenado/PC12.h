@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "aircraft/AircraftConfiguration.h"
-#include "core/DatarefValueProvider.h"
+#include "core/system/DatarefValueProvider.h"
 #include "walkaround/WalkAroundMode.h"
 
 namespace ZYR {

@@ -4,7 +4,7 @@
 
 #include "aircraft/AircraftConfiguration.h"
 #include "aircraft/WalkAroundStationList.h"
-#include "core/DatarefValueProvider.h"
+#include "core/system/DatarefValueProvider.h"
 
 namespace ZYR {
 

@@ -11,7 +11,7 @@
 #include "core/INoticeBox.h"
 #include "core/Log.h"
 #include "core/LoggedNoticeBox.h"
-#include "core/ScrambleKeys.h"
+#include "core/system/ScrambleKeys.h"
 #include "core/plugin/MessageNoticeBox.h"
 #include "economy/EconomyRecords.h"
 #include "economy/EconomySystem.h"
@@ -23,9 +23,9 @@
 #include "host/IPluginsAdapter.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
-#include "installer/ISetupAdapter.h"
+#include "installer/setup/ISetupAdapter.h"
 #include "publisher/InternalDataPublisher.h"
-#include "walkaround/WalkAround.h"
+#include "walkaround/ui/WalkAround.h"
 
 namespace ZYR {
 

@@ -12,7 +12,7 @@
 #include "economy/EconomySystemType.h"
 #include "economy/IMenuOwner.h"
 #include "economy/Menu.h"
-#include "installer/ProductId.h"
+#include "installer/setup/ProductId.h"
 
 namespace ZYR {
 

@@ -4,7 +4,7 @@
 
 #include "host/IRainBridge.h"
 #include "host/IRainGlass.h"
-#include "installer/ProductId.h"
+#include "installer/setup/ProductId.h"
 
 namespace ZYR {
 

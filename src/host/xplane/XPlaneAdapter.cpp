@@ -5,7 +5,7 @@
 #include <XPLMProcessing.h>
 
 #include "core/Log.h"
-#include "core/ScrambleKeys.h"
+#include "core/system/ScrambleKeys.h"
 #include "helpers/Helpers.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
@@ -20,7 +20,7 @@
 #include "host/xplane/XPlaneNavDataAdapter.h"
 #include "host/xplane/XPlanePluginsAdapter.h"
 #include "host/xplane/XPlaneWindow.h"
-#include "installer/ISetupAdapter.h"
+#include "installer/setup/ISetupAdapter.h"
 #include "installer/XPlaneSetupAdapter.h"
 
 namespace ZYR {
