@@ -47,8 +47,7 @@ void TunnelVision::draw() const
     const float centre = mRatio < 0.5f ? 25.5f : (mRatio - 0.5f) * 2.0f * 255.0f;
     const float edge = std::min(255.0f, mRatio * 2.0f * 255.0f);
     mGraphics.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
-    mGraphics.draw_circle(x, y, radius, Color(0, 0, 0, static_cast<int>(std::min(255.0f, centre))),
-                          Color(0, 0, 0, static_cast<int>(edge)));
+    mGraphics.draw_circle(x, y, radius, Color(0, 0, 0, std::min(255.0f, centre)), Color(0, 0, 0, edge));
 }
 
 } // namespace ZYR

@@ -1,6 +1,7 @@
 #include "core/FileBackup.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/FileDataContainer.h"
 #include "helpers/Helpers.h"
@@ -9,6 +10,7 @@ namespace ZYR {
 
 std::vector<std::string> FileBackup::mBackups;
 const int FileBackup::mBackupsCount = 3;
+void (*FileBackup::mStepObserver)() = nullptr;
 
 void FileBackup::backup_if_not(const char* path)
 {
@@ -27,16 +29,37 @@ void FileBackup::backup(const char* path)
     if (path == nullptr) {
         return;
     }
-    // Failures are ignored: the save that follows matters more than its copies.
-    for (int copy = mBackupsCount; copy >= 1; --copy) {
-        const std::string target = get_backup_name(path, copy);
-        Helpers::delete_file(target.c_str());
-        const std::string source = copy == 1 ? std::string(path) : get_backup_name(path, copy - 1);
-        if (Helpers::file_exists(source.c_str())) {
-            copy_private(source.c_str(), target.c_str());
+    mBackups.emplace_back(path);
+    std::string live;
+    const bool has_live = Helpers::file_exists(path) && FileDataContainer::read_file(path, live);
+    std::string newest;
+    const std::string first = get_backup_name(path, 1);
+    if (has_live && FileDataContainer::read_file(first.c_str(), newest) && newest == live) {
+        // A run that ended before its save already rotated: rotating again would
+        // only drop the oldest copy for a second copy of this one.
+        return;
+    }
+    // Each step renames a whole file over another, so a kill at any point leaves
+    // only whole copies. The shift stops at the first missing copy: the gap an
+    // interrupted rotation left is filled rather than pushed on to older copies.
+    int first_gap = mBackupsCount;
+    for (int copy = 1; copy < mBackupsCount; ++copy) {
+        if (!Helpers::file_exists(get_backup_name(path, copy).c_str())) {
+            first_gap = copy;
+            break;
         }
     }
-    mBackups.emplace_back(path);
+    // Failures are ignored: the save that follows matters more than its copies.
+    for (int copy = first_gap; copy >= 2; --copy) {
+        const std::string older = get_backup_name(path, copy);
+        const std::string newer = get_backup_name(path, copy - 1);
+        std::rename(newer.c_str(), older.c_str());
+        step_done();
+    }
+    if (has_live) {
+        FileDataContainer::write_file(first.c_str(), live);
+        step_done();
+    }
 }
 
 std::string FileBackup::get_backup_name(const char* path, int copy)
@@ -55,6 +78,18 @@ bool FileBackup::copy_private(const char* source, const char* target)
 {
     std::string content;
     return FileDataContainer::read_file(source, content) && FileDataContainer::write_file(target, content);
+}
+
+void FileBackup::step_done()
+{
+    if (mStepObserver != nullptr) {
+        mStepObserver();
+    }
+}
+
+void FileBackup::set_step_observer_for_test(void (*observer)())
+{
+    mStepObserver = observer;
 }
 
 void FileBackup::forget_backups_for_test()

@@ -23,8 +23,13 @@ public:
 
     // Forgets which paths were backed up, as a new run would.
     static void forget_backups_for_test();
+    // Called after each rename or copy of a rotation, so a test can stop it there.
+    static void set_step_observer_for_test(void (*observer)());
 
 private:
+    static void step_done();
+
+    static void (*mStepObserver)();
     static std::vector<std::string> mBackups;
     static const int mBackupsCount;
 };

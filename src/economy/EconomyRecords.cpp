@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "airframe/TouchDownDataProvider.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
-#include "economy/TouchdownDetector.h"
 #include "engine/AnyEngineRunningTimeUpdater.h"
 #include "host/ISimAdapter.h"
 
@@ -13,7 +13,7 @@ namespace ZYR {
 EconomyRecords::EconomyRecords(const ISimAdapter& adapter)
     : mSimAdapter(adapter)
     , mEngineTime(std::make_unique<AnyEngineRunningTimeUpdater>(adapter))
-    , mTouchdown(std::make_unique<TouchdownDetector>(adapter))
+    , mTouchdown(std::make_unique<TouchDownDataProvider>(adapter))
 {
 }
 
@@ -28,8 +28,10 @@ void EconomyRecords::update(float dt)
     if (mElapsedTime > mRecordTime) {
         mRecordTime = mElapsedTime;
     }
-    if (mTouchdown->update()) {
-        mLastFpm = mTouchdown->get_touchdown_fpm();
+    // Only a landing after 20 s in the air counts: a bounce is part of the landing before it.
+    mTouchdown->update(dt);
+    if (mTouchdown->is_data_available()) {
+        mLastFpm = mTouchdown->consume_data();
         // The softest touchdown is the best; 0 means none yet.
         if (mBestFpm == 0.0 || std::fabs(mLastFpm) < std::fabs(mBestFpm)) {
             mBestFpm = mLastFpm;

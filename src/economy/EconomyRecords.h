@@ -8,7 +8,7 @@ namespace ZYR {
 
 class AnyEngineRunningTimeUpdater;
 class ISimAdapter;
-class TouchdownDetector;
+class TouchDownDataProvider;
 
 // The pilot's records: the last and best touchdown and the engine time.
 class EconomyRecords : public IUpdate, public IStateful
@@ -40,7 +40,7 @@ public:
 private:
     const ISimAdapter& mSimAdapter;
     std::unique_ptr<AnyEngineRunningTimeUpdater> mEngineTime;
-    std::unique_ptr<TouchdownDetector> mTouchdown;
+    std::unique_ptr<TouchDownDataProvider> mTouchdown;
     double mLastFpm = 0.0;
     double mBestFpm = 0.0;
     double mRecordTime = 0.0;

@@ -15,12 +15,14 @@ LandingReward::LandingReward(const ISimAdapter& adapter, IBank& bank, float max_
 
 LandingReward::~LandingReward() = default;
 
-void LandingReward::update(float)
+void LandingReward::update(float dt)
 {
-    if (!mTouchdown.update()) {
+    // A bounce is not a second landing: the provider measures only after 20 s in the air.
+    mTouchdown.update(dt);
+    if (!mTouchdown.is_data_available()) {
         return;
     }
-    const float share = 1.0f - std::fabs(mTouchdown.get_touchdown_fpm()) / LIMIT_FPM;
+    const float share = 1.0f - std::fabs(mTouchdown.consume_data()) / LIMIT_FPM;
     if (share > 0.0f) {
         mBank.deposit(mMaxReward * share, "Landing reward");
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/IReward.h"
-#include "economy/TouchdownDetector.h"
+#include "airframe/TouchDownDataProvider.h"
 
 namespace ZYR {
 
@@ -20,7 +20,7 @@ public:
     void update(float dt) override;
 
 private:
-    TouchdownDetector mTouchdown;
+    TouchDownDataProvider mTouchdown;
     IBank& mBank;
     float mMaxReward;
 };

@@ -13,14 +13,15 @@ AnyEngineRunningTimeUpdater::~AnyEngineRunningTimeUpdater() = default;
 
 double AnyEngineRunningTimeUpdater::get_value_diff(float dt) const
 {
-    if (mSimAdapter.is_sim_paused()) {
-        return 0.0;
-    }
-    if (mEngineCount < 0) {
+    // A host that has not set up the aircraft yet may report no engines at first.
+    if (mEngineCount <= 0) {
         mEngineCount = mSimAdapter.get_int(DataId::aircraft_engine_acf_num_engines);
     }
+    if (mEngineCount <= 0 || mSimAdapter.is_sim_paused()) {
+        return 0.0;
+    }
     for (int engine = 0; engine < mEngineCount; ++engine) {
-        if (mSimAdapter.get_int(DataId::flightmodel_engine_engn_running, engine) != 0) {
+        if (mSimAdapter.get_int(DataId::flightmodel_engine_engn_running, engine) > 0) {
             return dt;
         }
     }

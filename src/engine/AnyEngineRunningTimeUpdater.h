@@ -18,7 +18,7 @@ public:
 
 private:
     const ISimAdapter& mSimAdapter;
-    // Read once, on first use.
+    // Read again on every call while it is 0 or less.
     mutable int mEngineCount = -1;
 };
 

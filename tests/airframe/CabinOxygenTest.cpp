@@ -2,6 +2,7 @@
 #include <string>
 
 #include "AirframeFixture.h"
+#include "GraphicsFakes.h"
 #include "TestEngine.h"
 #include "airframe/CabinVentilation.h"
 #include "airframe/Dirt.h"
@@ -9,6 +10,7 @@
 #include "airframe/IPeopleCountProvider.h"
 #include "airframe/OxygenSystem.h"
 #include "airframe/PilotHeadMovement.h"
+#include "airframe/TunnelVision.h"
 #include "core/DataContainer.h"
 #include "core/system/MaintenanceAction.h"
 #include "core/RatioProvider.h"
@@ -266,3 +268,33 @@ TEST_F(CabinOxygenTest, PilotLooksAheadWhenFlyingNeedsIt)
     EXPECT_GT(head.get_heading(), 5);
     EXPECT_LT(head.get_pitch(), 0);
 }
+
+namespace {
+
+// The overlay's alphas keep their fractions: 25.5 is not 25.
+TEST(TunnelVisionTest, AlphasFollowTheRatio)
+{
+    struct Case {
+        float ratio;
+        float centre;
+        float edge;
+    };
+    const Case cases[] = {{0.4f, 25.5f, 204.0f}, {0.75f, 127.5f, 255.0f}, {0.25f, 25.5f, 127.5f}, {1.0f, 255.0f, 255.0f}};
+    for (const Case& c : cases) {
+        ::testing::NiceMock<ZYRTest::MockGraphicsAdapter> graphics;
+        float centre = -1.0f;
+        float edge = -1.0f;
+        EXPECT_CALL(graphics, draw_circle(::testing::_, ::testing::_, ::testing::_, ::testing::_, ::testing::_))
+            .WillOnce([&](int, int, int, const Color& inner, const Color& outer) {
+                centre = inner.get_alpha();
+                edge = outer.get_alpha();
+            });
+        TunnelVision tunnel(graphics);
+        tunnel.set_ratio(c.ratio);
+        tunnel.draw();
+        EXPECT_FLOAT_EQ(centre, c.centre) << c.ratio;
+        EXPECT_FLOAT_EQ(edge, c.edge) << c.ratio;
+    }
+}
+
+} // namespace

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "FileTestSupport.h"
 #include "LogCapture.h"
@@ -122,6 +127,81 @@ TEST_F(FileBackupTest, PrivateCopyKeepsTheTargetWhenTheSourceIsMissing)
     EXPECT_TRUE(FileBackup::copy_private(path("source").c_str(), path("target").c_str()));
     EXPECT_EQ(read_file(path("target")), std::string("a\0b", 3));
     EXPECT_EQ(ZYRTest::mode_of(path("target")), 0600u);
+}
+
+// A generation's content: its number and a body, so that a torn copy shows.
+std::string generation(int number)
+{
+    return "gen " + std::to_string(number) + "\n" + std::string(4096, 'x');
+}
+
+// The number of a whole generation; -1 for a missing or torn file.
+int generation_of(const std::string& file)
+{
+    if (!exists(file)) {
+        return -1;
+    }
+    const std::string content = read_file(file);
+    const int number = std::atoi(content.c_str() + 4);
+    return content == generation(number) ? number : -1;
+}
+
+int gStepsBeforeKill = 0;
+
+void kill_at_step()
+{
+    if (--gStepsBeforeKill == 0) {
+        raise(SIGKILL);
+    }
+}
+
+// A run killed after some steps of its rotation, before its save.
+void run_killed_after(const std::string& file, int steps)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        gStepsBeforeKill = steps;
+        FileBackup::set_step_observer_for_test(kill_at_step);
+        FileBackup::forget_backups_for_test();
+        FileBackup::backup_if_not(file.c_str());
+        // Fewer steps than asked: the run saves and ends.
+        FileDataContainer::write_file(file.c_str(), generation(generation_of(file) + 1));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+}
+
+// Runs killed at any step of their rotation, one after another, leave whole
+// copies only, and the next whole run's rotation holds the three generations
+// before the live file.
+TEST_F(FileBackupTest, KilledRotationsLoseNoGeneration)
+{
+    const std::string file = path("status.prf");
+    const std::string copy[4] = {file, FileBackup::get_backup_name(file.c_str(), 1),
+                                 FileBackup::get_backup_name(file.c_str(), 2),
+                                 FileBackup::get_backup_name(file.c_str(), 3)};
+    // Steps at which the runs before the whole one are killed.
+    const std::vector<std::vector<int>> cases = {{1}, {2}, {3}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {1, 1, 1}, {3, 1}};
+    for (const std::vector<int>& kills : cases) {
+        for (int g = 0; g <= 3; ++g) {
+            ASSERT_TRUE(FileDataContainer::write_file(copy[g].c_str(), generation(3 - g)));
+        }
+        for (int steps : kills) {
+            run_killed_after(file, steps);
+            for (int g = 1; g <= 3; ++g) {
+                EXPECT_TRUE(!exists(copy[g]) || generation_of(copy[g]) >= 0) << copy[g] << " torn";
+            }
+        }
+        const int live = generation_of(file);
+        ASSERT_GE(live, 3) << "the live file is whole";
+        FileBackup::forget_backups_for_test();
+        FileBackup::backup_if_not(file.c_str());
+        for (int g = 1; g <= 3; ++g) {
+            EXPECT_EQ(generation_of(copy[g]), live - g + 1) << "copy " << g << " after kills " << ::testing::PrintToString(kills);
+        }
+    }
 }
 
 } // namespace

@@ -115,23 +115,27 @@ TEST_F(EconomyTest, RewardsForFlyingAndLanding)
     struct Step {
         bool airborne;
         bool engine;
-        float fpm;
+        float height_ft;
         double paid;
     };
+    // 10 s a step: a touchdown's rate is the height lost in its last step.
     const Step steps[] = {
-        {false, true, 0, 0.0},    // on the ground: no flight-hour reward
-        {true, false, -100, 0.0}, // gliding: none either
-        {true, true, -150, 1.0},  // 10 s of flight
-        {false, true, 0, 225.0},  // touchdown at 150 fpm: three quarters of 300, no flight time
-        {true, true, -900, 1.0},  //
-        {false, false, 0, 0.0},   // too hard for a reward
+        {false, true, 0, 0.0},   // on the ground: no flight-hour reward
+        {true, false, 100, 0.0}, // gliding: none either
+        {true, true, 25, 1.0},   // 10 s of flight
+        {false, true, 0, 225.0}, // touchdown at 150 fpm: three quarters of 300, no flight time
+        {true, true, 5, 1.0},    // a bounce
+        {false, true, 0, 0.0},   // 10 s after lift-off: the same landing, not paid again
+        {true, true, 300, 1.0},  //
+        {true, true, 150, 1.0},  //
+        {false, false, 0, 0.0},  // 900 fpm: too hard for a reward
     };
     for (const Step& step : steps) {
         fly(step.airborne, step.engine);
-        sim.set_value(DataId::flightmodel_position_vh_ind_fpm, step.fpm);
+        sim.set_value(DataId::flightmodel_position_y_agl, step.height_ft * 0.3048);
         const double before = bank.get_balance();
         economy->update(10.0f);
-        EXPECT_NEAR(bank.get_balance() - before, step.paid, 1e-9) << step.airborne << step.engine << step.fpm;
+        EXPECT_NEAR(bank.get_balance() - before, step.paid, 1e-6) << step.airborne << step.engine << step.height_ft;
     }
 }
 
@@ -251,35 +255,39 @@ TEST_F(EconomyTest, RecordsKeepTheLandingsAndTheEngineTime)
     EconomyRecords records(sim);
     struct Step {
         bool airborne;
-        float fpm;
+        float height_ft;
+        float dt;
         double last;
         double best;
     };
+    // A touchdown's rate is the height lost in its last step.
     const Step steps[] = {
-        {true, -300, 0, 0},     {false, 0, -300, -300},   {true, -120, -300, -300},
-        {false, 0, -120, -120}, {true, -500, -120, -120}, {false, 0, -500, -120},
+        {true, 300, 60, 0, 0},       {false, 0, 60, -300, -300},  {true, 120, 60, -300, -300},
+        {false, 0, 60, -120, -120},  {true, 500, 60, -120, -120}, {false, 0, 60, -500, -120},
+        {true, 5, 5, -500, -120},    {false, 0, 5, -500, -120}, // a bounce: the same landing
     };
     for (const Step& step : steps) {
         fly(step.airborne, true);
-        sim.set_value(DataId::flightmodel_position_vh_ind_fpm, step.fpm);
-        records.update(60.0f);
-        EXPECT_DOUBLE_EQ(records.get_last_fpm(), step.last);
-        EXPECT_DOUBLE_EQ(records.get_best_fpm(), step.best);
+        sim.set_value(DataId::flightmodel_position_y_agl, step.height_ft * 0.3048);
+        records.update(step.dt);
+        EXPECT_NEAR(records.get_last_fpm(), step.last, 1e-3) << step.height_ft;
+        EXPECT_NEAR(records.get_best_fpm(), step.best, 1e-3) << step.height_ft;
     }
-    EXPECT_DOUBLE_EQ(records.get_elapsed_time_s(), 360.0);
+    EXPECT_DOUBLE_EQ(records.get_elapsed_time_s(), 370.0);
     records.reset_max_time();
     records.update(60.0f);
     EXPECT_DOUBLE_EQ(records.get_elapsed_time_s(), 60.0);
-    EXPECT_DOUBLE_EQ(records.get_record_time_s(), 360.0);
+    EXPECT_DOUBLE_EQ(records.get_record_time_s(), 370.0);
     sim.set_paused(true);
     records.update(60.0f);
     EXPECT_DOUBLE_EQ(records.get_elapsed_time_s(), 60.0);
 
     DataContainer saved;
     records.save_state(saved);
-    EXPECT_EQ(saved.to_string(),
-              "economy.records.lastfpm=-500.0000000000\neconomy.records.bestfpm=-120.0000000000\n"
-              "economy.records.recordtime=360.0000000000\neconomy.records.elapsedtime=60.0000000000\n");
+    EXPECT_NEAR(saved.get_double(EconomyRecords::KEY_LAST_FPM), -500.0, 1e-3);
+    EXPECT_NEAR(saved.get_double(EconomyRecords::KEY_BEST_FPM), -120.0, 1e-3);
+    EXPECT_EQ(saved.to_string().substr(saved.to_string().find("economy.records.recordtime")),
+              "economy.records.recordtime=370.0000000000\neconomy.records.elapsedtime=60.0000000000\n");
     EconomyRecords loaded(sim);
     DataContainer partial;
     partial.set_double(EconomyRecords::KEY_BEST_FPM, -42.0);
