@@ -128,6 +128,32 @@ TEST_P(ThrandaFlightTest, StartsItselfFliesTheProfileAndASecondSessionKeepsTheSt
     });
 }
 
+// The library stays loaded from one start to the next here, as a host may keep it: the new
+// session must still bind the aircraft's own items. Its saved chocks are then passed to the
+// aircraft, and chocks removed from the aircraft's menu reach the plug-in.
+TEST_P(ThrandaFlightTest, ASecondStartOfTheLoadedLibraryKeepsTheAircraftsChocksInStep)
+{
+    Host& host = Host::get();
+    ASSERT_TRUE(host.start_plugin());
+    ASSERT_TRUE(host.enable_plugin());
+    host.run_seconds(4.0, 0.25f);
+    ZYRTest::stop_plugin_under_test();
+    ZYRTest::use_plugin_under_test(
+        [](ProductId id, ISimAdapter& adapter) { return AircraftConfiguration::from_product_id(id, adapter); });
+
+    host.set_int("thranda/views/chocks", 0);
+    ASSERT_TRUE(host.start_plugin());
+    ASSERT_TRUE(host.enable_plugin());
+    host.run_seconds(4.0, 0.25f);
+    // The amphibian's wheels take no chocks.
+    EXPECT_EQ(host.get_int("thranda/views/chocks"), GetParam().front_tire ? 1 : 0) << "the saved chocks";
+    host.set_int("thranda/views/chocks", 0);
+    host.run_seconds(4.0, 0.25f);
+    ASSERT_TRUE(host.click_menu("Tavermond - ZYR/Autostart"));
+    host.run_frames(2);
+    EXPECT_EQ(ZYRTest::host_log_count("A chock is still set"), 0) << host.log();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Packages, ThrandaFlightTest,
     ::testing::Values(Package{"Kodiak", "thranda_kodiak", "Thranda Kodiak XP11", true},

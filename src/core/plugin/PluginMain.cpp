@@ -77,6 +77,13 @@ PLUGIN_API int XPluginStart(char* outName, char* outSig, char* outDesc)
     Helpers::copy_text(outDesc, 256, "ZYR");
     XPLMEnableFeature("XPLM_USE_NATIVE_PATHS", 1);
     Random::seed_from_entropy();
+    // The library may stay loaded from an earlier start (a host that keeps it, or a test):
+    // the new adapter must still bind the aircraft's own items at its first frames.
+    skippedCicles = 0;
+    updateCalled = false;
+    crashed = false;
+    datarefsLoaded = false;
+    paused = false;
     mXplaneAdapter = new XPlaneAdapter();
     Log::set_logger(*mXplaneAdapter);
     mManager = new SystemManager(*mXplaneAdapter);
