@@ -1,5 +1,6 @@
 #include "StandinHost.h"
 
+#include "Air.h"
 #include "GLContext.h"
 #include "RotationModel.h"
 #include "State.h"
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -293,6 +295,10 @@ void Host::reset()
     s.echo_log = false;
     s.elapsed_s = 0.0;
     s.cycle = 0;
+    s.air_started = false;
+    s.field_elevation_m = 0.0;
+    s.air_written.clear();
+    s.air_held.clear();
     {
         std::lock_guard<std::mutex> lock(s.log_mutex);
         s.log.clear();
@@ -723,6 +729,7 @@ void Host::run_frame(float dt)
         deliver_message(0, XPLM_NO_PLUGIN_ID, m.message, m.param);
     }
 
+    run_air();
     run_flight_loops(dt);
     run_engine_rotation(dt);
 
@@ -833,6 +840,104 @@ void Host::run_engine_rotation(float dt)
             tanks[t] = tanks[t] > 0.0f ? std::max(0.0f, tanks[t] - burnt / holding) : tanks[t];
         }
         set_float_array("sim/flightmodel/weight/m_fuel", tanks);
+    }
+}
+
+namespace {
+
+const char* const mElevation = "sim/flightmodel/position/elevation";
+
+const char* const mAirItems[] = {
+    mElevation,
+    "sim/weather/barometer_current_inhg",
+    "sim/weather/temperature_ambient_c",
+    "sim/weather/rho",
+    "sim/weather/sigma",
+    "sim/weather/speed_sound_ms",
+    "sim/flightmodel/position/true_airspeed",
+    "sim/flightmodel2/misc/yaw_string_airspeed",
+    "sim/cockpit2/gauges/indicators/airspeed_kts_pilot",
+    "sim/cockpit2/gauges/indicators/airspeed_kts_copilot",
+    "sim/cockpit2/gauges/indicators/altitude_ft_pilot",
+    "sim/cockpit2/gauges/indicators/altitude_ft_copilot",
+    "sim/cockpit2/gauges/indicators/altitude_ft_stby",
+    "sim/cockpit2/gauges/indicators/vvi_fpm_pilot",
+    "sim/cockpit2/gauges/indicators/vvi_fpm_copilot",
+};
+
+} // namespace
+
+std::vector<std::string> Host::air_items()
+{
+    return std::vector<std::string>(std::begin(mAirItems), std::end(mAirItems));
+}
+
+void Host::run_air()
+{
+    State& s = state();
+    const double height_m = get_double("sim/flightmodel/position/y_agl");
+    if (!s.air_started) {
+        // Parked where the first frame finds the aircraft: the field lies below it.
+        s.air_started = true;
+        s.field_elevation_m = get_double(mElevation) - height_m;
+    }
+    Air::Day day;
+    if (has_dataref("sim/weather/barometer_sealevel_inhg")) {
+        day.sea_level_inhg = get_float("sim/weather/barometer_sealevel_inhg");
+    }
+    if (has_dataref("sim/weather/temperature_sealevel_c")) {
+        day.sea_level_c = get_float("sim/weather/temperature_sealevel_c");
+    }
+    // Whoever holds the elevation decides where the air is taken.
+    const auto held_by_others = [&s](const std::string& name, bool nonzero_at_start) {
+        if (s.air_held.count(name) != 0) {
+            return true;
+        }
+        const double now = Host::get().get_double(name);
+        auto written = s.air_written.find(name);
+        if (written == s.air_written.end() ? nonzero_at_start && now != 0.0 : now != written->second) {
+            s.air_held.insert(name);
+            return true;
+        }
+        return false;
+    };
+    const double elevation_m = has_dataref(mElevation) && held_by_others(mElevation, false)
+        ? get_double(mElevation)
+        : s.field_elevation_m + height_m;
+    const Air::Point air = Air::at(day, elevation_m);
+    const float indicated_kt = get_float("sim/flightmodel/position/indicated_airspeed");
+    const float altitude_ft = static_cast<float>(elevation_m / 0.3048);
+    const float vertical_fpm = get_float("sim/flightmodel/position/vh_ind_fpm");
+    const double values[] = {
+        elevation_m,
+        air.pressure_inhg,
+        air.temperature_c,
+        air.rho_kgm3,
+        air.sigma,
+        air.speed_sound_ms,
+        Air::true_airspeed_ms(indicated_kt, air.sigma),
+        indicated_kt,
+        indicated_kt,
+        indicated_kt,
+        altitude_ft,
+        altitude_ft,
+        altitude_ft,
+        vertical_fpm,
+        vertical_fpm,
+    };
+    static_assert(std::size(values) == std::size(mAirItems), "one value per item");
+    for (std::size_t i = 0; i < std::size(mAirItems); ++i) {
+        const std::string name = mAirItems[i];
+        const DataRef* d = find_active_dataref(name);
+        if (d == nullptr || d->accessor || s.air_held.count(name) != 0) {
+            continue;
+        }
+        // An item someone else wrote keeps their value: a scenario's or test's own air.
+        if (held_by_others(name, name != mElevation)) {
+            continue;
+        }
+        set_number(name, values[i]);
+        s.air_written[name] = get_double(name);
     }
 }
 

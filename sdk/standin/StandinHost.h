@@ -142,6 +142,12 @@ public:
     // and without it the host's own turbines (sim/aircraft/prop/acf_en_type 2 or 8): N1, ITT,
     // running and starter (RotationModel); part of every frame, after the flight loops.
     void run_engine_rotation(float dt);
+    // The air from the standard atmosphere (Air): elevation from the field's and the height,
+    // pressure, temperature, density, true airspeed and the air-data gauges, except those a
+    // scenario or test set; part of every frame, before the flight loops.
+    void run_air();
+    // The items the air gives.
+    static std::vector<std::string> air_items();
     void run_frames(int count, float dt = 1.0f / 60.0f);
     void run_seconds(double seconds, float dt = 1.0f / 60.0f);
     double elapsed_time() const;

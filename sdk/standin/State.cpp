@@ -167,12 +167,53 @@ void load_commands(const std::string& path)
     });
 }
 
+// What a real host's items hold at rest where that is not 0: name, then the value.
+// Written straight into the tables: this runs while the host itself is being set up.
+void load_resting_values(const std::string& path)
+{
+    read_catalogue(path, "resting value", [](int number, const std::vector<std::string>& f) {
+        DataRef* d = f.size() == 2 ? find_active_dataref(f[0]) : nullptr;
+        if (d == nullptr) {
+            complain("resting.tsv", number, f.size() == 2 ? "no dataref " + f[0] : "malformed line");
+            return;
+        }
+        std::vector<double> numbers;
+        std::istringstream words(f[1]);
+        std::string word;
+        while (words >> word) {
+            char* end = nullptr;
+            numbers.push_back(std::strtod(word.c_str(), &end));
+            if (*end != '\0') {
+                numbers.clear();
+                break;
+            }
+        }
+        const bool array = (d->types & (xplmType_IntArray | xplmType_FloatArray)) != 0;
+        if (numbers.empty() || (d->types & xplmType_Data) || (!array && numbers.size() != 1)) {
+            complain("resting.tsv", number, "bad value \"" + f[1] + "\"");
+            return;
+        }
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (i < d->ivalues.size())
+                d->ivalues[i] = static_cast<int>(numbers[i]);
+            if (i < d->fvalues.size())
+                d->fvalues[i] = static_cast<float>(numbers[i]);
+        }
+        d->ivalue = static_cast<int>(numbers[0]);
+        d->fvalue = static_cast<float>(numbers[0]);
+        d->dvalue = numbers[0];
+    });
+}
+
 } // namespace
 
 void load_catalogue(const std::string& folder)
 {
     load_datarefs(folder + "/datarefs.tsv", "datarefs.tsv", false);
     load_commands(folder + "/commands.tsv");
+    if (std::ifstream(folder + "/resting.tsv")) {
+        load_resting_values(folder + "/resting.tsv");
+    }
 }
 
 void load_aircraft_datarefs(const std::string& aircraft_folder)

@@ -171,6 +171,12 @@ struct State {
     // The master battery switch and the mixture levers as the last frame left them.
     int battery_master = 0;
     std::vector<float> mixture_levers;
+    // The air: the field's elevation, taken at the first frame, the values the air last
+    // wrote, and the items someone else set, which the air leaves alone from then on.
+    bool air_started = false;
+    double field_elevation_m = 0.0;
+    std::map<std::string, double> air_written;
+    std::set<std::string> air_held;
 
     // log
     mutable std::mutex log_mutex;

@@ -51,7 +51,9 @@ protected:
         // The host's catalogue, with the livery item the simulator has.
         catalogue = dir.path() + "/catalogue";
         fs::create_directories(catalogue);
-        fs::copy_file(ZYR_SOURCE_DIR "/sdk/catalogue/commands.tsv", catalogue + "/commands.tsv");
+        for (const char* file : {"commands.tsv", "resting.tsv"}) {
+            fs::copy_file(std::string(ZYR_SOURCE_DIR "/sdk/catalogue/") + file, catalogue + "/" + file);
+        }
         ZYRTest::write_file(catalogue + "/datarefs.tsv",
                             ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv") + mLivery +
                                 "\tbyte[]\t1024\t1\n");
