@@ -9,7 +9,7 @@ void BM_TSIO360FBFrame(benchmark::State& state)
 {
     using namespace ZYR;
     FakeSimAdapter sim;
-    ZYRBench::set_cruise(sim, 1);
+    ZYRTest::FakeFlight::set_cruising_engines(sim, 1);
     FuelSelector selector(sim, 0);
     Battery battery(sim, 0, 500);
     RatioProvider breaker;

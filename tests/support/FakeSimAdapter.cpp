@@ -70,7 +70,31 @@ void FakeSimAdapter::set_value(DataId id, int index, double value)
 {
     Item& item = item_of(id);
     item.active = true;
-    item.values[index] = value;
+    store(item, index, value);
+}
+
+double FakeSimAdapter::stored(const Item& item, int index)
+{
+    if (index < 0) {
+        return index == SCALAR ? item.scalar : 0.0;
+    }
+    const std::size_t element = static_cast<std::size_t>(index);
+    return element < item.elements.size() ? item.elements[element] : 0.0;
+}
+
+void FakeSimAdapter::store(Item& item, int index, double value)
+{
+    if (index < 0) {
+        if (index == SCALAR) {
+            item.scalar = value;
+        }
+        return;
+    }
+    const std::size_t element = static_cast<std::size_t>(index);
+    if (element >= item.elements.size()) {
+        item.elements.resize(element + 1, 0.0);
+    }
+    item.elements[element] = value;
 }
 
 void FakeSimAdapter::set_array(DataId id, const std::vector<double>& values)
@@ -88,11 +112,7 @@ double FakeSimAdapter::value(DataId id) const
 double FakeSimAdapter::value(DataId id, int index) const
 {
     const Item* item = find_item(id);
-    if (item == nullptr) {
-        return 0.0;
-    }
-    const auto stored = item->values.find(index);
-    return stored == item->values.end() ? 0.0 : stored->second;
+    return item == nullptr ? 0.0 : stored(*item, index);
 }
 
 int FakeSimAdapter::write_count(DataId id) const
@@ -139,8 +159,7 @@ double FakeSimAdapter::read(DataId id, int index) const
     if (item == nullptr || !item->active) {
         return 0.0;
     }
-    const auto stored = item->values.find(index);
-    return stored == item->values.end() ? 0.0 : stored->second;
+    return stored(*item, index);
 }
 
 void FakeSimAdapter::write(DataId id, int index, double value)
@@ -148,7 +167,7 @@ void FakeSimAdapter::write(DataId id, int index, double value)
     Item& item = item_of(id);
     ++item.writes;
     if (item.active) {
-        item.values[index] = value;
+        store(item, index, value);
     }
 }
 
@@ -185,8 +204,7 @@ int FakeSimAdapter::get_float_array(DataId id, float* out, int offset, int count
     }
     ++found->array_reads;
     for (int i = 0; i < count; ++i) {
-        const auto element = found->values.find(offset + i);
-        out[i] = element == found->values.end() ? 0.0f : static_cast<float>(element->second);
+        out[i] = static_cast<float>(stored(*found, offset + i));
     }
     return count;
 }

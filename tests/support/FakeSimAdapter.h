@@ -134,7 +134,9 @@ private:
 
     struct Item {
         bool active = false;
-        std::map<int, double> values; // SCALAR or element index
+        double scalar = 0.0;
+        // Flat, as the host's arrays are: a read is an index, never a search.
+        std::vector<double> elements;
         int writes = 0;
         mutable int array_reads = 0;
     };
@@ -150,6 +152,8 @@ private:
     };
 
     double read(DataId id, int index) const;
+    static double stored(const Item& item, int index);
+    static void store(Item& item, int index, double value);
     void mark_read(DataId id) const;
     void write(DataId id, int index, double value);
     // The item of the id, made on first use; null when never made.
