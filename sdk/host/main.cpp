@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,9 @@ namespace fs = std::filesystem;
 using zyr_standin::Host;
 
 namespace {
+
+// The side of the drawing surface of a run without screenshots, in pixels.
+constexpr int SMALL_SURFACE = 64;
 
 // What the host is doing, for the crash message; set before each call into the plug-in.
 volatile const char* mStage = "loading the plug-in";
@@ -174,7 +178,10 @@ int run(int argc, char** argv)
         host.set_versions(static_cast<int>(version));
     }
     // The simulator always draws with a current OpenGL context; images need one to load.
-    if (!host.create_gl_context()) {
+    // Only a screenshot needs the whole screen: otherwise a small surface keeps drawing cheap.
+    const bool screenshots = std::any_of(scenario.actions().begin(), scenario.actions().end(),
+                                         [](const zyr_standin::ScenarioAction& a) { return a.verb == "screenshot"; });
+    if (!(screenshots ? host.create_gl_context() : host.create_small_gl_context(SMALL_SURFACE, SMALL_SURFACE))) {
         return fail("cannot create the offscreen OpenGL context");
     }
 

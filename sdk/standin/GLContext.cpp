@@ -69,6 +69,13 @@ void GLContext::begin_frame()
     glLoadIdentity();
 }
 
+void GLContext::end_frame()
+{
+    if (mContext != nullptr) {
+        glFinish();
+    }
+}
+
 void GLContext::active_texture(int unit)
 {
     using ActiveTexture = void (*)(GLenum);

@@ -15,6 +15,8 @@ public:
     bool is_current() const { return mContext != nullptr; }
     // Clears the screen and sets window pixel coordinates, origin lower left.
     void begin_frame();
+    // Finishes the frame's drawing.
+    void end_frame();
     void active_texture(int unit);
     // Writes the rectangle (left, top, right, bottom, y up) as an RGBA PNG; false without a context.
     bool save_png(const std::string& path, int left, int top, int right, int bottom) const;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <iterator>
 #include <cstring>
-#include <sstream>
+#include <string>
 
 using namespace zyr_standin;
 
@@ -34,7 +34,12 @@ void set_switch(GLenum cap, int on)
 
 namespace zyr_standin {
 
-void record_graphics_call(const std::string& line)
+bool recording_graphics()
+{
+    return state().recording_graphics;
+}
+
+void record_graphics_call(const char* line)
 {
     auto& calls = state().graphics_calls;
     // Long runs draw every frame: keep the recent half once the record grows large.
@@ -90,15 +95,15 @@ void draw_window_decoration(const Window& w)
 void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int inEnableLighting, int inEnableAlphaTesting,
                           int inEnableAlphaBlending, int inEnableDepthTesting, int inEnableDepthWriting)
 {
-    int values[7] = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
-                     inEnableAlphaBlending, inEnableDepthTesting, inEnableDepthWriting};
-    std::ostringstream line;
-    line << "XPLMSetGraphicsState";
-    for (int i = 0; i < 7; ++i) {
-        state().graphics_state[i] = values[i];
-        line << ' ' << values[i];
+    const int values[7] = {inEnableFog,           inNumberTexUnits,     inEnableLighting,    inEnableAlphaTesting,
+                           inEnableAlphaBlending, inEnableDepthTesting, inEnableDepthWriting};
+    std::copy(std::begin(values), std::end(values), std::begin(state().graphics_state));
+    if (recording_graphics()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "XPLMSetGraphicsState %d %d %d %d %d %d %d", values[0], values[1], values[2],
+                      values[3], values[4], values[5], values[6]);
+        record_graphics_call(line);
     }
-    record_graphics_call(line.str());
     if (!drawing()) {
         return;
     }
@@ -116,7 +121,11 @@ void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int inEnableLig
 
 void XPLMBindTexture2d(int inTextureNum, int inTextureUnit)
 {
-    record_graphics_call("XPLMBindTexture2d " + std::to_string(inTextureNum) + " " + std::to_string(inTextureUnit));
+    if (recording_graphics()) {
+        char line[64];
+        std::snprintf(line, sizeof line, "XPLMBindTexture2d %d %d", inTextureNum, inTextureUnit);
+        record_graphics_call(line);
+    }
     if (inTextureUnit >= 0 && inTextureUnit < 8) {
         state().bound_texture[inTextureUnit] = inTextureNum;
     }
@@ -138,7 +147,11 @@ void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount)
             outTextureIDs[i] = state().next_texture++;
         }
     }
-    record_graphics_call("XPLMGenerateTextureNumbers " + std::to_string(inCount));
+    if (recording_graphics()) {
+        char line[64];
+        std::snprintf(line, sizeof line, "XPLMGenerateTextureNumbers %d", inCount);
+        record_graphics_call(line);
+    }
 }
 
 void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar, int* inWordWrapWidth, XPLMFontID)
@@ -147,10 +160,15 @@ void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inCha
         return;
     }
     const int wrap = inWordWrapWidth ? *inWordWrapWidth : 0;
-    std::ostringstream line;
-    line << "XPLMDrawString " << inXOffset << ' ' << inYOffset << ' '
-         << (inWordWrapWidth ? std::to_string(wrap) : std::string("-")) << ' ' << inChar;
-    record_graphics_call(line.str());
+    if (recording_graphics()) {
+        char head[96];
+        if (inWordWrapWidth != nullptr) {
+            std::snprintf(head, sizeof head, "XPLMDrawString %d %d %d ", inXOffset, inYOffset, wrap);
+        } else {
+            std::snprintf(head, sizeof head, "XPLMDrawString %d %d - ", inXOffset, inYOffset);
+        }
+        record_graphics_call((head + std::string(inChar)).c_str());
+    }
     if (!drawing()) {
         return;
     }

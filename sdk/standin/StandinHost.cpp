@@ -279,6 +279,16 @@ Host& Host::get()
 namespace {
 // SDK calls made before any test touches the driver find a host already set up.
 const bool mHostAtLoad = (Host::get(), true);
+
+// The offscreen context, on the surface the last create asked for.
+bool create_surface()
+{
+    const State& s = state();
+    const int width = s.gl_surface_width > 0 ? std::min(s.gl_surface_width, s.screen_width) : s.screen_width;
+    const int height = s.gl_surface_height > 0 ? std::min(s.gl_surface_height, s.screen_height) : s.screen_height;
+    return GLContext::instance().create(width, height);
+}
+
 } // namespace
 
 void Host::reset()
@@ -325,6 +335,9 @@ void Host::reset()
     s.current_plugin = mPluginUnderTest;
     s.pending_host_messages.clear();
     s.graphics_calls.clear();
+    s.recording_graphics = false;
+    s.gl_surface_width = 0;
+    s.gl_surface_height = 0;
     s.next_texture = 1;
     std::fill(std::begin(s.bound_texture), std::end(s.bound_texture), 0);
     std::fill(std::begin(s.graphics_state), std::end(s.graphics_state), 0);
@@ -430,7 +443,7 @@ void Host::set_screen(int width, int height)
     state().screen_width = width;
     state().screen_height = height;
     if (GLContext::instance().is_current()) {
-        GLContext::instance().create(width, height);
+        create_surface();
     }
 }
 
@@ -769,6 +782,8 @@ void Host::run_frame(float dt)
     }
     run_draw_phase(xplm_Phase_Window);
     draw_windows();
+    // A finished frame lets the GL library give back what the frame's drawing took.
+    GLContext::instance().end_frame();
     run_camera();
 }
 
@@ -829,8 +844,8 @@ void Host::run_engine_rotation(float dt)
         burnt += std::max(0.0f, at(flows, n)) * dt;
     }
     std::vector<float> tanks = get_float_array("sim/flightmodel/weight/m_fuel");
-    const int count = std::min(std::max(get_int("sim/aircraft/overflow/acf_num_tanks"), 0),
-                               static_cast<int>(tanks.size()));
+    const int count =
+        std::min(std::max(get_int("sim/aircraft/overflow/acf_num_tanks"), 0), static_cast<int>(tanks.size()));
     int holding = 0;
     for (int t = 0; t < count; ++t) {
         holding += tanks[t] > 0.0f ? 1 : 0;
@@ -963,8 +978,8 @@ void Host::run_turbines(int engines, float dt)
          at(get_float_array("sim/cockpit/electrical/battery_charge_watt_hr"), 0) > 0.0f);
     const std::vector<float> tanks = get_float_array("sim/flightmodel/weight/m_fuel");
     const int tank_count = std::min(get_int("sim/aircraft/overflow/acf_num_tanks"), static_cast<int>(tanks.size()));
-    const bool fuel_in_tanks = std::any_of(tanks.begin(), tanks.begin() + std::max(0, tank_count),
-                                           [](float kg) { return kg > 0.0f; });
+    const bool fuel_in_tanks =
+        std::any_of(tanks.begin(), tanks.begin() + std::max(0, tank_count), [](float kg) { return kg > 0.0f; });
     const float low_idle = get_float("sim/aircraft2/engine/low_idle_ratio");
     const float high_idle = get_float("sim/aircraft2/engine/high_idle_ratio");
     const float oat_c = get_float("sim/weather/temperature_ambient_c");
@@ -1507,11 +1522,32 @@ std::vector<std::string> Host::graphics_calls() const
 void Host::clear_graphics_calls()
 {
     state().graphics_calls.clear();
+    state().recording_graphics = true;
+}
+
+void Host::record_graphics_calls(bool on)
+{
+    state().recording_graphics = on;
+    if (!on) {
+        state().graphics_calls.clear();
+    }
 }
 
 bool Host::create_gl_context()
 {
-    return GLContext::instance().create(state().screen_width, state().screen_height);
+    state().gl_surface_width = 0;
+    state().gl_surface_height = 0;
+    return create_surface();
+}
+
+bool Host::create_small_gl_context(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
+    state().gl_surface_width = width;
+    state().gl_surface_height = height;
+    return create_surface();
 }
 
 bool Host::has_gl_context() const

@@ -222,10 +222,16 @@ public:
     void clear_log();
     // SDK calls from a thread other than the host's main thread, counted by the log.
     int foreign_thread_calls() const;
+    // The record of graphics calls is kept only when asked for: by record_graphics_calls(true)
+    // or by clearing it, which starts a fresh one.
     std::vector<std::string> graphics_calls() const;
     void clear_graphics_calls();
+    void record_graphics_calls(bool on);
     // An offscreen OpenGL context the size of the screen, current during frames.
     bool create_gl_context();
+    // The same context on a surface of at most width x height pixels at the screen's lower
+    // left: everything draws, at the cost of a small picture; what lies beyond is clipped.
+    bool create_small_gl_context(int width, int height);
     bool has_gl_context() const;
     bool save_window_png(XPLMWindowID id, const std::string& path) const;
     bool save_screen_png(const std::string& path) const;

@@ -204,7 +204,10 @@ struct State {
     std::vector<std::unique_ptr<Plugin>> plugins; // plugins[0]: the plug-in under test, id 1
     XPLMPluginID current_plugin = 1;
     std::vector<Message> pending_host_messages;
-    std::vector<std::string> graphics_calls;
+    std::vector<std::string> graphics_calls; // kept only while recording_graphics
+    bool recording_graphics = false;
+    int gl_surface_width = 0; // 0: the screen's size
+    int gl_surface_height = 0;
     int next_texture = 1;
     int bound_texture[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int graphics_state[7] = {0, 0, 0, 0, 0, 0, 0};
@@ -250,7 +253,9 @@ void run_command_phase(Command& command, XPLMCommandPhase phase);
 Window* window_of(XPLMWindowID id);
 Plugin* plugin_of(XPLMPluginID id);
 void deliver_message(XPLMPluginID from, XPLMPluginID to, int message, void* param);
-void record_graphics_call(const std::string& line);
+// Whether graphics calls are recorded now: only when a test asked for the record.
+bool recording_graphics();
+void record_graphics_call(const char* line);
 void load_catalogue(const std::string& folder);
 // An aircraft package's own datarefs (ending in a slash): its "standin/datarefs.tsv", the catalogue's
 // format with an optional fifth field, the starting value. Nothing happens without the file.

@@ -29,6 +29,7 @@ protected:
     {
         host().reset();
         host().set_screen(WIDTH, HEIGHT);
+        host().record_graphics_calls(true);
         ASSERT_TRUE(host().create_gl_context());
     }
     void TearDown() override { host().reset(); }

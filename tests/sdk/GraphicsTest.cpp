@@ -159,3 +159,54 @@ TEST_F(GraphicsTest, WindowsStartWithoutDepthTestingAndASecondDrawAtTheSameDepth
 }
 
 } // namespace
+
+TEST_F(GraphicsTest, TheCallRecordIsKeptOnlyWhileATestAsksForIt)
+{
+    const auto record_after = [](bool asked) {
+        host().record_graphics_calls(asked);
+        XPLMSetGraphicsState(0, 1, 0, 0, 1, 0, 0);
+        XPLMBindTexture2d(7, 1);
+        return host().graphics_calls();
+    };
+    EXPECT_TRUE(record_after(false).empty());
+    EXPECT_EQ(record_after(true),
+              (std::vector<std::string>{"XPLMSetGraphicsState 0 1 0 0 1 0 0", "XPLMBindTexture2d 7 1"}));
+    // The state itself is kept either way.
+    host().record_graphics_calls(false);
+    XPLMBindTexture2d(9, 2);
+    XPLMSetGraphicsState(1, 0, 0, 0, 0, 1, 1);
+    EXPECT_TRUE(host().graphics_calls().empty());
+    // Clearing the record starts a fresh one.
+    host().clear_graphics_calls();
+    XPLMBindTexture2d(3, 0);
+    EXPECT_EQ(host().graphics_calls(), (std::vector<std::string>{"XPLMBindTexture2d 3 0"}));
+    host().reset();
+    XPLMBindTexture2d(3, 0);
+    EXPECT_TRUE(host().graphics_calls().empty());
+}
+
+TEST_F(GraphicsTest, ASmallSurfaceDrawsTheLowerLeftOfTheScreenOverManyFrames)
+{
+    host().set_screen(320, 240);
+    ASSERT_TRUE(host().create_small_gl_context(120, 110));
+    XPLMCreateWindow_t params{};
+    params.structSize = 88;
+    params.left = 100, params.top = 150, params.right = 160, params.bottom = 100;
+    params.visible = 1;
+    params.drawWindowFunc = draw_red_square;
+    XPLMCreateWindowEx(&params);
+    for (int i = 0; i < 50; ++i)
+        host().run_frame();
+    // The plug-in still sees the whole screen; what lies beyond the surface is cut off.
+    EXPECT_EQ(host().get_int_array("sim/graphics/view/viewport"), (std::vector<int>{0, 0, 320, 240}));
+    EXPECT_EQ(host().screen_pixel(105, 105), (std::vector<unsigned char>{255, 0, 0, 255}));
+    EXPECT_EQ(host().screen_pixel(115, 108), (std::vector<unsigned char>{0, 0, 0, 255}));
+    EXPECT_EQ(host().screen_pixel(130, 105), (std::vector<unsigned char>{0, 0, 0, 0}));
+    // A new screen size keeps the small surface; the whole screen comes back on request.
+    host().set_screen(640, 480);
+    host().run_frame();
+    EXPECT_EQ(host().screen_pixel(121, 105), (std::vector<unsigned char>{0, 0, 0, 0}));
+    ASSERT_TRUE(host().create_gl_context());
+    host().run_frame();
+    EXPECT_EQ(host().screen_pixel(300, 300), (std::vector<unsigned char>{0, 0, 0, 255}));
+}
