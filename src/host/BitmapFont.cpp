@@ -9,6 +9,13 @@
 
 namespace ZYR {
 
+namespace {
+
+// Glyphs drawn together; a longer text is drawn in several batches.
+constexpr std::size_t BATCH_SIZE = 64;
+
+} // namespace
+
 BitmapFont::BitmapFont(IGraphicsAdapter& adapter, const char* base)
 {
     const std::string png = std::string(base) + ".png";
@@ -77,6 +84,8 @@ int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale_x, f
 {
     if (atlas == nullptr || !atlas->loaded() || text == nullptr || *text == '\0')
         return 0;
+    IGraphicsImage::Piece batch[BATCH_SIZE];
+    std::size_t batched = 0;
     int pen = 0;
     for (const char* p = text; *p != '\0'; ++p) {
         int c = static_cast<unsigned char>(*p);
@@ -112,8 +121,21 @@ int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale_x, f
             left = right - scaled_width;
             pen += monospaced + spacing;
         }
-        atlas->draw(g->x, g->y, g->x + g->width, g->y + g->height, left, top, right, bottom, alpha);
+        if (batched == BATCH_SIZE) {
+            atlas->draw_pieces(batch, batched, alpha);
+            batched = 0;
+        }
+        batch[batched++] = {static_cast<unsigned>(g->x),
+                            static_cast<unsigned>(g->y),
+                            static_cast<unsigned>(g->x + g->width),
+                            static_cast<unsigned>(g->y + g->height),
+                            static_cast<unsigned>(left),
+                            static_cast<unsigned>(top),
+                            static_cast<unsigned>(right),
+                            static_cast<unsigned>(bottom)};
     }
+    if (batched > 0)
+        atlas->draw_pieces(batch, batched, alpha);
     return pen;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace ZYR {
 
@@ -24,6 +25,21 @@ public:
     virtual float get_width_perc() const = 0;
     virtual float get_height_perc() const = 0;
     virtual ~IGraphicsImage() = default;
+
+    // One piece of the picture: a source rectangle and where it goes, as the nine-value draw takes them.
+    struct Piece {
+        unsigned sx1, sy1, sx2, sy2;
+        unsigned dx1, dy1, dx2, dy2;
+    };
+    // Draws every piece with the same alpha, as the nine-value draw of each would; an image
+    // that can sets its state and binds its texture once for them all.
+    virtual void draw_pieces(const Piece* pieces, std::size_t count, float alpha) const
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Piece& p = pieces[i];
+            draw(p.sx1, p.sy1, p.sx2, p.sy2, p.dx1, p.dy1, p.dx2, p.dy2, alpha);
+        }
+    }
 };
 
 } // namespace ZYR

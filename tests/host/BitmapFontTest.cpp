@@ -111,6 +111,34 @@ TEST_F(BitmapFontTest, AdvanceOfSpacesUnknownCharactersAndScales)
     }
 }
 
+TEST_F(BitmapFontTest, EachTextReachesTheAtlasAsOneBatchOfItsGlyphs)
+{
+    write_fnt(mDigits);
+    auto font = make();
+    font->set_monospaced(20);
+    struct Case {
+        std::string text;
+        std::vector<std::size_t> batches;
+    } cases[] = {
+        {"12", {2}},
+        {"1 x.2", {3}}, // spaces and glyphs the font lacks take no place in the batch
+        {"x x", {}},
+        {std::string(64, '1'), {64}},
+        {std::string(70, '2'), {64, 6}}, // a long text in batches that go on where the last stopped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        atlas.draws.clear();
+        atlas.batches.clear();
+        font->write(c.text.c_str(), 100, 300, 0.5f);
+        EXPECT_EQ(c.batches, atlas.batches);
+        for (std::size_t i = 0; i < atlas.draws.size(); ++i)
+            EXPECT_FLOAT_EQ(0.5f, atlas.draws[i].alpha);
+    }
+    ASSERT_EQ(70u, atlas.draws.size());
+    EXPECT_EQ(100 + 64 * 20 + 8, atlas.draws[64].dx1);
+}
+
 TEST_F(BitmapFontTest, TheDegreeSignOfUtf8TextDrawsItsGlyph)
 {
     write_fnt(mDigits + glyph(176, 70, 0, 8, 6, 1));
@@ -124,13 +152,16 @@ TEST_F(BitmapFontTest, TheDegreeSignOfUtf8TextDrawsItsGlyph)
     } cases[] = {
         {"12\xC2\xB0"
          "1",
-         44, {10, 30, 70, 10}},
+         44,
+         {10, 30, 70, 10}},
         {"\xC2"
          "1",
-         12, {10}},
+         12,
+         {10}},
         {"\xE2\x84\x83"
          "2",
-         12, {30}},
+         12,
+         {30}},
     };
     for (const auto& c : cases) {
         atlas.draws.clear();

@@ -159,6 +159,36 @@ TEST_F(OpenGLImageTest, SourceRectangleInPicturePixelsWithAlpha)
     EXPECT_EQ(mGreen, rgb(80, 80));
 }
 
+TEST_F(OpenGLImageTest, PiecesShareOneStateChangeAndOneBind)
+{
+    auto picture = image(png);
+    picture->load();
+    const IGraphicsImage::Piece pieces[] = {
+        {0, 0, 10, 5, 20, 100, 60, 60},    // red
+        {10, 5, 20, 10, 80, 100, 120, 60}, // white
+        {10, 0, 20, 5, 140, 100, 180, 60}, // green
+    };
+    EXPECT_CALL(extra, set_graphics_state(0, 1, 0, 0, 1, 0, 0)).Times(1);
+    draw([&] {
+        host().clear_graphics_calls();
+        picture->draw_pieces(pieces, 3, 0.5f);
+    });
+    int binds = 0;
+    for (const std::string& call : host().graphics_calls())
+        binds += call.rfind("XPLMBindTexture2d", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(1, binds);
+    const std::vector<std::vector<int>> expected = {{128, 0, 0}, {128, 128, 128}, {0, 128, 0}};
+    const int centres[] = {40, 100, 160};
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(expected[i][c], rgb(centres[i], 80)[c], 2) << "piece " << i;
+    EXPECT_EQ(mBlack, rgb(70, 80));
+
+    ::testing::Mock::VerifyAndClearExpectations(&extra);
+    EXPECT_CALL(extra, set_graphics_state(_, _, _, _, _, _, _)).Times(0);
+    draw([&] { picture->draw_pieces(pieces, 0, 1.0f); });
+}
+
 TEST_F(OpenGLImageTest, FilteringChangesOnlyAtTheNextLoad)
 {
     auto picture = image(png, false);

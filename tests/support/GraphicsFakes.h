@@ -24,6 +24,8 @@ public:
     };
     bool is_loaded = true;
     mutable std::vector<Draw> draws;
+    // The number of pieces of each draw_pieces call.
+    mutable std::vector<std::size_t> batches;
 
     void load() override {}
     void draw(unsigned, unsigned, unsigned, unsigned) const override {}
@@ -37,6 +39,11 @@ public:
     {
         draws.push_back({sx1, sy1, sx2, sy2, static_cast<int>(dx1), static_cast<int>(dy1), static_cast<int>(dx2),
                          static_cast<int>(dy2), alpha});
+    }
+    void draw_pieces(const Piece* pieces, std::size_t count, float alpha) const override
+    {
+        batches.push_back(count);
+        IGraphicsImage::draw_pieces(pieces, count, alpha);
     }
     bool loaded() const override { return is_loaded; }
     void sharpen(bool) override {}

@@ -87,26 +87,38 @@ void OpenGLImage::draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, u
 void OpenGLImage::draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
                        unsigned dy2, float alpha) const
 {
-    if (!prepare())
+    const Piece piece{sx1, sy1, sx2, sy2, dx1, dy1, dx2, dy2};
+    draw_pieces(&piece, 1, alpha);
+}
+
+void OpenGLImage::draw_pieces(const Piece* pieces, std::size_t count, float alpha) const
+{
+    if (count == 0 || !prepare())
         return;
-    const float w = static_cast<float>(image_width);
-    const float h = static_cast<float>(image_height);
-    const float u1 = static_cast<float>(sx1) / w;
-    const float u2 = static_cast<float>(sx2) / w;
-    const float v1 = static_cast<float>(sy1) / h;
-    const float v2 = static_cast<float>(sy2) / h;
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
     glBegin(GL_QUADS);
-    glTexCoord2f(u1, v1);
-    glVertex2i(static_cast<GLint>(dx1), static_cast<GLint>(dy1));
-    glTexCoord2f(u2, v1);
-    glVertex2i(static_cast<GLint>(dx2), static_cast<GLint>(dy1));
-    glTexCoord2f(u2, v2);
-    glVertex2i(static_cast<GLint>(dx2), static_cast<GLint>(dy2));
-    glTexCoord2f(u1, v2);
-    glVertex2i(static_cast<GLint>(dx1), static_cast<GLint>(dy2));
+    for (std::size_t i = 0; i < count; ++i)
+        emit_piece(pieces[i]);
     glEnd();
     glPopMatrix();
+}
+
+void OpenGLImage::emit_piece(const Piece& piece) const
+{
+    const float w = static_cast<float>(image_width);
+    const float h = static_cast<float>(image_height);
+    const float u1 = static_cast<float>(piece.sx1) / w;
+    const float u2 = static_cast<float>(piece.sx2) / w;
+    const float v1 = static_cast<float>(piece.sy1) / h;
+    const float v2 = static_cast<float>(piece.sy2) / h;
+    glTexCoord2f(u1, v1);
+    glVertex2i(static_cast<GLint>(piece.dx1), static_cast<GLint>(piece.dy1));
+    glTexCoord2f(u2, v1);
+    glVertex2i(static_cast<GLint>(piece.dx2), static_cast<GLint>(piece.dy1));
+    glTexCoord2f(u2, v2);
+    glVertex2i(static_cast<GLint>(piece.dx2), static_cast<GLint>(piece.dy2));
+    glTexCoord2f(u1, v2);
+    glVertex2i(static_cast<GLint>(piece.dx1), static_cast<GLint>(piece.dy2));
 }
 
 const char* OpenGLImage::error() const

@@ -26,6 +26,7 @@ public:
               unsigned dy2) const override;
     void draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
               unsigned dy2, float alpha) const override;
+    void draw_pieces(const Piece* pieces, std::size_t count, float alpha) const override;
     bool loaded() const override { return is_loaded; }
     void sharpen(bool flag) override { sharp = flag; }
     const char* error() const override;
@@ -45,6 +46,8 @@ public:
 private:
     // Sets the host state and binds the texture; false when the image cannot draw.
     bool prepare() const;
+    // The quad of one piece, between glBegin and glEnd.
+    void emit_piece(const Piece& piece) const;
 
     std::string path;
     IExtraGraphicsLibrary* extra_graphics_library;
