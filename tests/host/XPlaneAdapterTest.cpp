@@ -307,6 +307,31 @@ TEST_F(XPlaneAdapterTest, PauseRulesDependOnTheHostVersion)
     }
 }
 
+TEST_F(XPlaneAdapterTest, PauseAndReplayAreReadOncePerFrame)
+{
+    XPlaneAdapter& sim = make();
+    const DataId replay = operation_prefs_replay_mode;
+    EXPECT_FALSE(sim.is_sim_paused());
+    EXPECT_EQ(0, sim.get_int(replay));
+    // A change within the frame shows from the next frame on, for every reader.
+    host().set_int("sim/time/paused", 1);
+    host().set_int("sim/operation/prefs/replay_mode", 1);
+    EXPECT_FALSE(sim.is_sim_paused());
+    EXPECT_EQ(0, sim.get_int(replay));
+    host().run_frame();
+    EXPECT_TRUE(sim.is_sim_paused());
+    EXPECT_EQ(1, sim.get_int(replay));
+    host().set_int("sim/time/paused", 0);
+    host().set_int("sim/time/sim_speed", 0);
+    host().run_frame();
+    EXPECT_TRUE(sim.is_sim_paused());
+    host().set_int("sim/time/sim_speed", 1);
+    host().set_int("sim/operation/prefs/replay_mode", 0);
+    host().run_frame();
+    EXPECT_FALSE(sim.is_sim_paused());
+    EXPECT_EQ(0, sim.get_int(replay));
+}
+
 TEST_F(XPlaneAdapterTest, HostVersionIsAskedOnce)
 {
     host().set_versions(11300);

@@ -32,6 +32,8 @@ const int NOT_LOOKED_UP = -2;
 const int LAST_VERSION_10 = 10999;
 const int PLANE_TEXT_LENGTH = 240;
 const unsigned int LAST_HANDLE = 4294967294u;
+// Beyond every DataId; the table of bindings never grows past it.
+const std::size_t DATA_ID_LIMIT = 4096;
 
 bool in_running_cache(DataId id, int index)
 {
@@ -203,28 +205,56 @@ int XPlaneAdapter::get_sim_version() const
 
 bool XPlaneAdapter::is_sim_paused() const
 {
+    refresh_frame_state();
+    return mPaused;
+}
+
+void XPlaneAdapter::refresh_frame_state() const
+{
+    // Many parts ask every frame; the host is asked once per frame.
+    const int cycle = XPLMGetCycleNumber();
+    if (mFrameStateKnown && cycle == mFrameStateCycle) {
+        return;
+    }
+    mFrameStateKnown = true;
+    mFrameStateCycle = cycle;
+    const auto read = [this](DataId id) {
+        const XPLMDataRef reference = find_reference(id);
+        return reference != nullptr ? XPLMGetDatai(reference) : 0;
+    };
+    mReplayMode = read(operation_prefs_replay_mode);
     if (get_sim_version() <= LAST_VERSION_10 && mTimeStalled) {
-        return true;
+        mPaused = true;
+    } else {
+        mPaused = read(time_paused) == 1 || read(time_sim_speed) <= 0;
     }
-    if (get_int(time_paused) == 1) {
-        return true;
-    }
-    return get_int(time_sim_speed) <= 0;
 }
 
 // ---- data
 
 void XPlaneAdapter::register_dataref(DataId id, const char* name)
 {
-    if (mDataRefs.find(id) == mDataRefs.end()) {
-        mDataRefs.emplace(id, XPLMFindDataRef(name));
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= DATA_ID_LIMIT) {
+        return;
+    }
+    if (index >= mDataRefs.size()) {
+        mDataRefs.resize(index + 1);
+    }
+    Binding& binding = mDataRefs[index];
+    if (!binding.bound) {
+        binding.reference = XPLMFindDataRef(name);
+        binding.bound = true;
     }
 }
 
-XPLMDataRef XPlaneAdapter::find_reference(DataId id) const
+const XPlaneAdapter::Binding* XPlaneAdapter::find_binding(DataId id) const
 {
-    const auto found = mDataRefs.find(id);
-    return found == mDataRefs.end() ? nullptr : found->second;
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= mDataRefs.size() || !mDataRefs[index].bound) {
+        return nullptr;
+    }
+    return &mDataRefs[index];
 }
 
 bool XPlaneAdapter::is_data_active(DataId id) const
@@ -254,6 +284,10 @@ int XPlaneAdapter::get_int(DataId id) const
 {
     if (id == time_local_date_days) {
         return mLocalDateSample;
+    }
+    if (id == operation_prefs_replay_mode) {
+        refresh_frame_state();
+        return mReplayMode;
     }
     const XPLMDataRef reference = find_reference(id);
     return reference != nullptr ? XPLMGetDatai(reference) : 0;
@@ -556,13 +590,16 @@ void XPlaneAdapter::on_disable()
 
 void XPlaneAdapter::update(float dt)
 {
-    if (get_sim_version() <= LAST_VERSION_10 && mDataRefs.count(time_zulu_time_sec) != 0) {
+    if (get_sim_version() <= LAST_VERSION_10 && find_binding(time_zulu_time_sec) != nullptr) {
         // These hosts have no pause flag to trust: a zulu time that does not
         // advance means the simulation stands still.
         const XPLMDataRef reference = find_reference(time_zulu_time_sec);
         const double zulu = reference != nullptr ? XPLMGetDataf(reference) : 0.0;
         if (mPreviousZuluTime > 0.0) {
-            mTimeStalled = mPreviousZuluTime >= zulu;
+            const bool stalled = mPreviousZuluTime >= zulu;
+            // The pause read this frame no longer holds.
+            mFrameStateKnown = mFrameStateKnown && stalled == mTimeStalled;
+            mTimeStalled = stalled;
         }
         mPreviousZuluTime = zulu;
     }
@@ -591,18 +628,14 @@ int XPlaneAdapter::static_draw(XPLMDrawingPhase phase, int, void* reference)
         return 1;
     }
     auto* const adapter = static_cast<XPlaneAdapter*>(reference);
-    const auto sample = [adapter](DataId id) -> XPLMDataRef* {
-        const auto found = adapter->mDataRefs.find(id);
-        return found == adapter->mDataRefs.end() ? nullptr : &found->second;
-    };
-    if (XPLMDataRef* local = sample(time_local_time_sec)) {
-        adapter->mLocalTimeSample = *local != nullptr ? XPLMGetDataf(*local) : 0.0f;
+    if (const Binding* local = adapter->find_binding(time_local_time_sec)) {
+        adapter->mLocalTimeSample = local->reference != nullptr ? XPLMGetDataf(local->reference) : 0.0f;
     }
-    if (XPLMDataRef* zulu = sample(time_zulu_time_sec)) {
-        adapter->mZuluTimeSample = *zulu != nullptr ? XPLMGetDataf(*zulu) : 0.0f;
+    if (const Binding* zulu = adapter->find_binding(time_zulu_time_sec)) {
+        adapter->mZuluTimeSample = zulu->reference != nullptr ? XPLMGetDataf(zulu->reference) : 0.0f;
     }
-    if (XPLMDataRef* date = sample(time_local_date_days)) {
-        adapter->mLocalDateSample = *date != nullptr ? XPLMGetDatai(*date) : 0;
+    if (const Binding* date = adapter->find_binding(time_local_date_days)) {
+        adapter->mLocalDateSample = date->reference != nullptr ? XPLMGetDatai(date->reference) : 0;
     }
     return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <XPLMDataAccess.h>
 #include <XPLMDisplay.h>
@@ -113,8 +114,21 @@ public:
     void load_custom_datarefs();
 
 private:
+    // A bound id's host item; null for an id that is not bound or whose item the host lacks.
+    struct Binding {
+        XPLMDataRef reference = nullptr;
+        bool bound = false;
+    };
+
     void register_dataref(DataId id, const char* name);
-    XPLMDataRef find_reference(DataId id) const;
+    const Binding* find_binding(DataId id) const;
+    XPLMDataRef find_reference(DataId id) const
+    {
+        const Binding* binding = find_binding(id);
+        return binding != nullptr ? binding->reference : nullptr;
+    }
+    // The host's pause and replay state, read at most once a frame.
+    void refresh_frame_state() const;
     CommandRefContainer* find_command(CommandId id) const;
     // Null without an entry or without a host command.
     XPLMCommandRef command_reference(CommandId id) const;
@@ -152,7 +166,8 @@ private:
     std::unique_ptr<XPlaneDataPublisher> mDataPublisher;
     mutable std::unique_ptr<ISetupAdapter> mSetupAdapter;
 
-    std::map<DataId, XPLMDataRef> mDataRefs;
+    // Indexed by DataId: every read is one index, the names having been looked up at binding.
+    std::vector<Binding> mDataRefs;
     std::map<CommandId, std::unique_ptr<CommandRefContainer>> mCommands;
     unsigned int mLastHandle = 0;
     int mBrowserPluginId = -2; // -2: not looked up yet, -1: absent
@@ -164,6 +179,11 @@ private:
     double mPreviousZuluTime = 0.0;
     int mLocalDateSample = 0;
     bool mTimeStalled = false;
+    // The host frame (cycle number) the pause and replay state below were read in.
+    mutable int mFrameStateCycle = 0;
+    mutable bool mFrameStateKnown = false;
+    mutable bool mPaused = false;
+    mutable int mReplayMode = 0;
 };
 
 } // namespace ZYR
