@@ -232,6 +232,7 @@ protected:
     void SetUp() override
     {
         CoreFixture::SetUp();
+        SystemManager::set_frame_saves_wait_for_test(true);
         FileBackup::forget_backups_for_test();
         sim.set_files_adapter(&files);
         sim.set_setup_adapter(&setup);
@@ -244,11 +245,12 @@ protected:
     void TearDown() override
     {
         manager.reset();
+        SystemManager::set_frame_saves_wait_for_test(false);
         FileBackup::forget_backups_for_test();
         CoreFixture::TearDown();
     }
 
-    void make_manager()
+    void make_manager(StateFileWriter::WriteFile write_file = {})
     {
         manager.reset();
         manager = std::make_unique<SystemManager>(
@@ -270,7 +272,8 @@ protected:
                 auto box = std::make_unique<LoggedNoticeBox>();
                 last_box = box.get();
                 return box;
-            });
+            },
+            std::move(write_file));
     }
 
     Testing::TestAircraft* aircraft() const

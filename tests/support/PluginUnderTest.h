@@ -21,6 +21,8 @@ namespace ZYRTest {
 inline void use_plugin_under_test(ZYR::SystemManager::ConfigurationFactory factory)
 {
     ZYR::SystemManager::set_default_configuration_factory_for_test(std::move(factory));
+    // The tests look at the files right after the frames that saved them.
+    ZYR::SystemManager::set_frame_saves_wait_for_test(true);
     zyr_standin::Host::get().use_entry_points(
         {XPluginStart, XPluginStop, XPluginEnable, XPluginDisable, XPluginReceiveMessage});
 }
@@ -32,6 +34,7 @@ inline void stop_plugin_under_test()
     host.disable_plugin();
     host.stop_plugin();
     ZYR::SystemManager::set_default_configuration_factory_for_test({});
+    ZYR::SystemManager::set_frame_saves_wait_for_test(false);
 }
 
 // How often text appears in the host's log.

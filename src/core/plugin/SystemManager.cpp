@@ -5,12 +5,12 @@
 #include "airframe/Towing.h"
 #include "core/CyphredFileDataContainer.h"
 #include "core/DataContainer.h"
-#include "core/FileBackup.h"
 #include "core/FileDataContainer.h"
 #include "core/GeneralSettings.h"
 #include "core/INoticeBox.h"
 #include "core/Log.h"
 #include "core/LoggedNoticeBox.h"
+#include "core/StateFileWriter.h"
 #include "core/system/ScrambleKeys.h"
 #include "core/plugin/MessageNoticeBox.h"
 #include "economy/EconomyRecords.h"
@@ -40,6 +40,8 @@ SystemManager::ConfigurationFactory& default_factory()
     return factory;
 }
 
+bool mFrameSavesWait = false;
+
 void log_line(const std::string& text)
 {
     Log::log(text.c_str());
@@ -52,8 +54,10 @@ bool save_status()
 
 } // namespace
 
-SystemManager::SystemManager(ISimAdapter& adapter, ConfigurationFactory configurations, NoticeBoxFactory notices)
-    : mSimAdapter(adapter)
+SystemManager::SystemManager(ISimAdapter& adapter, ConfigurationFactory configurations, NoticeBoxFactory notices,
+                             StateFileWriter::WriteFile write_file)
+    : mWriter(std::make_unique<StateFileWriter>(std::move(write_file)))
+    , mSimAdapter(adapter)
     , mConfigurationFactory(std::move(configurations))
     , mNoticeBoxFactory(std::move(notices))
     , mMenuEntries(std::make_shared<Menu::HostEntries>())
@@ -217,8 +221,7 @@ void SystemManager::update(float dt)
     if (mDisableRequested) {
         // The flight since the last autosave is kept before the aircraft goes.
         if (mStateLoaded && mCurrentConfiguration) {
-            save_settings();
-            save_all_states();
+            save_in_frame();
             mStateLoaded = false;
         }
         unpublish();
@@ -265,8 +268,7 @@ void SystemManager::update(float dt)
     }
 
     if (is_save_suggested()) {
-        save_settings();
-        save_all_states();
+        save_in_frame();
         mLastSaveTime = mSimAdapter.get_elapsed_time();
     }
 
@@ -302,6 +304,8 @@ void SystemManager::on_disable()
     mCurrentConfiguration.reset();
     mCreatedConfiguration.reset();
     mNoticeBox.reset();
+    // A frame's save still being written is done before the host takes over.
+    mWriter->wait();
 }
 
 void SystemManager::reload_configuration()
@@ -325,6 +329,32 @@ void SystemManager::load_state()
 void SystemManager::save_state()
 {
     save_all_states();
+}
+
+void SystemManager::save_in_frame()
+{
+    mSavingInFrame = true;
+    save_settings();
+    save_all_states();
+    mSavingInFrame = false;
+}
+
+void SystemManager::store(std::unique_ptr<FileDataContainer> values, const std::string& path, bool backup)
+{
+    mWriter->submit(std::move(values), path, backup);
+    if (!mSavingInFrame || mFrameSavesWait) {
+        mWriter->wait();
+    }
+}
+
+void SystemManager::wait_for_saves()
+{
+    mWriter->wait();
+}
+
+void SystemManager::set_frame_saves_wait_for_test(bool wait)
+{
+    mFrameSavesWait = wait;
 }
 
 void SystemManager::save_all_states()
@@ -569,6 +599,7 @@ void SystemManager::load_settings()
         return;
     }
     const std::string path = settings_path();
+    mWriter->wait();
     FileDataContainer container;
     if (!path.empty() && container.load(path.c_str())) {
         if (container.has_key(KEY_CURRENT_VERSION)) {
@@ -590,10 +621,10 @@ void SystemManager::save_settings()
         log("Unknown path used to save the settings\n");
         return;
     }
-    FileDataContainer container;
-    GeneralSettings::get_instance()->save_state(container);
-    container.set_int(KEY_CURRENT_VERSION, static_cast<int>(mStoredBuildNumber));
-    container.save(path.c_str());
+    auto container = std::make_unique<FileDataContainer>();
+    GeneralSettings::get_instance()->save_state(*container);
+    container->set_int(KEY_CURRENT_VERSION, static_cast<int>(mStoredBuildNumber));
+    store(std::move(container), path, false);
 }
 
 void SystemManager::load_menu()
@@ -602,6 +633,7 @@ void SystemManager::load_menu()
         return;
     }
     const std::string path = menu_path();
+    mWriter->wait();
     FileDataContainer container;
     if (!path.empty() && container.load(path.c_str())) {
         if (mMenu) {
@@ -622,11 +654,11 @@ void SystemManager::save_menu()
         log("Unknown path used to save the menu\n");
         return;
     }
-    FileDataContainer container;
+    auto container = std::make_unique<FileDataContainer>();
     if (mMenu) {
-        mMenu->save_state(container);
+        mMenu->save_state(*container);
     }
-    container.save(path.c_str());
+    store(std::move(container), path, false);
 }
 
 void SystemManager::load_manager_state()
@@ -637,6 +669,7 @@ void SystemManager::load_manager_state()
     }
     mManagerStatePath = state_path("_manager");
     log_line("Looking for " + mManagerStatePath + "\n");
+    mWriter->wait();
     FileDataContainer container;
     if (!mManagerStatePath.empty() && container.load(mManagerStatePath.c_str())) {
         log_line("The manager status file " + mManagerStatePath + " has been read\n");
@@ -658,10 +691,9 @@ void SystemManager::save_manager_state()
         log("Unable to save the manager state to an unknown path\n");
         return;
     }
-    FileDataContainer container;
-    container.set_int(KEY_ECONOMY_TYPE, current_type());
-    FileBackup::backup_if_not(mManagerStatePath.c_str());
-    container.save(mManagerStatePath.c_str());
+    auto container = std::make_unique<FileDataContainer>();
+    container->set_int(KEY_ECONOMY_TYPE, current_type());
+    store(std::move(container), mManagerStatePath, true);
 }
 
 void SystemManager::load_aircraft_state()
@@ -674,6 +706,7 @@ void SystemManager::load_aircraft_state()
                                                               : "";
     const std::string path = state_path(suffix);
     log_line("Looking for " + path + "\n");
+    mWriter->wait();
     std::unique_ptr<FileDataContainer> container = aircraft_container();
     const bool found = !path.empty() && container->load(path.c_str());
     if (found) {
@@ -705,8 +738,7 @@ void SystemManager::save_aircraft_state()
     }
     std::unique_ptr<FileDataContainer> container = aircraft_container();
     mCurrentConfiguration->save_state(*container);
-    FileBackup::backup_if_not(mAircraftStatePath.c_str());
-    container->save(mAircraftStatePath.c_str());
+    store(std::move(container), mAircraftStatePath, true);
 }
 
 void SystemManager::load_economy_state()
@@ -726,6 +758,7 @@ void SystemManager::load_economy_state()
         return;
     }
     log_line(std::string("Loading ") + name + " system\n");
+    mWriter->wait();
     const bool exists = !path.empty() && Helpers::file_exists(path.c_str());
     bool loaded = exists && container->load(path.c_str());
     if (!exists && !mAircraftStatePath.empty()) {
@@ -752,8 +785,7 @@ void SystemManager::save_economy_state()
     }
     mCurrentEconomy->save_state(*container);
     mEconomyRecords->save_state(*container);
-    FileBackup::backup_if_not(path.c_str());
-    container->save(path.c_str());
+    store(std::move(container), path, true);
 }
 
 } // namespace ZYR

@@ -9,6 +9,7 @@
 #include "core/IPluginDisabler.h"
 #include "core/ISystemVisitable.h"
 #include "core/IVersionProvider.h"
+#include "core/StateFileWriter.h"
 #include "economy/EconomySystemType.h"
 #include "economy/IMenuOwner.h"
 #include "economy/Menu.h"
@@ -44,9 +45,10 @@ public:
     static constexpr int AUTOSAVE_SPEED_KT = 61;
     static constexpr double AUTOSAVE_INTERVAL_S = 60.0;
 
-    // Empty factories take the aircraft definitions and the logged notice.
+    // Empty factories take the aircraft definitions and the logged notice; an empty
+    // write_file the writer's own (backup, then the container's save).
     explicit SystemManager(ISimAdapter& adapter, ConfigurationFactory configurations = {},
-                           NoticeBoxFactory notices = {});
+                           NoticeBoxFactory notices = {}, StateFileWriter::WriteFile write_file = {});
     ~SystemManager() override;
     SystemManager(const SystemManager&) = delete;
     SystemManager& operator=(const SystemManager&) = delete;
@@ -55,6 +57,10 @@ public:
     // configurations with; empty restores the aircraft definitions. For tests
     // that drive the plug-in through its entry points.
     static void set_default_configuration_factory_for_test(ConfigurationFactory factory);
+    // Whether the saves of a frame wait until their files are written, as every other
+    // save does; off, they are written on the writer's thread while the frames go on.
+    // For tests that look at the files right after a frame.
+    static void set_frame_saves_wait_for_test(bool wait);
 
     void accept(ISystemVisitor& visitor) override;
     const char* get_fseconomy_aircraft_id() const override;
@@ -87,6 +93,8 @@ public:
     bool is_disable_requested() const;
     bool is_state_loaded() const;
     unsigned int get_stored_build_number() const;
+    // Returns once every file handed to the writer has been written.
+    void wait_for_saves();
 
     void load_settings();
     void save_settings();
@@ -113,7 +121,15 @@ private:
     void unpublish();
     void save_all_states();
     void load_all_states();
+    // The frame's saves: settings and states, gathered now, written in the background.
+    void save_in_frame();
+    // Hands the gathered values of a file to the writer; outside a frame's saves it
+    // waits until the file is written.
+    void store(std::unique_ptr<FileDataContainer> values, const std::string& path, bool backup);
 
+    // Declared first so that it goes last: files handed over are written before the manager is gone.
+    std::unique_ptr<StateFileWriter> mWriter;
+    bool mSavingInFrame = false;
     std::string mAircraftStatePath;
     std::string mManagerStatePath;
     unsigned int mStoredBuildNumber = 0;

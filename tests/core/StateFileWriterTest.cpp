@@ -1,0 +1,106 @@
+#include "core/StateFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FileTestSupport.h"
+#include "TempDir.h"
+#include "core/CyphredFileDataContainer.h"
+#include "core/FileBackup.h"
+#include "core/FileDataContainer.h"
+
+namespace ZYR {
+namespace {
+
+using ZYRTest::exists;
+using ZYRTest::read_file;
+
+class StateFileWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { FileBackup::forget_backups_for_test(); }
+    void TearDown() override { FileBackup::forget_backups_for_test(); }
+    std::string path(const std::string& name) const { return dir.path() + "/" + name; }
+    static std::unique_ptr<FileDataContainer> values(const std::string& key, int value)
+    {
+        auto container = std::make_unique<FileDataContainer>();
+        container->set_int(key.c_str(), value);
+        return container;
+    }
+    ZYRTest::TempDir dir;
+};
+
+TEST_F(StateFileWriterTest, FilesAreWrittenInTheOrderHandedOverWithTheBackupsOfToday)
+{
+    ZYRTest::write_file(path("status.prf"), "old=1\n");
+    {
+        StateFileWriter writer;
+        writer.submit(values("a", 1), path("status.prf"), true);
+        writer.submit(values("a", 2), path("status.prf"), true);
+        writer.submit(values("b", 3), path("settings.prf"), false);
+        auto scrambled = std::make_unique<CyphredFileDataContainer>("somekey");
+        scrambled->set_int("c", 4);
+        writer.submit(std::move(scrambled), path("economy.prf"), false);
+        writer.wait();
+        EXPECT_EQ(0, writer.pending());
+
+        FileDataContainer saved;
+        ASSERT_TRUE(saved.load(path("status.prf").c_str()));
+        EXPECT_EQ(2, saved.get_int("a")); // the later of the two
+        // One backup per path and run, made before the first save: the file as it was.
+        EXPECT_EQ("old=1\n", read_file(FileBackup::get_backup_name(path("status.prf").c_str(), 1)));
+        EXPECT_FALSE(exists(FileBackup::get_backup_name(path("status.prf").c_str(), 2)));
+        EXPECT_FALSE(exists(FileBackup::get_backup_name(path("settings.prf").c_str(), 1)));
+        CyphredFileDataContainer economy("somekey");
+        ASSERT_TRUE(economy.load(path("economy.prf").c_str()));
+        EXPECT_EQ(4, economy.get_int("c"));
+        EXPECT_EQ(std::string::npos, read_file(path("economy.prf")).find("c=4"));
+    }
+    EXPECT_FALSE(exists(path("status.prf.tmp")));
+}
+
+TEST_F(StateFileWriterTest, HandingOverDoesNotWaitForTheDisk)
+{
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::vector<std::string> written;
+    StateFileWriter writer([&](const FileDataContainer& values, const std::string& file, bool backup) {
+        // A writer that waited for this would fail the test, not hang it.
+        EXPECT_EQ(std::future_status::ready, open.wait_for(std::chrono::seconds(20)));
+        written.push_back(file + (backup ? " backup " : " ") + std::to_string(values.get_int("a")));
+    });
+    writer.submit(values("a", 1), "one", true);
+    writer.submit(values("a", 2), "two", false);
+    writer.submit(nullptr, "nothing", false);
+    EXPECT_EQ(2, writer.pending());
+    gate.set_value();
+    writer.wait();
+    EXPECT_EQ(0, writer.pending());
+    EXPECT_EQ((std::vector<std::string>{"one backup 1", "two 2"}), written);
+}
+
+TEST_F(StateFileWriterTest, AWriterGoesOnlyOnceEverythingHandedOverIsWritten)
+{
+    const int count = 20;
+    {
+        StateFileWriter writer;
+        for (int i = 0; i < count; ++i)
+            writer.submit(values("n", i), path("file" + std::to_string(i % 5) + ".prf"), i % 2 == 0);
+    }
+    for (int i = count - 5; i < count; ++i) {
+        FileDataContainer saved;
+        ASSERT_TRUE(saved.load(path("file" + std::to_string(i % 5) + ".prf").c_str())) << i;
+        EXPECT_EQ(i, saved.get_int("n"));
+    }
+    // A writer that was never given a file starts no thread and goes at once.
+    StateFileWriter idle;
+    idle.wait();
+    EXPECT_EQ(0, idle.pending());
+}
+
+} // namespace
+} // namespace ZYR
