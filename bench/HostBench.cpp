@@ -1,0 +1,136 @@
+// The host bridge on the stand-in host: reading host items, asking for the pause, drawing
+// cockpit text, and what a frame's state save costs the frame.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+#include <StandinHost.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/FileDataContainer.h"
+#include "core/StateFileWriter.h"
+#include "host/BitmapFont.h"
+#include "host/DataId.h"
+#include "host/xplane/XPlaneAdapter.h"
+
+namespace {
+
+using ZYR::DataId;
+
+// The stand-in with a small drawing surface and the host adapter over it.
+struct Bridge {
+    Bridge()
+    {
+        zyr_standin::Host::get().reset();
+        zyr_standin::Host::get().create_small_gl_context(64, 64);
+        adapter = std::make_unique<ZYR::XPlaneAdapter>();
+    }
+    ~Bridge()
+    {
+        adapter.reset();
+        zyr_standin::Host::get().reset();
+    }
+    std::unique_ptr<ZYR::XPlaneAdapter> adapter;
+};
+
+// Fifty reads of items a systems aircraft reads every frame.
+void BM_HostItemReads(benchmark::State& state)
+{
+    Bridge bridge;
+    const DataId ids[] = {DataId::flightmodel_position_indicated_airspeed, DataId::weather_temperature_ambient_c,
+                          DataId::weather_rho, DataId::flightmodel_position_elevation,
+                          DataId::cockpit2_controls_parking_brake_ratio};
+    for (auto _ : state) {
+        float sum = 0.0f;
+        for (int i = 0; i < 10; ++i)
+            for (DataId id : ids)
+                sum += bridge.adapter->get_float(id);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_HostItemReads);
+
+// Twenty parts asking in one frame whether the simulation is paused.
+void BM_PauseQueriesOfAFrame(benchmark::State& state)
+{
+    Bridge bridge;
+    for (auto _ : state) {
+        int paused = 0;
+        for (int i = 0; i < 20; ++i)
+            paused += bridge.adapter->is_sim_paused() ? 1 : 0;
+        benchmark::DoNotOptimize(paused);
+    }
+}
+BENCHMARK(BM_PauseQueriesOfAFrame);
+
+// A radio's two frequencies in the cockpit font: the whole text at once (range 1), or
+// glyph by glyph, one state change and bind each (range 0, as text was drawn before).
+void BM_CockpitText(benchmark::State& state)
+{
+    Bridge bridge;
+    ZYR::BitmapFont font(*bridge.adapter->get_graphics_adapter(), ZYR_SOURCE_DIR "/data/images/font/digital_orange");
+    font.set_monospaced(14);
+    font.set_default_scale(0.5f);
+    const std::string text = "118.00 121.90";
+    const bool whole = state.range(0) != 0;
+    int frames = 0;
+    for (auto _ : state) {
+        if (whole) {
+            benchmark::DoNotOptimize(font.write(text.c_str(), 10, 40));
+        } else {
+            int pen = 0;
+            for (char c : text) {
+                const char glyph[2] = {c, '\0'};
+                pen += font.write(glyph, 10 + static_cast<unsigned>(pen), 40);
+            }
+            benchmark::DoNotOptimize(pen);
+        }
+        // The host ends its frames; without it the GL library keeps every command.
+        if (++frames % 256 == 0)
+            glFinish();
+    }
+}
+BENCHMARK(BM_CockpitText)->Arg(0)->Arg(1);
+
+// What the autosave costs the frame, for files of the sizes a systems aircraft saves
+// (settings, manager state, aircraft state, economy): written and synced on the frame
+// (range 0), or handed to the writer (range 1), whose thread writes them while the frames
+// go on. Both gather the values on the frame.
+void BM_StateSaveOnTheFrame(benchmark::State& state)
+{
+    const std::string folder = "/tmp/zyr-bench-save-" + std::to_string(::getpid());
+    std::string command = "mkdir -p " + folder;
+    if (std::system(command.c_str()) != 0) {
+        state.SkipWithError("no folder");
+        return;
+    }
+    const int sizes[] = {31, 1, 300, 50};
+    const bool background = state.range(0) != 0;
+    ZYR::StateFileWriter writer;
+    for (auto _ : state) {
+        for (int file = 0; file < 4; ++file) {
+            auto values = std::make_unique<ZYR::FileDataContainer>();
+            for (int i = 0; i < sizes[file]; ++i)
+                values->set_float(("system.part[" + std::to_string(i) + "].status").c_str(), 0.5f);
+            const std::string path = folder + "/state" + std::to_string(file) + ".prf";
+            if (background)
+                writer.submit(std::move(values), path, false);
+            else
+                values->save(path.c_str());
+        }
+        state.PauseTiming();
+        writer.wait();
+        state.ResumeTiming();
+    }
+    command = "rm -rf " + folder;
+    benchmark::DoNotOptimize(std::system(command.c_str()));
+}
+BENCHMARK(BM_StateSaveOnTheFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
