@@ -1,5 +1,7 @@
 #include "engine/ManifoldPressure.h"
 
+#include <cmath>
+
 #include "core/ISystemVisitor.h"
 #include "core/IValueProvider.h"
 #include "engine/FiniteValues.h"
@@ -28,8 +30,10 @@ void ManifoldPressure::update(float dt)
         return;
     }
     const float target = FiniteValues::or_fallback(mMapProvider->get_valueprovider_value(), mMap);
+    // The lag's exact step: a long frame (a slow host, a hitch) comes nearer the target but
+    // never past it, where a straight step of 8 x dt would overshoot by up to 72 % and swing.
     const float step = Helpers::limit_between(dt, 0.0f, 0.215f);
-    mMap += step * (target - mMap) * 8.0f;
+    mMap += (target - mMap) * (1.0f - std::exp(-8.0f * step));
     mMap = FiniteValues::or_fallback(mMap, target);
     const float w = mExternalPressVsRpm->get_y_value(mRpmProvider.get_rpm());
     const float ambient = FiniteValues::host_float(mAdapter, DataId::weather_barometer_current_inhg, 29.92f);

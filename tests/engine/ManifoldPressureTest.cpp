@@ -66,10 +66,11 @@ TEST_F(ManifoldPressureTest, LagsTheChainAndShowsTheAmbientToASlowEngine)
     FixedRpm rpm;
     ManifoldPressure map(sim, chain, rpm, 29.0f, 1);
     map.update(1.0f);
-    EXPECT_FLOAT_EQ(map.get_map(), 20.0f * 1.72f) << "a long frame overshoots by 1.72";
+    const float long_frame = 20.0f * (1.0f - std::exp(-8.0f * 0.215f));
+    EXPECT_FLOAT_EQ(map.get_map(), long_frame) << "a long frame comes near the target, never past it";
     EXPECT_FLOAT_EQ(sim.value(DataId::flightmodel_engine_engn_mpr, 1), 29.92f) << "0 rpm shows the ambient";
     map.update(-1.0f);
-    EXPECT_FLOAT_EQ(map.get_map(), 20.0f * 1.72f) << "negative time counts as none";
+    EXPECT_FLOAT_EQ(map.get_map(), long_frame) << "negative time counts as none";
     for (int i = 0; i < 100; ++i) {
         map.update(0.05f);
     }
