@@ -6,15 +6,9 @@
 #include "core/Log.h"
 #include "host/IGraphicsAdapter.h"
 #include "host/IGraphicsImage.h"
+#include "host/PieceBatch.h"
 
 namespace ZYR {
-
-namespace {
-
-// Glyphs drawn together; a longer text is drawn in several batches.
-constexpr std::size_t BATCH_SIZE = 64;
-
-} // namespace
 
 BitmapFont::BitmapFont(IGraphicsAdapter& adapter, const char* base)
 {
@@ -84,8 +78,7 @@ int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale_x, f
 {
     if (atlas == nullptr || !atlas->loaded() || text == nullptr || *text == '\0')
         return 0;
-    IGraphicsImage::Piece batch[BATCH_SIZE];
-    std::size_t batched = 0;
+    PieceBatch batch(*atlas, alpha);
     int pen = 0;
     for (const char* p = text; *p != '\0'; ++p) {
         int c = static_cast<unsigned char>(*p);
@@ -121,21 +114,11 @@ int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale_x, f
             left = right - scaled_width;
             pen += monospaced + spacing;
         }
-        if (batched == BATCH_SIZE) {
-            atlas->draw_pieces(batch, batched, alpha);
-            batched = 0;
-        }
-        batch[batched++] = {static_cast<unsigned>(g->x),
-                            static_cast<unsigned>(g->y),
-                            static_cast<unsigned>(g->x + g->width),
-                            static_cast<unsigned>(g->y + g->height),
-                            static_cast<unsigned>(left),
-                            static_cast<unsigned>(top),
-                            static_cast<unsigned>(right),
-                            static_cast<unsigned>(bottom)};
+        batch.add({static_cast<unsigned>(g->x), static_cast<unsigned>(g->y), static_cast<unsigned>(g->x + g->width),
+                   static_cast<unsigned>(g->y + g->height), static_cast<unsigned>(left), static_cast<unsigned>(top),
+                   static_cast<unsigned>(right), static_cast<unsigned>(bottom)});
     }
-    if (batched > 0)
-        atlas->draw_pieces(batch, batched, alpha);
+    batch.finish();
     return pen;
 }
 

@@ -5,6 +5,7 @@
 #include "host/IGraphicsAdapter.h"
 #include "host/IGraphicsImage.h"
 #include "host/ISimFilesAdapter.h"
+#include "host/PieceBatch.h"
 
 namespace ZYR {
 
@@ -97,6 +98,7 @@ unsigned GLFont::write(const char* text, unsigned x, unsigned y, unsigned wrap_w
     const unsigned below = line / 3;
     unsigned column = 0;
     unsigned line_offset = 0;
+    PieceBatch batch(*atlas, 1.0f);
     for (const char* p = text; *p != '\0'; ++p) {
         const char c = *p;
         const signed char code = static_cast<signed char>(c);
@@ -105,8 +107,8 @@ unsigned GLFont::write(const char* text, unsigned x, unsigned y, unsigned wrap_w
         if (code >= GLFontDescriptor::FIRST_CHAR && code <= GLFontDescriptor::LAST_CHAR) {
             const unsigned sx = face.get_x(c);
             const unsigned sy = face.get_y(c);
-            atlas->draw(sx, sy, sx + cw, sy + h, x + column, y - line_offset + above, x + column + w,
-                        y - line_offset - below);
+            batch.add({sx, sy, sx + cw, sy + h, x + column, y - line_offset + above, x + column + w,
+                       y - line_offset - below});
         }
         column += w;
         if (c == ' ') {
@@ -119,6 +121,7 @@ unsigned GLFont::write(const char* text, unsigned x, unsigned y, unsigned wrap_w
             }
         }
     }
+    batch.finish();
     return measure(face, text);
 }
 

@@ -168,6 +168,27 @@ TEST_F(GLFontTest, WordWrap)
     EXPECT_EQ(10, atlas.draws.at(10).dx1);
 }
 
+TEST_F(GLFontTest, EachTextReachesTheAtlasInBatchesOverItsLines)
+{
+    struct Case {
+        std::string text;
+        std::vector<std::size_t> batches;
+    } cases[] = {
+        {"yyyyyyyyyy yy", {12}}, // wrapped onto two lines, still one batch
+        {"   ", {}},             // blanks draw nothing
+        {std::string(70, 'y'), {64, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        atlas.draws.clear();
+        atlas.batches.clear();
+        font->write(c.text.c_str(), 10, 500, 100);
+        EXPECT_EQ(c.batches, atlas.batches);
+        for (const auto& d : atlas.draws)
+            EXPECT_FLOAT_EQ(1.0f, d.alpha);
+    }
+}
+
 TEST(GLFontAtlas, MissingAtlasDrawsNothingButStillMeasures)
 {
     NiceMock<ZYRTest::MockGraphicsAdapter> adapter;
