@@ -117,15 +117,16 @@ float Starter::max_power() const
 
 bool Starter::is_running() const
 {
-    if (!(max_power() > 0.0f)) {
-        return false;
-    }
-    const int key =
-        get_adapter().get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(mEngineNumber));
+    // The cheapest test first: a turning engine (cruise) answers after one host read.
     if (engine_rads() > Helpers::rpm_to_rads(500.0f)) {
         return false;
     }
-    return mEngaged || key == KEY_START;
+    if (!mEngaged &&
+        get_adapter().get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(mEngineNumber)) !=
+            KEY_START) {
+        return false;
+    }
+    return max_power() > 0.0f;
 }
 
 float Starter::get_valueprovider_value() const

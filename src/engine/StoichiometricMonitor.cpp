@@ -77,14 +77,42 @@ double StoichiometricMonitor::fuel_flow_kgs() const
     return FiniteValues::or_fallback(mFuelFlow.get_valueprovider_value(), 0.0f);
 }
 
+double StoichiometricMonitor::peak_ideal_kgs(double ideal_kgs) const
+{
+    if (mCarburettorAirPowerReduction > 0.0f) {
+        // Carburettor heat thins the air: the same flow is richer.
+        const int engine = static_cast<int>(mPowerManager.get_engine_number());
+        const float heat = std::min(
+            1.0f, std::max(0.0f, FiniteValues::host_float(mAdapter, DataId::flightmodel_engine_engn_heat, engine)));
+        ideal_kgs *= 1.0 - heat * mCarburettorAirPowerReduction;
+    }
+    return ideal_kgs;
+}
+
+StoichiometricMonitor::Flows StoichiometricMonitor::flows() const
+{
+    const double ideal = ideal_flow_kgs();
+    return {ideal, peak_ideal_kgs(ideal), fuel_flow_kgs()};
+}
+
+float StoichiometricMonitor::sfc_ratio_of(const Flows& flows, float offset_kgs)
+{
+    const double flow = flows.fuel_kgs + offset_kgs;
+    if (flows.ideal_kgs <= 0.0 || flow <= 0.0) {
+        return 0.0f;
+    }
+    return FiniteValues::or_fallback(static_cast<float>(flow / flows.ideal_kgs), 0.0f);
+}
+
+double StoichiometricMonitor::offset_from_peak_of(const Flows& flows, float offset_kgs)
+{
+    return FiniteValues::or_fallback(flows.fuel_kgs + offset_kgs - flows.peak_ideal_kgs, 0.0);
+}
+
 float StoichiometricMonitor::get_sfc_ratio(float offset_kgs) const
 {
     const double ideal = ideal_flow_kgs();
-    const double flow = fuel_flow_kgs() + offset_kgs;
-    if (ideal <= 0.0 || flow <= 0.0) {
-        return 0.0f;
-    }
-    return FiniteValues::or_fallback(static_cast<float>(flow / ideal), 0.0f);
+    return sfc_ratio_of({ideal, ideal, fuel_flow_kgs()}, offset_kgs);
 }
 
 float StoichiometricMonitor::get_lambda(float offset_kgs) const
@@ -94,15 +122,8 @@ float StoichiometricMonitor::get_lambda(float offset_kgs) const
 
 double StoichiometricMonitor::get_offset_from_peak(float offset_kgs) const
 {
-    double ideal = ideal_flow_kgs();
-    if (mCarburettorAirPowerReduction > 0.0f) {
-        // Carburettor heat thins the air: the same flow is richer.
-        const int engine = static_cast<int>(mPowerManager.get_engine_number());
-        const float heat = std::min(
-            1.0f, std::max(0.0f, FiniteValues::host_float(mAdapter, DataId::flightmodel_engine_engn_heat, engine)));
-        ideal *= 1.0 - heat * mCarburettorAirPowerReduction;
-    }
-    return FiniteValues::or_fallback(fuel_flow_kgs() + offset_kgs - ideal, 0.0);
+    const double ideal = ideal_flow_kgs();
+    return offset_from_peak_of({ideal, peak_ideal_kgs(ideal), fuel_flow_kgs()}, offset_kgs);
 }
 
 void StoichiometricMonitor::rebuild_records()
@@ -127,12 +148,12 @@ void StoichiometricMonitor::rebuild_records()
     }
 }
 
-void StoichiometricMonitor::refresh(StoichiometricData& record, float offset_kgs) const
+void StoichiometricMonitor::refresh(StoichiometricData& record, const Flows& flows, float offset_kgs) const
 {
-    const float ratio = get_sfc_ratio(offset_kgs);
+    const float ratio = sfc_ratio_of(flows, offset_kgs);
     record.set_sfc_ratio(ratio);
     record.set_lambda(mLambdaVsSfcRatio->get_y_value(ratio));
-    record.set_offset_from_sfc_kgs(get_offset_from_peak(offset_kgs));
+    record.set_offset_from_sfc_kgs(offset_from_peak_of(flows, offset_kgs));
 }
 
 void StoichiometricMonitor::update(float)
@@ -141,29 +162,31 @@ void StoichiometricMonitor::update(float)
     if (mAdapter.is_sim_paused()) {
         return;
     }
+    // The parts the flows come from do not change within this frame's update.
+    const Flows now = flows();
     if (has_valid_data()) {
         if (mStartingBehavior && mStartingBehavior->get_min_allowed_ratio() > 0.0f) {
             // Still starting: the start logic holds the combustion, the mixture says nothing yet.
             mAverageLambda = 1.0;
             mAverageSfcRatio = 1.0;
         } else {
-            mAverageSfcRatio = get_sfc_ratio(0.0f);
+            mAverageSfcRatio = sfc_ratio_of(now, 0.0f);
             mAverageLambda = mLambdaVsSfcRatio->get_y_value(static_cast<float>(mAverageSfcRatio));
-            mAverageOffsetKgs = get_offset_from_peak(0.0f);
+            mAverageOffsetKgs = offset_from_peak_of(now, 0.0f);
         }
     } else {
         mAverageSfcRatio = 0.0;
         mAverageLambda = 0.0;
     }
     if (!mFfSpreads) {
-        refresh(*mRecords.front(), 0.0f);
+        refresh(*mRecords.front(), now, 0.0f);
         return;
     }
     for (const FuelFlowSpreadData& spread : mFfSpreads->get_ff_spread_data()) {
         const float offset = FiniteValues::or_fallback(spread.ff_spread_kgs, 0.0f);
         for (const std::unique_ptr<StoichiometricData>& record : mRecords) {
             if (record->get_cylinder_number() == spread.cylinder) {
-                refresh(*record, offset);
+                refresh(*record, now, offset);
             }
         }
     }

@@ -51,10 +51,22 @@ public:
     unsigned get_engine_number() const override;
 
 private:
+    // What a frame's ratios and offsets start from; the same for every cylinder of the frame.
+    struct Flows {
+        double ideal_kgs;
+        // The ideal flow as the carburettor heat leaves it, for the offset from peak.
+        double peak_ideal_kgs;
+        double fuel_kgs;
+    };
+
     double ideal_flow_kgs() const;
     double fuel_flow_kgs() const;
+    double peak_ideal_kgs(double ideal_kgs) const;
+    Flows flows() const;
+    static float sfc_ratio_of(const Flows& flows, float offset_kgs);
+    static double offset_from_peak_of(const Flows& flows, float offset_kgs);
     void rebuild_records();
-    void refresh(StoichiometricData& record, float offset_kgs) const;
+    void refresh(StoichiometricData& record, const Flows& flows, float offset_kgs) const;
 
     const ISimAdapter& mAdapter;
     const SfcManager& mSfcManager;
