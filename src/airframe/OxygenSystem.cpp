@@ -55,7 +55,7 @@ OxygenSystem::OxygenSystem(ISimAdapter& adapter, const IPeopleCountProvider& peo
     action->set_availability_callback([this] { return mPressure <= 0.9 * mMaxPressure; });
     action->set_urgent_callback([this] { return mPressure <= 0.25 * mMaxPressure; });
     action->set_status_string_callback([this](std::string& text) {
-        text = Helpers::format("%.0f PSI (Max %.0f PSI)", mPressure, static_cast<double>(mMaxPressure));
+        Helpers::format_into(text, "%.0f PSI (Max %.0f PSI)", mPressure, static_cast<double>(mMaxPressure));
     });
     action->set_price_callback([this] { return (1.0f - get_oxygen_quantity_ratio()) * 50.0f; });
     action->set_required_minutes(10);

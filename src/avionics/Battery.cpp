@@ -44,7 +44,7 @@ Battery::Battery(ISimAdapter& adapter, unsigned number, float max_charge_wh)
     });
     job.set_urgent_callback([this] { return get_charge_ratio() < 0.5f; });
     job.set_status_string_callback([this](std::string& text) {
-        text = Helpers::format("%.0f W/hr (Max. %0.f W/hr)", get_charge_wh(), mMaxCharge);
+        Helpers::format_into(text, "%.0f W/hr (Max. %0.f W/hr)", get_charge_wh(), mMaxCharge);
     });
     job.set_price_callback([this] { return (1.0f - get_charge_ratio()) * 40.0f * 1.4f; });
     job.set_required_minutes_callback([this] {

@@ -33,7 +33,7 @@ Indicator::Indicator(ISimAdapter& adapter)
     job.set_required_minutes(15);
     job.set_price(50.0f);
     job.set_action_label_callback([](std::string& text) { text = "Calibrate"; });
-    job.set_description_callback([this](std::string& text) { text = "Calibrate " + mName; });
+    job.set_description_callback([this](std::string& text) { text.assign("Calibrate ").append(mName); });
     job.set_status_string_callback([this](std::string& text) {
         const float r = get_error_ratio();
         if (r >= 0.8f) {

@@ -13,8 +13,8 @@ class NoGraphics : public IGraphicsAdapter
 {
 public:
     void draw_abs_line(int, int, int, int, Color const&, int) override {}
-    void draw_abs_line(Points, Color const&, int) override {}
-    void draw_abs_poly(Points, Color const&) override {}
+    void draw_abs_line(const Points&, Color const&, int) override {}
+    void draw_abs_poly(const Points&, Color const&) override {}
     void draw_abs_rect(int, int, int, int, Color const&) override {}
     void draw_circle(int, int, int, Color const&) override {}
     void draw_circle(int, int, int, Color const&, Color const&) override {}

@@ -68,11 +68,11 @@ FuelFlowSpread& FuelFlowSpreadsContainer::add_ff_spread_usg(const char* name, fl
     std::snprintf(text, sizeof(text), "Eng. #%u Injectors type", mEngineNumber + 1);
     action->set_item_label(text);
     action->set_action_label_callback(
-        [this](std::string& label) { label = std::string("Use ") + name_of(next_index()); });
+        [this](std::string& label) { label.assign("Use ").append(name_of(next_index())); });
     action->set_description_callback(
-        [this](std::string& label) { label = std::string("Mount ") + name_of(next_index()) + " kit"; });
+        [this](std::string& label) { label.assign("Mount ").append(name_of(next_index())).append(" kit"); });
     action->set_status_string_callback(
-        [this](std::string& label) { label = std::string(name_of(mCurrentIndex)) + " inj. currently in use"; });
+        [this](std::string& label) { label.assign(name_of(mCurrentIndex)).append(" inj. currently in use"); });
     action->set_price(price);
     action->set_required_minutes(180);
     action->set_group_id(mEngineNumber + 20);

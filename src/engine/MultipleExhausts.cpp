@@ -63,11 +63,11 @@ ExhaustType& MultipleExhausts::add_exhaust_type(const char* name, float price)
     std::snprintf(text, sizeof(text), "Eng. #%u Exhaust type", mEngineNumber + 1);
     action->set_item_label(text);
     action->set_action_label_callback(
-        [this](std::string& label) { label = std::string("Use ") + name_of(next_index()); });
+        [this](std::string& label) { label.assign("Use ").append(name_of(next_index())); });
     action->set_status_string_callback(
-        [this](std::string& label) { label = std::string(name_of(mSelected)) + " exhausts in use"; });
+        [this](std::string& label) { label.assign(name_of(mSelected)).append(" exhausts in use"); });
     action->set_description_callback(
-        [this](std::string& label) { label = std::string("Mount ") + name_of(next_index()); });
+        [this](std::string& label) { label.assign("Mount ").append(name_of(next_index())); });
     action->set_price(price);
     action->set_group_id(mEngineNumber + 30);
     action->set_required_minutes(240);

@@ -8,6 +8,7 @@
 #include "core/system/System.h"
 #include "engine/CyclicIndex.h"
 #include "engine/FiniteValues.h"
+#include "helpers/Strings.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
@@ -36,9 +37,10 @@ MultipleFuelFlowProviders::MultipleFuelFlowProviders(const ISimAdapter& sim, uns
     mSwitchAction->set_id(key_of(engine_number, "switch_action").c_str());
     mSwitchAction->set_item_label("Mixture control type");
     mSwitchAction->set_action_label_callback(
-        [this](std::string& label) { label = std::string("Use ") + name_of(next_index()); });
-    mSwitchAction->set_description_callback(
-        [this](std::string& label) { label = "Change Fuel Metering Type #" + std::to_string(mEngineNumber + 1); });
+        [this](std::string& label) { label.assign("Use ").append(name_of(next_index())); });
+    mSwitchAction->set_description_callback([this](std::string& label) {
+        Helpers::format_into(label, "Change Fuel Metering Type #%u", mEngineNumber + 1);
+    });
     mSwitchAction->set_status_string_callback([this](std::string& label) { label = name_of(mCurrentIndex); });
     mSwitchAction->set_price(4500);
     mSwitchAction->set_required_minutes(120);

@@ -58,7 +58,7 @@ SparkPlugs::SparkPlugs(ISimAdapter& adapter, const Cylinders& cylinders, const I
     MaintenanceAction& clean = *get_overhaul_action();
     clean.set_item_label("Spark Plugs tip");
     clean.set_description_callback(
-        [engine](std::string& text) { text = numbered("Clean Spark Plugs #%d", engine + 1); });
+        [engine](std::string& text) { Helpers::format_into(text, "Clean Spark Plugs #%u", engine + 1); });
     clean.set_action_label_callback([](std::string& text) { text = "Clean"; });
     clean.set_status_string_callback([this](std::string& text) {
         const float average = average_fouling();
@@ -82,7 +82,7 @@ SparkPlugs::SparkPlugs(ISimAdapter& adapter, const Cylinders& cylinders, const I
     change.set_required_minutes(20);
     change.set_item_label(numbered("Spark Plugs #%d Type", engine + 1).c_str());
     change.set_description_callback(
-        [engine](std::string& text) { text = numbered("Change Spark Plugs #%d", engine + 1); });
+        [engine](std::string& text) { Helpers::format_into(text, "Change Spark Plugs #%u", engine + 1); });
     change.set_action_label_callback([this](std::string& text) {
         if (const SparkPlugFoulingType* next = next_type()) {
             text = std::string("Use ") + next->get_name();

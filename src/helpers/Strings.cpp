@@ -24,6 +24,27 @@ std::string Helpers::format(const char* format, ...)
     return text;
 }
 
+void Helpers::format_into(std::string& text, const char* format, ...)
+{
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
+    va_end(copy);
+    if (length < 0) {
+        text.clear();
+    } else if (static_cast<std::size_t>(length) < sizeof buffer) {
+        text.assign(buffer, static_cast<std::size_t>(length));
+    } else {
+        text.resize(static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(&text[0], text.size(), format, args);
+        text.resize(static_cast<std::size_t>(length));
+    }
+    va_end(args);
+}
+
 void Helpers::string_split(const char* text, char delimiter, std::vector<char*>& parts)
 {
     clear_string_split(parts);

@@ -9,6 +9,9 @@ namespace Helpers {
 
 // Texts: formatting, splitting, trimming and the fixed substitution.
 std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same into text, in the room it already has: a text refreshed each frame allocates only
+// when it grows.
+void format_into(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void string_split(const char* text, char delimiter, std::vector<char*>& parts);
 void clear_string_split(std::vector<char*>& parts);
 std::string& trim(std::string& text);

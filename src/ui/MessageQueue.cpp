@@ -45,10 +45,10 @@ bool MessageQueue::wanted(const IMessenger& messenger, bool replay) const
     }
 }
 
-std::vector<std::string> MessageQueue::collect() const
+void MessageQueue::collect()
 {
     const bool replay = sim_adapter.get_int(DataId::operation_prefs_replay_mode) >= 1;
-    std::vector<std::string> texts;
+    mTextCount = 0;
     char buffer[IMessenger::BUFFER_SIZE];
     for (const IMessenger* messenger : messengers) {
         if (!wanted(*messenger, replay))
@@ -57,11 +57,17 @@ std::vector<std::string> MessageQueue::collect() const
         if (messenger->get_message(buffer) == 0)
             continue;
         // Taken up to the terminator within the buffer, whatever length the messenger answered.
-        std::string text(buffer, strnlen(buffer, sizeof buffer));
-        if (std::find(texts.begin(), texts.end(), text) == texts.end())
-            texts.push_back(std::move(text));
+        const std::size_t length = strnlen(buffer, sizeof buffer);
+        const auto end = mTexts.begin() + static_cast<std::ptrdiff_t>(mTextCount);
+        const bool seen = std::any_of(mTexts.begin(), end, [&](const std::string& text) {
+            return text.size() == length && std::memcmp(text.data(), buffer, length) == 0;
+        });
+        if (seen)
+            continue;
+        if (mTextCount == mTexts.size())
+            mTexts.emplace_back();
+        mTexts[mTextCount++].assign(buffer, length);
     }
-    return texts;
 }
 
 void MessageQueue::update(float)
@@ -71,11 +77,11 @@ void MessageQueue::update(float)
         return;
     last_poll_time = static_cast<float>(now);
     const bool vr = sim_adapter.get_int(DataId::graphics_vr_enabled) != 0;
-    const std::vector<std::string> texts = collect();
-    if (texts.empty())
+    collect();
+    if (mTextCount == 0)
         hide(vr);
     else
-        show(texts, vr);
+        show(vr);
 }
 
 void MessageQueue::hide(bool vr)
@@ -92,7 +98,7 @@ void MessageQueue::hide(bool vr)
     }
 }
 
-void MessageQueue::show(const std::vector<std::string>& texts, bool vr)
+void MessageQueue::show(bool vr)
 {
     IGraphicsAdapter* adapter = sim_adapter.get_graphics_adapter();
     if (adapter == nullptr)
@@ -108,12 +114,8 @@ void MessageQueue::show(const std::vector<std::string>& texts, bool vr)
     }
     if (!message_window)
         message_window.reset(new UI::MessageWindow(graphics, "", 5, false));
-    message_window->clear_messages();
-    vr_message_window->clear_messages();
-    for (const std::string& text : texts) {
-        message_window->add_message(text);
-        vr_message_window->add_message(text);
-    }
+    message_window->set_messages(mTexts.data(), mTextCount);
+    vr_message_window->set_messages(mTexts.data(), mTextCount);
     if (!vr) {
         if (vr_message_window->is_visible())
             vr_message_window->close();
@@ -125,7 +127,7 @@ void MessageQueue::show(const std::vector<std::string>& texts, bool vr)
         if (message_window->is_visible())
             message_window->close();
     }
-    vr_message_window->height(static_cast<unsigned>(5 + 20 * texts.size()));
+    vr_message_window->height(static_cast<unsigned>(5 + 20 * mTextCount));
 }
 
 } // namespace ZYR

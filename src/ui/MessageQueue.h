@@ -32,13 +32,18 @@ public:
 
 private:
     bool wanted(const IMessenger& messenger, bool replay) const;
-    std::vector<std::string> collect() const;
-    void show(const std::vector<std::string>& texts, bool vr);
+    // Fills the texts of this poll.
+    void collect();
+    void show(bool vr);
     void hide(bool vr);
 
     const ISimAdapter& sim_adapter;
     float last_poll_time = 0.0f;
     std::vector<const IMessenger*> messengers;
+    // The distinct texts of the last poll are the first mTextCount; the strings keep their
+    // room from one poll to the next, so that a steady message costs no allocation.
+    std::vector<std::string> mTexts;
+    std::size_t mTextCount = 0;
     UI::Window::Handle<UI::MessageWindow> message_window;
     UI::Window::Handle<UI::MessageWindow> vr_message_window;
 };

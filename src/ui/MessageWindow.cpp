@@ -28,6 +28,13 @@ MessageWindow::MessageWindow(IGraphicsAdapter& graphics_adapter, const std::stri
     }
 }
 
+void MessageWindow::set_messages(const std::string* texts, std::size_t count)
+{
+    if (count == messages.size() && std::equal(messages.begin(), messages.end(), texts))
+        return;
+    messages.assign(texts, texts + count);
+}
+
 void MessageWindow::get_start_coords(int& x, int& y) const
 {
     int l = 0;

@@ -20,6 +20,8 @@ public:
 
     void add_message(const std::string& text) { messages.push_back(text); }
     void clear_messages() { messages.clear(); }
+    // The lines to show; the same lines as now change nothing.
+    void set_messages(const std::string* texts, std::size_t count);
     const std::vector<std::string>& get_messages() const { return messages; }
 
 private:

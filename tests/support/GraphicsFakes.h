@@ -60,8 +60,8 @@ class MockGraphicsAdapter : public ZYR::IGraphicsAdapter
 {
 public:
     MOCK_METHOD(void, draw_abs_line, (int, int, int, int, ZYR::Color const&, int), (override));
-    MOCK_METHOD(void, draw_abs_line, (ZYR::Points, ZYR::Color const&, int), (override));
-    MOCK_METHOD(void, draw_abs_poly, (ZYR::Points, ZYR::Color const&), (override));
+    MOCK_METHOD(void, draw_abs_line, (const ZYR::Points&, ZYR::Color const&, int), (override));
+    MOCK_METHOD(void, draw_abs_poly, (const ZYR::Points&, ZYR::Color const&), (override));
     MOCK_METHOD(void, draw_abs_rect, (int, int, int, int, ZYR::Color const&), (override));
     MOCK_METHOD(void, draw_circle, (int, int, int, ZYR::Color const&), (override));
     MOCK_METHOD(void, draw_circle, (int, int, int, ZYR::Color const&, ZYR::Color const&), (override));

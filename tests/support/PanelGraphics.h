@@ -43,8 +43,8 @@ public:
 
     // ---- IGraphicsLibrary
     void draw_abs_line(int, int, int, int, ZYR::Color const&, int) override { ++counts.shapes; }
-    void draw_abs_line(ZYR::Points, ZYR::Color const&, int) override { ++counts.shapes; }
-    void draw_abs_poly(ZYR::Points, ZYR::Color const&) override { ++counts.shapes; }
+    void draw_abs_line(const ZYR::Points&, ZYR::Color const&, int) override { ++counts.shapes; }
+    void draw_abs_poly(const ZYR::Points&, ZYR::Color const&) override { ++counts.shapes; }
     void draw_abs_rect(int, int, int, int, ZYR::Color const&) override { ++counts.shapes; }
     void draw_circle(int, int, int, ZYR::Color const&) override { ++counts.shapes; }
     void draw_circle(int, int, int, ZYR::Color const&, ZYR::Color const&) override { ++counts.shapes; }

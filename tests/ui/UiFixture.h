@@ -51,12 +51,12 @@ public:
         record("line " + nums({x1, y1, x2, y2, width}) + " " + rgba(c));
         inner.draw_abs_line(x1, y1, x2, y2, c, width);
     }
-    void draw_abs_line(ZYR::Points list, ZYR::Color const& c, int width) override
+    void draw_abs_line(const ZYR::Points& list, ZYR::Color const& c, int width) override
     {
         record("polyline" + points(list) + " " + std::to_string(width) + " " + rgba(c));
         inner.draw_abs_line(list, c, width);
     }
-    void draw_abs_poly(ZYR::Points list, ZYR::Color const& c) override
+    void draw_abs_poly(const ZYR::Points& list, ZYR::Color const& c) override
     {
         record("poly" + points(list) + " " + rgba(c));
         inner.draw_abs_poly(list, c);

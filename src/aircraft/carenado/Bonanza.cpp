@@ -757,7 +757,8 @@ std::string Bonanza::image_path(unsigned picture) const
     return path[0] != '\0' ? std::string(path.data()) : name;
 }
 
-void Bonanza::add_station(WalkAround& walkaround, std::unique_ptr<WalkAroundStation> station, const StationLayout& layout)
+void Bonanza::add_station(WalkAround& walkaround, std::unique_ptr<WalkAroundStation> station,
+                          const StationLayout& layout)
 {
     station->set_image(image_path(layout.picture).c_str(), PICTURE_SIZE, PICTURE_SIZE);
     station->set_checklist_height(layout.checklist_height);
@@ -1154,9 +1155,7 @@ std::vector<IUpdate*> Bonanza::updated_members() const
 void Bonanza::update(float dt)
 {
     AircraftConfiguration::update(dt);
-    for (IUpdate* member : updated_members()) {
-        member->update(dt);
-    }
+    mFrameParts.update(dt, [this] { return updated_members(); });
     mBrakesDamage->update(dt);
     mGearContactDamage->update(dt);
     mLeft.contact_damage->update(dt);
@@ -1165,11 +1164,11 @@ void Bonanza::update(float dt)
     mRight.braking_damage->update(dt);
     mLeft.braked_damage->update(dt);
     mRight.braked_damage->update(dt);
-    for (IUpdate* tip :
-         present<IUpdate>({mOvervoltageTip.get(), mGearOverspeedTip.get(), mLeftChocksTip.get(), mRightChocksTip.get(),
-                           mPitotCoverTip.get(), mRight.braked_tip.get(), mLeft.braked_tip.get()})) {
-        tip->update(dt);
-    }
+    mFrameTips.update(dt, [this] {
+        return present<IUpdate>({mOvervoltageTip.get(), mGearOverspeedTip.get(), mLeftChocksTip.get(),
+                                 mRightChocksTip.get(), mPitotCoverTip.get(), mRight.braked_tip.get(),
+                                 mLeft.braked_tip.get()});
+    });
     mHypoxia->update(dt);
 }
 

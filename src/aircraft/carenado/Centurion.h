@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aircraft/AircraftConfiguration.h"
+#include "aircraft/FrameParts.h"
 #include "walkaround/WalkAroundMode.h"
 
 namespace ZYR {
@@ -321,6 +322,8 @@ private:
     FuelStation* mRightFuelStation = nullptr;
 
     std::vector<std::unique_ptr<WalkAroundStation>> mStations;
+    FrameParts mFrameParts;
+    FrameParts mFrameTips;
 };
 
 } // namespace XPlane::Carenado

@@ -832,7 +832,7 @@ void Beaver::update(float dt)
 {
     AircraftConfiguration::update(dt);
     update_package_items();
-    for (IUpdate* member : frame_members()) {
+    for (IUpdate* member : mFrameParts.listed([this] { return frame_members(); })) {
         if (member == mBoosterCoilCover.get()) {
             step_cover(dt);
         } else {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "aircraft/AircraftConfiguration.h"
+#include "aircraft/FrameParts.h"
 #include "core/system/DatarefValueProvider.h"
 #include "walkaround/WalkAroundMode.h"
 
@@ -281,6 +282,7 @@ private:
 
     std::unique_ptr<ReplacementDragSystem> mDrag;
     std::unique_ptr<PolynomialDragCoefficient> mDragCoefficient;
+    FrameParts mFrameParts;
 };
 
 } // namespace XPlane::Thranda

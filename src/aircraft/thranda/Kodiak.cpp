@@ -659,14 +659,14 @@ std::vector<Member*> Kodiak::electrics_to_tires() const
 void Kodiak::update(float dt)
 {
     AircraftConfiguration::update(dt);
-    PartForwarding::update(
-        PartForwarding::join<IUpdate>(
+    mFrameParts.update(dt, [this] {
+        return PartForwarding::join<IUpdate>(
             {instruments_and_engine<IUpdate>(),
              electrics_to_tires<IUpdate>(),
              {mStaticElements.get(), mElementsMonitor.get(), mFuelSelector.get(), mOxygen.get(), mLeftWingTieDown.get(),
               mRightWingTieDown.get(), mTailTieDown.get(), mCoupledNav.get(), mPitot1.get(), mPitot2.get(),
-              mGroundLocker.get(), mStallPitchDown.get(), mGroundEffectLift.get()}}),
-        dt);
+              mGroundLocker.get(), mStallPitchDown.get(), mGroundEffectLift.get()}});
+    });
     // The trackers whose damages their parts apply in the next frame.
     mBrakingDamage->update(dt);
     mLeftWear->get_braking_damage().update(dt);
@@ -676,9 +676,10 @@ void Kodiak::update(float dt)
     mLeftWear->get_braked_contact_damage().update(dt);
     mRightWear->get_braked_contact_damage().update(dt);
     mGearContactDamage->update(dt);
-    PartForwarding::update({&mLeftWear->get_braked_contact_tip(), &mRightWear->get_braked_contact_tip(),
-                            mGearOverspeedTip.get(), mGearOperationTip.get()},
-                           dt);
+    mFrameTips.update(dt, [this] {
+        return std::vector<IUpdate*>{&mLeftWear->get_braked_contact_tip(), &mRightWear->get_braked_contact_tip(),
+                                     mGearOverspeedTip.get(), mGearOperationTip.get()};
+    });
 }
 
 std::vector<IActivated*> Kodiak::activated_members() const

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "aircraft/AircraftConfiguration.h"
+#include "aircraft/FrameParts.h"
 #include "aircraft/WalkAroundStationList.h"
 #include "core/system/DatarefValueProvider.h"
 #include "walkaround/ThrandaPeopleCountProvider.h"
@@ -213,6 +214,8 @@ private:
     FuelStation* mRightTank = nullptr;
 
     WalkAroundStationList mStations;
+    FrameParts mFrameParts;
+    FrameParts mFrameTips;
 };
 
 } // namespace XPlane::Thranda

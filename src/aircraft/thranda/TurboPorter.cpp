@@ -495,13 +495,13 @@ std::vector<Member*> TurboPorter::electrics_to_tires() const
 void TurboPorter::update(float dt)
 {
     AircraftConfiguration::update(dt);
-    PartForwarding::update(
-        PartForwarding::join<IUpdate>(
+    mFrameParts.update(dt, [this] {
+        return PartForwarding::join<IUpdate>(
             {instruments_and_engine<IUpdate>(),
              electrics_to_tires<IUpdate>(),
              {mStaticElements.get(), mElementsMonitor.get(), mFuelSelector.get(), mLeftWingTieDown.get(),
-              mRightWingTieDown.get(), mTailTieDown.get(), mPitot.get(), mGroundLocker.get()}}),
-        dt);
+              mRightWingTieDown.get(), mTailTieDown.get(), mPitot.get(), mGroundLocker.get()}});
+    });
     // The trackers whose damages their parts apply in the next frame.
     mBrakingDamage->update(dt);
     mLeftWear->get_braking_damage().update(dt);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "aircraft/AircraftConfiguration.h"
+#include "aircraft/FrameParts.h"
 #include "aircraft/WalkAroundStationList.h"
 #include "core/system/DatarefValueProvider.h"
 
@@ -183,6 +184,7 @@ private:
     FuelStation* mRightTank = nullptr;
 
     WalkAroundStationList mStations;
+    FrameParts mFrameParts;
 };
 
 } // namespace XPlane::Thranda

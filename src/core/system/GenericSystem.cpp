@@ -1,6 +1,7 @@
 #include "core/system/GenericSystem.h"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "core/ISystemVisitor.h"
@@ -38,7 +39,10 @@ GenericSystem::GenericSystem(ISimAdapter& adapter, const char* name, const char*
             const double total = get_total_time_h();
             const double hours = std::floor(total);
             const double minutes = std::floor((total - hours) * 60.0);
-            text += " - " + Helpers::format("%02.0f:%02.0f/%.0f", hours, minutes, get_maximum_tbo_h()) + " Runtime";
+            char runtime[96];
+            std::snprintf(runtime, sizeof runtime, " - %02.0f:%02.0f/%.0f Runtime", hours, minutes,
+                          get_maximum_tbo_h());
+            text += runtime;
         }
     });
     action->set_availability_callback([this] { return static_cast<double>(get_status()) <= 0.8; });

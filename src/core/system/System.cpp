@@ -295,7 +295,7 @@ void System::set_name(const std::string& name)
     m_name = name;
     m_overhaul_action->set_item_label(name.c_str());
     m_overhaul_action->set_action_label_callback([](std::string& text) { text = "Fix"; });
-    m_overhaul_action->set_description_callback([name](std::string& text) { text = "Fix " + name; });
+    m_overhaul_action->set_description_callback([name](std::string& text) { text.assign("Fix ").append(name); });
 }
 
 const char* System::name() const

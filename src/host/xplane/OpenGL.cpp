@@ -46,7 +46,7 @@ void OpenGL::draw_abs_line(int x1, int y1, int x2, int y2, Color const& colour, 
     glEnd();
 }
 
-void OpenGL::draw_abs_line(Points points, Color const& colour, int width)
+void OpenGL::draw_abs_line(const Points& points, Color const& colour, int width)
 {
     glLineWidth(static_cast<GLfloat>(width));
     set_colour(colour);
@@ -55,7 +55,7 @@ void OpenGL::draw_abs_line(Points points, Color const& colour, int width)
     glEnd();
 }
 
-void OpenGL::draw_abs_poly(Points points, Color const& colour)
+void OpenGL::draw_abs_poly(const Points& points, Color const& colour)
 {
     set_colour(colour);
     glBegin(points.size() == 3 ? GL_TRIANGLES : GL_POLYGON);

@@ -19,8 +19,8 @@ public:
     OpenGL& operator=(const OpenGL&) = delete;
 
     void draw_abs_line(int x1, int y1, int x2, int y2, Color const& colour, int width) override;
-    void draw_abs_line(Points points, Color const& colour, int width) override;
-    void draw_abs_poly(Points points, Color const& colour) override;
+    void draw_abs_line(const Points& points, Color const& colour, int width) override;
+    void draw_abs_poly(const Points& points, Color const& colour) override;
     void draw_abs_rect(int x1, int y1, int x2, int y2, Color const& colour) override;
     void draw_circle(int x, int y, int radius, Color const& colour) override;
     void draw_circle(int x, int y, int radius, Color const& centre, Color const& edge) override;

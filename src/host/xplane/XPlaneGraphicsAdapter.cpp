@@ -67,12 +67,12 @@ void XPlaneGraphicsAdapter::draw_abs_line(int x1, int y1, int x2, int y2, Color 
     library.draw_abs_line(x1, y1, x2, y2, colour, width);
 }
 
-void XPlaneGraphicsAdapter::draw_abs_line(Points points, Color const& colour, int width)
+void XPlaneGraphicsAdapter::draw_abs_line(const Points& points, Color const& colour, int width)
 {
     library.draw_abs_line(points, colour, width);
 }
 
-void XPlaneGraphicsAdapter::draw_abs_poly(Points points, Color const& colour)
+void XPlaneGraphicsAdapter::draw_abs_poly(const Points& points, Color const& colour)
 {
     library.draw_abs_poly(points, colour);
 }
