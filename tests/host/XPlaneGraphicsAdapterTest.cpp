@@ -159,6 +159,17 @@ TEST_F(XPlaneGraphicsAdapterTest, HostTextInTheColourWithOrWithoutWrapping)
     EXPECT_GT(brightest, 200);
 }
 
+TEST_F(XPlaneGraphicsAdapterTest, HostTextOfAnyLengthReachesTheHostWhole)
+{
+    for (std::size_t length : {std::size_t{0}, std::size_t{255}, std::size_t{256}, std::size_t{700}}) {
+        const std::string text(length, 'w');
+        host().clear_graphics_calls();
+        adapter->draw_string(text.c_str(), Color::green, 0, 0, 0);
+        EXPECT_EQ((std::vector<std::string>{"XPLMDrawString 0 0 - " + text}), calls_starting("XPLMDrawString"))
+            << length;
+    }
+}
+
 TEST_F(XPlaneGraphicsAdapterTest, GraphicsStateGoesToTheHost)
 {
     host().clear_graphics_calls();
