@@ -205,10 +205,19 @@ int run(int argc, char** argv)
     }
 
     mStage = "running frames";
-    const long frames = std::lround(std::ceil(seconds / dt - 1e-6));
-    for (long f = 0; f < frames; ++f) {
+    // A scenario may change the frame time as it goes ("frames D").
+    long frames = 0;
+    double simulated = 0.0;
+    for (;;) {
+        const double frame = scenario.frame_time() > 0.0 ? scenario.frame_time() : dt;
+        if (simulated >= seconds - 1e-6 * frame) {
+            break;
+        }
         scenario.run_due(host);
-        host.run_frame(static_cast<float>(dt));
+        const double step = scenario.frame_time() > 0.0 ? scenario.frame_time() : dt;
+        host.run_frame(static_cast<float>(step));
+        simulated += step;
+        ++frames;
     }
     scenario.run_due(host);
 
@@ -228,7 +237,7 @@ int run(int argc, char** argv)
         std::cout << host.log();
     }
     if (summary) {
-        std::printf("zyr-host: %ld frames, %.2f simulated seconds, %s\n", frames, static_cast<double>(frames) * dt,
+        std::printf("zyr-host: %ld frames, %.2f simulated seconds, %s\n", frames, simulated,
                     aircraft_outcome(host.log()).c_str());
     }
     std::cout.flush();

@@ -99,6 +99,10 @@ std::string check(const ScenarioAction& a, bool quoted_last)
         return n == 1 ? "" : "type needs one quoted text";
     if (v == "screenshot")
         return n == 1 ? "" : "screenshot needs one file name";
+    if (v == "frames") {
+        double seconds = 0.0;
+        return n == 1 && is_number(a.args[0], &seconds) && seconds > 0.0 ? "" : "frames needs a frame time above 0";
+    }
     return "unknown action \"" + v + "\"";
 }
 
@@ -262,6 +266,10 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
     }
     if (v == "screenshot") {
         return host.save_screen_png(a.args[0]) || report("cannot write the screenshot " + a.args[0]);
+    }
+    if (v == "frames") {
+        mFrameTime = std::strtod(a.args[0].c_str(), nullptr);
+        return true;
     }
     return report("unknown action " + v);
 }

@@ -15,6 +15,7 @@ class Host;
 //   at 5 menu "Tavermond - ZYR/Item"  a path below the plug-ins menu
 //   at 6 click X Y | type "text"
 //   at 7 screenshot FILE             the screen as the last frame left it, as a PNG
+//   at 8 frames 0.25                 the frame time from then on, for a runner that asks
 // A line without "at" runs before the plug-in starts; "#" starts a comment line.
 struct ScenarioAction {
     bool before_start = false;
@@ -39,6 +40,8 @@ public:
     const std::vector<ScenarioAction>& actions() const { return mActions; }
     // Actions that could not be carried out (unknown command, dataref or menu item).
     int failures() const { return mFailures; }
+    // The frame time the last "frames" action run set, or 0 while none has run.
+    double frame_time() const { return mFrameTime; }
 
 private:
     bool run(Host& host, const ScenarioAction& action);
@@ -46,6 +49,7 @@ private:
     std::vector<ScenarioAction> mActions;
     size_t mNextTimed = 0;
     int mFailures = 0;
+    double mFrameTime = 0.0;
 };
 
 } // namespace zyr_standin

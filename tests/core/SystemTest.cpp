@@ -80,6 +80,22 @@ TEST_F(SystemTest, DamagesLowerAndClampStatus)
     }
 }
 
+// A turbine part worn over thousands of hours loses less in a frame than a float's step at 1:
+// what it logs it must still lose, and save.
+TEST_F(SystemTest, DamagesBelowAFloatsStepAddUpAndAreSaved)
+{
+    FixedDamage damage(-4e-9, "slow wear");
+    part.add_damage(damage);
+    part.running = true;
+    for (int frame = 0; frame < 10000; ++frame) {
+        part.update(0.25f);
+    }
+    EXPECT_NEAR(part.get_status(), 1.0 - 4e-5, 1e-7);
+    DataContainer state;
+    part.save_state(state);
+    EXPECT_NEAR(state.get_float("system.part.status"), 1.0 - 4e-5, 1e-6);
+}
+
 TEST_F(SystemTest, FirstTrippingFailureWinsAndStaysUntilOverhaul)
 {
     FixedFailure first("first broke");

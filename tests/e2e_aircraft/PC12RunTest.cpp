@@ -1,5 +1,5 @@
-// The PC-12's test package run by zyr-host from the built plug-in: a whole flight from cold and
-// dark on the host's own turbine, disabled and enabled again near the end.
+// The PC-12's test package run by zyr-host from the built plug-in: its walk-around and a look at
+// the kneeboard's charts, which are not shipped. Its whole day is flown with the other aircraft's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,7 +71,7 @@ protected:
     std::string prefs;
 };
 
-TEST_F(PC12RunTest, FliesFromColdAndDarkWithOnlyTheChartsAndRecordingsMissing)
+TEST_F(PC12RunTest, TheWalkAroundFreesItAndAMissingChartIsLoggedOnce)
 {
     // After the walk-around, a look at the first chart, which is not shipped.
     const std::string profile = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/flight-profile.txt") +
@@ -80,32 +80,23 @@ TEST_F(PC12RunTest, FliesFromColdAndDarkWithOnlyTheChartsAndRecordingsMissing)
         "at 6.5 once tavermond/zyr/kneeboard/next_section\n"
         "at 7 once tavermond/zyr/kneeboard/next_section\n"
         "at 7.5 once tavermond/zyr/kneeboard/next_page\n"
-        "at 8.5 menu \"Tavermond - ZYR/Toggle kneeboard\"\n"
-        "at 930 disable\nat 931 enable\n";
-    const std::string log = run(profile, 960);
+        "at 8.5 menu \"Tavermond - ZYR/Toggle kneeboard\"\n";
+    const std::string log = run(profile, 12);
     EXPECT_EQ(log.find("Autostart refused"), std::string::npos) << log;
     const std::string chart = "images/kneeboard/1.png";
     const std::size_t first = log.find(chart);
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find(chart, first + 1), std::string::npos) << "logged once";
-    // 3840 frames: no line may come back frame after frame.
-    for (const auto& [line, count] : ZYRTest::log_line_counts(log)) {
-        EXPECT_LT(count, 20) << line;
-    }
 
-    const std::map<std::string, std::string> flown = state();
-    ASSERT_FALSE(flown.empty());
-    // Started at 10 s, shut down at 880 s.
-    EXPECT_GT(std::stod(flown.at("aircraft.hobbs")), 13.5 * 60.0);
-    EXPECT_LT(std::stod(flown.at("aircraft.hobbs")), 15.0 * 60.0);
-    // The walk-around took off the chocks and covers; a soft landing left the gear whole.
+    const std::map<std::string, std::string> saved = state();
+    ASSERT_FALSE(saved.empty());
+    // The walk-around took off the chocks and covers.
     for (const char* key : {"system.tires.tire[0].chocks", "system.tires.tire[2].chocks",
                             "system.engine[0].nacelles.showcover", "systems.pitot.cover", "systems.pitot.cover[1]"}) {
-        EXPECT_EQ(flown.at(key), "0") << key;
+        EXPECT_EQ(saved.at(key), "0") << key;
     }
-    EXPECT_EQ(flown.at("system.landinggear.status"), "1.000000");
-    EXPECT_TRUE(flown.count("systems.pressurization.random.new_expected"));
-    EXPECT_TRUE(flown.count("systems.ecs.switch"));
+    EXPECT_TRUE(saved.count("systems.pressurization.random.new_expected"));
+    EXPECT_TRUE(saved.count("systems.ecs.switch"));
 }
 
 } // namespace

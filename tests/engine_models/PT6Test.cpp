@@ -134,8 +134,9 @@ TEST_P(PT6StartTest, StartsFromColdAndDarkThroughItsScriptAndSettlesAtIdle)
     const float itt_c = sim.get_float(DataId::flightmodel_engine_engn_itt_c, 0);
     EXPECT_GT(itt_c, 400.0f);
     EXPECT_LT(itt_c, 850.0f) << "a cool start";
+    // Nothing but the wear of its hours, a few millionths in two and a half minutes.
     for (auto& part : parts_of(*model).components)
-        EXPECT_FLOAT_EQ(part.second->get_status(), 1.0f) << part.first << " wore during a cool start";
+        EXPECT_GT(part.second->get_status(), 1.0f - 1e-5f) << part.first << " wore during a cool start";
 
     // Shut down at cut-off, the engine runs down; what it leaves comes back unchanged into a fresh model.
     sim.set_value(DataId::cockpit2_engine_actuators_mixture_ratio, 0, 0.0);

@@ -109,6 +109,25 @@ TEST(ZyrHostTest, TheScenarioExampleOfTheReadmeRuns)
     EXPECT_NE(run.output.find("tiny: message 108 from 0 param 0\n"), std::string::npos) << run.output;
 }
 
+TEST(ZyrHostTest, AScenarioChangesTheFrameTimeAsItGoes)
+{
+    ZYRTest::TempDir folder;
+    const std::string scenario = folder.path() + "/scenario.txt";
+    // Two frames of 0.25 s, then frames of 0.5 s to the end of the run.
+    std::ofstream(scenario) << "at 0.5 frames 0.5\n";
+    const HostRun run = run_host(mTiny + " --seconds 2 --dt 0.25 --summary --scenario " + scenario);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("tiny: disable after 5 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zyr-host: 5 frames, 2.00 simulated seconds"), std::string::npos) << run.output;
+
+    for (const char* bad : {"at 1 frames 0\n", "at 1 frames\n", "at 1 frames fast\n"}) {
+        std::ofstream(scenario) << bad;
+        const HostRun refused = run_host(mTiny + " --scenario " + scenario);
+        EXPECT_EQ(refused.status, 2) << bad;
+        EXPECT_NE(refused.output.find("line 1: frames needs a frame time above 0"), std::string::npos) << refused.output;
+    }
+}
+
 TEST(ZyrHostTest, ScenarioAndDumpShowWhatThePluginDid)
 {
     ZYRTest::TempDir folder;

@@ -65,9 +65,9 @@ void System::on_enable()
     }
     const double parked_s = now() - m_last_save_time;
     for (const IDamage* damage : m_damages) {
-        m_status = static_cast<float>(m_status + damage->get_value_diff(static_cast<float>(parked_s)));
+        m_status += damage->get_value_diff(static_cast<float>(parked_s));
     }
-    m_status = std::min(1.0f, std::max(0.0f, m_status));
+    m_status = std::min(1.0, std::max(0.0, m_status));
 }
 
 void System::on_disable() {}
@@ -90,7 +90,7 @@ void System::update(float dt)
         }
     }
     if (m_failing) {
-        m_status = 0.0f;
+        m_status = 0.0;
     } else {
         // A damage acts every frame: look for its line among the last minute's before any
         // text is copied, so a frame allocates nothing while the line stands.
@@ -103,14 +103,14 @@ void System::update(float dt)
         for (const IDamage* damage : m_damages) {
             const double diff = damage->get_value_diff(dt);
             if (diff < 0.0) {
-                m_status = static_cast<float>(m_status + diff);
+                m_status += diff;
                 const char* description = damage->get_description();
                 if (description == nullptr || !logged(description)) {
                     push_damage_or_failure_log("Damage", description ? description : "");
                 }
             }
         }
-        m_status = std::min(1.0f, std::max(0.0f, m_status));
+        m_status = std::min(1.0, std::max(0.0, m_status));
     }
     if (is_running()) {
         count_tbo(dt);
@@ -165,7 +165,7 @@ void System::save_state(IDataReceiver& receiver) const
         receiver.set_double((m_id + ".tbo").c_str(), m_tbo_h);
         receiver.set_double((m_id + ".extra_tbo").c_str(), m_past_tbo_h);
     }
-    receiver.set_float((m_id + ".status").c_str(), m_status);
+    receiver.set_float((m_id + ".status").c_str(), static_cast<float>(m_status));
     receiver.set_bool((m_id + ".isfailing").c_str(), m_failing);
     // In double: single precision is minutes off on today's epoch times.
     receiver.set_double((m_id + ".time").c_str(), now());
@@ -249,7 +249,7 @@ void System::set_status(float status)
 
 float System::get_status() const
 {
-    return m_status;
+    return static_cast<float>(m_status);
 }
 
 void System::set_position(float x, float y, float z)
@@ -273,7 +273,7 @@ const char* System::get_failure_label() const
 void System::overhaul()
 {
     m_failure_message.clear();
-    m_status = 1.0f;
+    m_status = 1.0;
     m_failing = false;
     m_tbo_h = m_maximum_tbo_h;
     m_past_tbo_h = 0.0;

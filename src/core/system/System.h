@@ -106,7 +106,8 @@ private:
     std::string m_name;
     std::string m_id;
     double m_last_save_time;
-    float m_status = 1.0f;
+    // Kept in double: a long-lived part loses less than a float's step at 1 in a frame.
+    double m_status = 1.0;
     double m_tbo_h = 0.0;
     double m_past_tbo_h = 0.0;
     bool m_failing = false;

@@ -1,0 +1,246 @@
+// Every supported aircraft of scripts/aircraft.tsv, laid out as a user has it installed, flown
+// by zyr-host from the built plug-in through its whole day, as scripts/demo flies it: cold and
+// dark, its walk-around, its start, taxi, take-off, climb, cruise, descent, landing, taxi in
+// and shutdown. A second session then loads the state the first saved, and must save the
+// same condition again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FileTestSupport.h"
+#include "SavedState.h"
+#include "TempDir.h"
+#include "ZyrHostProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Flight {
+    std::string name;
+    std::string profile;
+    // How many engines the condition summary names.
+    int engines = 0;
+};
+
+void PrintTo(const Flight& flight, std::ostream* out)
+{
+    *out << flight.name;
+}
+
+// The rows of the aircraft table.
+std::vector<Flight> flights()
+{
+    std::vector<Flight> rows;
+    std::istringstream lines(ZYRTest::read_file(ZYR_SOURCE_DIR "/scripts/aircraft.tsv"));
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) {
+            fields.push_back(cell);
+        }
+        if (line.empty() || line[0] == '#' || fields.size() < 7 || fields[0] == "name") {
+            continue;
+        }
+        rows.push_back({fields[0], fields[3], std::atoi(fields[6].c_str())});
+    }
+    return rows;
+}
+
+std::string script(const std::string& arguments)
+{
+    int status = 0;
+    const std::string output =
+        ZYRTest::run_command("bash " ZYR_SOURCE_DIR "/scripts/" + arguments + " 2>&1", status);
+    EXPECT_EQ(status, 0) << arguments << "\n" << output;
+    return output;
+}
+
+// The end of the day: zyr-host disables the plug-in, which saves the state, parked and shut down.
+constexpr double mDayEnds = 930.0;
+
+// The condition a second session must save again: the hour meter, every part's hours to
+// overhaul, wear and failure, and the fuel.
+bool is_condition_item(const std::string& key)
+{
+    static const std::regex condition(
+        R"(^aircraft\.hobbs$|\.(tbo|extra_tbo|status|isfailing)$|^weightandbalance\.fuelstation\[\d+\]\.fuelkg$)");
+    return std::regex_search(key, condition);
+}
+
+// The fuel the day's scenario puts in the tanks before the start, the last such line winning.
+double loaded_fuel_kg(const std::string& scenario)
+{
+    double total = 0.0;
+    std::istringstream lines(scenario);
+    const std::string set = "set sim/flightmodel/weight/m_fuel ";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(set, 0) == 0) {
+            std::istringstream values(line.substr(set.size()));
+            total = 0.0;
+            for (double kg = 0.0; values >> kg;) {
+                total += kg;
+            }
+        }
+    }
+    return total;
+}
+
+bool ends_with(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+class WholeDayRunTest : public ::testing::TestWithParam<Flight>
+{
+protected:
+    void SetUp() override
+    {
+        aircraft = dir.path() + "/X-Plane/Aircraft/" + GetParam().name + "/";
+        script("aircraft install " + GetParam().name + " '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+        prefs = dir.path() + "/prefs";
+        fs::create_directories(prefs);
+    }
+
+    // The scenario's own frame times apply; dt before the first.
+    std::string run(const std::string& scenario, double seconds, const char* dt = "0.25")
+    {
+        const std::string file = dir.path() + "/scenario.txt";
+        ZYRTest::write_file(file, scenario);
+        int status = 0;
+        const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, dt, seconds, status);
+        EXPECT_EQ(status, 0) << log;
+        EXPECT_EQ(log.find("left behind at stop"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Autostart refused"), std::string::npos) << log;
+        EXPECT_EQ(log.find("no automatic start for this aircraft"), std::string::npos) << log;
+        EXPECT_EQ(log.find("SystemExtractor"), std::string::npos) << log;
+        return log;
+    }
+    // The one state the fresh preferences hold.
+    std::string state_file() const
+    {
+        std::string found;
+        for (const auto& entry : fs::recursive_directory_iterator(prefs)) {
+            if (entry.path().filename() == "status.prf") {
+                EXPECT_TRUE(found.empty()) << found << " and " << entry.path();
+                found = entry.path().string();
+            }
+        }
+        EXPECT_FALSE(found.empty()) << "no state saved";
+        return found;
+    }
+    std::map<std::string, std::string> condition() const
+    {
+        std::map<std::string, std::string> items;
+        for (const auto& [key, value] : ZYRTest::saved_items(state_file())) {
+            if (is_condition_item(key)) {
+                items[key] = value;
+            }
+        }
+        return items;
+    }
+    std::string summary() const { return script("condition-summary '" + state_file() + "' " + GetParam().name); }
+
+    ZYRTest::TempDir dir;
+    std::string aircraft;
+    std::string prefs;
+};
+
+TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const std::string day = script("aircraft day " + GetParam().name);
+    const std::string log = run(day, mDayEnds);
+    const double wall_minutes =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / 60.0;
+    const std::map<std::string, std::string> flown = condition();
+    ASSERT_FALSE(flown.empty());
+    // Started some 10 to 60 s in, stopped at 880 to 900 s.
+    const double hobbs = std::stod(flown.at("aircraft.hobbs"));
+    EXPECT_GT(hobbs, 13.0 * 60.0);
+    EXPECT_LT(hobbs, 15.0 * 60.0);
+
+    // A part that logs a damage has lost condition, and logs it at most once a minute.
+    std::set<std::string> worn;
+    for (const auto& [key, value] : flown) {
+        if (ends_with(key, ".status") && std::stod(value) < 1.0) {
+            worn.insert(key);
+        }
+    }
+    const int most = static_cast<int>(worn.size()) * (static_cast<int>(std::ceil(wall_minutes)) + 1);
+    for (const auto& [line, count] : ZYRTest::log_line_counts(log)) {
+        if (line.rfind("Damage - ", 0) == 0) {
+            EXPECT_FALSE(worn.empty()) << line << ": no part saved a loss";
+            EXPECT_LE(count, most) << line;
+        } else {
+            // Thousands of frames: no other line comes back frame after frame.
+            EXPECT_LT(count, 20) << line;
+        }
+        // Nothing is missing but the makers' pictures and recordings, which are not shipped;
+        // a first flight has no settings, menu or state files yet.
+        const bool not_shipped = std::regex_search(line, std::regex(R"(\.(png|wav)\b|Cannot load image)"));
+        const bool first_flight = line.find("This is ok") != std::string::npos;
+        const bool missing =
+            std::regex_search(line, std::regex(R"(Cannot |cannot |unknown|Error|error|not found)"));
+        EXPECT_FALSE(missing && !not_shipped && !first_flight) << line;
+    }
+
+    // Our piston engines burnt fuel from the stations the state keeps (the stand-in's own
+    // turbine, which runs the turboprops, burns none).
+    double stations = 0.0;
+    for (const auto& [key, value] : flown) {
+        if (ends_with(key, "fuelkg")) {
+            stations += std::stod(value);
+        }
+    }
+    if (stations > 0.0 && flown.count("system.engine[0].tbo")) {
+        EXPECT_LT(stations, loaded_fuel_kg(day));
+    }
+
+    // The summary names every engine, and every fuel station the state keeps.
+    const std::string summed = summary();
+    for (int engine = 1; engine <= 8; ++engine) {
+        const bool named = summed.find(": engine " + std::to_string(engine) + ": condition ") != std::string::npos;
+        EXPECT_EQ(named, engine <= GetParam().engines) << engine << "\n" << summed;
+    }
+    EXPECT_EQ(summed.find("condition unknown"), std::string::npos) << summed;
+    const std::regex station(R"(fuelstation\[(\d+)\])");
+    for (const auto& item : flown) {
+        std::smatch found;
+        if (std::regex_search(item.first, found, station)) {
+            const std::string tank = ": tank " + std::to_string(std::stoi(found[1]) + 1) + ": ";
+            EXPECT_NE(summed.find(tank), std::string::npos) << item.first << "\n" << summed;
+        }
+    }
+
+    // A second session on the parked aircraft loads that state after its first frames and saves
+    // it again. An engine shut down a minute before may still be hot enough for its cylinders
+    // to wear in those frames: at most 0.1 s at twice the rate at the limit of 500 s.
+    std::string parked;
+    std::istringstream profile(ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/" + GetParam().profile));
+    for (std::string line; std::getline(profile, line);) {
+        if (line.rfind("at ", 0) != 0) {
+            parked += line + "\n";
+        }
+    }
+    run(parked, 0.1, "0.01");
+    ZYRTest::expect_items_kept(flown, condition(), [](const std::string& key, double value) {
+        return ends_with(key, ".status") ? 4e-4 : 1e-5 + std::fabs(value) * 1e-7;
+    });
+    EXPECT_EQ(summary(), summed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aircraft, WholeDayRunTest, ::testing::ValuesIn(flights()),
+                         [](const ::testing::TestParamInfo<Flight>& info) { return info.param.name; });
+
+} // namespace
