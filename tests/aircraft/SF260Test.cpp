@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "FakeSimAdapter.h"
 #include "LogCapture.h"
 #include "PackageFiles.h"
+#include "SessionState.h"
 #include "VisitOrder.h"
 #include "aircraft/dastrel/SF260.h"
 #include "airframe/Canopy.h"
@@ -31,6 +35,7 @@
 #include "ui/KneeboardPage.h"
 #include "ui/KneeboardSection.h"
 #include "ui/KneeboardTodo.h"
+#include "ui/MessageQueue.h"
 #include "engine_models/O540E4A5.h"
 #include "fuel_oil_prop/CustomFuelSelector.h"
 #include "fuel_oil_prop/ElectricFuelFeed.h"
@@ -353,9 +358,26 @@ TEST_F(SF260Test, ARestoredSeatMovesTheSoundsAgain)
 }
 
 // Every variant runs its frames, and a state saved after a reload holds what was saved before it.
-TEST_F(SF260Test, EveryVariantRunsAndKeepsItsState)
+// Every item but the session's clock times, as key=value lines.
+std::map<std::string, std::string> saved_values(const DataContainer& state)
+{
+    std::map<std::string, std::string> items;
+    std::istringstream lines(state.to_string());
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equal = line.find('=');
+        const std::string key = line.substr(0, equal);
+        const bool clock = key.size() > 5 && key.compare(key.size() - 5, 5, ".time") == 0;
+        if (equal != std::string::npos && !clock) {
+            items[key] = line.substr(equal + 1);
+        }
+    }
+    return items;
+}
+
+TEST_F(SF260Test, EveryVariantsStateIsLoadedByAFreshAircraftAsSaved)
 {
     for (const char* notes : {"", "SF260D BAF", "G1000", "SF260D BAF G1000"}) {
+        SCOPED_TRACE(notes);
         make(notes);
         aircraft->on_enable();
         for (int frame = 0; frame < 120; ++frame) {
@@ -365,14 +387,102 @@ TEST_F(SF260Test, EveryVariantRunsAndKeepsItsState)
         DataContainer first;
         aircraft->save_state(first);
         aircraft->on_disable();
-        aircraft->load_state(first);
+        aircraft.reset();
+
+        // Another object of the same variant, enabled, then loaded, saves the same values.
+        make(notes);
         aircraft->on_enable();
+        aircraft->load_state(first);
         DataContainer second;
         aircraft->save_state(second);
         aircraft->on_disable();
-        EXPECT_GT(first.size(), 0u);
-        EXPECT_EQ(first.size(), second.size()) << notes;
+        EXPECT_GT(first.size(), 100u);
+        // The engine cools by the moments between the save and the load.
+        ZYRTest::expect_same_items(saved_values(first), saved_values(second),
+                                   [](const std::string&, double value) { return std::fabs(value) * 1e-5; });
         aircraft.reset();
+    }
+}
+
+// The tips the aircraft registers, read as the message strip reads them.
+struct MessengerList : MessageQueue {
+    using MessageQueue::MessageQueue;
+    std::vector<const IMessenger*> added;
+    void add_messenger(const IMessenger& messenger) override { added.push_back(&messenger); }
+    std::string shown() const
+    {
+        std::string texts;
+        for (const IMessenger* messenger : added) {
+            char buffer[IMessenger::BUFFER_SIZE] = {};
+            if (messenger->get_message(buffer) > 0) {
+                texts += std::string(buffer) + "\n";
+            }
+        }
+        return texts;
+    }
+};
+
+struct ExposedSF260 : SF260 {
+    using SF260::SF260;
+    using SF260::register_messengers;
+};
+
+// Flaps to 0.4 take 125 kt, further 108 kt; the gear's tip comes from 108 kt, its wear only
+// from 115 kt.
+TEST_F(SF260Test, FlapsAndGearTipsShowAboveTheirBandsAndTheGearWearsOnlyFrom115Knots)
+{
+    sim.set_plane_notes("");
+    aircraft = std::make_unique<ExposedSF260>(sim);
+    aircraft->init();
+    aircraft->on_enable();
+    MessengerList tips(sim);
+    static_cast<ExposedSF260&>(*aircraft).register_messengers(tips);
+    sim.set_value(DataId::flightmodel_failures_onground_any, 0);
+
+    struct FlapsCase {
+        float flaps;
+        float kias;
+        const char* limit;
+    };
+    for (const FlapsCase& c : {FlapsCase{0.0f, 200.0f, nullptr}, FlapsCase{0.2f, 125.0f, nullptr},
+                               FlapsCase{0.2f, 126.0f, "125"}, FlapsCase{0.4f, 126.0f, "125"},
+                               FlapsCase{0.5f, 108.0f, nullptr}, FlapsCase{0.5f, 109.0f, "108"},
+                               FlapsCase{1.0f, 115.0f, "108"}}) {
+        sim.set_value(DataId::flightmodel2_controls_flap_handle_deploy_ratio, c.flaps);
+        sim.set_value(DataId::flightmodel_position_indicated_airspeed, c.kias);
+        const std::string shown = tips.shown();
+        const std::string text = "with the current flaps settings is ";
+        if (c.limit != nullptr) {
+            EXPECT_NE(shown.find(text + c.limit + " KIAS"), std::string::npos) << c.flaps << " at " << c.kias << shown;
+        } else {
+            EXPECT_EQ(shown.find(text), std::string::npos) << c.flaps << " at " << c.kias << shown;
+        }
+    }
+    sim.set_value(DataId::flightmodel2_controls_flap_handle_deploy_ratio, 0.0);
+
+    const auto gear_status = [this] {
+        DataContainer state;
+        aircraft->save_state(state);
+        return state.get_float("system.landinggear.status");
+    };
+    struct GearCase {
+        float kias;
+        bool tip;
+        bool wears;
+    };
+    sim.set_array(DataId::aircraft_parts_acf_gear_deploy, {1.0, 1.0, 1.0});
+    for (const GearCase& c : {GearCase{105.0f, false, false}, GearCase{112.0f, true, false},
+                              GearCase{125.0f, true, true}}) {
+        sim.set_value(DataId::flightmodel_position_indicated_airspeed, c.kias);
+        const float before = gear_status();
+        bool tipped = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            sim.advance_time(0.25);
+            aircraft->update(0.25f);
+            tipped = tipped || tips.shown().find("with the landing gear extended") != std::string::npos;
+        }
+        EXPECT_EQ(tipped, c.tip) << c.kias;
+        EXPECT_EQ(gear_status() < before, c.wears) << c.kias;
     }
 }
 
