@@ -227,10 +227,14 @@ void Battery::overhaul()
 
 float Battery::get_ratioprovider_value() const
 {
-    if (!is_running()) {
+    // As is_running, with the charge read once: every powered part asks this each frame.
+    if (!mConnected) {
         return 0.0f;
     }
     const float ratio = get_charge_ratio();
+    if (!(ratio > 0.0f) || !get_switch()) {
+        return 0.0f;
+    }
     return ratio > 0.75f ? 1.0f : ratio / 0.75f;
 }
 

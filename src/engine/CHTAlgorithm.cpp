@@ -51,55 +51,89 @@ void CHTAlgorithm::update(float)
             mTargetChts.push_back({record.cylinder_number, 0.0f});
         }
     }
+    // The parts every cylinder shares are read once a frame; each target is worked out as before.
+    const Shared shared = shared_terms();
     for (const auto& record : records) {
         for (ChtData& target : mTargetChts) {
             if (target.cylinder_number == record.cylinder_number) {
-                target.target_cht_f = get_target_cht(record.cylinder_number);
+                float factor = 1.0f;
+                const bool has_factor = egt_factor_of(record.cylinder_number, factor);
+                target.target_cht_f = target_of(shared, has_factor ? &factor : nullptr);
             }
         }
     }
 }
 
-float CHTAlgorithm::get_target_cht(unsigned cylinder) const
+CHTAlgorithm::Shared CHTAlgorithm::shared_terms() const
 {
-    const float oat_f = Cylinders::outside_air_f(mAdapter);
+    Shared shared;
+    shared.oat_f = Cylinders::outside_air_f(mAdapter);
     const float p = mPowerManager.get_current_power_ratio();
     const float ias = FiniteValues::host_float(mAdapter, DataId::flightmodel_position_indicated_airspeed);
 
-    float t = mEffectiveOatCurve->get_y_value(oat_f) + mChtLowF + (mChtHighF - mChtLowF) * p;
+    float t = mEffectiveOatCurve->get_y_value(shared.oat_f) + mChtLowF + (mChtHighF - mChtLowF) * p;
     if (mCowlFlaps != nullptr) {
         t *= mCowlClosedFactor + (mCowlOpenFactor - mCowlClosedFactor) * mCowlFlaps->get_handle_ratio();
     }
     // Not limited: it keeps falling above the reference speed.
     t *= mIasFactor0 + (mIasFactorRef - mIasFactor0) * ias / mIasRefKt;
-
-    if (cylinder == 0) {
-        t *= mEgtFactorCurve->get_y_value(mEgt.get_average_diff_from_peak_f());
-    } else {
-        for (const auto& record : mEgt.get_egt_data()) {
-            if (record.cylinder_number == cylinder) {
-                t *= mEgtFactorCurve->get_y_value(record.diff_from_peak_f);
-                break;
-            }
-        }
-    }
+    shared.before_egt = t;
 
     // Thin air heats the heads, and so does air denser than the standard.
     const float sigma = FiniteValues::host_float(mAdapter, DataId::weather_sigma, 1.0f);
-    t += std::fabs((sigma - 1.0f) * 10.0f * mSigmaDiffPerDec);
-    if (mWinterizationKit != nullptr && mWinterizationKit->is_running()) {
+    shared.sigma_term = std::fabs((sigma - 1.0f) * 10.0f * mSigmaDiffPerDec);
+    shared.kit_running = mWinterizationKit != nullptr && mWinterizationKit->is_running();
+    const float empty = 1.0f - mOilSystem.get_quantity_ratio();
+    shared.oil_term = empty * mOilAF + empty * mOilBF;
+    mChtRatios.resize(mChtRatioProviders.size());
+    for (std::size_t i = 0; i < mChtRatioProviders.size(); ++i) {
+        mChtRatios[i] = mChtRatioProviders[i]->get_ratioprovider_value();
+    }
+    return shared;
+}
+
+bool CHTAlgorithm::egt_factor_of(unsigned cylinder, float& factor) const
+{
+    if (cylinder == 0) {
+        factor = mEgtFactorCurve->get_y_value(mEgt.get_average_diff_from_peak_f());
+        return true;
+    }
+    for (const auto& record : mEgt.get_egt_data()) {
+        if (record.cylinder_number == cylinder) {
+            factor = mEgtFactorCurve->get_y_value(record.diff_from_peak_f);
+            return true;
+        }
+    }
+    return false;
+}
+
+float CHTAlgorithm::target_of(const Shared& shared, const float* egt_factor) const
+{
+    float t = shared.before_egt;
+    if (egt_factor != nullptr) {
+        t *= *egt_factor;
+    }
+    t += shared.sigma_term;
+    if (shared.kit_running) {
         t += mWinterizationKitDiffF;
     }
-    const float empty = 1.0f - mOilSystem.get_quantity_ratio();
-    t += empty * mOilAF + empty * mOilBF;
-    for (const IRatioProvider* provider : mChtRatioProviders) {
-        t *= provider->get_ratioprovider_value();
+    t += shared.oil_term;
+    for (const float ratio : mChtRatios) {
+        t *= ratio;
     }
     // A parameter that makes no number (a reference speed of 0) leaves the heads at the air.
     if (!std::isfinite(t)) {
-        return oat_f;
+        return shared.oat_f;
     }
-    return std::max(oat_f, t);
+    return std::max(shared.oat_f, t);
+}
+
+float CHTAlgorithm::get_target_cht(unsigned cylinder) const
+{
+    const Shared shared = shared_terms();
+    float factor = 1.0f;
+    const bool has_factor = egt_factor_of(cylinder, factor);
+    return target_of(shared, has_factor ? &factor : nullptr);
 }
 
 void CHTAlgorithm::set_cht_limits(float low_f, float high_f)

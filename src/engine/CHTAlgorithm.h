@@ -43,6 +43,21 @@ public:
     float get_target_cht(unsigned cylinder = 0) const;
 
 private:
+    // What every cylinder's target shares in one frame, in the order the target uses it.
+    struct Shared {
+        float oat_f;
+        // Up to the cylinder's own exhaust factor.
+        float before_egt;
+        float sigma_term;
+        bool kit_running;
+        float oil_term;
+    };
+    Shared shared_terms() const;
+    // The target from the shared terms, times the cylinder's exhaust factor when it has one.
+    float target_of(const Shared& shared, const float* egt_factor) const;
+    // The exhaust factor of a cylinder (0: the average); false when the cylinder has no record.
+    bool egt_factor_of(unsigned cylinder, float& factor) const;
+
     const PowerManager& mPowerManager;
     const CowlFlapsSystem* mCowlFlaps;
     const Egt& mEgt;
@@ -61,6 +76,8 @@ private:
     float mSigmaDiffPerDec = 0.0f;
     float mWinterizationKitDiffF = 0.0f;
     std::vector<const IRatioProvider*> mChtRatioProviders;
+    // The providers' ratios of the frame, read once for every cylinder.
+    mutable std::vector<float> mChtRatios;
     std::unique_ptr<LinearInterpolation> mEffectiveOatCurve;
     std::unique_ptr<LinearInterpolation> mEgtFactorCurve;
 };

@@ -201,8 +201,15 @@ float OilSystem::get_viscosity_cst(float temperature_c) const
     if (grade < 0 || grade > 12) {
         return 1.0f;
     }
+    // The pressure and the parts that read it ask several times a frame at one temperature.
+    if (grade == mViscosityGrade && temperature_c == mViscosityTempC) {
+        return mViscosityCst;
+    }
     const GradeViscosity& points = mGradeViscosities[grade];
-    return Helpers::kinematic_viscosity(temperature_c, 40.0f, points.at_40c_cst, 100.0f, points.at_100c_cst);
+    mViscosityCst = Helpers::kinematic_viscosity(temperature_c, 40.0f, points.at_40c_cst, 100.0f, points.at_100c_cst);
+    mViscosityGrade = grade;
+    mViscosityTempC = temperature_c;
+    return mViscosityCst;
 }
 
 void OilSystem::save_state(IDataReceiver& receiver) const

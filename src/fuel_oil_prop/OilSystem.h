@@ -95,6 +95,10 @@ private:
     OilGrades mGrade = SAE_30;
     std::vector<OilGrades> mAllowedGrades;
     float mTempF;
+    // The last viscosity worked out, with the grade and temperature it was for.
+    mutable int mViscosityGrade = -1;
+    mutable float mViscosityTempC = 0.0f;
+    mutable float mViscosityCst = 1.0f;
     float mPressPsi = 0.0f;
     float mPressureMultiplier = 0.769f;
     const IPropellerDataProvider* mPropGovernor = nullptr;
