@@ -150,16 +150,13 @@ void AS399AHSI::draw()
         return;
     }
     if (mBrightness > 0.0f && mDisplay->begin_pass(PanelDisplay::LIT, false)) {
-        mFont->write(Helpers::format("%03.0f", mCourse).c_str(), course_x, course_y, mBrightness);
-        std::string dme;
-        if (mDmeReadout <= -1.0f) {
-            dme = "--.-";
-        } else if (mDmeReadout <= 99.9f) {
-            dme = Helpers::format("%02.1f", mDmeReadout);
-        } else {
-            dme = Helpers::format("%03.0f", mDmeReadout);
+        mFont->write(mCourseText.of("%03.0f", static_cast<double>(mCourse)), course_x, course_y, mBrightness);
+        const char* dme = "--.-";
+        if (!(mDmeReadout <= -1.0f)) {
+            dme = mDmeReadout <= 99.9f ? mDmeText.of("%02.1f", static_cast<double>(mDmeReadout))
+                                       : mDmeText.of("%03.0f", static_cast<double>(mDmeReadout));
         }
-        mFont->write(dme.c_str(), dme_x, dme_y, mBrightness);
+        mFont->write(dme, dme_x, dme_y, mBrightness);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "avionics/PanelText.h"
 #include "avionics/HSI.h"
 #include "core/IStateful.h"
 
@@ -41,6 +42,9 @@ private:
     const IRatioProvider& mPower;
     const IRatioProvider* mDmePower = nullptr;
     std::unique_ptr<BitmapFont> mFont;
+    // The readouts, formatted again only when their numbers change.
+    PanelText mCourseText;
+    PanelText mDmeText;
     std::unique_ptr<PanelDisplay> mDisplay;
     int mDmeX = 0;
     int mDmeY = 0;

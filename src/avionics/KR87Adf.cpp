@@ -444,14 +444,14 @@ void KR87Adf::draw_lit() const
     const bool first = mNumber == 1;
     const int active = adapter.get_int(first ? DataId::cockpit2_radios_actuators_adf1_frequency_hz
                                              : DataId::cockpit2_radios_actuators_adf2_frequency_hz);
-    mDigits->write(Helpers::format("%4d", active).c_str(), x + 220, y - 20, b);
+    mDigits->write(mActiveText.of("%4d", active), x + 220, y - 20, b);
     if (mRightDisplay == 0) {
         const int standby = adapter.get_int(first ? DataId::cockpit2_radios_actuators_adf1_standby_frequency_hz
                                                   : DataId::cockpit2_radios_actuators_adf_standby_frequency_hz);
-        mDigits->write(Helpers::format("%4d", standby).c_str(), x + 470, y - 20, b);
+        mDigits->write(mRightText.of("%4d", standby), x + 470, y - 20, b);
     } else {
         const float t = std::floor(mRightDisplay == 1 ? mFlightTimer : mElapsedTimer);
-        mDigits->write(PanelDisplay::format_timer(t, "  %02.0f", "%2.0f%02.0f").c_str(), x + 470, y - 20, b);
+        mDigits->write(PanelDisplay::format_timer(mRightText, t, "  %02.0f", "%2.0f%02.0f"), x + 470, y - 20, b);
         mDigits->write(":", x + 515, y - 20, b);
     }
     mLegends->write(mAdfMode ? "ADF" : "ANT", x + 75, mAdfMode ? y - 51 : y - 25, b);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "avionics/PanelText.h"
 #include "avionics/AdfRadio.h"
 #include "avionics/PanelCommands.h"
 #include "core/IValueProvider.h"
@@ -74,6 +75,9 @@ private:
     unsigned mNumber;
     std::unique_ptr<PanelDisplay> mDisplay;
     std::unique_ptr<BitmapFont> mDigits;
+    // The readouts, formatted again only when their numbers change.
+    mutable PanelText mActiveText;
+    mutable PanelText mRightText;
     std::unique_ptr<BitmapFont> mLegends;
     int mTop;
     int mLeft;

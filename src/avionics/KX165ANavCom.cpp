@@ -631,33 +631,31 @@ void KX165ANavCom::draw_lit() const
     }
     draw_cdi(b * 255.0f, true);
     if (lit > 2.0f) {
-        mDigits->write(Helpers::format("%.3f", com.get_active_freq() / 1000.0).c_str(), x + 25, y - 5, b);
+        mDigits->write(mComActiveText.of("%.3f", com.get_active_freq() / 1000.0), x + 25, y - 5, b);
         const float standby = com.get_stdby_brightness();
         if (standby > 0.0f) {
             const int khz = com.get_stdby_freq();
-            const std::string text = khz > 0 ? Helpers::format("%.3f", khz / 1000.0) : std::string(" -- -");
-            mDigits->write(text.c_str(), x + 305, y - 5, b * standby);
+            mDigits->write(khz > 0 ? mComStandbyText.of("%.3f", khz / 1000.0) : " -- -", x + 305, y - 5, b * standby);
         }
     }
     const int field = x + 845;
     if (lit > 1.0f) {
-        mDigits->write(Helpers::format("%.2f", nav.get_active_freq() / 100.0).c_str(), x + 595, y - 5, b);
+        mDigits->write(mNavActiveText.of("%.2f", nav.get_active_freq() / 100.0), x + 595, y - 5, b);
         const float standby = nav.get_stdby_brightness();
         if (standby > 0.0f) {
-            mDigits->write(Helpers::format("%.2f", nav.get_stdby_freq() / 100.0).c_str(), field, y - 5, b * standby);
+            mDigits->write(mNavStandbyText.of("%.2f", nav.get_stdby_freq() / 100.0), field, y - 5, b * standby);
         }
     }
     const float course = nav.get_obs_brightness();
     if (course > 0.0f) {
         const int obs = nav.get_obs();
-        const std::string text = obs < 0 ? std::string("  ---") : Helpers::format("  %03d", obs);
-        mDigits->write(text.c_str(), field, y - 5, b * course);
+        mDigits->write(obs < 0 ? "  ---" : mObsText.of("  %03d", obs), field, y - 5, b * course);
     }
     const float timer = nav.get_et_brightness();
     if (timer > 0.0f) {
-        const std::string text =
-            PanelDisplay::format_timer(static_cast<float>(nav.get_et()), "  :%02.0f", "%2.0f:%02.0f");
-        mDigits->write(text.c_str(), field, y - 5, b * timer);
+        const char* text =
+            PanelDisplay::format_timer(mTimerText, static_cast<float>(nav.get_et()), "  :%02.0f", "%2.0f:%02.0f");
+        mDigits->write(text, field, y - 5, b * timer);
     }
     if (nav.is_loc()) {
         mDigits->write("  LOC", field, y - 5, b);
@@ -671,7 +669,7 @@ void KX165ANavCom::draw_lit() const
     const float channel = com.get_channel_brightness();
     if (channel > 0.0f) {
         const int number = com.get_channel();
-        mDigits->write(Helpers::format(number > 9 ? "%d" : " %d", number).c_str(), x + 385, y - 70, b * channel);
+        mDigits->write(mChannelText.of(number > 9 ? "%d" : " %d", number), x + 385, y - 70, b * channel);
     }
     if (nav.is_obs_on()) {
         mLegends->write("O", x + 823, y - 5, 0.25f, 0, b);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "avionics/PanelText.h"
 #include "avionics/AvionicsComponent.h"
 #include "avionics/PanelCommands.h"
 #include "avionics/PanelPress.h"
@@ -96,6 +97,14 @@ private:
     std::unique_ptr<ComRadio> mCom;
     std::unique_ptr<NavRadio> mNav;
     std::unique_ptr<BitmapFont> mDigits;
+    // The readouts, formatted again only when their numbers change.
+    mutable PanelText mComActiveText;
+    mutable PanelText mComStandbyText;
+    mutable PanelText mNavActiveText;
+    mutable PanelText mNavStandbyText;
+    mutable PanelText mObsText;
+    mutable PanelText mTimerText;
+    mutable PanelText mChannelText;
     std::unique_ptr<BitmapFont> mLegends;
     std::vector<std::unique_ptr<KX165AComStrategy>> mComModes;
     int mComMode = 0;

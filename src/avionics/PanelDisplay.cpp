@@ -1,5 +1,7 @@
 #include "avionics/PanelDisplay.h"
 
+#include "avionics/PanelText.h"
+
 #include <cmath>
 
 #include "helpers/Strings.h"
@@ -56,15 +58,18 @@ void PanelDisplay::fill(int x1, int y1, int x2, int y2, const Color& colour) con
     }
 }
 
-std::string PanelDisplay::format_timer(float seconds, const char* short_format, const char* long_format)
+const char* PanelDisplay::format_timer(PanelText& text, float seconds, const char* short_format,
+                                       const char* long_format)
 {
     if (seconds <= 59.0f) {
-        return Helpers::format(short_format, seconds);
+        return text.of(short_format, static_cast<double>(seconds));
     }
     if (seconds < 3600.0f) {
-        return Helpers::format(long_format, std::floor(seconds / 60.0f), std::fmod(seconds, 60.0f));
+        return text.of(long_format, static_cast<double>(std::floor(seconds / 60.0f)),
+                       static_cast<double>(std::fmod(seconds, 60.0f)));
     }
-    return Helpers::format(long_format, std::floor(seconds / 3600.0f), std::floor(std::fmod(seconds, 3600.0f) / 60.0f));
+    return text.of(long_format, static_cast<double>(std::floor(seconds / 3600.0f)),
+                   static_cast<double>(std::floor(std::fmod(seconds, 3600.0f) / 60.0f)));
 }
 
 } // namespace ZYR

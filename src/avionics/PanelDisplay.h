@@ -8,6 +8,7 @@ namespace ZYR {
 
 class BitmapFont;
 class Color;
+class PanelText;
 class IGraphicsAdapter;
 class ISimAdapter;
 
@@ -39,7 +40,7 @@ public:
     void fill(int x1, int y1, int x2, int y2, const Color& colour) const;
     // A timer readout: up to 59 s the short format of the seconds, then the long format of
     // minutes and seconds, from one hour on of hours and minutes.
-    static std::string format_timer(float seconds, const char* short_format, const char* long_format);
+    static const char* format_timer(PanelText& text, float seconds, const char* short_format, const char* long_format);
 
 private:
     ISimAdapter& mAdapter;

@@ -48,12 +48,19 @@ void BitmapFont::read_glyphs(const std::string& path)
         glyphs[id] = new CharData(data);
     }
     std::fclose(file);
+    for (const auto& glyph : glyphs) {
+        if (glyph.first >= 0 && glyph.first < 256)
+            byte_glyphs[glyph.first] = glyph.second;
+    }
     if (glyphs.empty())
         Log::log(("The font did not contain any valid char: " + path + "\n").c_str());
 }
 
 const BitmapFont::CharData* BitmapFont::get_glyph(int id) const
 {
+    if (id >= 0 && id < 256) {
+        return byte_glyphs[id];
+    }
     auto found = glyphs.find(id);
     return found == glyphs.end() ? nullptr : found->second;
 }

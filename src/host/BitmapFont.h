@@ -45,6 +45,8 @@ private:
     void read_glyphs(const std::string& path);
 
     std::map<int, CharData*> glyphs;
+    // The glyphs of the codes below 256 by code, which every readout draws: no search for one.
+    const CharData* byte_glyphs[256] = {};
     IGraphicsImage* atlas = nullptr;
     int monospaced = -1;
     float default_scale = 1.0f;
