@@ -12,6 +12,9 @@ namespace {
 
 #include "HostFont.inc"
 
+static_assert(HOST_FONT_BASELINE == HostFont::ASCENT, "the baseline of the generated font");
+static_assert(HOST_FONT_WIDTH == HostFont::CHAR_WIDTH, "the cell width of the generated font");
+
 constexpr int GLYPHS = static_cast<int>(sizeof HOST_FONT_GLYPHS / sizeof HOST_FONT_GLYPHS[0]);
 constexpr int ATLAS_COLUMNS = 32;
 constexpr int ATLAS_WIDTH = 256;  // 32 cells of 8 pixels
@@ -202,23 +205,42 @@ void HostFont::draw(const float* rgb, int x, int y, const char* text, int wrap_w
     glPopAttrib();
 }
 
-bool HostFont::ink_columns(char32_t code, int* first, int* last)
+namespace {
+
+// The first and last column and row of a glyph's cell that hold ink; false for a blank glyph.
+bool ink_box(char32_t code, int* first_col, int* last_col, int* first_row, int* last_row)
 {
     const char* coverage = HOST_FONT_GLYPHS[glyph_index(code)].coverage;
-    int from = HOST_FONT_WIDTH;
-    int to = -1;
+    *first_col = HOST_FONT_WIDTH;
+    *first_row = HOST_FONT_HEIGHT;
+    *last_col = -1;
+    *last_row = -1;
     for (int row = 0; row < HOST_FONT_HEIGHT; ++row) {
         for (int col = 0; col < HOST_FONT_WIDTH; ++col) {
             // Faint edge pixels are not ink a reader sees.
             if (coverage[row * HOST_FONT_WIDTH + col] > '3') {
-                from = std::min(from, col);
-                to = std::max(to, col);
+                *first_col = std::min(*first_col, col);
+                *last_col = std::max(*last_col, col);
+                *first_row = std::min(*first_row, row);
+                *last_row = std::max(*last_row, row);
             }
         }
     }
-    *first = from;
-    *last = to;
-    return to >= 0;
+    return *last_col >= 0;
+}
+
+} // namespace
+
+bool HostFont::ink_columns(char32_t code, int* first, int* last)
+{
+    int rows[2];
+    return ink_box(code, first, last, &rows[0], &rows[1]);
+}
+
+bool HostFont::ink_rows(char32_t code, int* first, int* last)
+{
+    int columns[2];
+    return ink_box(code, &columns[0], &columns[1], first, last);
 }
 
 void HostFont::forget_texture()

@@ -11,6 +11,8 @@ class HostFont
 public:
     static constexpr int CHAR_WIDTH = 7;
     static constexpr int LINE_HEIGHT = 12;
+    // Rows of a cell above the baseline.
+    static constexpr int ASCENT = 9;
 
     // The characters of at most max_bytes bytes of the text; a byte that starts
     // no valid sequence counts as one replacement character.
@@ -22,6 +24,8 @@ public:
 
     // The columns of a character's cell that hold ink; false for a blank glyph.
     static bool ink_columns(char32_t code, int* first, int* last);
+    // The rows of a character's cell that hold ink, counted from its top; false for a blank glyph.
+    static bool ink_rows(char32_t code, int* first, int* last);
 
     // Draws into the current GL context with the lower left of the first line at
     // (x, y); the GL state is left as it was.

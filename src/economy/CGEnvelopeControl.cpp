@@ -141,7 +141,11 @@ void CGEnvelopeControl::draw_arm_grid()
         const int x = get_left_from_cg(a);
         graphics_adapter.draw_abs_line(x, mTop, x, mBottom + mXAxisMargin, mLabelledLineColour, 1);
         const std::string text = Helpers::format(mImperial ? "%.0f" : "%.1f", a);
-        graphics_adapter.draw_string(text.c_str(), Color::white, x - measure(text) / 2, mBottom, 0);
+        // Centred on its line, raised off the bottom edge and kept from the right one: the
+        // figures stay inside the control, under the plot.
+        const int width = measure(text);
+        const int tx = std::min(x - width / 2, mRight - width);
+        graphics_adapter.draw_string(text.c_str(), Color::white, tx, mBottom + ARM_LABEL_RISE, 0);
     }
 }
 

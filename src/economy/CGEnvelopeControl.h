@@ -30,6 +30,9 @@ public:
     int get_weight_label_step() const { return mWeightLabelStep; }
 
 private:
+    // The arm figures' baseline above the control's drawn bottom.
+    static constexpr int ARM_LABEL_RISE = 5;
+
     // No enabled envelope or a span of nothing: only the frame can be drawn.
     bool has_scales() const;
     void draw_weight_grid();

@@ -163,8 +163,13 @@ void WalkAroundMenuAction::create_window()
     }
     mWindow->set_support_vr(mSimAdapter.get_int(DataId::graphics_vr_enabled) == 1);
     const int top = static_cast<int>(mWindow->get_top_margin());
-    mWindow->add_control(new UI::Panel(*graphics, 0, top, w, h + 40, Color::paperwhite));
+    auto* paper = new UI::Panel(*graphics, 0, top, w, 0, Color::paperwhite);
+    mWindow->add_control(paper);
     walkaround.populate_window(*mWindow);
+    // A station whose checklist or controls need more room than its size makes the window taller.
+    const int body = std::max(h, mWindow->controls_bottom() - top);
+    paper->height(body + 40);
+    mWindow->height(static_cast<unsigned>(body + 40));
 
     const int y = top + static_cast<int>(mWindow->get_height()) - 30;
     const int width = static_cast<int>(mWindow->get_width());

@@ -319,29 +319,38 @@ void WeightAndBalanceMenuAction::build(WeightAndBalance& model, bool full)
     if (full) {
         add_panel(10, E + 35, 300, 90);
         centred_label("LANDING C.G. PREDICTION", E + 45);
-        label_at("Flight time (min):", 20, E + 70, 160);
-        auto* time = new UI::TextBox(graphics, *mWindow, "60", 180, static_cast<unsigned>(E + 70), 30);
+        // The boxes stand right of the longer label.
+        const int time_width = label_at("Flight time (min):", 20, E + 70, 160);
+        const int flow_width =
+            label_at(Helpers::format("Cruise Fuel Flow (%s/hr):", model.get_fuel_unit_string()), 20, E + 95, 160);
+        const int box_x = std::max(180, 20 + std::max(time_width, flow_width) + 6);
+        auto* time =
+            new UI::TextBox(graphics, *mWindow, "60", static_cast<unsigned>(box_x), static_cast<unsigned>(E + 70), 30);
         time->numeric(true);
         time->on_change(&on_flight_time_changed, self, 0, 0);
         mWindow->add_control(time);
-        label_at(Helpers::format("Cruise Fuel Flow (%s/hr):", model.get_fuel_unit_string()), 20, E + 95, 160);
-        auto* flow = new UI::TextBox(graphics, *mWindow, Helpers::format("%.0f", mCruiseFuelFlow), 180,
-                                     static_cast<unsigned>(E + 95), 50);
+        auto* flow = new UI::TextBox(graphics, *mWindow, Helpers::format("%.0f", mCruiseFuelFlow),
+                                     static_cast<unsigned>(box_x), static_cast<unsigned>(E + 95), 50);
         flow->numeric(true);
         flow->on_change(&on_fuel_flow_changed, self, 0, 0);
         mWindow->add_control(flow);
 
-        add_panel(10, E + 130, 300, 180);
+        UI::Panel* summary = add_panel(10, E + 130, 300, 180);
         centred_label("SUMMARY", E + 135);
         const struct {
             SummaryRow row;
             int dy;
             int width;
         } rows[] = {{EMPTY, 160, 140},   {PAYLOAD, 185, 140}, {FUEL, 210, 140},
-                    {TAKEOFF, 235, 200}, {MTOW, 260, 200},    {ARM, 285, 300}};
+                    {TAKEOFF, 235, 200}, {MTOW, 260, 200},    {ARM, 285, 290}};
         for (const auto& row : rows) {
             auto* label = new UI::Label(graphics, summary_text(model, row.row), 20, static_cast<unsigned>(E + row.dy),
                                         static_cast<unsigned>(row.width));
+            if (row.row == ARM) {
+                // The arm keeps its three decimals: wrapped inside the panel rather than run out of it.
+                label->set_wrap(true);
+                summary->height(std::max(summary->height(), label->y() + label->height() + 3 - (E + 130)));
+            }
             if (row.row != MTOW) {
                 label->on_message_received(
                     [](unsigned message, UI::Control* control, long shown_model, long which) {

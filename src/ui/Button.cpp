@@ -2,7 +2,6 @@
 
 #include "host/FilledDisc.h"
 #include "host/IGraphicsAdapter.h"
-#include "ui/TextCharacters.h"
 #include "ui/Window.h"
 
 namespace ZYR {
@@ -12,6 +11,9 @@ Button::Button(IGraphicsAdapter& graphics_adapter, const std::string& caption, u
     : Control(graphics_adapter, caption, x, y, width, 20)
     , caption_width(measure(caption))
 {
+    // A caption wider than the button widens it, clear of the rounded ends.
+    if (caption_width + 2 * CAPTION_MARGIN > static_cast<int>(width))
+        Control::width(caption_width + 2 * CAPTION_MARGIN);
 }
 
 bool Button::Bound::run() const
@@ -70,17 +72,7 @@ void Button::draw_gl(const Window& window)
     FilledDisc::draw(graphics_adapter, X + w - 6, Y - 9, 5, fill);
     FilledDisc::draw(graphics_adapter, X + w - 6, Y - h + 3, 5, fill);
     FilledDisc::draw(graphics_adapter, X + 6, Y - h + 3, 5, fill);
-    if (cut_for_width != w) {
-        // A caption wider than the button is cut at its edge rather than spill over its neighbours.
-        shown_caption = caption;
-        shown_width = caption_width;
-        for (int n = TextCharacters::count(caption); shown_width > w && n > 0; --n) {
-            shown_caption = TextCharacters::part(caption, 0, n - 1);
-            shown_width = measure(shown_caption);
-        }
-        cut_for_width = w;
-    }
-    graphics_adapter.draw_string(shown_caption.c_str(), caption_color, (w - shown_width) / 2 + X, Y - 16, 0);
+    graphics_adapter.draw_string(caption.c_str(), caption_color, (w - caption_width) / 2 + X, Y - 16, 0);
 }
 
 } // namespace UI

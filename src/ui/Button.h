@@ -7,7 +7,8 @@
 namespace ZYR {
 namespace UI {
 
-// A push button 20 pixels high with a centred caption. The callbacks answer
+// A push button 20 pixels high with a centred caption, at least as wide as the
+// caption and its margins. The callbacks answer
 // non-zero when they consumed the click.
 class Button : public Control
 {
@@ -35,11 +36,9 @@ private:
     Color caption_color = Color(255, 255, 255);
     Color background = Color::buttonBackgroundGray;
     bool pressed = false;
+    static constexpr int CAPTION_MARGIN = 5;
+
     int caption_width;
-    // The part of the caption that fits the button, kept for the width it was cut for.
-    std::string shown_caption;
-    int shown_width = 0;
-    int cut_for_width = -1;
     Bound click;
     Bound before_click;
 };

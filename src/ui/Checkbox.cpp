@@ -25,6 +25,9 @@ Checkbox::Checkbox(ISimAdapter& sim_adapter, const std::string& label, unsigned 
     : Control(*sim_adapter.get_graphics_adapter(), label, x, y, 30, 15)
     , atlas(atlas_of(sim_adapter))
 {
+    // The label right of the box belongs to the control: it is drawn there and takes clicks too.
+    if (!label.empty())
+        width(30 + measure(label));
 }
 
 void Checkbox::on_click(Callback callback, long user1, long user2, long user3)

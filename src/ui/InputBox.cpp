@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/Button.h"
+#include "host/IGraphicsAdapter.h"
 #include "ui/Label.h"
 #include "ui/TextBox.h"
 
@@ -40,6 +41,9 @@ void InputBox::show(unsigned width, unsigned height)
 {
     if (window)
         return;
+    // Wide enough for its longest line.
+    for (const std::string& line : lines)
+        width = std::max(width, static_cast<unsigned>(graphics_adapter.measure_string(line.c_str())) + 30);
     window.reset(new UI::Window(graphics_adapter, title, width, height));
     const int top = static_cast<int>(window->get_top_margin());
     const int w = static_cast<int>(width);

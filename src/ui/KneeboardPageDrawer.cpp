@@ -8,11 +8,13 @@
 #include "ui/KneeboardImage.h"
 #include "ui/KneeboardImageDrawer.h"
 #include "ui/KneeboardLable.h"
+#include "ui/KneeboardPage.h"
 #include "ui/KneeboardTable.h"
 #include "ui/KneeboardTableCell.h"
 #include "ui/KneeboardTableRow.h"
 #include "ui/KneeboardTitle.h"
 #include "ui/KneeboardTodo.h"
+#include "ui/MeasuringGraphics.h"
 #include "ui/TextCharacters.h"
 #include "ui/Window.h"
 
@@ -31,6 +33,19 @@ KneeboardPageDrawer::KneeboardPageDrawer(IGraphicsAdapter& graphics_adapter, int
 }
 
 KneeboardPageDrawer::~KneeboardPageDrawer() = default;
+
+int KneeboardPageDrawer::measure_height(IGraphicsAdapter& graphics_adapter, const KneeboardPage& page,
+                                        const UI::Window& window, float width)
+{
+    UI::MeasuringGraphics quiet(graphics_adapter);
+    KneeboardPageDrawer drawer(quiet, 0);
+    drawer.measuring = true;
+    drawer.set_window(window);
+    drawer.set_width(width);
+    drawer.set_todo_start_counter(page.get_todo_start_counter(), 0);
+    page.accept(drawer);
+    return -drawer.get_y();
+}
 
 void KneeboardPageDrawer::reset()
 {
@@ -290,7 +305,8 @@ void KneeboardPageDrawer::visit(const KneeboardImage& image)
     }
     const int x1 = static_cast<int>((width - static_cast<float>(w)) * 0.5f + static_cast<float>(wx));
     const int top = wy + y;
-    if (drawer.is_loaded()) {
+    if (measuring) {
+    } else if (drawer.is_loaded()) {
         drawer.draw(x1, top, x1 + w, top - h);
     } else {
         graphics_adapter.draw_abs_line(x1, top, x1 + w, top, Color::black, 1);

@@ -11,6 +11,7 @@ namespace ZYR {
 
 class IGraphicsAdapter;
 class KneeboardImageDrawer;
+class KneeboardPage;
 
 namespace UI {
 class Window;
@@ -43,6 +44,10 @@ public:
     void on_click(int x, int y);
 
     int get_y() const { return y; }
+    // How far below its start the page reaches when drawn at that width in the window,
+    // worked out without drawing anything.
+    static int measure_height(IGraphicsAdapter& graphics_adapter, const KneeboardPage& page, const UI::Window& window,
+                              float width);
     bool is_click_pending() const { return click_pending; }
     const KneeboardImageDrawer* find_image_drawer(const std::string& path) const;
 
@@ -69,6 +74,8 @@ private:
     int click_y = 0;
     bool click_pending = false;
     bool after_non_label = false;
+    // Lays out only: the pictures are not drawn.
+    bool measuring = false;
 };
 
 } // namespace ZYR

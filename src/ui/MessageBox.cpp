@@ -1,5 +1,7 @@
 #include "ui/MessageBox.h"
 
+#include <algorithm>
+
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -38,6 +40,9 @@ void MessageBox::show(unsigned width, unsigned height, bool vr)
 {
     if (window)
         return;
+    // Wide enough for its longest line.
+    for (const auto& line : lines)
+        width = std::max(width, static_cast<unsigned>(line->measure_string() + 30));
     window.reset(new UI::Window(graphics_adapter, title, width, height));
     window->set_support_vr(vr);
     window->on_close(close_function);

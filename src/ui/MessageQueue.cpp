@@ -127,7 +127,10 @@ void MessageQueue::show(bool vr)
         if (message_window->is_visible())
             message_window->close();
     }
-    vr_message_window->height(static_cast<unsigned>(5 + 20 * mTextCount));
+    vr_message_window->height(
+        std::max(static_cast<unsigned>(5 + 20 * mTextCount), vr_message_window->content_height()));
+    // Tall enough for its lines: they are not drawn below the window's edge.
+    message_window->height(std::max(30u, message_window->content_height()));
 }
 
 } // namespace ZYR

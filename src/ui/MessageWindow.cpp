@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/IGraphicsAdapter.h"
+#include "ui/WrappedText.h"
 
 namespace ZYR {
 namespace UI {
@@ -13,7 +14,7 @@ MessageWindow::MessageWindow(IGraphicsAdapter& graphics_adapter, const std::stri
 {
     set_layer_type(IWindow::FLIGHT_OVERLAY);
     if (!text.empty())
-        messages.push_back(text);
+        add_message(text);
     int l = 0;
     int t = 0;
     int r = 0;
@@ -33,6 +34,7 @@ void MessageWindow::set_messages(const std::string* texts, std::size_t count)
     if (count == messages.size() && std::equal(messages.begin(), messages.end(), texts))
         return;
     messages.assign(texts, texts + count);
+    wrapped_for = -1;
 }
 
 void MessageWindow::get_start_coords(int& x, int& y) const
@@ -46,6 +48,31 @@ void MessageWindow::get_start_coords(int& x, int& y) const
     y = t - static_cast<int>(y_offset);
 }
 
+int MessageWindow::wrap_width() const
+{
+    return static_cast<int>(get_width()) - 2 * MARGIN;
+}
+
+const std::vector<int>& MessageWindow::line_counts() const
+{
+    const int wrap = wrap_width();
+    if (wrapped_for != wrap) {
+        lines.clear();
+        for (const std::string& message : messages)
+            lines.push_back(WrappedText::count_lines(get_graphics_adapter(), message, wrap));
+        wrapped_for = wrap;
+    }
+    return lines;
+}
+
+unsigned MessageWindow::content_height() const
+{
+    int height = 5;
+    for (int count : line_counts())
+        height += STEP + WrappedText::LINE_HEIGHT * (count - 1);
+    return static_cast<unsigned>(height);
+}
+
 void MessageWindow::draw_gl()
 {
     if (messages.empty())
@@ -57,12 +84,15 @@ void MessageWindow::draw_gl()
     const int b = static_cast<int>(host.get_bottom());
     IGraphicsAdapter& graphics = get_graphics_adapter();
     graphics.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
-    // The strip stays 30 pixels high; its band reaches down under every line it shows.
-    const int below_last = t - 10 - 20 * static_cast<int>(messages.size());
-    graphics.draw_abs_rect(l, t, r, std::min(b, below_last), background);
-    const int wrap = static_cast<int>(host.get_width());
-    for (std::size_t i = 0; i < messages.size(); ++i)
-        graphics.draw_string(messages[i].c_str(), Color::white, l + 10, t - 13 - 20 * static_cast<int>(i), wrap);
+    // The strip reaches down under every line it shows; a wrapped message pushes the next one down.
+    graphics.draw_abs_rect(l, t, r, std::min(b, t - static_cast<int>(content_height()) - 5), background);
+    const int wrap = wrap_width();
+    const std::vector<int>& counts = line_counts();
+    int y = t - 13;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        graphics.draw_string(messages[i].c_str(), Color::white, l + MARGIN, y, wrap);
+        y -= STEP + WrappedText::LINE_HEIGHT * (counts[i] - 1);
+    }
 }
 
 } // namespace UI

@@ -17,6 +17,7 @@ Progress::Progress(IGraphicsAdapter& graphics_adapter, unsigned x, unsigned y, u
 
 Progress::Progress(IGraphicsAdapter& graphics_adapter, unsigned x, unsigned y, unsigned width, unsigned height)
     : Control(graphics_adapter, "", x, y, width, height)
+    , bar_height(static_cast<int>(height))
 {
 }
 
@@ -43,6 +44,12 @@ void Progress::set_notches(float first, float last, float step)
     notch_last = last;
     if (step > 0.0f)
         notch_step = step;
+    height(has_notches() && bar_height < width() ? bar_height + LABEL_ROW : bar_height);
+}
+
+bool Progress::has_notches() const
+{
+    return notch_first > -1.0f && notch_step > 0.0f && notch_last - notch_first >= 0.0f;
 }
 
 float Progress::get_fill_ratio() const
@@ -59,7 +66,7 @@ void Progress::draw_gl(const Window& window)
     const int X = window.get_x() + x();
     const int Y = window.get_y() - y() - 3;
     const int w = width();
-    const int h = height();
+    const int h = bar_height;
     const int X2 = X + w;
     const int Y2 = Y - h;
     const float p = get_fill_ratio();
@@ -82,9 +89,9 @@ void Progress::draw_gl(const Window& window)
 
 void Progress::draw_notches(int X, int w, int top, int bottom) const
 {
-    const float range = notch_last - notch_first;
-    if (!(notch_first > -1.0f) || !(notch_step > 0.0f) || !(range >= 0.0f))
+    if (!has_notches())
         return;
+    const float range = notch_last - notch_first;
     // A range of zero has its one notch at the left edge.
     const float intervals = range / notch_step;
     const int spacing = intervals > 0.0f ? static_cast<int>(static_cast<float>(w) / intervals) : 0;
@@ -95,8 +102,10 @@ void Progress::draw_notches(int X, int w, int top, int bottom) const
         graphics_adapter.draw_abs_line(k == 0 ? nx + 1 : nx, top - 6, nx, bottom - 6, Color::black, 1);
         std::snprintf(label, sizeof label, "%.0f",
                       static_cast<double>(notch_first + static_cast<float>(k) * notch_step));
-        graphics_adapter.draw_string(label, Color::black, static_cast<int>(offset + static_cast<float>(X) - 4.0f),
-                                     bottom - 16, 0);
+        // Centred on its notch, the end labels kept within the bar's ends.
+        const int label_width = static_cast<int>(graphics_adapter.measure_string(label));
+        const int lx = std::max(X, std::min(nx - label_width / 2, X + w - label_width));
+        graphics_adapter.draw_string(label, Color::black, lx, bottom - 16, 0);
     }
 }
 

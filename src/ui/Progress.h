@@ -8,7 +8,8 @@ class Color;
 namespace UI {
 
 // A bar filled by a value within its bounds: from the left when wider than
-// high, else from the bottom up; horizontal bars may carry labelled notches.
+// high, else from the bottom up; horizontal bars may carry labelled notches,
+// whose labels below the bar the control's height then takes in.
 class Progress : public Control
 {
 public:
@@ -31,8 +32,13 @@ public:
     float get_fill_ratio() const;
 
 private:
+    // Room below the bar for the notch labels.
+    static constexpr int LABEL_ROW = 21;
+
+    bool has_notches() const;
     void draw_notches(int X, int w, int top, int bottom) const;
 
+    int bar_height;
     float min_v = 0.0f;
     float max_v = 100.0f;
     float current = 50.0f;

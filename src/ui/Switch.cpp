@@ -19,6 +19,8 @@ void Switch::add_option(const std::string& option)
     options.push_back(option);
     caption_widths.push_back(measure(option));
     widest = std::max(widest, caption_widths.back());
+    // The segments set the width: a narrower control would neither hold them nor take their clicks.
+    width(std::max(width(), static_cast<int>(options.size()) * segment_width()));
 }
 
 void Switch::set_selected_index(unsigned index)

@@ -7,9 +7,21 @@
 #include "core/IDataReceiver.h"
 #include "host/IGraphicsAdapter.h"
 #include "ui/Control.h"
+#include "ui/IDrawObserver.h"
 
 namespace ZYR {
 namespace UI {
+
+namespace {
+
+IDrawObserver* mDrawObserver = nullptr;
+
+} // namespace
+
+void Window::set_draw_observer(IDrawObserver* observer)
+{
+    mDrawObserver = observer;
+}
 
 Window::DispatchScope::DispatchScope(Window& window)
     : window(window)
@@ -236,6 +248,14 @@ void Window::get_start_coords(int& out_x, int& out_y) const
     out_y = b + oy;
 }
 
+int Window::controls_bottom() const
+{
+    int bottom = 0;
+    for (const auto& control : controls)
+        bottom = std::max(bottom, control->y() + control->height());
+    return bottom;
+}
+
 void Window::draw_handler()
 {
     if (is_closed)
@@ -249,6 +269,8 @@ void Window::draw_handler()
         saved_x = x;
         saved_y = y;
     }
+    if (mDrawObserver != nullptr)
+        mDrawObserver->window_begins(*this);
     draw_gl();
     const bool clip = get_support_scissoring();
     if (clip) {
@@ -257,10 +279,15 @@ void Window::draw_handler()
                                        y - static_cast<int>(height_px) - 10);
     }
     // By index: a control's refresh may add or retire controls.
-    for (std::size_t i = 0; i < controls.size(); ++i)
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (mDrawObserver != nullptr && controls[i]->is_visible())
+            mDrawObserver->control_begins(*this, *controls[i]);
         controls[i]->draw(*this);
+    }
     if (clip)
         graphics_adapter.end_scissor();
+    if (mDrawObserver != nullptr)
+        mDrawObserver->window_ends(*this);
     drawn_once = true;
 }
 

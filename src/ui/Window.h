@@ -14,6 +14,7 @@ class IGraphicsAdapter;
 namespace UI {
 
 class Control;
+class IDrawObserver;
 
 // The toolkit's window over one host window: owns its controls, places itself
 // when shown, remembers its position and routes clicks, wheel and keys to the
@@ -81,10 +82,15 @@ public:
     unsigned get_top_margin() const;
     void enable_position_saving(const std::string& key) { position_key = key; }
     void add_offset_x(int dx);
+    // The lowest edge of its controls, hidden ones included, from the top (y downwards); 0 without any.
+    int controls_bottom() const;
     void focus_keyboard();
     void blur_keyboard();
     void setup_coordinates();
     void draw_handler();
+
+    // One observer for every window's drawing, or none; the caller keeps it alive.
+    static void set_draw_observer(IDrawObserver* observer);
 
 protected:
     IWindow& host_window() const { return *host; }

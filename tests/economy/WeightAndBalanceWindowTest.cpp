@@ -11,6 +11,7 @@
 #include "SettingsFolder.h"
 #include "TempDir.h"
 #include "TestAircraft.h"
+#include "TextLayoutCheck.h"
 #include "core/IActivationController.h"
 #include "core/IRewardDataProvider.h"
 #include "core/SettingsId.h"
@@ -317,8 +318,10 @@ TEST_F(WeightAndBalanceWindowTest, TheFullWindowMatchesItsReference)
     // An hour at 40 kg/h: the landing cross apart from the take-off one.
     wandb().set_default_fuel_burn(40.0f, FuelUnit::Kg);
     front->set_stowage_weight_kg(1, 75.0f);
+    ZYRTest::TextLayoutCheck layout(graphics->calls);
     action->execute();
     frame();
+    EXPECT_EQ(layout.take_faults(), std::vector<std::string>{});
     const std::string shot = dir.path() + "/weightandbalance.png";
     ASSERT_TRUE(host().save_window_png(host().find_window("Quorvane - Mass & Balance"), shot));
     ZYRTest::expect_like_reference(shot, "weightandbalance/window");
@@ -350,9 +353,9 @@ TEST_F(WeightAndBalanceWindowTest, BoxesShowAtMost9999)
 {
     front->set_stowage_weight_kg(1, 12000.0f);
     action->execute();
-    // The 30-pixel box shows the last three digits of its text.
-    EXPECT_TRUE(drew("999"));
-    EXPECT_FALSE(drew("000"));
+    // The 30-pixel box holds the four digits whole.
+    EXPECT_TRUE(drew("9999"));
+    EXPECT_FALSE(drew("12000"));
     EXPECT_TRUE(drew("Payload weight: 12080 Kg")) << "the summary is not limited";
 }
 
@@ -427,7 +430,9 @@ TEST_F(CGChartTest, TheChartMatchesItsReference)
 {
     seats[0]->set_stowage_weight_lbs(0, 300.0f);
     seats[1]->set_stowage_weight_lbs(0, 1300.0f);
+    ZYRTest::TextLayoutCheck layout(graphics->calls);
     open();
+    EXPECT_EQ(layout.take_faults(), std::vector<std::string>{});
     const std::string shot = dir.path() + "/chart.png";
     ASSERT_TRUE(host().save_window_png(host().find_window("Chart"), shot));
     ZYRTest::expect_like_reference(shot, "weightandbalance/chart");

@@ -12,7 +12,7 @@
 
 #include "../host/ReferenceImage.h"
 #include "../ui/UiFixture.h"
-#include "DrawnText.h"
+#include "TextLayoutCheck.h"
 #include "InstallerFixture.h"
 #include "SetupAdapterParts.h"
 #include "TempDir.h"
@@ -43,8 +43,13 @@ protected:
         sim.set_files_adapter(&files);
         sim.set_graphics_adapter(graphics.get());
         sim.set_elapsed_time(10.0);
+        layout = std::make_unique<ZYRTest::TextLayoutCheck>(graphics->calls);
     }
-    void release() override { adapter.reset(); }
+    void release() override
+    {
+        adapter.reset();
+        layout.reset();
+    }
     void enable()
     {
         adapter.reset();
@@ -87,14 +92,7 @@ protected:
             if (w.visible)
                 box = w;
         EXPECT_TRUE(box.visible) << "no box";
-        EXPECT_EQ(ZYRTest::overlapping_texts(graphics->calls), std::vector<std::string>{});
-        for (const auto& text : ZYRTest::drawn_texts(graphics->calls)) {
-            if (text.text == box.title)
-                continue;
-            EXPECT_GE(text.left, box.left) << text.text;
-            EXPECT_LE(text.right, box.right) << text.text;
-            EXPECT_GE(text.bottom, box.bottom) << text.text;
-        }
+        EXPECT_EQ(layout->take_faults(), std::vector<std::string>{});
         for (const std::string& rect : graphics->starting("rect ")) {
             int x1, y1, x2, y2;
             if (std::sscanf(rect.c_str(), "rect %d %d %d %d", &x1, &y1, &x2, &y2) == 4) {
@@ -117,6 +115,7 @@ protected:
     Configuration configuration;
     ZYRTest::TempDir dir;
     std::unique_ptr<XPlaneSetupAdapter> adapter;
+    std::unique_ptr<ZYRTest::TextLayoutCheck> layout;
 };
 
 TEST_F(InstallerBoxesReferenceTest, EveryBoxHoldsItsTextAndButtonsAndMatchesItsReference)

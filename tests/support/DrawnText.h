@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,8 +10,8 @@
 namespace ZYRTest {
 
 // Where the stand-in host puts the text of recorded "string 'TEXT' X Y WRAP COLOUR"
-// calls: one box per shown line, from the glyphs' top to their descent and
-// from the first ink to the last.
+// calls: one box per shown line, from the first ink to the last of its glyphs,
+// measured on the font's own glyphs (edges of pixels, y upwards).
 struct DrawnText {
     std::string text;
     int left, bottom, right, top;
@@ -33,22 +34,25 @@ inline std::vector<DrawnText> drawn_texts(const std::vector<std::string>& calls)
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto& line = lines[i];
             // From the first glyph's ink to the last glyph's.
-            int left = 0, right = 0;
+            int left = 0, right = 0, first_row = Font::LINE_HEIGHT, last_row = -1;
             bool any = false;
             for (std::size_t k = 0; k < line.size(); ++k) {
-                int from = 0, to = 0;
+                int from = 0, to = 0, top_row = 0, bottom_row = 0;
                 if (line[k] == U' ' || !Font::ink_columns(line[k], &from, &to))
                     continue;
+                Font::ink_rows(line[k], &top_row, &bottom_row);
                 const int cell = x + Font::CHAR_WIDTH * static_cast<int>(k);
                 if (!any)
                     left = cell + from;
                 right = cell + to + 1;
+                first_row = std::min(first_row, top_row);
+                last_row = std::max(last_row, bottom_row);
                 any = true;
             }
             if (!any)
                 continue;
-            const int baseline = y - Font::LINE_HEIGHT * static_cast<int>(i);
-            out.push_back({text, left, baseline - 3, right, baseline + 9});
+            const int cell_top = y - Font::LINE_HEIGHT * static_cast<int>(i) + Font::ASCENT;
+            out.push_back({text, left, cell_top - last_row - 1, right, cell_top - first_row});
         }
     }
     return out;

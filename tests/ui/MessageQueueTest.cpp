@@ -236,8 +236,9 @@ TEST_F(MessageQueueTest, StripDrawsItsBackgroundUnderEveryLineOneLineEvery20Pixe
     const int l = 10;
     const int t = SCREEN_H - 5;
     const int r = SCREEN_W - 10;
-    const int bottom = t - 70; // below the third line, though the strip is 30 high
-    const std::string wrap = std::to_string(SCREEN_W - 20);
+    const int bottom = t - 70; // below the third line
+    // Wrapped 10 pixels inside the strip's right edge as the lines start 10 inside its left.
+    const std::string wrap = std::to_string(SCREEN_W - 40);
     EXPECT_EQ(graphics->calls,
               (Lines{"state 0 0 0 0 1 0 0",
                      "rect " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " +
@@ -250,6 +251,26 @@ TEST_F(MessageQueueTest, StripDrawsItsBackgroundUnderEveryLineOneLineEvery20Pixe
     EXPECT_EQ(rgb(SCREEN_W / 2, t - 25), shaded);
     EXPECT_EQ(rgb(SCREEN_W / 2, t - 65), shaded);
     EXPECT_EQ(rgb(SCREEN_W / 2, t - 75), (std::vector<int>{255, 255, 255}));
+    // The strip is as tall as its lines, which stay inside it.
+    EXPECT_EQ(queue->get_message_window()->get_height(), 65u);
+}
+
+TEST_F(MessageQueueTest, AWrappedMessagePushesTheNextOneDownAndTheStripGrows)
+{
+    // 160 characters of 7 pixels do not fit a strip of 984 pixels: two lines.
+    TextMessenger a(0, std::string(80, 'a') + " " + std::string(79, 'b'));
+    TextMessenger b(0, "next");
+    queue->add_messenger(a);
+    queue->add_messenger(b);
+    poll();
+    frame();
+    const int t = SCREEN_H - 5;
+    const Lines strings = graphics->starting("string");
+    ASSERT_EQ(strings.size(), 2u);
+    EXPECT_EQ(strings[1],
+              "string 'next' 20 " + std::to_string(t - 13 - 20 - 12) + " " + std::to_string(SCREEN_W - 40) +
+                  " 255,255,255,255");
+    EXPECT_EQ(queue->get_message_window()->get_height(), 5u + 20u + 12u + 20u);
 }
 
 TEST_F(MessageQueueTest, TextIsTakenWithinTheBufferWhateverTheMessengerAnswers)

@@ -311,6 +311,7 @@ TEST_F(TextBoxTest, DrawsBorderTextAndCaretClippedOrCut)
         std::string text;
         unsigned width;
         Lines expected; // relative to the field's corner (X, Y)
+        bool numeric = false;
     };
     const DrawCase cases[] = {
         {"clipped and focused",
@@ -344,10 +345,26 @@ TEST_F(TextBoxTest, DrawsBorderTextAndCaretClippedOrCut)
          100,
          {"state 0 0 0 1 1 0 0", "rect 0 0 100 -15 255,255,255,255", "rect 1 -1 99 -14 255,255,255,255",
           "string 'abc' 2 -11 0 0,0,0,255"}},
+        // Unfocused, no caret needs room: four digits of 7 pixels stand whole in 30.
+        {"unfocused and unclipped, a text that fits is whole",
+         false,
+         false,
+         "9999",
+         30,
+         {"state 0 0 0 1 1 0 0", "rect 0 0 30 -15 255,255,255,255", "rect 1 -1 29 -14 255,255,255,255",
+          "string '9999' 2 -11 0 0,0,0,255"}},
+        {"a number too wide keeps the decimals that fit, rounded",
+         false,
+         false,
+         "17.876",
+         40,
+         {"state 0 0 0 1 1 0 0", "rect 0 0 40 -15 255,255,255,255", "rect 1 -1 39 -14 255,255,255,255",
+          "string '17.88' 2 -11 0 0,0,0,255"},
+         true},
     };
     for (const DrawCase& c : cases) {
         SCOPED_TRACE(c.name);
-        make(c.text, false, 0, 0, c.width);
+        make(c.text, c.numeric, 0, 0, c.width);
         if (c.clip)
             window->enable_scissoring(0, 0);
         if (c.focused)

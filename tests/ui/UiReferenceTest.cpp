@@ -13,6 +13,7 @@
 #include "FakeSimAdapter.h"
 #include "PackageFiles.h"
 #include "TempDir.h"
+#include "TextLayoutCheck.h"
 #include "UiFixture.h"
 #include "core/IMessenger.h"
 #include "ui/Button.h"
@@ -56,16 +57,18 @@ protected:
         sim.set_graphics_adapter(graphics.get());
         sim.set_files_adapter(&files);
         sim.set_elapsed_time(10.0);
+        layout = std::make_unique<ZYRTest::TextLayoutCheck>(graphics->calls);
     }
     void release() override
     {
         queue.reset();
         window.reset();
+        layout.reset();
     }
     // The texts of the last frame stay apart, and the area looks as its reference does.
     void check(const std::string& name, int left, int top, int right, int bottom)
     {
-        EXPECT_EQ(ZYRTest::overlapping_texts(graphics->calls), std::vector<std::string>{});
+        EXPECT_EQ(layout->take_faults(), std::vector<std::string>{});
         const std::string shot = dir.path() + "/" + name + ".png";
         ASSERT_TRUE(host().save_area_png(shot, left, top, right, bottom));
         ZYRTest::expect_like_reference(shot, "ui/" + name);
@@ -76,6 +79,7 @@ protected:
     ZYRTest::TempDir dir;
     std::unique_ptr<MessageQueue> queue;
     UI::Window::Handle<UI::Window> window;
+    std::unique_ptr<ZYRTest::TextLayoutCheck> layout;
 };
 
 TEST_F(UiReferenceTest, TheMessageStripShadesEveryMessage)
@@ -99,19 +103,20 @@ TEST_F(UiReferenceTest, TheMessageStripShadesEveryMessage)
 
 TEST_F(UiReferenceTest, AWindowOfEveryWidget)
 {
-    window.reset(new UI::Window(*graphics, "Widgets", 420, 260));
+    window.reset(new UI::Window(*graphics, "Widgets", 480, 260));
     window->add_control(new UI::Label(*graphics,
                                       "Oil temperature 75 \xC2\xB0"
                                       "C",
                                       15, 5, 200));
     static const Color mTeal(20, 90, 110);
-    auto* panel = new UI::Panel(*graphics, 15, 25, 180, 60, mTeal);
+    auto* panel = new UI::Panel(*graphics, 15, 25, 300, 60, mTeal);
     panel->set_border_radius(6);
     window->add_control(panel);
     window->add_control(new UI::Button(*graphics, "Repair", 25, 40, 80));
+    // Narrower than its caption: the button widens to show it whole.
     window->add_control(new UI::Button(*graphics, "Overhaul the whole engine", 115, 40, 70));
-    window->add_control(new UI::Checkbox(sim, "Damages on", 215, 30));
-    auto* swatch = new UI::ColorBox(*graphics, 215, 55, 40, 15);
+    window->add_control(new UI::Checkbox(sim, "Damages on", 335, 30));
+    auto* swatch = new UI::ColorBox(*graphics, 335, 55, 40, 15);
     swatch->set_value(Color::darkorange);
     window->add_control(swatch);
     auto* progress = new UI::Progress(*graphics, 15, 100, 200);
@@ -126,11 +131,11 @@ TEST_F(UiReferenceTest, AWindowOfEveryWidget)
     window->add_control(choice);
     window->add_control(new UI::TextBox(*graphics, *window, "N12345", 15, 180, 150));
     window->add_control(new UI::Image(*graphics, std::string(ZYR_SOURCE_DIR) + "/data/images/menu/kneeboard.png", "",
-                                      300, 100, 64, 64));
+                                      340, 100, 64, 64));
     window->show();
     frame();
     frame();
-    check("widgets", window->get_x(), window->get_y() + 20, window->get_x() + 420, window->get_y() - 260);
+    check("widgets", window->get_x(), window->get_y() + 20, window->get_x() + 480, window->get_y() - 260);
 }
 
 TEST_F(UiReferenceTest, TheInputBoxShowsItsFieldAndButtonsInside)

@@ -208,29 +208,28 @@ TEST_F(WidgetsTest, RoundedCornersHaveNoRimOutsideTheShape)
     EXPECT_EQ(rgb(px + 4, py - 5), (std::vector<int>{35, 43, 54}));
 }
 
-TEST_F(WidgetsTest, ACaptionWiderThanItsButtonIsCutAtTheEdge)
+TEST_F(WidgetsTest, ACaptionWiderThanItsButtonWidensIt)
 {
     make();
-    add(new UI::Button(*graphics, "Reinstall everything", 20, 30, 60));
-    add(new UI::Button(*graphics,
-                       "\xC2\xB0"
-                       "C",
-                       20, 60, 60));
+    auto* wide = add(new UI::Button(*graphics, "Reinstall everything", 20, 30, 60));
+    auto* fits = add(new UI::Button(*graphics,
+                                    "\xC2\xB0"
+                                    "C",
+                                    20, 60, 60));
+    // 20 characters of 7 pixels and 5 pixels clear of each rounded end; two characters fit 60.
+    EXPECT_EQ(wide->width(), 150);
+    EXPECT_EQ(fits->width(), 60);
     draw();
-    // 20 characters of 7 pixels do not fit 60: the first 8 do, centred.
     EXPECT_EQ(graphics->starting("string"),
               (Lines{
-                  "string 'Reinstal' " + at(X + 20 + 2, Y - 30 - 16) + " 0 255,255,255,255",
+                  "string 'Reinstall everything' " + at(X + 20 + 5, Y - 30 - 16) + " 0 255,255,255,255",
                   // Two characters, 14 pixels, whatever their bytes.
                   "string '\xC2\xB0"
                   "C' " +
                       at(X + 20 + 23, Y - 60 - 16) + " 0 255,255,255,255",
               }));
-    // No ink beyond the button's right edge.
-    const auto outside = rgb(X + 100, Y - 5);
-    for (int x = X + 81; x < X + 120; ++x)
-        for (int y = Y - 50; y < Y - 36; ++y)
-            ASSERT_EQ(rgb(x, y), outside) << x << ", " << y;
+    // The widened button's body reaches past the whole caption.
+    EXPECT_EQ(rgb(X + 20 + 148, Y - 30 - 12), (std::vector<int>{75, 80, 89}));
 }
 
 TEST_F(WidgetsTest, ButtonKeepsACopyOfItsBackground)
@@ -373,40 +372,52 @@ TEST_F(WidgetsTest, ProgressFillsItsShareOfTheRangeAndNeverDividesByZero)
     }
 }
 
-TEST_F(WidgetsTest, ProgressNotchesAreEvenlySpacedAndLabelled)
+TEST_F(WidgetsTest, ProgressNotchesAreEvenlySpacedAndLabelledInsideTheControl)
 {
     struct Case {
         const char* name;
         float first, last, step;
         Lines labels;
         std::vector<int> offsets;
+        // Each label centred on its notch, the end ones kept within the bar's ends.
+        std::vector<int> label_x;
+        int height;
     };
     const Case cases[] = {
-        {"0 to 4 by 1 on 200 pixels", 0, 4, 1, {"0", "1", "2", "3", "4"}, {0, 50, 100, 150, 200}},
-        {"empty range: one notch", 3, 3, 1, {"3"}, {0}},
-        {"no step: no notches", 0, 4, 0, {}, {}},
-        {"backwards range: no notches", 4, 0, 1, {}, {}},
+        {"0 to 4 by 1 on 200 pixels",
+         0,
+         4,
+         1,
+         {"0", "1", "2", "3", "4"},
+         {0, 50, 100, 150, 200},
+         {0, 47, 97, 147, 193},
+         30},
+        {"empty range: one notch", 3, 3, 1, {"3"}, {0}, {0}, 30},
+        {"no step: no notches", 0, 4, 0, {}, {}, {}, 9},
+        {"backwards range: no notches", 4, 0, 1, {}, {}, {}, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         make();
         auto* bar = add(new UI::Progress(*graphics, 0, 0, 200));
         bar->set_notches(c.first, c.last, c.step);
+        // The labels below the bar are the control's too.
+        EXPECT_EQ(bar->height(), c.height);
         draw();
         const int bottom = Y - 3 - 9;
         Lines labels;
-        std::vector<int> offsets;
+        std::vector<int> label_x;
         for (const auto& line : graphics->starting("string")) {
             char text[16];
             int x = 0;
             int y = 0;
             ASSERT_EQ(std::sscanf(line.c_str(), "string '%15[^']' %d %d", text, &x, &y), 3);
             labels.push_back(text);
-            offsets.push_back(x - X + 4);
+            label_x.push_back(x - X);
             EXPECT_EQ(y, bottom - 16);
         }
         EXPECT_EQ(labels, c.labels);
-        EXPECT_EQ(offsets, c.offsets);
+        EXPECT_EQ(label_x, c.label_x);
         const Lines lines = graphics->starting("line");
         ASSERT_EQ(lines.size(), c.labels.size());
         // From 6 pixels below the top edge to 6 below the bottom; the first one pixel inside the left edge.

@@ -7,6 +7,7 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/KneeboardPageControl.h"
+#include "ui/KneeboardPageDrawer.h"
 #include "ui/Label.h"
 #include "ui/Progress.h"
 #include "ui/TabWindow.h"
@@ -61,11 +62,17 @@ void WalkAroundStation::populate_window(UI::TabWindow& window, unsigned tab)
         mStartY += mImageHeight;
     }
     if (mChecklistHeight >= 1) {
+        // The checklist takes the room its page needs, and what follows moves down.
+        const int page_width = std::max(0, window_width - 2);
+        // The control paints its page 3 pixels below its place, and the last line's descent needs 3 more.
+        const int needed =
+            KneeboardPageDrawer::measure_height(graphics, mPage, window, static_cast<float>(page_width)) + 6;
+        const int height = std::max(mChecklistHeight, needed);
         window.add_control(new UI::KneeboardPageControl(graphics, mPage, 1, static_cast<unsigned>(mStartY),
-                                                        static_cast<unsigned>(std::max(0, window_width - 2)),
-                                                        static_cast<unsigned>(mChecklistHeight)),
+                                                        static_cast<unsigned>(page_width),
+                                                        static_cast<unsigned>(height)),
                            tab);
-        mStartY += mChecklistHeight + 20;
+        mStartY += height + 20;
     }
 }
 

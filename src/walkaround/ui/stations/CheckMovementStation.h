@@ -16,7 +16,7 @@ public:
     void end_action() override { mSurface.set_check_movement(false); }
 
 protected:
-    static constexpr int CHECK_BUTTON_WIDTH = 180;
+    static constexpr int CHECK_BUTTON_WIDTH = 215;
 
     CheckMovementStation(float x, float y, float z, float heading, float pitch, float roll, unsigned width,
                          unsigned height, Surface& surface)

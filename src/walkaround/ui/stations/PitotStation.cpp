@@ -1,6 +1,9 @@
 #include "walkaround/ui/stations/PitotStation.h"
 
+#include <algorithm>
+
 #include "airframe/PitotSystem.h"
+#include "ui/Label.h"
 #include "ui/Progress.h"
 #include "ui/TabWindow.h"
 
@@ -33,13 +36,14 @@ void PitotStation::populate_window(UI::TabWindow& window, unsigned tab)
 {
     WalkAroundStation::populate_window(window, tab);
     const int w = static_cast<int>(window.get_width());
-    add_label(window, tab, "Probe temperature: ", 20, 0, 100);
-    UI::Progress* bar = add_progress(window, tab, 140, 3, 100);
+    const UI::Label* label = add_label(window, tab, "Probe temperature: ", 20, 0, 100);
+    // The bar stands right of its label.
+    UI::Progress* bar = add_progress(window, tab, std::max(140, 20 + label->measure_string() + 6), 3, 100);
     bar->min_value(0.0f);
     bar->max_value(1.0f);
     bar->on_message_received(follow_temperature, reinterpret_cast<long>(&mPitotSystem), 0);
     if (mPitotSystem.get_supports_cover()) {
-        make_action_button(*add_button(window, tab, "Toggle pitot tube cover", (w - 150) / 2, 30, 150));
+        make_action_button(*add_button(window, tab, "Toggle pitot tube cover", (w - 175) / 2, 30, 175));
     }
 }
 

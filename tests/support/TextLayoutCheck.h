@@ -1,0 +1,172 @@
+#pragma once
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DrawnText.h"
+#include "ui/Control.h"
+#include "ui/IDrawObserver.h"
+#include "ui/Label.h"
+#include "ui/Window.h"
+
+namespace ZYRTest {
+
+// Watches every window the toolkit draws while it lives and writes down each
+// text, measured on the font's glyphs, that leaves its control or its window,
+// runs into another control or text, or is not shown whole. It reads the
+// "string '...'" lines a recording graphics adapter keeps in `calls`; the
+// recorder may empty them between frames, not during one.
+class TextLayoutCheck : public ZYR::UI::IDrawObserver
+{
+public:
+    explicit TextLayoutCheck(const std::vector<std::string>& calls)
+        : calls(calls)
+    {
+        ZYR::UI::Window::set_draw_observer(this);
+    }
+    ~TextLayoutCheck() override { ZYR::UI::Window::set_draw_observer(nullptr); }
+    TextLayoutCheck(const TextLayoutCheck&) = delete;
+    TextLayoutCheck& operator=(const TextLayoutCheck&) = delete;
+
+    // The faults seen since the last call, each once, in the order first seen.
+    std::vector<std::string> take_faults()
+    {
+        std::vector<std::string> out;
+        out.swap(faults);
+        seen.clear();
+        return out;
+    }
+    // How many windows were checked since the check began.
+    int windows_checked() const { return checked; }
+
+    void window_begins(const ZYR::UI::Window& window) override
+    {
+        parts.clear();
+        parts.push_back({nullptr, window_box(window), calls.size(), calls.size()});
+    }
+    void control_begins(const ZYR::UI::Window& window, const ZYR::UI::Control& control) override
+    {
+        if (parts.empty())
+            window_begins(window);
+        parts.back().last_call = calls.size();
+        const int X = window.get_x() + control.x();
+        const int Y = window.get_y() - control.y();
+        parts.push_back({&control, {X, Y - control.height(), X + control.width(), Y}, calls.size(), calls.size()});
+    }
+    void window_ends(const ZYR::UI::Window& window) override
+    {
+        if (parts.empty())
+            return;
+        parts.back().last_call = calls.size();
+        check(window);
+        parts.clear();
+        ++checked;
+    }
+
+private:
+    struct Box {
+        int left, bottom, right, top;
+        bool contains(const DrawnText& t) const
+        {
+            return left <= t.left && t.right <= right && bottom <= t.bottom && t.top <= top;
+        }
+        bool meets(const DrawnText& t) const
+        {
+            return left < t.right && t.left < right && bottom < t.top && t.bottom < top;
+        }
+    };
+    // The window's own painting (no control) or one control, with the calls it made.
+    struct Part {
+        const ZYR::UI::Control* control;
+        Box box;
+        std::size_t first_call, last_call;
+        // Something drawn, not only text.
+        bool solid = true;
+    };
+    struct Shown {
+        DrawnText text;
+        std::size_t part;
+    };
+
+    static Box window_box(const ZYR::UI::Window& window)
+    {
+        return {window.get_x(), window.get_y() - static_cast<int>(window.get_height()),
+                window.get_x() + static_cast<int>(window.get_width()), window.get_y()};
+    }
+    static std::string where(const DrawnText& t)
+    {
+        std::ostringstream out;
+        out << '\'' << t.text << "' (" << t.left << ".." << t.right << " x " << t.bottom << ".." << t.top << ")";
+        return out.str();
+    }
+    static std::string name(const Part& part)
+    {
+        std::ostringstream out;
+        const ZYR::UI::Control& c = *part.control;
+        out << "the control at " << c.x() << "," << c.y() << " " << c.width() << "x" << c.height();
+        if (!c.text().empty())
+            out << " '" << c.text() << "'";
+        out << " (" << part.box.left << ".." << part.box.right << " x " << part.box.bottom << ".." << part.box.top
+            << ")";
+        return out.str();
+    }
+    void fault(const ZYR::UI::Window& window, const std::string& text)
+    {
+        const std::string line = window.text() + ": " + text;
+        if (seen.insert(line).second)
+            faults.push_back(line);
+    }
+
+    void check(const ZYR::UI::Window& window)
+    {
+        const Box frame = window_box(window);
+        std::vector<Shown> shown;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            Part& part = parts[p];
+            const std::vector<std::string> own(calls.begin() + static_cast<long>(part.first_call),
+                                               calls.begin() + static_cast<long>(part.last_call));
+            const std::vector<DrawnText> texts = drawn_texts(own);
+            for (const DrawnText& t : texts)
+                shown.push_back({t, p});
+            // A label's box is no obstacle: only what it writes is, and texts are compared with texts.
+            part.solid = part.control != nullptr && dynamic_cast<const ZYR::UI::Label*>(part.control) == nullptr;
+            if (part.control == nullptr)
+                continue;
+            // A control that writes its text writes all of it.
+            const std::string whole = part.control->text();
+            if (!whole.empty() && !texts.empty() &&
+                std::none_of(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == whole; }))
+                fault(window, "'" + texts.front().text + "' shown for '" + whole + "'");
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const DrawnText& t = shown[i].text;
+            const Part& own = parts[shown[i].part];
+            if (!frame.contains(t))
+                fault(window, where(t) + " leaves the window");
+            if (own.control != nullptr && !own.box.contains(t))
+                fault(window, where(t) + " leaves " + name(own));
+            for (std::size_t p = 1; p < parts.size(); ++p) {
+                const Part& other = parts[p];
+                // Drawn before, and holding the whole text: a backdrop such as a panel.
+                const bool backdrop = p < shown[i].part && other.box.contains(t);
+                if (p != shown[i].part && other.solid && other.box.meets(t) && !backdrop)
+                    fault(window, where(t) + " runs into " + name(other));
+            }
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const DrawnText& u = shown[j].text;
+                if (t.left < u.right && u.left < t.right && t.bottom < u.top && u.bottom < t.top)
+                    fault(window, where(t) + " and " + where(u) + " overlap");
+            }
+        }
+    }
+
+    const std::vector<std::string>& calls;
+    std::vector<Part> parts;
+    std::vector<std::string> faults;
+    std::set<std::string> seen;
+    int checked = 0;
+};
+
+} // namespace ZYRTest

@@ -1,0 +1,99 @@
+// The layout check the window tests rely on: what it calls a fault and what it lets pass.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TextLayoutCheck.h"
+#include "UiFixture.h"
+#include "ui/Button.h"
+#include "ui/Label.h"
+#include "ui/Panel.h"
+#include "ui/TextBox.h"
+
+using namespace ZYR;
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::function<void(IGraphicsAdapter&, UI::Window&)> build;
+    // A part of each fault expected, in order; none for a clean window.
+    std::vector<std::string> faults;
+};
+
+class TextLayoutCheckTest : public ZYRTest::UiTest, public ::testing::WithParamInterface<Case>
+{
+protected:
+    void release() override { window.reset(); }
+    UI::Window::Handle<UI::Window> window;
+};
+
+TEST_P(TextLayoutCheckTest, FindsEveryTextOutOfItsPlace)
+{
+    ZYRTest::TextLayoutCheck check(graphics->calls);
+    window.reset(new UI::Window(*graphics, "Box", 200, 100));
+    GetParam().build(*graphics, *window);
+    window->show();
+    frame();
+    const std::vector<std::string> faults = check.take_faults();
+    ASSERT_EQ(faults.size(), GetParam().faults.size()) << ::testing::PrintToString(faults);
+    for (std::size_t i = 0; i < faults.size(); ++i)
+        EXPECT_NE(faults[i].find(GetParam().faults[i]), std::string::npos) << faults[i];
+    EXPECT_EQ(check.windows_checked(), 1);
+}
+
+// 7 pixels a character on the stand-in host.
+const Case mCases[] = {
+    {"a label on its panel",
+     [](IGraphicsAdapter& g, UI::Window& w) {
+         w.add_control(new UI::Panel(g, 10, 10, 180, 40));
+         w.add_control(new UI::Label(g, "Fuel", 20, 20, 100));
+     },
+     {}},
+    {"labels whose boxes overlap but whose texts do not",
+     [](IGraphicsAdapter& g, UI::Window& w) {
+         w.add_control(new UI::Label(g, "first line", 10, 10, 100));
+         w.add_control(new UI::Label(g, "second line", 10, 24, 100));
+     },
+     {}},
+    {"a label running out of its panel",
+     [](IGraphicsAdapter& g, UI::Window& w) {
+         w.add_control(new UI::Panel(g, 10, 10, 60, 40));
+         w.add_control(new UI::Label(g, "Cruise fuel flow", 20, 20, 40));
+     },
+     {"runs into the control at 10,10 60x40"}},
+    {"a label running under a text box",
+     [](IGraphicsAdapter& g, UI::Window& w) {
+         w.add_control(new UI::Label(g, "Flight time (min):", 10, 10, 80));
+         w.add_control(new UI::TextBox(g, w, "60", 100, 10, 30));
+     },
+     {"runs into the control at 100,10 30x15 '60'", "overlap"}},
+    {"a text past the window's edge",
+     [](IGraphicsAdapter& g, UI::Window& w) {
+         w.add_control(new UI::Label(g, "Takeoff weight: 2701 Lbs", 60, 10, 100));
+     },
+     {"leaves the window"}},
+    {"a text drawn outside its own control",
+     [](IGraphicsAdapter& g, UI::Window& w) {
+         // Forced back to its place: the caption no longer fits the button.
+         auto* button = new UI::Button(g, "Overhaul", 10, 10, 80);
+         button->width(40);
+         w.add_control(button);
+     },
+     {"leaves the control at 10,10 40x20 'Overhaul'"}},
+    {"a number cut to the characters that fit",
+     [](IGraphicsAdapter& g, UI::Window& w) { w.add_control(new UI::TextBox(g, w, "123456", 10, 10, 30)); },
+     {"'123' shown for '123456'"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutCheckTest, ::testing::ValuesIn(mCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c != '\0'; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+} // namespace
