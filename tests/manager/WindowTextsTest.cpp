@@ -194,6 +194,9 @@ protected:
     // Two frames, the second one checked; answers how many windows it drew.
     int draw(const std::string& what)
     {
+        // A frame of the plug-in first: its message strip shows what the aircraft says.
+        sim.advance_time(0.1);
+        manager->update(0.1f);
         graphics->calls.clear();
         host().run_frame();
         layout->take_faults();
@@ -246,17 +249,29 @@ TEST_P(WindowTextsTest, EveryWindowKeepsItsTextsInside)
         ASSERT_TRUE(menu(loading));
     }
 
-    // Each walk-around station's tab.
+    // The notice a VR user gets once, then each station's tab in every mode the aircraft has.
     if (has_entry(Menu::WALKAROUND_LABEL)) {
+        WalkAround& walkaround = configuration().get_walkaround();
+        sim.set_value(DataId::graphics_vr_enabled, 1);
         ASSERT_TRUE(menu(Menu::WALKAROUND_LABEL));
-        const std::size_t stations = configuration().get_walkaround().get_run_list().size();
-        for (std::size_t k = 0; k < stations; ++k) {
-            EXPECT_GE(draw("walk-around station " + std::to_string(k + 1)), 2);
-            sim.fire(CommandId::walkaround_next, ISimAdapter::COMMAND_BEGIN);
-        }
-        if (configuration().get_walkaround().is_doing_walkaround()) {
+        EXPECT_GE(draw("walk-around VR notice"), 2);
+        ASSERT_TRUE(menu(Menu::WALKAROUND_LABEL));
+        sim.set_value(DataId::graphics_vr_enabled, 0);
+        for (WalkAroundMode mode : {WALKAROUND_PREFLIGHT, WALKAROUND_POSTFLIGHT, WALKAROUND_LIGHTS_CHECK}) {
+            if (!walkaround.supports_mode(mode))
+                continue;
+            walkaround.set_current_mode(mode);
             ASSERT_TRUE(menu(Menu::WALKAROUND_LABEL));
+            const std::size_t stations = walkaround.get_run_list().size();
+            for (std::size_t k = 0; k < stations; ++k) {
+                EXPECT_GE(draw("walk-around mode " + std::to_string(mode) + " station " + std::to_string(k + 1)), 2);
+                sim.fire(CommandId::walkaround_next, ISimAdapter::COMMAND_BEGIN);
+            }
+            if (walkaround.is_doing_walkaround()) {
+                ASSERT_TRUE(menu(Menu::WALKAROUND_LABEL));
+            }
         }
+        walkaround.set_current_mode(WALKAROUND_PREFLIGHT);
     }
 
     // The refusals of a moving aircraft with an engine running.
