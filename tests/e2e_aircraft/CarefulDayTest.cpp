@@ -51,6 +51,10 @@ struct Kind {
     int engines;
     bool turbine;
     float takeoff_oil_f; // the checklist's oil temperature before take-off power
+    // The damages the careless day makes: cold heads at full power, the hard landing on set brakes,
+    // and the kind's own (the overboost of a slammed turbocharger or radial, the red box of a
+    // rich radial at full power, the turbocharger's ten minutes above maximum continuous power).
+    std::vector<const char*> careless_damages;
 };
 
 constexpr float mGreenArcOilF = 75.0f;
@@ -61,14 +65,24 @@ constexpr Range mEgt{700.0f, 1650.0f};
 constexpr Range mItt{400.0f, 850.0f};
 
 const Kind mKinds[] = {
-    {"single_piston", "careful-single-piston.txt", "asdg_super_cub", "Super Cub", "ASDG Super Cub", 1, false, mGreenArcOilF},
+    {"single_piston", "careful-single-piston.txt", "asdg_super_cub", "Super Cub", "ASDG Super Cub", 1, false, mGreenArcOilF,
+     {"Cylinders 1 low CHT Damage", "Landing gear contact damage", "Tire braked contact damage"}},
     // The right engine, started after the left, has its oil at 23 C (74 F) by the take-off.
-    {"twin_piston", "careful-twin-piston.txt", "carenado_baron_b58_v3", "Baron", "Carenado B58 XP10", 2, false, 70.0f},
-    // Not yet the turbocharged kind: its turbocharger overboosts past the 37 inHg damage limit for
-    // a few seconds even with the throttle advanced over ten seconds.
-    {"radial", "careful-radial.txt", "thranda_beaver", "Beaver", "Thranda Beaver XP11", 1, false, 104.0f},
-    {"turboprop", "careful-turboprop.txt", "carenado_pc12", "PC12", "Carenado PC12 XP11", 1, true, 0.0f},
+    {"twin_piston", "careful-twin-piston.txt", "carenado_baron_b58_v3", "Baron", "Carenado B58 XP10", 2, false, 70.0f,
+     {"Cylinders 1 low CHT Damage", "Landing gear contact damage", "Tire braked contact damage"}},
+    {"radial", "careful-radial.txt", "thranda_beaver", "Beaver", "Thranda Beaver XP11", 1, false, 104.0f,
+     {"Cylinders 1 low CHT Damage", "High manifold pressure Damage", "Cylinders 1 redbox Damage",
+      "Landing gear contact damage", "Tire braked contact damage"}},
+    {"turboprop", "careful-turboprop.txt", "carenado_pc12", "PC12", "Carenado PC12 XP11", 1, true, 0.0f,
+     {"Landing gear contact damage", "Tire braked contact damage"}},
 };
+
+// Not yet in the careful days: its turbocharger overboosts past the 37 inHg damage limit for a
+// few seconds even with the throttle advanced over ten seconds.
+const Kind mTurbocharged{"turbocharged", "careful-turbocharged.txt", "carenado_tc210m_v3", "Centurion",
+                         "Carenado C210 XP10", 1, false, mGreenArcOilF,
+                         {"Cylinders 1 low CHT Damage", "High manifold pressure Damage", "Engine 1 high power Damage",
+                          "Landing gear contact damage", "Tire braked contact damage"}};
 
 // The stages of the careful profiles, seconds from the start: the climb from the take-off on.
 constexpr double mTakeOffS = 340.0;
@@ -87,7 +101,7 @@ class KindFlight : public ::testing::TestWithParam<Kind>
 {
 protected:
     // The kind's profile with the package's own preparation.
-    void fly(const std::string& profile)
+    void fly(const std::string& profile, double seconds = mFlightSeconds)
     {
         Host& host = Host::get();
         zyr_standin::Scenario scenario;
@@ -101,7 +115,7 @@ protected:
         climb.assign(GetParam().engines, Temperatures{});
         cruise.assign(GetParam().engines, Temperatures{});
         takeoff_oil_f.assign(GetParam().engines, 0.0f);
-        while (host.elapsed_time() < mFlightSeconds) {
+        while (host.elapsed_time() < seconds) {
             // The radial's start needs frames of a tenth of a second or less; once warm it runs on longer ones.
             const float dt = host.elapsed_time() < 120.0 ? 0.1f : 0.25f;
             scenario.run_due(host);
@@ -227,12 +241,28 @@ TEST_P(CarefulDayTest, NoDamageEveryPartWholeAndTheTemperaturesInTheirRanges)
     }
 }
 
+using CarelessDayTest = KindFlight;
+
+TEST_P(CarelessDayTest, MakesTheDamagesItsHandlingIsKnownFor)
+{
+    fly("careless.txt", 600.0);
+    const std::vector<std::string> made = damages();
+    for (const char* expected : GetParam().careless_damages) {
+        EXPECT_NE(std::find(made.begin(), made.end(), expected), made.end()) << expected << "\n" << report();
+    }
+    // The hard landing on set brakes: the gear loses a share of its range, the tyres more.
+    EXPECT_LT(std::stod(state.at("system.landinggear.status")), 0.9);
+    EXPECT_LT(std::stod(state.at("system.tires.tire[0].status")), 0.75);
+}
+
 std::string kind_name(const ::testing::TestParamInfo<Kind>& info)
 {
     return info.param.kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CarefulDayTest, ::testing::ValuesIn(mKinds), kind_name);
+INSTANTIATE_TEST_SUITE_P(Kinds, CarelessDayTest,
+                         ::testing::Values(mKinds[0], mKinds[1], mTurbocharged, mKinds[2], mKinds[3]), kind_name);
 
 } // namespace
 } // namespace ZYR
