@@ -745,6 +745,7 @@ void Host::run_frame(float dt)
     run_air();
     run_flight_loops(dt);
     run_engine_rotation(dt);
+    run_gauges();
 
     // held commands
     std::vector<std::string> held;
@@ -953,6 +954,30 @@ void Host::run_air()
         }
         set_number(name, values[i]);
         s.air_written[name] = get_double(name);
+    }
+}
+
+void Host::run_gauges()
+{
+    const auto mirror = [this](const char* gauge, const char* source, float factor) {
+        const DataRef* d = find_active_dataref(gauge);
+        if (d == nullptr || d->accessor || !has_dataref(source)) {
+            return;
+        }
+        std::vector<float> values = get_float_array(source);
+        for (float& value : values) {
+            value *= factor;
+        }
+        set_float_array(gauge, values);
+    };
+    mirror("sim/cockpit2/fuel/fuel_quantity", "sim/flightmodel/weight/m_fuel", 1.0f);
+    mirror("sim/cockpit2/engine/indicators/engine_speed_rpm", "sim/flightmodel/engine/ENGN_tacrad",
+           60.0f / 6.2831853f);
+    mirror("sim/cockpit2/engine/indicators/EGT_deg_C", "sim/flightmodel/engine/ENGN_EGT_c", 1.0f);
+    mirror("sim/cockpit2/engine/indicators/power_watts", "sim/flightmodel/engine/ENGN_power", 1.0f);
+    // All wheels on the ground with any of them, as the stand-in has no single wheels.
+    if (DataRef* all = find_active_dataref("sim/flightmodel/failures/onground_all"); all && !all->accessor) {
+        set_number(all->name, get_int("sim/flightmodel/failures/onground_any"));
     }
 }
 

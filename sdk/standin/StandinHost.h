@@ -148,6 +148,9 @@ public:
     void run_air();
     // The items the air gives.
     static std::vector<std::string> air_items();
+    // The cockpit's gauges from the items they show (fuel, engine speed, EGT, power) and all
+    // wheels on the ground with any; part of every frame, after the engine rotation.
+    void run_gauges();
     void run_frames(int count, float dt = 1.0f / 60.0f);
     void run_seconds(double seconds, float dt = 1.0f / 60.0f);
     double elapsed_time() const;

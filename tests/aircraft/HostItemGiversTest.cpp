@@ -1,0 +1,293 @@
+// Every host item an aircraft definition reads, and who gives it on the stand-in host: the
+// scenario's flight, the stand-in's air, its engine rotation and turbines, its clock and
+// drawing, the aircraft's own file, the catalogue's resting value or the plug-in itself. An item
+// no one gives reads 0, which is right only where a real host gives 0 at rest; those are
+// listed here by why, so that a new read of an unset item shows up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "FakeCamera.h"
+#include "FakeSimAdapter.h"
+#include "LogCapture.h"
+#include "PackageFiles.h"
+#include "StandinHost.h"
+#include "aircraft/AircraftConfiguration.h"
+#include "core/GeneralSettings.h"
+#include "core/Log.h"
+#include "host/DataRefTable.h"
+
+namespace ZYR {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the stand-in's engine rotation, its turbines and its cockpit links write every frame.
+const char* const mRotationItems[] = {
+    "sim/flightmodel/engine/ENGN_tacrad",
+    "sim/flightmodel/engine/POINT_tacrad",
+    "sim/flightmodel2/engines/prop_rotation_speed_rad_sec",
+    "sim/flightmodel/engine/ENGN_N1_",
+    "sim/flightmodel/engine/ENGN_ITT_c",
+    "sim/flightmodel/engine/ENGN_running",
+    "sim/flightmodel2/engines/starter_is_running",
+    "sim/cockpit/electrical/battery_array_on",
+    "sim/flightmodel/engine/ENGN_mixt",
+    "sim/flightmodel/weight/m_fuel",
+};
+
+// What every frame of the stand-in moves: its clocks and its drawing.
+const char* const mFrameItems[] = {
+    "sim/time/total_running_time_sec",
+    "sim/time/total_flight_time_sec",
+    "sim/time/zulu_time_sec",
+    "sim/time/local_time_sec",
+    "sim/operation/misc/frame_rate_period",
+    "sim/graphics/view/viewport",
+    "sim/graphics/view/modelview_matrix",
+    "sim/graphics/view/projection_matrix",
+    "sim/graphics/view/panel_render_type",
+    "sim/time/sim_speed",
+};
+
+// The cockpit's gauges the stand-in sets from the items they show, and the ground contact.
+const char* const mGaugeItems[] = {
+    "sim/cockpit2/fuel/fuel_quantity",
+    "sim/cockpit2/engine/indicators/engine_speed_rpm",
+    "sim/cockpit2/engine/indicators/EGT_deg_C",
+    "sim/cockpit2/engine/indicators/power_watts",
+    "sim/flightmodel/failures/onground_all",
+};
+
+// Items a real host gives as 0 at rest, cold and dark on a calm standard day, by why.
+const std::map<std::string, std::set<std::string>> mZeroAtRest = {
+    {"every part working",
+     {"sim/operation/failures/rel_cop_ahz", "sim/operation/failures/rel_ele_fuepmp0",
+      "sim/operation/failures/rel_ele_fuepmp1", "sim/operation/failures/rel_engfai0",
+      "sim/operation/failures/rel_engfai1", "sim/operation/failures/rel_engfir0",
+      "sim/operation/failures/rel_engfir1", "sim/operation/failures/rel_magLFT0",
+      "sim/operation/failures/rel_magLFT1", "sim/operation/failures/rel_magRGT0",
+      "sim/operation/failures/rel_magRGT1", "sim/operation/failures/rel_oilpmp0",
+      "sim/operation/failures/rel_oilpmp1", "sim/operation/failures/rel_ss_ahz", "sim/operation/failures/rel_tire1",
+      "sim/operation/failures/rel_tire2", "sim/operation/failures/rel_tire3", "sim/operation/failures/rel_vacuum",
+      "sim/operation/failures/rel_vacuum2"}},
+    {"switches off and lights dark, cold and dark",
+     {"sim/cockpit/electrical/generator_on", "sim/cockpit/switches/pitot_heat_on",
+      "sim/cockpit2/ice/ice_pitot_heat_on_pilot", "sim/cockpit2/switches/beacon_on",
+      "sim/cockpit2/switches/landing_lights_on", "sim/cockpit2/switches/landing_lights_switch",
+      "sim/cockpit2/switches/navigation_lights_on", "sim/cockpit2/switches/strobe_lights_on",
+      "sim/cockpit2/switches/taxi_light_on", "sim/cockpit2/switches/prop_sync_on",
+      "sim/cockpit2/engine/actuators/ignition_on", "sim/cockpit2/radios/actuators/gps_power",
+      "sim/cockpit2/autopilot/servos_on", "sim/flightmodel/engine/ENGN_heat",
+      "sim/flightmodel2/lights/landing_lights_brightness_ratio", "sim/flightmodel2/lights/taxi_lights_brightness_ratio",
+      "sim/flightmodel2/lights/strobe_flash_now", "sim/graphics/animation/lights/airplane_landing_light",
+      "sim/graphics/animation/lights/airplane_taxi_light", "sim/cockpit2/annunciators/beta"}},
+    {"controls centred and released, no joystick",
+     {"sim/cockpit2/controls/yoke_heading_ratio", "sim/cockpit2/controls/yoke_pitch_ratio",
+      "sim/cockpit2/controls/yoke_roll_ratio", "sim/cockpit2/controls/left_brake_ratio",
+      "sim/cockpit2/controls/right_brake_ratio", "sim/cockpit2/controls/thrust_vector_ratio",
+      "sim/flightmodel2/controls/elevator_trim", "sim/joystick/joy_mapped_axis_avail",
+      "sim/joystick/joy_mapped_axis_value"}},
+    {"parked level, heading north, engines stopped, no current",
+     {"sim/flightmodel/forces/L_prop", "sim/flightmodel/forces/M_aero", "sim/flightmodel/forces/N_aero",
+      "sim/flightmodel/forces/N_prop", "sim/flightmodel/forces/faxil_aero", "sim/flightmodel/forces/faxil_gear",
+      "sim/flightmodel/forces/faxil_prop", "sim/flightmodel/forces/g_axil", "sim/flightmodel/forces/g_side",
+      "sim/flightmodel2/misc/AoA_angle_degrees", "sim/flightmodel2/misc/yaw_string_angle",
+      "sim/flightmodel/position/true_phi", "sim/flightmodel/position/true_theta", "sim/flightmodel/position/mag_psi",
+      "sim/cockpit2/gauges/indicators/pitch_vacuum_deg_pilot", "sim/cockpit2/gauges/indicators/roll_vacuum_deg_pilot",
+      "sim/cockpit/gyros/dg_drift_ele_deg", "sim/cockpit2/electrical/battery_amps",
+      "sim/flightmodel/engine/ENGN_gen_amp", "sim/flightmodel2/engines/engine_rotation_angle_deg"}},
+    {"radios, autopilot and pressurisation at their first settings, on a sea-level field",
+     {"sim/cockpit/switches/DME_distance_or_time", "sim/cockpit/switches/DME_radio_selector",
+      "sim/cockpit/radios/transponder_id", "sim/cockpit2/radios/actuators/HSI_source_select_pilot",
+      "sim/cockpit2/radios/actuators/nav1_obs_deg_mag_pilot", "sim/cockpit2/radios/actuators/nav_obs_deg_mag_pilot",
+      "sim/cockpit2/radios/indicators/hsi_display_horizontal_pilot",
+      "sim/cockpit2/radios/indicators/hsi_display_vertical_pilot", "sim/cockpit/autopilot/altitude",
+      "sim/cockpit/autopilot/current_altitude", "sim/cockpit2/pressurization/indicators/pressure_diffential_psi",
+      "sim/cockpit/pressure/cabin_altitude_actual_m_msl"}},
+    {"the host running, not replaying, cold and dark, inside, by day, on a hard runway",
+     {"sim/time/paused", "sim/operation/prefs/replay_mode", "sim/operation/prefs/startup_running",
+      "sim/operation/prefs/using_experimental_fm", "sim/graphics/VR/enabled", "sim/graphics/view/view_is_external",
+      "sim/graphics/misc/cockpit_light_level_r", "sim/graphics/misc/light_attenuation",
+      "sim/flightmodel/ground/surface_texture_type"}},
+    {"a dry standard day", {"sim/weather/dewpoi_sealevel_c"}},
+};
+
+// Still 0 on the stand-in where a real host gives the aircraft's own value from its file or its
+// flight model: none of the test packages lists them. Kept here so that the list only shrinks.
+const std::set<std::string> mNotYetGiven = {
+    "sim/aircraft/controls/acf_RSC_redline_prp", "sim/aircraft/gear/acf_nw_steerdeg1",
+    "sim/aircraft/overflow/acf_cgZ_aft", "sim/aircraft/overflow/acf_cgZ_fwd", "sim/aircraft/prop/acf_prop_type",
+    "sim/flightmodel2/engines/prop_pitch_deg"};
+
+std::set<std::string> set_names_in(const std::string& scenario)
+{
+    std::set<std::string> names;
+    std::ifstream in(scenario);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) {
+            if (word == "set" && (words >> word)) {
+                names.insert(word);
+            }
+        }
+    }
+    return names;
+}
+
+std::set<std::string> first_fields_in(const std::string& path)
+{
+    std::set<std::string> names;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            names.insert(line.substr(0, line.find('\t')));
+        }
+    }
+    return names;
+}
+
+const char* host_name(DataId id)
+{
+    for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
+        if (mHostDataRefs[i].id == id) {
+            return mHostDataRefs[i].name;
+        }
+    }
+    return nullptr;
+}
+
+class HostItemGiversTest : public ::testing::Test
+{
+protected:
+    HostItemGiversTest() { GeneralSettings::destroy_instance(); }
+    ~HostItemGiversTest() override
+    {
+        Log::flush_pending();
+        GeneralSettings::destroy_instance();
+    }
+
+    // Each aircraft built, enabled, started and flown for a while on the fake: the host items
+    // it reads and those it writes.
+    void read_by_every_aircraft()
+    {
+        for (int product = CARENADO_TC210M_V3; product <= JUSTFLIGHT_DR400; ++product) {
+            ZYRTest::PackageFiles files;
+            ZYRTest::FakeCamera camera;
+            FakeSimAdapter sim;
+            sim.set_files_adapter(&files);
+            sim.set_sim_camera(&camera);
+            sim.set_value(DataId::aircraft_engine_acf_num_engines, product == CARENADO_BARON_B58_V3 ||
+                                  product == CARENADO_BARON_B58_V4 || product == LAMINAR_B58 ? 2 : 1);
+            std::unique_ptr<AircraftConfiguration> aircraft(
+                AircraftConfiguration::from_product_id(static_cast<ProductId>(product), sim));
+            ASSERT_NE(aircraft, nullptr) << product;
+            aircraft->init();
+            aircraft->on_enable();
+            for (int frame = 0; frame < 60; ++frame) {
+                if (frame == 10) {
+                    aircraft->autostart();
+                }
+                aircraft->update(0.1f);
+                sim.advance_time(0.1);
+            }
+            aircraft->on_disable();
+            for (DataId id : sim.read_ids()) {
+                if (const char* name = host_name(id)) {
+                    read.insert(name);
+                }
+            }
+            for (DataId id : sim.written_ids()) {
+                if (const char* name = host_name(id)) {
+                    written.insert(name);
+                }
+            }
+        }
+    }
+
+    ZYRTest::LogCapture logger;
+    std::set<std::string> read;
+    std::set<std::string> written;
+};
+
+TEST_F(HostItemGiversTest, EveryItemReadHasAGiverOnTheStandInOrIsZeroAtRest)
+{
+    read_by_every_aircraft();
+    ASSERT_GT(read.size(), 100u);
+
+    std::map<std::string, std::set<std::string>> givers;
+    for (const std::string& name : zyr_standin::Host::air_items()) {
+        givers["the air"].insert(name);
+    }
+    givers["the rotation model"].insert(std::begin(mRotationItems), std::end(mRotationItems));
+    givers["the frame"].insert(std::begin(mFrameItems), std::end(mFrameItems));
+    givers["the gauges"].insert(std::begin(mGaugeItems), std::end(mGaugeItems));
+    for (const auto& entry : fs::directory_iterator(ZYR_SOURCE_DIR "/sdk/scenarios")) {
+        const std::set<std::string> names = set_names_in(entry.path().string());
+        givers["the scenario"].insert(names.begin(), names.end());
+    }
+    for (const auto& entry : fs::directory_iterator(ZYR_SOURCE_DIR "/tests/packages")) {
+        const std::set<std::string> names = first_fields_in(entry.path().string() + "/standin/datarefs.tsv");
+        givers["the aircraft's file"].insert(names.begin(), names.end());
+    }
+    givers["the catalogue's resting value"] = first_fields_in(ZYR_SOURCE_DIR "/sdk/catalogue/resting.tsv");
+    givers["the plug-in itself"] = written;
+
+    std::string unset;
+    for (const std::string& name : read) {
+        bool given = false;
+        for (const auto& [giver, names] : givers) {
+            given = given || names.count(name) != 0;
+        }
+        for (const auto& [why, names] : mZeroAtRest) {
+            given = given || names.count(name) != 0;
+        }
+        if (!given && mNotYetGiven.count(name) == 0) {
+            unset += "    \"" + name + "\",\n";
+        }
+    }
+    EXPECT_TRUE(unset.empty()) << "read, given by no one and not known to be 0 at rest:\n" << unset;
+    for (const std::string& name : mNotYetGiven) {
+        EXPECT_EQ(read.count(name), 1u) << name << " is no longer read: take it off the list";
+    }
+}
+
+TEST_F(HostItemGiversTest, TheStandInGivesTheAirAndTheRestingValuesAndZeroWhereAtRest)
+{
+    zyr_standin::Host& host = zyr_standin::Host::get();
+    host.reset();
+    host.run_frame(0.1f);
+    for (const std::string& name : zyr_standin::Host::air_items()) {
+        // Parked on a sea-level field at rest: no height, speed or climb.
+        const bool at_rest = name.find("airspeed") != std::string::npos || name.find("altitude") != std::string::npos ||
+            name.find("vvi") != std::string::npos || name.find("elevation") != std::string::npos;
+        if (host.has_dataref(name) && !at_rest) {
+            EXPECT_NE(host.get_double(name), 0.0) << name;
+        }
+    }
+    for (const std::string& name : first_fields_in(ZYR_SOURCE_DIR "/sdk/catalogue/resting.tsv")) {
+        const std::vector<float> values = host.get_float_array(name);
+        EXPECT_TRUE(host.get_double(name) != 0.0 || (!values.empty() && values[0] != 0.0f)) << name;
+    }
+    for (const auto& [why, names] : mZeroAtRest) {
+        for (const std::string& name : names) {
+            EXPECT_TRUE(host.has_dataref(name)) << name;
+            const std::vector<float> values = host.get_float_array(name);
+            for (float value : values) {
+                EXPECT_EQ(value, 0.0f) << name << " (" << why << ")";
+            }
+            EXPECT_EQ(host.get_double(name), 0.0) << name << " (" << why << ")";
+        }
+    }
+    host.reset();
+}
+
+} // namespace
+} // namespace ZYR
