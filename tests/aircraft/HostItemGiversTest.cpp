@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "CatalogueNames.h"
 #include "FakeCamera.h"
 #include "FakeSimAdapter.h"
 #include "LogCapture.h"
@@ -21,7 +22,6 @@
 #include "aircraft/AircraftConfiguration.h"
 #include "core/GeneralSettings.h"
 #include "core/Log.h"
-#include "host/DataRefTable.h"
 
 namespace ZYR {
 namespace {
@@ -142,28 +142,6 @@ std::set<std::string> set_names_in(const std::string& scenario)
     return names;
 }
 
-std::set<std::string> first_fields_in(const std::string& path)
-{
-    std::set<std::string> names;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            names.insert(line.substr(0, line.find('\t')));
-        }
-    }
-    return names;
-}
-
-const char* host_name(DataId id)
-{
-    for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
-        if (mHostDataRefs[i].id == id) {
-            return mHostDataRefs[i].name;
-        }
-    }
-    return nullptr;
-}
-
 class HostItemGiversTest : public ::testing::Test
 {
 protected:
@@ -200,12 +178,12 @@ protected:
             }
             aircraft->on_disable();
             for (DataId id : sim.read_ids()) {
-                if (const char* name = host_name(id)) {
+                if (const char* name = ZYRTest::host_dataref_name(id)) {
                     read.insert(name);
                 }
             }
             for (DataId id : sim.written_ids()) {
-                if (const char* name = host_name(id)) {
+                if (const char* name = ZYRTest::host_dataref_name(id)) {
                     written.insert(name);
                 }
             }
@@ -234,10 +212,10 @@ TEST_F(HostItemGiversTest, EveryItemReadHasAGiverOnTheStandInOrIsZeroAtRest)
         givers["the scenario"].insert(names.begin(), names.end());
     }
     for (const auto& entry : fs::directory_iterator(ZYR_SOURCE_DIR "/tests/packages")) {
-        const std::set<std::string> names = first_fields_in(entry.path().string() + "/standin/datarefs.tsv");
+        const std::set<std::string> names = ZYRTest::catalogue_names(entry.path().string() + "/standin/datarefs.tsv");
         givers["the aircraft's file"].insert(names.begin(), names.end());
     }
-    givers["the catalogue's resting value"] = first_fields_in(ZYR_SOURCE_DIR "/sdk/catalogue/resting.tsv");
+    givers["the catalogue's resting value"] = ZYRTest::catalogue_names(ZYR_SOURCE_DIR "/sdk/catalogue/resting.tsv");
     givers["the plug-in itself"] = written;
 
     std::string unset;
@@ -272,7 +250,7 @@ TEST_F(HostItemGiversTest, TheStandInGivesTheAirAndTheRestingValuesAndZeroWhereA
             EXPECT_NE(host.get_double(name), 0.0) << name;
         }
     }
-    for (const std::string& name : first_fields_in(ZYR_SOURCE_DIR "/sdk/catalogue/resting.tsv")) {
+    for (const std::string& name : ZYRTest::catalogue_names(ZYR_SOURCE_DIR "/sdk/catalogue/resting.tsv")) {
         const std::vector<float> values = host.get_float_array(name);
         EXPECT_TRUE(host.get_double(name) != 0.0 || (!values.empty() && values[0] != 0.0f)) << name;
     }
