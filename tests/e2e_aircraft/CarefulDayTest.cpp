@@ -77,8 +77,6 @@ const Kind mKinds[] = {
      {"Landing gear contact damage", "Tire braked contact damage"}},
 };
 
-// Not yet in the careful days: its turbocharger overboosts past the 37 inHg damage limit for a
-// few seconds even with the throttle advanced over ten seconds.
 const Kind mTurbocharged{"turbocharged", "careful-turbocharged.txt", "carenado_tc210m_v3", "Centurion",
                          "Carenado C210 XP10", 1, false, mGreenArcOilF,
                          {"Cylinders 1 low CHT Damage", "High manifold pressure Damage", "Engine 1 high power Damage",
@@ -260,7 +258,8 @@ std::string kind_name(const ::testing::TestParamInfo<Kind>& info)
     return info.param.kind;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CarefulDayTest, ::testing::ValuesIn(mKinds), kind_name);
+INSTANTIATE_TEST_SUITE_P(Kinds, CarefulDayTest,
+                         ::testing::Values(mKinds[0], mKinds[1], mTurbocharged, mKinds[2], mKinds[3]), kind_name);
 INSTANTIATE_TEST_SUITE_P(Kinds, CarelessDayTest,
                          ::testing::Values(mKinds[0], mKinds[1], mTurbocharged, mKinds[2], mKinds[3]), kind_name);
 
