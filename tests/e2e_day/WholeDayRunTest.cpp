@@ -5,6 +5,7 @@
 // same condition again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -66,8 +67,18 @@ std::string script(const std::string& arguments)
     return output;
 }
 
-// The end of the day: zyr-host disables the plug-in, which saves the state, parked and shut down.
-constexpr double mDayEnds = 930.0;
+// The time of a scenario's last timed action: the end of its shutdown.
+double last_action_s(const std::string& scenario)
+{
+    double last = 0.0;
+    std::istringstream lines(scenario);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("at ", 0) == 0) {
+            last = std::max(last, std::stod(line.substr(3)));
+        }
+    }
+    return last;
+}
 
 // The condition a second session must save again: the hour meter, every part's hours to
 // overhaul, wear and failure, and the fuel.
@@ -160,15 +171,17 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
 {
     const auto started = std::chrono::steady_clock::now();
     const std::string day = script("aircraft day " + GetParam().name);
-    const std::string log = run(day, mDayEnds);
+    // zyr-host disables the plug-in at the end, which saves the state, parked and shut down.
+    const double shut_down_s = last_action_s(day);
+    const std::string log = run(day, shut_down_s + 25.0);
     const double wall_minutes =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / 60.0;
     const std::map<std::string, std::string> flown = condition();
     ASSERT_FALSE(flown.empty());
-    // Started some 10 to 60 s in, stopped at 880 to 900 s.
+    // Started some 10 to 60 s in, stopped in the shutdown.
     const double hobbs = std::stod(flown.at("aircraft.hobbs"));
-    EXPECT_GT(hobbs, 13.0 * 60.0);
-    EXPECT_LT(hobbs, 15.0 * 60.0);
+    EXPECT_GT(hobbs, 0.8 * shut_down_s);
+    EXPECT_LT(hobbs, shut_down_s);
 
     // A part that logs a damage has lost condition, and logs it at most once a minute.
     std::set<std::string> worn;
