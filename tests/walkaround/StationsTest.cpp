@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,21 +9,37 @@
 #include "../ui/UiFixture.h"
 #include "FakeSimAdapter.h"
 #include "LogCapture.h"
+#include "airframe/Aileron.h"
+#include "airframe/Canopy.h"
+#include "airframe/Dirt.h"
 #include "airframe/Elevator.h"
+#include "airframe/Flaps.h"
+#include "airframe/PitotSystem.h"
+#include "airframe/Rudder.h"
 #include "airframe/TieDown.h"
 #include "airframe/Tire.h"
 #include "airframe/TireType.h"
 #include "avionics/Battery.h"
 #include "avionics/Light.h"
+#include "core/DataContainer.h"
+#include "core/RatioProvider.h"
+#include "fuel_oil_prop/NacellesCover.h"
 #include "fuel_oil_prop/OilSystem.h"
 #include "ui/Label.h"
 #include "ui/TabWindow.h"
 #include "walkaround/FuelStation.h"
 #include "walkaround/WeightAndBalance.h"
+#include "walkaround/ui/stations/AileronStation.h"
+#include "walkaround/ui/stations/CanopyStation.h"
 #include "walkaround/ui/stations/CheckFuelStation.h"
+#include "walkaround/ui/stations/CleaningStation.h"
 #include "walkaround/ui/stations/ElevatorStation.h"
+#include "walkaround/ui/stations/FlapsStation.h"
 #include "walkaround/ui/stations/LightsStation.h"
+#include "walkaround/ui/stations/NacellesCoverStation.h"
 #include "walkaround/ui/stations/OilStation.h"
+#include "walkaround/ui/stations/PitotStation.h"
+#include "walkaround/ui/stations/RudderStation.h"
 #include "walkaround/ui/stations/TieDownStation.h"
 #include "walkaround/ui/stations/TireStation.h"
 
@@ -242,6 +260,80 @@ TEST_F(StationsTest, FuelBlocksNameTheirTanksOnlyWhenThereAreSeveral)
     }
     EXPECT_EQ(first_quantity, top + 22);
     EXPECT_EQ(placed.at("Right Tank").second, first_quantity + CheckFuelStation::TANK_BLOCK_HEIGHT);
+}
+
+// The stations that act on one part of the aircraft, one table: each draws its button, and
+// pressing it (held over a few frames for a check) does what the station is for.
+TEST_F(StationsTest, EachPartsStationActsOnItsPartFromItsButton)
+{
+    Aileron aileron(sim);
+    Rudder rudder(sim);
+    Flaps flaps(sim);
+    flaps.set_check_diff(0.2f);
+    const RatioProvider heat;
+    PitotSystem pitot(sim, heat);
+    pitot.set_supports_cover(true);
+    NacellesCover nacelles(sim, 0);
+    Canopy canopy(sim);
+    Dirt dirt(sim, "windshield");
+    DataContainer dirty;
+    dirty.set_float("dirt.windshield.bugs", 0.6f);
+    dirt.load_state(dirty);
+
+    struct Case {
+        const char* kind;
+        std::unique_ptr<WalkAroundStation> station;
+        const char* caption;
+        int x;
+        int y;
+        // While the button is held, after frames of the part, and after its release.
+        std::function<bool()> held;
+        std::function<bool()> done;
+        IUpdate* part;
+    };
+    const bool pitot_cover = pitot.is_cover_up();
+    const bool nacelles_cover = nacelles.is_nacelles_cover_visible();
+    const bool canopy_cover = canopy.is_cover_visible();
+    // A check sweeps its surface away from the middle.
+    const auto ratio = [this](DataId id) { return [this, id] { return sim.get_float(id) != 0.0f; }; };
+    const auto always = [] { return true; };
+    Case cases[] = {
+        {"aileron", std::make_unique<AileronStation>(0, 0, 0, 0, 0, 0, W, H, aileron), "Check Aileron (keep pressed)",
+         (W - 180) / 2, 0, ratio(DataId::cockpit2_controls_yoke_roll_ratio), always, &aileron},
+        {"rudder", std::make_unique<RudderStation>(0, 0, 0, 0, 0, 0, W, H, rudder), "Check Rudder (keep pressed)",
+         (W - 180) / 2, 0, ratio(DataId::cockpit2_controls_yoke_heading_ratio), always, &rudder},
+        {"flaps", std::make_unique<FlapsStation>(0, 0, 0, 0, 0, 0, W, H, flaps), "Check (keep pressed)",
+         (W - 140) / 2, 0, ratio(DataId::flightmodel2_controls_flap_handle_deploy_ratio), always, &flaps},
+        {"pitot", std::make_unique<PitotStation>(0, 0, 0, 0, 0, 0, W, H, pitot), "Toggle pitot tube cover",
+         (W - 150) / 2, 30, always, [&] { return pitot.is_cover_up() != pitot_cover; }, nullptr},
+        {"nacelle cover", std::make_unique<NacellesCoverStation>(0, 0, 0, 0, 0, 0, W, H, nacelles), "Toggle cover",
+         W / 2 - 50, 0, always, [&] { return nacelles.is_nacelles_cover_visible() != nacelles_cover; }, nullptr},
+        {"canopy", std::make_unique<CanopyStation>(0, 0, 0, 0, 0, 0, W, H, canopy), "Toggle Cover", W / 2 - 45, 0,
+         always, [&] { return canopy.is_cover_visible() != canopy_cover; }, nullptr},
+        {"cleaning", std::make_unique<CleaningStation>(0, 0, 0, 0, 0, 0, W, H, dirt), "Clean", W / 2 - 50, 60,
+         [&] { return dirt.get_bugs_ratio() > 0.5f; }, [&] { return dirt.get_bugs_ratio() == 0.0f; }, nullptr},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.station->start_walkaround();
+        c.station->enter_station();
+        show(*c.station);
+        // A caption longer than its button is cut where it ends.
+        const std::string caption = c.caption;
+        const auto drawn = texts();
+        EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&caption](const auto& text) {
+            return text.first.size() >= 5 && caption.rfind(text.first, 0) == 0;
+        })) << caption;
+        window->manage_clicks(c.x + 4, top + c.y + 2, IWindow::MOUSE_DOWN);
+        for (int frame = 0; c.part != nullptr && frame < 3; ++frame) {
+            c.part->update(0.1f);
+        }
+        EXPECT_TRUE(c.held()) << "held";
+        window->manage_clicks(c.x + 4, top + c.y + 2, IWindow::MOUSE_UP);
+        EXPECT_TRUE(c.done()) << "released";
+        c.station->exit_station();
+        c.station->end_walkaround();
+    }
 }
 
 } // namespace
