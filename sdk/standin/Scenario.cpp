@@ -212,15 +212,19 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
         }
         DataRef* d = find_active_dataref(name);
         std::vector<double> numbers;
+        std::vector<int> ints;
+        std::vector<float> floats;
         for (size_t i = 1; i < a.args.size(); ++i) {
             numbers.push_back(std::strtod(a.args[i].c_str(), nullptr));
+            ints.push_back(int_value(numbers.back()));
+            floats.push_back(float_value(numbers.back()));
         }
         if (d->types & xplmType_Data) {
             host.set_bytes(name, a.args[1]);
         } else if (d->types & xplmType_IntArray) {
-            host.set_int_array(name, std::vector<int>(numbers.begin(), numbers.end()));
+            host.set_int_array(name, ints);
         } else if (d->types & xplmType_FloatArray) {
-            host.set_float_array(name, std::vector<float>(numbers.begin(), numbers.end()));
+            host.set_float_array(name, floats);
         } else if (numbers.size() == 1 && a.args.size() == 2 && is_number(a.args[1])) {
             host.set_number(name, numbers[0]);
         } else {

@@ -500,15 +500,15 @@ bool Host::set_number(const std::string& name, double value)
     if (d->accessor) {
         PluginScope host(0);
         if (d->types & xplmType_Int)
-            XPLMSetDatai(d, static_cast<int>(value));
+            XPLMSetDatai(d, int_value(value));
         if (d->types & xplmType_Float)
-            XPLMSetDataf(d, static_cast<float>(value));
+            XPLMSetDataf(d, float_value(value));
         if (d->types & xplmType_Double)
             XPLMSetDatad(d, value);
         return true;
     }
-    d->ivalue = static_cast<int>(value);
-    d->fvalue = static_cast<float>(value);
+    d->ivalue = int_value(value);
+    d->fvalue = float_value(value);
     d->dvalue = value;
     return true;
 }
@@ -550,15 +550,15 @@ int Host::get_int(const std::string& name) const
     if (d->types & xplmType_Int)
         return XPLMGetDatai(const_cast<DataRef*>(d));
     if (d->types & xplmType_Float)
-        return static_cast<int>(XPLMGetDataf(const_cast<DataRef*>(d)));
+        return int_value(XPLMGetDataf(const_cast<DataRef*>(d)));
     if (d->types & xplmType_Double)
-        return static_cast<int>(XPLMGetDatad(const_cast<DataRef*>(d)));
+        return int_value(XPLMGetDatad(const_cast<DataRef*>(d)));
     return 0;
 }
 
 float Host::get_float(const std::string& name) const
 {
-    return static_cast<float>(get_double(name));
+    return float_value(get_double(name));
 }
 
 double Host::get_double(const std::string& name) const
@@ -587,7 +587,7 @@ std::vector<int> Host::get_int_array(const std::string& name) const
     if (!(d->types & xplmType_IntArray)) {
         std::vector<int> out;
         for (float f : get_float_array(name)) {
-            out.push_back(static_cast<int>(f));
+            out.push_back(int_value(f));
         }
         return out;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in host's internal state, shared by the SDK functions and the driver.
 // Everything lives on the host's main thread, except the log, which is guarded.
+#include "HostNumbers.h"
 #include "StandinHost.h"
 #include "XPLMCamera.h"
 #include "XPLMDataAccess.h"

@@ -1,5 +1,7 @@
 #include "airframe/AirfoilParameter.h"
 
+#include <cmath>
+
 #include "airframe/PluginForces.h"
 #include "core/system/DatarefValueProvider.h"
 #include "core/GeneralSettings.h"
@@ -81,12 +83,13 @@ void AirfoilParameter::update(float)
     if (mSettingGate && !GeneralSettings::get_instance()->get_setting(mGateSetting)) {
         return;
     }
+    // Written so that a height or speed that is not a number is out of range too.
     const float height = sim.get_float(DataId::flightmodel_position_y_agl);
-    if (height > mMaxAgl || height < mMinAgl) {
+    if (!(height >= mMinAgl && height <= mMaxAgl)) {
         return;
     }
     const float ias = sim.get_float(DataId::flightmodel_position_indicated_airspeed);
-    if (ias < mMinIas || ias > mMaxIas) {
+    if (!(ias >= mMinIas && ias <= mMaxIas)) {
         return;
     }
     const float reference = mReference.get_valueprovider_value();
@@ -102,6 +105,9 @@ void AirfoilParameter::update(float)
     // Equal heights make the window a single height, at full effect.
     if (mLinearFade && mMaxAgl > mMinAgl) {
         out *= 1.0f - (height - mMinAgl) / (mMaxAgl - mMinAgl);
+    }
+    if (!std::isfinite(out)) {
+        return;
     }
     if (PluginForces::is_plugin_force(mTarget)) {
         PluginForces::add(sim, mTarget, out);

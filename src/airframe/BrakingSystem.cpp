@@ -271,7 +271,7 @@ void BrakingSystem::accept(ISystemVisitor& visitor)
 void BrakingSystem::on_enable()
 {
     System::on_enable();
-    mEngineCount = get_adapter().get_int(DataId::aircraft_engine_acf_num_engines);
+    mEngineCount = Helpers::engine_count(get_adapter());
 }
 
 void BrakingSystem::on_disable()

@@ -1,5 +1,9 @@
 #include "airframe/ControlAuthority.h"
 
+#include <cmath>
+
+#include "airframe/PluginForces.h"
+
 #include "core/GeneralSettings.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
@@ -42,12 +46,12 @@ void ControlAuthority::update(float)
     if (mSettingGate && !GeneralSettings::get_instance()->get_setting(mGateSetting)) {
         return;
     }
-    if (sim.get_float(DataId::flightmodel_position_y_agl) < mMinAgl) {
+    if (!(sim.get_float(DataId::flightmodel_position_y_agl) >= mMinAgl)) {
         return;
     }
     const float factor = mCurve.get_y_value(sim.get_float(DataId::flightmodel_position_indicated_airspeed));
     const float control = mIndex >= 0 ? sim.get_float(mControl, mIndex) : sim.get_float(mControl);
-    sim.set_float(mTarget, sim.get_float(mTarget) + factor * control);
+    PluginForces::add(sim, mTarget, factor * control);
 }
 
 } // namespace ZYR

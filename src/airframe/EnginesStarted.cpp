@@ -1,12 +1,14 @@
 #include "airframe/EnginesStarted.h"
 
+#include "helpers/Helpers.h"
+
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
 
 bool EnginesStarted::any_running(const ISimAdapter& adapter)
 {
-    const int engines = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
+    const int engines = Helpers::engine_count(adapter);
     for (int engine = 0; engine < engines; ++engine) {
         if (adapter.get_int(DataId::flightmodel_engine_engn_running, engine) > 0) {
             return true;

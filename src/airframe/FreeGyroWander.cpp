@@ -48,7 +48,12 @@ void FreeGyroWander::update(float dt)
     System::update(dt);
     ISimAdapter& sim = get_adapter();
     const float heading = sim.get_float(DataId::flightmodel_position_mag_psi);
-    mOffset = sim.get_float(mOffsetId);
+    const float offset = sim.get_float(mOffsetId);
+    // The host's values may be damaged: the offset written and the heading kept stay finite.
+    if (!std::isfinite(heading) || !std::isfinite(offset)) {
+        return;
+    }
+    mOffset = offset;
     const float speed = mGyro.get_gyro_speed_ratio();
     if (speed > 0.9f) {
         mTickTimer += dt;
@@ -59,10 +64,14 @@ void FreeGyroWander::update(float dt)
             const float latitude = sim.get_float(DataId::flightmodel_position_latitude);
             const float longitude = sim.get_float(DataId::flightmodel_position_longitude);
             // Across the date line the longitude change is the short way round.
-            mOffset += std::sin(Helpers::deg_to_rad(latitude)) * wrap_180(longitude - mLastLongitude) + dt / 720.0f;
-            mLastLongitude = longitude;
+            const float next =
+                mOffset + std::sin(Helpers::deg_to_rad(latitude)) * wrap_180(longitude - mLastLongitude) + dt / 720.0f;
             mTickTimer = 0.0f;
-            sim.set_float(mOffsetId, mOffset);
+            if (std::isfinite(next)) {
+                mOffset = next;
+                mLastLongitude = longitude;
+                sim.set_float(mOffsetId, mOffset);
+            }
         }
     } else if (mLastHeading > -1000.0f && !Helpers::float_eq(heading, mLastHeading)) {
         mOffset -= (1.0f - speed) * wrap_180(heading - mLastHeading);

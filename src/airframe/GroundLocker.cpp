@@ -1,5 +1,9 @@
 #include "airframe/GroundLocker.h"
 
+#include <cmath>
+
+#include "airframe/PluginForces.h"
+
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 
@@ -48,21 +52,20 @@ void GroundLocker::update(float)
         return;
     }
     const float ratio = Helpers::limit_between(sum, 0.0f, 1.0f);
-    if (sim.get_float(DataId::flightmodel_position_y_agl) > kMaxAglM ||
-        sim.get_float(DataId::flightmodel_position_groundspeed) >= kMaxGroundspeedMs) {
+    // Written so that a height or speed that is not a number holds nothing.
+    if (!(sim.get_float(DataId::flightmodel_position_y_agl) <= kMaxAglM &&
+          sim.get_float(DataId::flightmodel_position_groundspeed) < kMaxGroundspeedMs)) {
         return;
     }
     const float gear = mUseGearAxialForce ? sim.get_float(DataId::flightmodel_forces_faxil_gear) : 0.0f;
     const float axial = sim.get_float(DataId::flightmodel_forces_faxil_aero) +
         sim.get_float(DataId::flightmodel_forces_faxil_prop) - gear;
-    sim.set_float(DataId::flightmodel_forces_faxil_plug_acf,
-                  sim.get_float(DataId::flightmodel_forces_faxil_plug_acf) - ratio * axial);
-    sim.set_float(DataId::flightmodel_forces_n_plug_acf,
-                  sim.get_float(DataId::flightmodel_forces_n_plug_acf) -
-                      ratio * sim.get_float(DataId::flightmodel_forces_n_aero));
-    const double pitch = static_cast<double>(sim.get_float(DataId::flightmodel_forces_m_plug_acf)) -
-        0.75 * static_cast<double>(ratio) * static_cast<double>(sim.get_float(DataId::flightmodel_forces_m_aero));
-    sim.set_float(DataId::flightmodel_forces_m_plug_acf, static_cast<float>(pitch));
+    PluginForces::add(sim, DataId::flightmodel_forces_faxil_plug_acf, -ratio * axial);
+    PluginForces::add(sim, DataId::flightmodel_forces_n_plug_acf,
+                      -ratio * sim.get_float(DataId::flightmodel_forces_n_aero));
+    PluginForces::add(sim, DataId::flightmodel_forces_m_plug_acf,
+                      static_cast<float>(-0.75 * static_cast<double>(ratio) *
+                                         static_cast<double>(sim.get_float(DataId::flightmodel_forces_m_aero))));
 }
 
 } // namespace ZYR

@@ -149,7 +149,7 @@ void Gyro::update(float dt)
     mDerivative = mSpeed > mPreviousSpeed ? 1 : (mSpeed < mPreviousSpeed ? -1 : 0);
     mPreviousSpeed = mSpeed;
     if (mEngineCount < 0) {
-        mEngineCount = sim.get_int(DataId::aircraft_engine_acf_num_engines);
+        mEngineCount = Helpers::engine_count(sim);
     }
     if (!mSoundsLoaded) {
         const char* const files[SOUNDS] = {"gyroUp.wav", "gyroLoop.wav", "gyroDn.wav"};

@@ -1,5 +1,7 @@
 #include "airframe/PluginForces.h"
 
+#include <cmath>
+
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
@@ -13,7 +15,12 @@ bool PluginForces::is_plugin_force(DataId id)
 
 void PluginForces::add(ISimAdapter& adapter, DataId id, float value)
 {
-    adapter.set_float(id, adapter.get_float(id) + value);
+    if (!std::isfinite(value)) {
+        return;
+    }
+    // What the host holds may be damaged: then this part's force replaces it.
+    const float sum = adapter.get_float(id) + value;
+    adapter.set_float(id, std::isfinite(sum) ? sum : value);
 }
 
 } // namespace ZYR

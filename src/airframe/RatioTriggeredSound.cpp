@@ -1,5 +1,7 @@
 #include "airframe/RatioTriggeredSound.h"
 
+#include "helpers/Helpers.h"
+
 #include "airframe/SoundLoader.h"
 #include "core/system/DatarefValueProvider.h"
 #include "core/system/SimulationState.h"
@@ -122,7 +124,7 @@ float RatioTriggeredSound::engine_factor() const
     if (!(mGainEnginesOn < 1.0f)) {
         return 1.0f;
     }
-    const int engines = mAdapter.get_int(DataId::aircraft_engine_acf_num_engines);
+    const int engines = Helpers::engine_count(mAdapter);
     for (int i = 0; i < engines; ++i) {
         if (mAdapter.get_int(DataId::flightmodel_engine_engn_running, i) > 0) {
             return mGainEnginesOn;

@@ -40,6 +40,9 @@ void SlavedGyroWander::update(float dt)
     mWander.update(dt);
     ISimAdapter& sim = get_adapter();
     const float offset = sim.get_float(mOffsetId);
+    if (!std::isfinite(offset)) {
+        return;
+    }
     if (mSlaved && mGyro.is_running()) {
         const float error = std::fmod(offset, 360.0f);
         if (std::fabs(error) <= 1e-4f) {

@@ -166,7 +166,11 @@ void Steering::update(float dt)
         move = move * distance * 0.5f * mDiffStepFactor / mMaxSteerDeg;
     }
     const float rolling = std::min(std::max(groundspeed, -1.0f), 1.0f);
-    mAngle += rolling * move * (target >= mAngle ? 1.0f : -1.0f);
+    const float angle = mAngle + rolling * move * (target >= mAngle ? 1.0f : -1.0f);
+    // A host value that is not a number (ground speed, brakes) keeps the last angle.
+    if (std::isfinite(angle)) {
+        mAngle = angle;
+    }
     if (mMaxSteerDeg <= 0.0f || mMaxSpeed <= 0.0f) {
         mAngle = 0.0f;
     }

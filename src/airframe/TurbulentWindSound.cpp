@@ -1,5 +1,7 @@
 #include "airframe/TurbulentWindSound.h"
 
+#include "helpers/Helpers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,7 +99,7 @@ void TurbulentWindSound::update(float dt)
     const float airspeed =
         SoundLoader::finite_or(adapter.get_float(DataId::flightmodel_position_indicated_airspeed), 0.0f);
     float w = 0.0f;
-    const int engines = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
+    const int engines = Helpers::engine_count(adapter);
     for (int i = 0; i < engines; ++i) {
         w = std::max(w, SoundLoader::finite_or(adapter.get_float(DataId::flightmodel_engine_engn_tacrad, i), 0.0f));
     }

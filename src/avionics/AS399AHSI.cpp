@@ -50,7 +50,9 @@ void AS399AHSI::update(float dt)
     update_obs();
     const float course =
         std::fmod(get_adapter().get_float(DataId::cockpit2_radios_actuators_nav_obs_deg_mag_pilot, 0), 360.0f);
-    mCourse = course < 0.0f ? course + 360.0f : course;
+    if (std::isfinite(course)) {
+        mCourse = course < 0.0f ? course + 360.0f : course;
+    }
     update_dme(dt);
 }
 
@@ -60,12 +62,18 @@ void AS399AHSI::update_obs()
     switch (adapter.get_int(DataId::cockpit2_radios_actuators_hsi_source_select_pilot)) {
         case 0: {
             const float obs = adapter.get_float(DataId::cockpit2_radios_actuators_nav1_obs_deg_mag_pilot);
+            if (!std::isfinite(obs)) {
+                break;
+            }
             adapter.set_float(DataId::cockpit2_radios_actuators_hsi_obs_deg_mag_pilot, obs);
             adapter.set_float(DataId::cockpit_radios_obs_mag, obs);
             break;
         }
         case 2: {
             const float obs = adapter.get_float(DataId::cockpit_radios_obs_mag);
+            if (!std::isfinite(obs)) {
+                break;
+            }
             adapter.set_float(DataId::cockpit2_radios_actuators_hsi_obs_deg_mag_pilot, obs);
             adapter.set_float(DataId::cockpit2_radios_actuators_nav1_obs_deg_mag_pilot, obs);
             break;

@@ -184,7 +184,7 @@ void Avionics::unload_sounds()
 void Avionics::save_state(IDataReceiver& receiver) const
 {
     System::save_state(receiver);
-    receiver.set_int(mSwitchKey, static_cast<int>(mMasterSwitch.get_ratioprovider_value()));
+    receiver.set_int(mSwitchKey, mMasterSwitch.get_ratioprovider_value() > 0.0f ? 1 : 0);
     receiver.set_int(mCrosstieKey, get_adapter().get_int(DataId::cockpit2_electrical_cross_tie));
     for (const AvionicsComponent* component : mComponents) {
         component->save_state(receiver);
@@ -195,7 +195,8 @@ void Avionics::load_state(const IDataProvider& provider)
 {
     System::load_state(provider);
     if (provider.has_key(mSwitchKey)) {
-        mMasterSwitch.set_ratio(static_cast<float>(provider.get_int(mSwitchKey)));
+        // A ratio: held to 0..1, so that the save's int is always 0 or 1.
+        mMasterSwitch.set_ratio(provider.get_int(mSwitchKey) > 0 ? 1.0f : 0.0f);
     }
     if (provider.has_key(mCrosstieKey)) {
         get_adapter().set_int(DataId::cockpit2_electrical_cross_tie, provider.get_int(mCrosstieKey));

@@ -1,5 +1,7 @@
 #include "avionics/BeaconLight.h"
 
+#include "helpers/Helpers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -94,7 +96,7 @@ void BeaconLight::update(float dt)
         }
     }
     if (mEngineCount < 0) {
-        mEngineCount = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
+        mEngineCount = Helpers::engine_count(adapter);
     }
     if (adapter.is_sim_paused()) {
         for (ISound* sound : {mStart.get(), mLoop.get(), mStop.get()}) {

@@ -23,8 +23,8 @@ void BusLoad::update(float)
         return;
     }
     // A host reset of the load would otherwise leave a negative base.
-    const float base =
-        std::max(0.0f, mAdapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0) - mContribution);
+    const float host = mAdapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0);
+    const float base = std::isfinite(host) ? std::max(0.0f, host - mContribution) : 0.0f;
     const float contribution = mConsumer.get_ratioprovider_value() * mAmperes;
     mContribution = std::isfinite(contribution) ? contribution : 0.0f;
     mAdapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, base + mContribution);
@@ -35,7 +35,8 @@ void BusLoad::on_enable() {}
 void BusLoad::on_disable()
 {
     const float load = mAdapter.get_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0);
-    mAdapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0, std::max(0.0f, load - mContribution));
+    mAdapter.set_float(DataId::cockpit2_electrical_plugin_bus_load_amps, 0,
+                       std::isfinite(load) ? std::max(0.0f, load - mContribution) : 0.0f);
     mContribution = 0.0f;
 }
 

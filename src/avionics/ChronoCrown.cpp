@@ -1,5 +1,7 @@
 #include "avionics/ChronoCrown.h"
 
+#include "helpers/Helpers.h"
+
 #include "avionics/PartSounds.h"
 #include "avionics/RunningEngines.h"
 #include "core/IDataProvider.h"
@@ -46,7 +48,7 @@ void ChronoCrown::update(float dt)
         }
     }
     if (mEngineCount < 0) {
-        mEngineCount = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
+        mEngineCount = Helpers::engine_count(adapter);
     }
     if (mClick) {
         mClick->set_gain(RunningEngines::any(adapter, mEngineCount) ? 0.0f : 1.0f);

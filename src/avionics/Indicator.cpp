@@ -1,5 +1,7 @@
 #include "avionics/Indicator.h"
 
+#include "helpers/Helpers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,7 +69,7 @@ void Indicator::update(float dt)
             mTapSound = PartSounds::create_named(mAdapter, "finger_tap.wav", EQUALIZER_INTERNAL);
         }
         if (mEngineCount == -1) {
-            mEngineCount = mAdapter.get_int(DataId::aircraft_engine_acf_num_engines);
+            mEngineCount = Helpers::engine_count(mAdapter);
         }
         if (mTapSound) {
             mTapSound->set_gain(engine_running ? 0.4f : 0.6f);

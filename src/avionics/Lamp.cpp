@@ -62,7 +62,7 @@ void Lamp::update(float dt)
         mTapSound = PartSounds::create_named(adapter, "finger_tap.wav", EQUALIZER_INTERNAL);
     }
     if (mEngineCount < 0) {
-        mEngineCount = adapter.get_int(DataId::aircraft_engine_acf_num_engines);
+        mEngineCount = Helpers::engine_count(adapter);
     }
     if (mTapSound) {
         mTapSound->set_gain(RunningEngines::any(adapter, mEngineCount) ? 0.4f : 0.6f);

@@ -1,12 +1,14 @@
 #include "avionics/RunningEngines.h"
 
+#include "helpers/Helpers.h"
+
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
 
 bool RunningEngines::any(const ISimAdapter& adapter)
 {
-    return any(adapter, adapter.get_int(DataId::aircraft_engine_acf_num_engines));
+    return any(adapter, Helpers::engine_count(adapter));
 }
 
 bool RunningEngines::any(const ISimAdapter& adapter, int count)

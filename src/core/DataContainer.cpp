@@ -1,11 +1,14 @@
 #include "core/DataContainer.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 
 #include "core/CLocaleScope.h"
+#include "core/Log.h"
 #include "helpers/Helpers.h"
 
 namespace ZYR {
@@ -19,22 +22,60 @@ std::size_t DataContainer::size() const
     return mItems.size();
 }
 
+namespace {
+
+// A text that reads wholly as a number no part can hold: not finite or beyond float
+// range, or an integer beyond int range.
+bool is_unusable_number(const std::string& text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    const CLocaleScope c_locale;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0') {
+        return false;
+    }
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) {
+        return true;
+    }
+    const bool integer = text.find_first_not_of("+-0123456789") == std::string::npos;
+    return integer && (value > static_cast<double>(INT_MAX) || value < static_cast<double>(INT_MIN));
+}
+
+} // namespace
+
 bool DataContainer::has_key(const char* key) const
 {
-    return key != nullptr && mIndex.find(key) != mIndex.end();
+    return find_number(key) != nullptr;
 }
 
 const std::string* DataContainer::find(const char* key) const
 {
-    if (!has_key(key)) {
+    if (key == nullptr) {
         return nullptr;
     }
-    return &mIndex.find(key)->second->value;
+    const auto found = mIndex.find(key);
+    return found == mIndex.end() ? nullptr : &found->second->value;
+}
+
+const std::string* DataContainer::find_number(const char* key) const
+{
+    const std::string* value = find(key);
+    if (value == nullptr || !is_unusable_number(*value)) {
+        return value;
+    }
+    if (mRefused.insert(key).second) {
+        Log::log() << "State value " << key << " is not a number a part can hold (" << *value << "), default kept"
+                   << std::endl;
+    }
+    return nullptr;
 }
 
 int DataContainer::get_int(const char* key) const
 {
-    const std::string* value = find(key);
+    const std::string* value = find_number(key);
     if (value == nullptr) {
         return 0;
     }
@@ -51,7 +92,7 @@ int DataContainer::get_int(const char* key) const
 
 float DataContainer::get_float(const char* key) const
 {
-    const std::string* value = find(key);
+    const std::string* value = find_number(key);
     if (value == nullptr) {
         return 0.0f;
     }
@@ -61,7 +102,7 @@ float DataContainer::get_float(const char* key) const
 
 double DataContainer::get_double(const char* key) const
 {
-    const std::string* value = find(key);
+    const std::string* value = find_number(key);
     if (value == nullptr) {
         return 0.0;
     }
@@ -123,12 +164,25 @@ void DataContainer::set_int(const char* key, int value)
 
 void DataContainer::set_float(const char* key, float value)
 {
-    set_text(key, float_text(value));
+    if (finite_to_save(key, value)) {
+        set_text(key, float_text(value));
+    }
 }
 
 void DataContainer::set_double(const char* key, double value)
 {
-    set_text(key, double_text(value));
+    if (finite_to_save(key, value)) {
+        set_text(key, double_text(value));
+    }
+}
+
+bool DataContainer::finite_to_save(const char* key, double value)
+{
+    if (std::isfinite(value)) {
+        return true;
+    }
+    Log::log() << "State value " << (key != nullptr ? key : "") << " is not finite, not saved" << std::endl;
+    return false;
 }
 
 void DataContainer::set_bool(const char* key, bool value)

@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/IDataProvider.h"
@@ -14,6 +15,12 @@ namespace ZYR {
 
 // An ordered store of text values under text keys. Items keep the order in
 // which they were added; a lookup finds the first item of a key.
+//
+// Users edit state files, and files get damaged: a value that reads as a number
+// but is not a finite one in float range (nan, inf, 1e39), or an integer beyond
+// the int range, counts as absent for has_key and the number getters, so every
+// part keeps its default; one log line names the key. Text reads it unchanged.
+// Numbers that are not finite are never stored.
 class DataContainer : public IDataProvider, public IDataReceiver
 {
 public:
@@ -65,8 +72,11 @@ protected:
 
 private:
     void set_text(const char* key, std::string value);
+    static bool finite_to_save(const char* key, double value);
     void append(std::unique_ptr<Data> data);
     const std::string* find(const char* key) const;
+    // The value of a key when it is not an unusable number; logs the first refusal of a key.
+    const std::string* find_number(const char* key) const;
 
     ItemList mItems;
     // What a lookup finds.
@@ -74,6 +84,8 @@ private:
     // Every record of each key, in item-list order, so that replacing a key
     // finds its first record without scanning the list.
     std::unordered_map<std::string, std::deque<ItemList::iterator>> mRecords;
+    // Keys whose refused value was logged.
+    mutable std::set<std::string> mRefused;
 };
 
 } // namespace ZYR

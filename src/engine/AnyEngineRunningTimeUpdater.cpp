@@ -1,5 +1,7 @@
 #include "engine/AnyEngineRunningTimeUpdater.h"
 
+#include "helpers/Helpers.h"
+
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
@@ -15,7 +17,7 @@ double AnyEngineRunningTimeUpdater::get_value_diff(float dt) const
 {
     // A host that has not set up the aircraft yet may report no engines at first.
     if (mEngineCount <= 0) {
-        mEngineCount = mSimAdapter.get_int(DataId::aircraft_engine_acf_num_engines);
+        mEngineCount = Helpers::engine_count(mSimAdapter);
     }
     if (mEngineCount <= 0 || mSimAdapter.is_sim_paused()) {
         return 0.0;

@@ -1,5 +1,7 @@
 #include "engine/Combustion.h"
 
+#include "helpers/Helpers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -137,7 +139,7 @@ void Combustion::update(float dt)
         return;
     }
     if (mEngineCount <= 0) {
-        mEngineCount = mSim.get_int(DataId::aircraft_engine_acf_num_engines);
+        mEngineCount = Helpers::engine_count(mSim);
     }
     const unsigned n = mCylinders.get_engine_number();
     const int index = static_cast<int>(n);

@@ -1,5 +1,7 @@
 #include "engine_models/FuelSelectorAutomaticAction.h"
 
+#include "helpers/Helpers.h"
+
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
@@ -43,7 +45,7 @@ FuelSelectorAutomaticAction::~FuelSelectorAutomaticAction() = default;
 void FuelSelectorAutomaticAction::update_action(float)
 {
     const int tanks = mSim.get_int(DataId::aircraft_overflow_acf_num_tanks);
-    const int engines = mSim.get_int(DataId::aircraft_engine_acf_num_engines);
+    const int engines = Helpers::engine_count(mSim);
     float masses[HOST_TANKS];
     for (int i = 0; i < HOST_TANKS; ++i)
         masses[i] = mSim.get_float(DataId::flightmodel_weight_m_fuel, i);

@@ -113,7 +113,7 @@ int FuelFilter::get_message_type() const
 bool FuelFilter::is_running() const
 {
     const ISimAdapter& sim = get_adapter();
-    const int engines = sim.get_int(DataId::aircraft_engine_acf_num_engines);
+    const int engines = Helpers::engine_count(sim);
     for (int engine = 0; engine < engines; ++engine) {
         if (sim.get_int(DataId::flightmodel_engine_engn_running, engine) > 0) {
             return true;

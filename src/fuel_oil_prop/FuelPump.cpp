@@ -26,7 +26,7 @@ FuelPump::FuelPump(unsigned engine, const IMixtureDataProvider& mixture, const I
     , mMixtureProvider(mixture)
     , mPowerProvider(power)
     , mType(type)
-    , mEngineCount(adapter.get_int(DataId::aircraft_engine_acf_num_engines))
+    , mEngineCount(Helpers::engine_count(adapter))
     , mGainCurve({{0.0f, 1.0f}, {1300.0f, 0.0f}})
 {
     register_commands();

@@ -32,7 +32,7 @@ Propeller::Propeller(int engine_number, ISimAdapter& adapter)
     set_name("Engine " + n + " Propeller");
 
     MaintenanceAction& action = *get_overhaul_action();
-    if (adapter.get_int(DataId::aircraft_engine_acf_num_engines) == 1) {
+    if (Helpers::engine_count(adapter) == 1) {
         action.set_item_label("Propeller");
     } else {
         action.set_item_label(("Propeller #" + std::to_string(engine_number + 1)).c_str());

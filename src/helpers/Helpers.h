@@ -17,6 +17,10 @@ namespace Helpers {
 // No engine runs, the aircraft is on the ground and almost still. Reads the
 // host, so it is defined with the system framework (core/OnGroundSafe.cpp).
 bool on_ground_safe(const ISimAdapter& adapter);
+// The host's engine count held to the 0..8 its engine arrays hold, so that a
+// damaged count never walks past them.
+int engine_count(const ISimAdapter& adapter);
+constexpr int MAX_ENGINES = 8;
 
 } // namespace Helpers
 

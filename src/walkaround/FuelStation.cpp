@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "airframe/StateValue.h"
 #include "core/IDataReceiver.h"
@@ -163,7 +164,18 @@ void FuelStation::save_state(IDataReceiver& receiver) const
 
 void FuelStation::load_state(const IDataProvider& provider)
 {
-    StateValue::load_float(provider, fuel_key(mTank), 0.0f, mMax, mLoadedFuel);
+    // The user's fuel is never dropped: a little more than the tank holds (a
+    // maximum changed by an update, rounding) fills it.
+    const std::string key = fuel_key(mTank);
+    float kg = mLoadedFuel;
+    if (!StateValue::load_float(provider, key, 0.0f, std::numeric_limits<float>::max(), kg)) {
+        return;
+    }
+    if (kg > mMax) {
+        Log::log() << "State value " << key << " above the tank's " << mMax << " kg, filled to it" << std::endl;
+        kg = mMax;
+    }
+    mLoadedFuel = kg;
 }
 
 FuelStation* FuelStation::clone() const

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "DataRefName.h"
 #include "FakeCamera.h"
 #include "FakeSimAdapter.h"
 #include "LogCapture.h"
@@ -35,21 +36,6 @@ std::set<std::string> names_in(const std::string& path)
         }
     }
     return names;
-}
-
-const char* dataref_name(DataId id)
-{
-    for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
-        if (mHostDataRefs[i].id == id) {
-            return mHostDataRefs[i].name;
-        }
-    }
-    for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
-        if (mCustomDataRefs[i].id == id) {
-            return mCustomDataRefs[i].name;
-        }
-    }
-    return nullptr;
 }
 
 bool starts_with(const std::string& text, const char* prefix)
@@ -117,7 +103,7 @@ TEST_P(HostCatalogueTest, EveryItemAndCommandTheDefinitionUsesIsKnownToTheStandI
     }
     EXPECT_GT(used.size(), 50u);
     for (DataId id : used) {
-        const char* name = dataref_name(id);
+        const char* name = ZYRTest::dataref_name(id);
         ASSERT_NE(name, nullptr) << "unbound DataId " << id;
         // The camera-shake plug-in's items come with that plug-in, not with the host.
         if (!starts_with(name, "tavermond/kelvorth/")) {

@@ -58,6 +58,40 @@ TEST_F(FlightModelTest, AirfoilParameterAddsInsideItsWindow)
     EXPECT_EQ(sim.write_count(kPitch), writes + 1);
 }
 
+// A height, speed or reference that is not a number adds nothing; a damaged force
+// item takes this part's force alone.
+TEST_F(FlightModelTest, AirfoilParameterAddsOnlyFiniteForces)
+{
+    ValueProvider aoa(5);
+    AirfoilParameter moment(sim, aoa, kPitch, {{0, 0}, {10, 1000}});
+    moment.set_max_agl_ft(1000);
+    struct Case {
+        DataId item;
+        double value;
+        double force; // what the host holds after the frame
+    };
+    const Case cases[] = {
+        {DataId::flightmodel_position_y_agl, NAN, 100},
+        {DataId::flightmodel_position_indicated_airspeed, NAN, 100},
+        {DataId::flightmodel_position_y_agl, HUGE_VAL, 100},
+        {kPitch, NAN, 500},
+        {kPitch, HUGE_VAL, 500},
+    };
+    for (const Case& c : cases) {
+        sim.set_value(DataId::flightmodel_position_y_agl, 0);
+        sim.set_value(DataId::flightmodel_position_indicated_airspeed, 50);
+        sim.set_value(kPitch, 100);
+        sim.set_value(c.item, c.value);
+        moment.update(0.1f);
+        EXPECT_EQ(sim.value(kPitch), c.force) << static_cast<int>(c.item) << " " << c.value;
+    }
+    aoa.set_value(NAN);
+    sim.set_value(kPitch, 100);
+    moment.update(0.1f);
+    EXPECT_EQ(sim.value(kPitch), 100);
+    EXPECT_TRUE(sim.non_finite_writes().empty());
+}
+
 TEST_F(FlightModelTest, AirfoilParameterOverwritesOtherTargetsAndKeepsItsAirspeedWindow)
 {
     sim.set_value(DataId::flightmodel_engine_engn_tacrad, 0, 100);

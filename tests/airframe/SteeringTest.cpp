@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "AirframeFixture.h"
 #include "airframe/BrakingSystem.h"
 #include "airframe/Steering.h"
@@ -143,4 +145,22 @@ TEST_F(SteeringTest, TillerUntilTheRudderMoves)
     // A moved rudder takes over for as long as it moves; then the tiller again.
     EXPECT_GT(settle(1, 1, 1), 0);
     EXPECT_LT(settle(1, 1, 1), 0);
+}
+
+// Two seconds of a ground speed that is not a number keep the last angle, and the
+// wheel steers on from it afterwards; with a brake ratio that is not a number it steers unbraked.
+TEST_F(SteeringTest, HostValuesThatAreNotNumbersKeepTheAngleFinite)
+{
+    steering.set_steer_opening_degsec(10);
+    const float turned = settle(1, 1, 1);
+    ASSERT_GT(turned, 0.0f);
+    sim.set_value(DataId::flightmodel_position_groundspeed, NAN);
+    for (int frame = 0; frame < 20; ++frame) {
+        steering.update(0.1f);
+        EXPECT_FLOAT_EQ(steering.get_wheel_angle(), turned);
+    }
+    EXPECT_GT(settle(1, 1, 1), turned);
+    sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, NAN);
+    EXPECT_FLOAT_EQ(settle(1, 1, 100), 14.25f);
+    EXPECT_TRUE(sim.non_finite_writes().empty());
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "LogCapture.h"
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -47,7 +51,9 @@ TEST(DataContainerTest, HugeDoubleIsStoredInFull)
     std::string value;
     data.get_string("big", value);
     EXPECT_EQ(value.size(), 301u + 1u + 10u);
-    EXPECT_DOUBLE_EQ(data.get_double("big"), 1e300);
+    // No part holds a number beyond the float range: it reads as absent.
+    EXPECT_FALSE(data.has_key("big"));
+    EXPECT_EQ(data.get_double("big"), 0.0);
 }
 
 TEST(DataContainerTest, GettersParseTheStoredText)
@@ -68,8 +74,9 @@ TEST(DataContainerTest, GettersParseTheStoredText)
         {"3.7", 3, 3.7f, false},
         {"", 0, 0.0f, false},
         {"-8", -8, -8.0f, false},
-        {"99999999999", INT_MAX, 99999999999.0f, false},
-        {"-99999999999", INT_MIN, -99999999999.0f, false},
+        // Integers beyond the int range read as absent.
+        {"99999999999", 0, 0.0f, false},
+        {"-99999999999", 0, 0.0f, false},
     };
     for (const Case& c : cases) {
         DataContainer data;
@@ -78,6 +85,50 @@ TEST(DataContainerTest, GettersParseTheStoredText)
         EXPECT_FLOAT_EQ(data.get_float("k"), c.as_float) << c.text;
         EXPECT_EQ(data.get_bool("k"), c.as_bool) << c.text;
     }
+}
+
+// A number no part can hold reads as absent, so a part keeps its default; text
+// reads it unchanged, and one line names the key however often it is asked.
+TEST(DataContainerTest, NumbersNoPartCanHoldReadAsAbsent)
+{
+    struct Case {
+        const char* text;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"nan", false},   {"-nan", false}, {"inf", false},        {"-infinity", false},  {"1e39", false},
+        {"-1e39", false}, {"1e400", false}, {"2147483648", false}, {"-2147483649", false}, {"2147483647", true},
+        {"3.4e38", true}, {"1e30", true},  {"Nancy", true},       {"12abc", true},        {"0", true},
+    };
+    for (const Case& c : cases) {
+        ZYRTest::LogCapture logger;
+        DataContainer data;
+        data.set_string("k", c.text);
+        EXPECT_EQ(data.has_key("k"), c.usable) << c.text;
+        if (!c.usable) {
+            EXPECT_EQ(data.get_float("k"), 0.0f) << c.text;
+            EXPECT_EQ(data.get_double("k"), 0.0) << c.text;
+            EXPECT_EQ(data.get_int("k"), 0) << c.text;
+            EXPECT_EQ(logger.count("State value k is not a number"), 1) << c.text;
+        }
+        std::string text;
+        data.get_string("k", text);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST(DataContainerTest, NumbersThatAreNotFiniteAreNotStored)
+{
+    ZYRTest::LogCapture logger;
+    DataContainer data;
+    data.set_float("f", 2.5f);
+    data.set_float("f", NAN);
+    data.set_double("d", HUGE_VAL);
+    data.set_float("g", -HUGE_VALF);
+    EXPECT_FLOAT_EQ(data.get_float("f"), 2.5f);
+    EXPECT_FALSE(data.has_key("d"));
+    EXPECT_FALSE(data.has_key("g"));
+    EXPECT_EQ(logger.count("is not finite, not saved"), 3);
 }
 
 // Switches the process to a locale whose decimal point is a comma, building one

@@ -255,10 +255,13 @@ TEST_F(SystemTest, SaveAndLoadKeys)
     }
 
     DataContainer loaded;
-    loaded.set_float("system.part.status", -0.5f); // taken unclamped
+    loaded.set_float("system.part.status", -0.5f); // a ratio: held to 0..1
     loaded.set_bool("system.part.isfailing", true);
     part.load_state(loaded);
-    EXPECT_FLOAT_EQ(part.get_status(), -0.5f);
+    EXPECT_FLOAT_EQ(part.get_status(), 0.0f);
+    loaded.set_float("system.part.status", 7.0f);
+    part.load_state(loaded);
+    EXPECT_FLOAT_EQ(part.get_status(), 1.0f);
     EXPECT_TRUE(part.is_failing());
     char buffer[64] = "keep";
     EXPECT_EQ(part.get_message(buffer), 0); // the message is not saved

@@ -219,8 +219,10 @@ TEST_F(TitanXTest, AnEngineDataValueOutOfRangeKeepsItsDefaultWithOneLineNamingTh
         EXPECT_FLOAT_EQ(read.get_filter_tbo_h(), 100) << row;
         EXPECT_FLOAT_EQ(read.get_min_quantity_usg(), 2) << row;
         EXPECT_FLOAT_EQ(read.get_max_quantity_usg(), 3) << row;
-        EXPECT_EQ(logger.count("Engine data value " + row), 1) << logger.lines();
-        EXPECT_EQ(logger.count("Engine data"), 1) << logger.lines();
+        // A value that is no number at all is refused by the file's reading, a bad one by the part.
+        const std::string refused = std::string("State value ") + c.key + " is not a number";
+        EXPECT_EQ(logger.count("Engine data value " + row) + logger.count(refused), 1) << logger.lines();
+        EXPECT_EQ(logger.count("Engine data") + logger.count("State value"), 1) << logger.lines();
     }
 
     // A good minimum above the default full quantity: the minimum gives way, not the sump.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -205,6 +206,34 @@ TEST_F(XPlaneAdapterTest, UnboundIdsReadZeroAndTakeNoWrites)
         EXPECT_EQ(0, sim.get_int(id, 2)) << number;
         EXPECT_EQ(0.0, sim.get_double(id, 2)) << number;
     }
+}
+
+TEST_F(XPlaneAdapterTest, ValuesThatAreNotFiniteNeverReachTheHost)
+{
+    XPlaneAdapter& sim = make();
+    host().set_float("sim/flightmodel/forces/N_plug_acf", 5.0f);
+    host().set_float_array("sim/flightmodel/parts/tire_steer_cmd", {1.0f, 2.0f});
+    host().set_double("sim/flightmodel/position/latitude", 47.5);
+    for (double bad : {static_cast<double>(NAN), HUGE_VAL, -HUGE_VAL}) {
+        sim.set_float(DataId::flightmodel_forces_n_plug_acf, static_cast<float>(bad));
+        sim.set_float(DataId::flightmodel_parts_tire_steer_cmd, 1, static_cast<float>(bad));
+        sim.set_double(DataId::flightmodel_parts_tire_steer_cmd, 0, bad);
+        sim.set_double(DataId::flightmodel_position_latitude, bad);
+    }
+    EXPECT_EQ(host().get_float("sim/flightmodel/forces/N_plug_acf"), 5.0f);
+    EXPECT_EQ(host().get_float_array("sim/flightmodel/parts/tire_steer_cmd")[0], 1.0f);
+    EXPECT_EQ(host().get_float_array("sim/flightmodel/parts/tire_steer_cmd")[1], 2.0f);
+    EXPECT_EQ(host().get_double("sim/flightmodel/position/latitude"), 47.5);
+    // One line for each item refused, however often.
+    const std::string log = host().log();
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("not finite was not written"); at != std::string::npos;
+         at = log.find("not finite was not written", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 3u) << log;
+    sim.set_float(DataId::flightmodel_forces_n_plug_acf, 7.0f);
+    EXPECT_EQ(host().get_float("sim/flightmodel/forces/N_plug_acf"), 7.0f);
 }
 
 TEST_F(XPlaneAdapterTest, TimeSamplesHoldFromOneWindowPhaseToTheNext)

@@ -4,6 +4,9 @@
 #include "XPLMPlugin.h"
 #include "XPLMUtilities.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,51 @@ TEST_F(ScenarioTest, ActionsRunInTimeOrderBeforeTheirFrame)
     EXPECT_EQ(scenario.failures(), 2);
     EXPECT_NE(host().log().find("scenario line 8: no command no/such/command"), std::string::npos) << host().log();
     EXPECT_NE(host().log().find("scenario line 9: no menu item Tiny/Nothing"), std::string::npos);
+}
+
+// Hostile numbers reach the plug-in as the item's type holds them, without undefined behaviour.
+TEST_F(ScenarioTest, NumbersBeyondTheTypesRangeAreHeldAsTheTypeHoldsThem)
+{
+    host().define("test/int", zyr_standin::DataType::Int, 1);
+    host().define("test/float", zyr_standin::DataType::Float, 1);
+    host().define("test/double", zyr_standin::DataType::Double, 1);
+    host().define("test/ints", zyr_standin::DataType::IntArray, 3);
+    host().define("test/floats", zyr_standin::DataType::FloatArray, 3);
+    struct Case {
+        const char* value;
+        int as_int;
+        float as_float; // NaN: not a number
+        double as_double;
+    };
+    const float inf = HUGE_VALF;
+    const Case cases[] = {
+        {"nan", 0, NAN, NAN},
+        {"1e30", INT_MAX, 1e30f, 1e30},
+        {"-1e30", INT_MIN, -1e30f, -1e30},
+        {"1e39", INT_MAX, inf, 1e39},
+        {"-inf", INT_MIN, -inf, -HUGE_VAL},
+        {"-2.75", -2, -2.75f, -2.75},
+    };
+    auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string v = c.value;
+        zyr_standin::Scenario scenario;
+        std::string error;
+        ASSERT_TRUE(scenario.parse("set test/int " + v + "\nset test/float " + v + "\nset test/double " + v +
+                                       "\nset test/ints 1 " + v + "\nset test/floats 1 " + v + "\n",
+                                   &error))
+            << error;
+        scenario.run_setup(host());
+        EXPECT_EQ(scenario.failures(), 0);
+        EXPECT_EQ(host().get_int("test/int"), c.as_int);
+        EXPECT_TRUE(same(host().get_float("test/float"), c.as_float)) << host().get_float("test/float");
+        EXPECT_TRUE(same(host().get_double("test/double"), c.as_double)) << host().get_double("test/double");
+        EXPECT_EQ(host().get_int_array("test/ints"), (std::vector<int>{1, c.as_int, 0}));
+        EXPECT_TRUE(same(host().get_float_array("test/floats")[1], c.as_float));
+        // A float item read as an int.
+        EXPECT_EQ(host().get_int("test/float"), c.as_int);
+    }
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "FakeSimAdapter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+// Numbers are held as the stand-in host holds them (by path: the benches build this file too).
+#include "../../sdk/standin/HostNumbers.h"
 #include "host/CommandTable.h"
 #include "host/DataRefTable.h"
 
@@ -143,6 +146,24 @@ std::vector<DataId> FakeSimAdapter::read_ids() const
     return ids;
 }
 
+std::vector<DataId> FakeSimAdapter::non_finite_writes() const
+{
+    std::vector<DataId> ids;
+    for (std::size_t id = 0; id < mData.size(); ++id) {
+        if (mData[id].non_finite) {
+            ids.push_back(static_cast<DataId>(id));
+        }
+    }
+    return ids;
+}
+
+void FakeSimAdapter::clear_non_finite_writes()
+{
+    for (Item& item : mData) {
+        item.non_finite = false;
+    }
+}
+
 void FakeSimAdapter::mark_read(DataId id) const
 {
     const std::size_t index = static_cast<std::size_t>(id);
@@ -166,6 +187,9 @@ void FakeSimAdapter::write(DataId id, int index, double value)
 {
     Item& item = item_of(id);
     ++item.writes;
+    if (!std::isfinite(value)) {
+        item.non_finite = true;
+    }
     if (item.active) {
         store(item, index, value);
     }
@@ -187,7 +211,7 @@ double FakeSimAdapter::get_double(DataId id) const
 }
 int FakeSimAdapter::get_int(DataId id) const
 {
-    return static_cast<int>(read(id, SCALAR));
+    return zyr_standin::int_value(read(id, SCALAR));
 }
 
 float FakeSimAdapter::get_float(DataId id, int index) const
@@ -222,7 +246,7 @@ double FakeSimAdapter::get_double(DataId id, int index) const
 
 int FakeSimAdapter::get_int(DataId id, int index) const
 {
-    return index < 0 ? 0 : static_cast<int>(read(id, index));
+    return index < 0 ? 0 : zyr_standin::int_value(read(id, index));
 }
 
 void FakeSimAdapter::set_int(DataId id, int value)

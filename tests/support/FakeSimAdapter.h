@@ -14,7 +14,8 @@ namespace ZYR {
 // inactive. Scalars and array elements are separate items, stored as double
 // and read back through the getter's type. Inactive ids behave like a missing
 // host item: they read 0 and ignore the adapter's setters. The test setters
-// (set_value, set_array) store regardless and make the id active.
+// (set_value, set_array) store regardless and make the id active. An int read
+// gives what a host's int item would hold: truncated, saturated, 0 for NaN.
 //
 // Commands: ids of the host, own and package tables have an entry from the
 // start; publish_command adds one. on_command on an id without an entry, or
@@ -51,6 +52,10 @@ public:
     std::vector<DataId> written_ids() const;
     // Every id read through the adapter's getters, in id order.
     std::vector<DataId> read_ids() const;
+    // Every id given a value that is not finite through the adapter's setters, in id
+    // order, since the last clear; a host must never be given one.
+    std::vector<DataId> non_finite_writes() const;
+    void clear_non_finite_writes();
 
     void set_command_exists(CommandId id, bool exists);
     // Runs every handler of the command in order; the host's answer: 0 when one
@@ -138,6 +143,7 @@ private:
         // Flat, as the host's arrays are: a read is an index, never a search.
         std::vector<double> elements;
         int writes = 0;
+        bool non_finite = false;
         mutable int array_reads = 0;
     };
     struct Handler {

@@ -391,7 +391,7 @@ TEST_F(WeightAndBalanceTest, DamagedStateKeepsCurrentValues)
     data.set_string("weightandbalance.loadstations[0].stowage[1].loadkg", "-5");
     data.set_string("weightandbalance.loadstations[1].stowage[0].loadkg", "inf");
     data.set_string("weightandbalance.loadstations[0].option", "7");
-    data.set_string("weightandbalance.fuelstation[0].fuelkg", "100.5"); // over the maximum
+    data.set_string("weightandbalance.fuelstation[0].fuelkg", "100.5"); // over the maximum: fills the tank
     data.set_string("weightandbalance.fuelstation[1].fuelkg", "-1");
     ZYRTest::LogCapture log;
     wandb.load_state(data);
@@ -400,7 +400,7 @@ TEST_F(WeightAndBalanceTest, DamagedStateKeepsCurrentValues)
     EXPECT_FLOAT_EQ(front->get_stowage_weight_kg(1), 0.0f);
     EXPECT_FLOAT_EQ(bags->get_stowage_weight_kg(0), 20.0f);
     EXPECT_EQ(front->get_options().get_current_option_index(), 0u);
-    EXPECT_FLOAT_EQ(left->get_quantity(FuelUnit::Kg), 50.0f);
+    EXPECT_FLOAT_EQ(left->get_quantity(FuelUnit::Kg), 100.0f);
     EXPECT_FLOAT_EQ(right->get_quantity(FuelUnit::Kg), 20.0f);
     for (const char* key :
          {"loadstations[0].stowage[0].loadkg", "loadstations[0].stowage[1].loadkg", "loadstations[1].stowage[0].loadkg",

@@ -433,7 +433,7 @@ void SystemManager::set_fseconomy_aircraft_key(const char* key)
 
 int SystemManager::get_maximum_twin_number() const
 {
-    return mSimAdapter.get_int(DataId::aircraft_engine_acf_num_engines);
+    return Helpers::engine_count(mSimAdapter);
 }
 
 bool SystemManager::is_save_suggested()

@@ -191,7 +191,8 @@ void System::load_state(const IDataProvider& provider)
         }
     }
     if (provider.has_key(status.c_str())) {
-        m_status = provider.get_float(status.c_str());
+        // A ratio: 0 destroyed, 1 as new.
+        m_status = std::min(1.0f, std::max(0.0f, provider.get_float(status.c_str())));
     }
     if (provider.has_key(failing.c_str())) {
         m_failing = provider.get_bool(failing.c_str());

@@ -4,6 +4,8 @@
 #include <XPLMPlugin.h>
 #include <XPLMProcessing.h>
 
+#include <cmath>
+
 #include "core/Log.h"
 #include "core/system/ScrambleKeys.h"
 #include "helpers/Helpers.h"
@@ -338,10 +340,22 @@ void XPlaneAdapter::set_int(DataId id, int value)
     }
 }
 
+bool XPlaneAdapter::writable_value(DataId id, double value)
+{
+    if (std::isfinite(value)) {
+        return true;
+    }
+    if (mRefusedWrites.insert(id).second) {
+        Log::log() << "A value that is not finite was not written to host item " << static_cast<int>(id)
+                   << std::endl;
+    }
+    return false;
+}
+
 void XPlaneAdapter::set_float(DataId id, float value)
 {
     const XPLMDataRef reference = find_reference(id);
-    if (reference != nullptr) {
+    if (reference != nullptr && writable_value(id, value)) {
         XPLMSetDataf(reference, value);
     }
 }
@@ -349,7 +363,7 @@ void XPlaneAdapter::set_float(DataId id, float value)
 void XPlaneAdapter::set_double(DataId id, double value)
 {
     const XPLMDataRef reference = find_reference(id);
-    if (reference != nullptr) {
+    if (reference != nullptr && writable_value(id, value)) {
         XPLMSetDatad(reference, value);
     }
 }
@@ -370,7 +384,7 @@ void XPlaneAdapter::set_int(DataId id, int index, int value)
 void XPlaneAdapter::set_float(DataId id, int index, float value)
 {
     const XPLMDataRef reference = find_reference(id);
-    if (reference != nullptr) {
+    if (reference != nullptr && writable_value(id, value)) {
         XPLMSetDatavf(reference, &value, index, 1);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <XPLMDataAccess.h>
@@ -142,6 +143,9 @@ private:
     void read_plane_text(const char* dataref, char* buffer) const;
     // Leaves out untouched when the id has no host item.
     void read_array(DataId id, float* out, int count) const;
+    // False for a value that is not finite: the host keeps what it holds, and
+    // the first refusal of an item is logged.
+    bool writable_value(DataId id, double value);
 
     static int static_draw(XPLMDrawingPhase phase, int is_before, void* reference);
     static int command_callback(XPLMCommandRef command, XPLMCommandPhase phase, void* reference);
@@ -154,6 +158,8 @@ private:
     //   plug-ins adapter (XPlanePluginsAdapter), data publisher
     //   (XPlaneDataPublisher), setup adapter (XPlaneSetupAdapter, made on the
     //   first get_setup_adapter). Each is added here as a std::unique_ptr.
+    // Items a value that is not finite was refused for.
+    std::set<DataId> mRefusedWrites;
     std::unique_ptr<ISimFilesAdapter> mFilesAdapter;
     std::unique_ptr<XPlaneNavDataAdapter> mNavDataAdapter;
     std::unique_ptr<XPlaneCamera> mCamera;
