@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "FlyingAircraft.h"
+#include "FakeFlight.h"
+#include "LogCapture.h"
 #include "aircraft/AircraftConfiguration.h"
 #include "core/DataContainer.h"
 
@@ -18,8 +19,9 @@ struct Case {
     ProductId product;
     const char* key;
     const char* text;
-    // Whether the value saved back is the one saved without the key, with a line naming it.
-    bool keeps_default;
+    // What the aircraft does with the damaged value: only keeps what it saves in range,
+    // names the key in a line, or names it and saves what it saves without the key.
+    enum { RANGE, LOGGED, DEFAULT } kept;
     double min;
     double max;
 };
@@ -45,34 +47,57 @@ void expect_finite_numbers(const std::string& saved)
 class DamagedStateTest : public ::testing::TestWithParam<Case>
 {};
 
+// Standing still on the ground with the engines stopped, where a state load applies.
+void park(FakeSimAdapter& sim)
+{
+    sim.set_value(DataId::flightmodel_failures_onground_any, 1);
+    sim.set_value(DataId::flightmodel_position_y_agl, 0.0);
+    sim.set_value(DataId::flightmodel_position_indicated_airspeed, 0.0);
+    sim.set_value(DataId::flightmodel_position_true_airspeed, 0.0);
+    sim.set_value(DataId::flightmodel_position_groundspeed, 0.0);
+    for (int engine = 0; engine < 2; ++engine) {
+        for (DataId id : {DataId::flightmodel_engine_engn_running, DataId::flightmodel_engine_engn_tacrad,
+                          DataId::flightmodel_engine_point_tacrad, DataId::flightmodel2_engines_prop_rotation_speed_rad_sec,
+                          DataId::flightmodel_engine_engn_n1, DataId::flightmodel_engine_engn_thro}) {
+            sim.set_value(id, engine, 0);
+        }
+    }
+}
+
 TEST_P(DamagedStateTest, SavesOnlyFiniteValuesInRange)
 {
     const Case& c = GetParam();
-    ZYRTest::FlyingAircraft fresh(c.product);
-    ASSERT_NE(fresh.get(), nullptr);
+    const ZYRTest::FakeFlight::Aircraft aircraft{c.product, "aircraft", 1};
     DataContainer defaults;
-    fresh.get()->save_state(defaults);
+    {
+        ZYRTest::FakeFlight fresh(aircraft);
+        fresh.frames(20, 0.05f);
+        fresh.aircraft().save_state(defaults);
+    }
     ASSERT_TRUE(defaults.has_key(c.key)) << "the aircraft saves " << c.key;
 
-    ZYRTest::FlyingAircraft flying(c.product);
-    DataContainer file;
-    fresh.get()->save_state(file);
-    file.set_string(c.key, c.text);
-    flying.set_parked();
-    flying.run(1);
-    flying.get()->load_state(file);
-    flying.run(20);
+    ZYRTest::LogCapture log;
+    ZYRTest::FakeFlight flying(aircraft);
+    flying.frames(20, 0.05f);
+    auto file = defaults.clone();
+    file->set_string(c.key, c.text);
+    park(flying.sim);
+    flying.frames(1, 0.05f);
+    flying.aircraft().load_state(*file);
+    flying.frames(20, 0.05f);
     DataContainer saved;
-    flying.get()->save_state(saved);
+    flying.aircraft().save_state(saved);
 
     expect_finite_numbers(saved.to_string());
     ASSERT_TRUE(saved.has_key(c.key));
     const double value = saved.get_double(c.key);
     EXPECT_GE(value, c.min);
     EXPECT_LE(value, c.max);
-    if (c.keeps_default) {
+    if (c.kept != Case::RANGE) {
+        EXPECT_TRUE(log.contains(std::string(c.key) + " is not a number")) << log.text();
+    }
+    if (c.kept == Case::DEFAULT) {
         EXPECT_NEAR(value, defaults.get_double(c.key), 1e-3);
-        EXPECT_TRUE(flying.log.contains(std::string(c.key) + " is not a number")) << flying.log.text();
     }
 }
 
@@ -80,19 +105,19 @@ const double HUGE_NUMBER = 3.4e38;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedStateTest,
-    ::testing::Values(Case{CARENADO_TC210M_V3, "indicator.asi.runing_time", "1e39", true, 0, HUGE_NUMBER},
-                      Case{CARENADO_TC210M_V3, "system.avionics.switch", "2147483647", false, 0, 1},
-                      Case{CARENADO_TC210M_V3, "system.avionics.switch", "99999999999", true, 0, 1},
-                      Case{CARENADO_TC210M_V3, "aircraft.hobbs", "inf", true, 0, HUGE_NUMBER},
-                      Case{CARENADO_TC210M_V3, "system.engine[0].extra_tbo", "inf", true, 0, HUGE_NUMBER},
-                      Case{CARENADO_TC210M_V3, "system.engine[0].tbo", "nan", true, 0, 2000},
-                      Case{CARENADO_TC210M_V3, "system.engine[0].status", "7", false, 0, 1},
-                      Case{CARENADO_TC210M_V3, "system.avionics.autopilot.altitude", "inf", true, -HUGE_NUMBER, HUGE_NUMBER},
-                      Case{CARENADO_TC210M_V3, "system.avionics.autopilot.heading", "-inf", true, -HUGE_NUMBER, HUGE_NUMBER},
+    ::testing::Values(Case{CARENADO_TC210M_V3, "indicator.asi.runing_time", "1e39", Case::DEFAULT, 0, HUGE_NUMBER},
+                      Case{CARENADO_TC210M_V3, "system.avionics.switch", "2147483647", Case::RANGE, 0, 1},
+                      Case{CARENADO_TC210M_V3, "system.avionics.switch", "99999999999", Case::LOGGED, 0, 1},
+                      Case{CARENADO_TC210M_V3, "aircraft.hobbs", "inf", Case::LOGGED, 0, HUGE_NUMBER},
+                      Case{CARENADO_TC210M_V3, "system.engine[0].extra_tbo", "inf", Case::DEFAULT, 0, HUGE_NUMBER},
+                      Case{CARENADO_TC210M_V3, "system.engine[0].tbo", "nan", Case::DEFAULT, 0, 2000},
+                      Case{CARENADO_TC210M_V3, "system.engine[0].status", "7", Case::RANGE, 0, 1},
+                      Case{CARENADO_TC210M_V3, "system.avionics.autopilot.altitude", "inf", Case::DEFAULT, -HUGE_NUMBER, HUGE_NUMBER},
+                      Case{CARENADO_TC210M_V3, "system.avionics.autopilot.heading", "-inf", Case::DEFAULT, -HUGE_NUMBER, HUGE_NUMBER},
                       // More than the tank's 49.05 kg maximum fills it, and is not lost.
-                      Case{ASDG_SUPER_CUB, "weightandbalance.fuelstation[0].fuelkg", "49.1", false, 49.04, 49.06},
+                      Case{ASDG_SUPER_CUB, "weightandbalance.fuelstation[0].fuelkg", "49.1", Case::RANGE, 49.04, 49.06},
                       // Saved from the host's heading, never read back.
-                      Case{CARENADO_TC210M_V3, "system.avionics.autopilot.crs", "nan", false, -HUGE_NUMBER, HUGE_NUMBER}),
+                      Case{CARENADO_TC210M_V3, "system.avionics.autopilot.crs", "nan", Case::RANGE, -HUGE_NUMBER, HUGE_NUMBER}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
 
 } // namespace

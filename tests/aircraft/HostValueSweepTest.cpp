@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "DataRefName.h"
-#include "FlyingAircraft.h"
+#include "FakeFlight.h"
+#include "LogCapture.h"
 #include "aircraft/AircraftConfiguration.h"
 
 namespace ZYR {
 namespace {
-
-struct Row {
-    ProductId product;
-    const char* name;
-    int engines;
-};
 
 // Elements set of each item: enough for every engine, tank and wheel array.
 constexpr int ELEMENTS = 16;
@@ -33,13 +28,25 @@ std::string describe(DataId id)
     return name != nullptr ? name : "DataId " + std::to_string(static_cast<int>(id));
 }
 
-class HostValueSweepTest : public ::testing::TestWithParam<Row>
+using ZYRTest::FakeFlight;
+
+class HostValueSweepTest : public ::testing::TestWithParam<FakeFlight::Aircraft>
 {};
+
+// Built and flown a little in cruise, the autostart run.
+std::unique_ptr<FakeFlight> cruising(const FakeFlight::Aircraft& aircraft)
+{
+    auto flight = std::make_unique<FakeFlight>(aircraft);
+    flight->frames(10, 0.05f);
+    flight->aircraft().autostart();
+    flight->frames(100, 0.05f);
+    return flight;
+}
 
 TEST_P(HostValueSweepTest, OnlyFiniteValuesReachTheHost)
 {
-    auto flying = std::make_unique<ZYRTest::FlyingAircraft>(GetParam().product, GetParam().engines);
-    ASSERT_NE(flying->get(), nullptr);
+    ZYRTest::LogCapture log;
+    auto flying = cruising(GetParam());
     for (DataId id : flying->sim.non_finite_writes()) {
         ADD_FAILURE() << describe(id) << " not finite in plain flight";
     }
@@ -58,12 +65,12 @@ TEST_P(HostValueSweepTest, OnlyFiniteValuesReachTheHost)
                 kept.push_back(sim.value(id, index));
                 sim.set_value(id, index, value);
             }
-            flying->run(3);
+            flying->frames(3, 0.05f);
             for (int index = SCALAR; index < ELEMENTS; ++index) {
                 sim.set_value(id, index, kept[static_cast<std::size_t>(index - SCALAR)]);
             }
             sim.set_active(id, active);
-            flying->run(2);
+            flying->frames(2, 0.05f);
             const std::vector<DataId> bad = sim.non_finite_writes();
             if (!bad.empty()) {
                 std::ostringstream written;
@@ -72,25 +79,18 @@ TEST_P(HostValueSweepTest, OnlyFiniteValuesReachTheHost)
                 }
                 ADD_FAILURE() << describe(id) << " = " << value << " wrote" << written.str();
                 // A fresh aircraft, so that the next fault found is the next item's own.
-                flying = std::make_unique<ZYRTest::FlyingAircraft>(GetParam().product, GetParam().engines);
+                flying.reset();
+                flying = cruising(GetParam());
                 ASSERT_LT(++faults, 30) << "and more";
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Aircraft, HostValueSweepTest,
-    ::testing::Values(Row{CARENADO_TC210M_V3, "centurion_v3", 1}, Row{CARENADO_TC210M_V4, "centurion_v4", 1},
-                      Row{CARENADO_BONANZA_F33_V3, "bonanza_f33_v3", 1}, Row{CARENADO_BONANZA_F33_V4, "bonanza_f33_v4", 1},
-                      Row{CARENADO_BONANZA_V35B_V3, "bonanza_v35b_v3", 1}, Row{CARENADO_BARON_B58_V3, "baron_b58_v3", 2},
-                      Row{CARENADO_BARON_B58_V4, "baron_b58_v4", 2}, Row{CARENADO_PC12, "pc12", 1},
-                      Row{ASDG_SUPER_CUB, "super_cub", 1}, Row{LAMINAR_C172, "c172", 1}, Row{LAMINAR_B58, "laminar_b58", 2},
-                      Row{DASTREL_SF260, "sf260", 1}, Row{THRANDA_KODIAK, "kodiak", 1},
-                      Row{THRANDA_TURBO_PORTER, "turbo_porter", 1}, Row{THRANDA_BEAVER, "beaver", 1},
-                      Row{JUSTFLIGHT_ARROW, "arrow", 1}, Row{JUSTFLIGHT_TURBO_ARROW, "turbo_arrow", 1},
-                      Row{JUSTFLIGHT_DR400, "dr400", 1}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fleet, HostValueSweepTest, ::testing::ValuesIn(FakeFlight::fleet()),
+                         [](const ::testing::TestParamInfo<FakeFlight::Aircraft>& info) {
+                             return FakeFlight::test_name(info.param);
+                         });
 
 } // namespace
 } // namespace ZYR
