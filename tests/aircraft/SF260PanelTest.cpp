@@ -316,6 +316,72 @@ TEST_F(SF260PanelTest, MilitaryAnnunciatorsFollowTheirRulesAndTheTestBreaker)
     aircraft->on_disable();
 }
 
+// With the engine and alternator running, "Low Volt" stays lit below an rpm of 1150 plus a draw
+// modulo 100, drawn once when the aircraft is built.
+TEST_F(SF260PanelTest, LowVoltGoesOutAboveTheRpmDrawnAtConstruction)
+{
+    // A running military aircraft; returns its "Low Volt" lamp.
+    auto running = [this]() -> const Lamp* {
+        SF260& sf260 = make("SF260D BAF");
+        aircraft->on_enable();
+        sf260.get_main_battery()->set_connected(true);
+        sf260.get_main_battery()->set_switch(true);
+        sim.set_value(DataId::cockpit_electrical_generator_on, 0, 1);
+        frames(2);
+        // The engine counts as running from the start of its automatic start.
+        aircraft->autostart();
+        frames(2);
+        return parts.lamp(28);
+    };
+    // The whole rpm under which the lamp is lit: lit half an rpm below it, dark half an rpm
+    // above it and at every rpm up to 1300. Outside the range when the lamp never goes out.
+    auto threshold = [this](const Lamp& low_volt) {
+        float dark_from = -1.0f;
+        for (float rpm = 1100.5f; rpm < 1300.0f; rpm += 1.0f) {
+            sim.set_value(DataId::flightmodel_engine_engn_tacrad, 0, rpm * 2.0 * 3.14159265358979 / 60.0);
+            const bool lit = low_volt.is_running();
+            if (!lit && dark_from < 0.0f) {
+                dark_from = rpm;
+            }
+            EXPECT_FALSE(lit && dark_from >= 0.0f) << "lit again at " << rpm << " rpm";
+        }
+        return dark_from - 0.5f;
+    };
+
+    for (const auto& [draw, rpm] : std::vector<std::pair<unsigned, float>>{{0, 1150.0f},
+                                                                           {1, 1151.0f},
+                                                                           {99, 1249.0f},
+                                                                           {100, 1150.0f},
+                                                                           {12345, 1195.0f}}) {
+        SCOPED_TRACE(draw);
+        Random::set_source([draw = draw] { return draw; });
+        const Lamp* low_volt = running();
+        ASSERT_NE(low_volt, nullptr);
+        EXPECT_EQ(threshold(*low_volt), rpm);
+        // Fixed for the aircraft's life: later draws do not move it.
+        Random::set_source([] { return 50u; });
+        frames(15);
+        EXPECT_EQ(threshold(*low_volt), rpm);
+        Random::set_source({});
+        aircraft->on_disable();
+    }
+
+    // The shared generator: every aircraft draws within 1150 to 1249, not all the same.
+    std::set<float> drawn;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Random::seed(seed);
+        const Lamp* low_volt = running();
+        ASSERT_NE(low_volt, nullptr);
+        const float rpm = threshold(*low_volt);
+        EXPECT_GE(rpm, 1150.0f);
+        EXPECT_LE(rpm, 1249.0f);
+        drawn.insert(rpm);
+        aircraft->on_disable();
+    }
+    EXPECT_GT(drawn.size(), 10u);
+}
+
 TEST_F(SF260PanelTest, FuelLowWatchesTheLeftMainOrEveryTankBySetting)
 {
     SF260& sf260 = make("SF260D BAF");

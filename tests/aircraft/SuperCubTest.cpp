@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "airframe/IntDatarefSwitch.h"
 #include "airframe/PitotSystem.h"
 #include "airframe/Tire.h"
+#include "avionics/Avionics.h"
 #include "avionics/AvionicsComponent.h"
 #include "core/DataContainer.h"
 #include "ui/Kneeboard.h"
@@ -326,6 +328,102 @@ TEST_F(SuperCubTest, AFailedStandaloneComDoesNotFailTheGps)
     EXPECT_TRUE(components.failing.at("system.avionics.com1"));
     EXPECT_TRUE(components.failing.at("system.avionics.nav1"));
     EXPECT_FALSE(components.failing.at("system.avionics.gps1"));
+}
+
+// A parked Super Cub, battery and alternator switches on, the avionics master as asked; its
+// automatic start makes the engine count as running, which starts the alternator under the radios.
+class SuperCubOvervoltageTest : public SuperCubTest
+{
+protected:
+    struct Units : ISystemVisitor {
+        using ISystemVisitor::visit;
+        void visit(Avionics& master) override { avionics = &master; }
+        void visit(AvionicsComponent& component) override { components.push_back(&component); }
+        Avionics* avionics = nullptr;
+        std::vector<AvionicsComponent*> components;
+    };
+
+    // The units failing after the alternator started on this draw.
+    std::set<std::string> failing_after_start(bool avionics_on, unsigned draw)
+    {
+        sim.set_array(DataId::cockpit_electrical_battery_charge_watt_hr, {396});
+        sim.set_value(DataId::cockpit_electrical_battery_array_on, 0, 1);
+        sim.set_value(DataId::cockpit_electrical_generator_on, 0, 1);
+        make("X320");
+        cub->on_enable();
+        Units units;
+        cub->accept(units);
+        EXPECT_NE(units.avionics, nullptr);
+        EXPECT_EQ(units.components.size(), 6u);
+        if (units.avionics != nullptr) {
+            units.avionics->set_switch(avionics_on);
+        }
+        frames(3);
+        EXPECT_EQ(sim.get_int(DataId::cockpit2_switches_avionics_power_on), avionics_on ? 1 : 0);
+        Random::set_source([draw] { return draw; });
+        cub->autostart();
+        // One frame draws, the next latches the draw in the holding units.
+        frames(2);
+        Random::set_source({});
+        std::set<std::string> ids;
+        for (const AvionicsComponent* component : units.components) {
+            if (component->is_failing()) {
+                ids.insert(component->id());
+            }
+        }
+        cub->on_disable();
+        return ids;
+    }
+    void frames(int count)
+    {
+        for (int frame = 0; frame < count; ++frame) {
+            // The host's bus follows the battery switch.
+            sim.set_value(DataId::cockpit_electrical_battery_on,
+                          sim.get_int(DataId::cockpit_electrical_battery_array_on, 0));
+            cub->update(1.0f / 30.0f);
+            sim.advance_time(1.0 / 30.0);
+        }
+    }
+};
+
+// A unit fails when its percentage is above the draw modulo 100: the GPS's 0.5 only on 0,
+// the 2 of the ADF, transponder and autopilot on 0 and 1; the com and nav radios carry none.
+TEST_F(SuperCubOvervoltageTest, AnAlternatorStartWithTheAvionicsOnFailsTheUnitsWhoseChanceIsAboveTheDraw)
+{
+    const std::set<std::string> all = {"system.avionics.adf1", "system.avionics.autopilot", "system.avionics.gps1",
+                                       "system.avionics.transponder"};
+    const std::set<std::string> two_percent = {"system.avionics.adf1", "system.avionics.autopilot",
+                                               "system.avionics.transponder"};
+    struct Case {
+        unsigned draw;
+        bool avionics_on;
+        std::set<std::string> failing;
+    };
+    const Case cases[] = {
+        {0, true, all}, {100, true, all}, {1, true, two_percent}, {101, true, two_percent},
+        {2, true, {}},  {99, true, {}},   {0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.draw) + (c.avionics_on ? ", avionics on" : ", avionics off"));
+        EXPECT_EQ(failing_after_start(c.avionics_on, c.draw), c.failing);
+    }
+}
+
+// Over every draw from 0 to 99 each unit fails on its chance in hundredths: the GPS on 1 (its 0.5
+// against a whole draw), the ADF, transponder and autopilot on 2, the com and nav radios on none.
+TEST_F(SuperCubOvervoltageTest, OverEveryDrawEachUnitFailsAtItsChance)
+{
+    std::map<std::string, int> failures;
+    for (unsigned draw = 0; draw < 100; ++draw) {
+        for (const std::string& id : failing_after_start(true, draw)) {
+            ++failures[id];
+        }
+    }
+    const std::map<std::string, int> expected = {{"system.avionics.adf1", 2},
+                                                 {"system.avionics.autopilot", 2},
+                                                 {"system.avionics.gps1", 1},
+                                                 {"system.avionics.transponder", 2}};
+    EXPECT_EQ(failures, expected);
 }
 
 TEST_F(SuperCubTest, PanelSwitchOnlyWithoutTheX340)
