@@ -56,8 +56,9 @@ const char* const mUsage = "usage: zyr-host --aircraft DIR [--seconds S] [--dt D
                            "--scenario runs timed actions (format in sdk/README.md); --dump writes the\n"
                            "published datarefs, created commands, menus and windows after the last frame;\n"
                            "--prefs keeps the host's preferences folder; --version sets the host's version;\n"
-                           "--summary ends with one line: frames run, simulated seconds, and whether the\n"
-                           "plug-in recognised the aircraft or why it stayed inert.\n";
+                           "--summary ends with one line: frames run, simulated seconds, whether the\n"
+                           "plug-in recognised the aircraft or why it stayed inert, and how many of its calls a\n"
+                           "real host would answer with 0 or ignore (misuses), the known harmless writes apart.\n";
 
 // Bad arguments: the reason and the usage on standard error.
 int usage(const std::string& why)
@@ -237,8 +238,9 @@ int run(int argc, char** argv)
         std::cout << host.log();
     }
     if (summary) {
-        std::printf("zyr-host: %ld frames, %.2f simulated seconds, %s\n", frames, simulated,
-                    aircraft_outcome(host.log()).c_str());
+        std::printf("zyr-host: %ld frames, %.2f simulated seconds, %s; %zu host misuses, %zu known read-only writes\n",
+                    frames, simulated, aircraft_outcome(host.log()).c_str(), host.misuses().size(),
+                    host.known_read_only_writes().size());
     }
     std::cout.flush();
     if (scenario.failures() > 0) {

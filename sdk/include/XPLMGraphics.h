@@ -17,7 +17,7 @@ XPLM_API void XPLMSetGraphicsState(int inEnableFog, int inNumberTexUnits, int in
 XPLM_API void XPLMBindTexture2d(int inTextureNum, int inTextureUnit);
 XPLM_API void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount);
 // inColorRGB holds three ratios; inWordWrapWidth NULL draws one line.
-XPLM_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar, int* inWordWrapWidth,
+XPLM_API void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar, int* inWordWrapWidth,
                              XPLMFontID inFontID);
 XPLM_API float XPLMMeasureString(XPLMFontID inFontID, const char* inChar, int inNumChars);
 

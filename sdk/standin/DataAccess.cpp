@@ -1,12 +1,92 @@
 // Datarefs: the host's own table and the accessors plug-ins publish.
 #include "State.h"
 
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 using namespace zyr_standin;
 
 namespace {
+
+// Read-only items the plug-in writes on purpose; the host ignores the writes.
+const char* const mKnownReadOnlyWrites[] = {
+    "sim/cockpit2/annunciators/low_voltage",          "sim/cockpit2/annunciators/generator_off",
+    "sim/cockpit2/annunciators/low_vacuum",           "sim/cockpit2/autopilot/autopilot_on",
+    "sim/flightmodel2/engines/starter_making_torque", "sim/aircraft/controls/acf_RSC_mingov_prp",
+};
+
+const char* const mReadOnly = "writes a read-only item, ignored";
+
+bool known_read_only_write(const std::string& item)
+{
+    return std::any_of(std::begin(mKnownReadOnlyWrites), std::end(mKnownReadOnlyWrites),
+                       [&item](const char* name) { return item == name; });
+}
+
+std::string module_offset(const void* address)
+{
+    char text[32];
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
+        std::snprintf(text, sizeof text, "%p", address);
+        return text;
+    }
+    const char* slash = std::strrchr(info.dli_fname, '/');
+    std::snprintf(
+        text, sizeof text, "+0x%lx",
+        static_cast<unsigned long>(static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase)));
+    return std::string(slash != nullptr ? slash + 1 : info.dli_fname) + text;
+}
+
+// The plug-in's call, innermost first, as module+offset (addr2line finds the lines): the
+// caller of the SDK function and up to three calls around it in the same module.
+std::string call_site(const void* caller)
+{
+    void* frames[24];
+    const int count = backtrace(frames, 24);
+    int first = 0;
+    while (first < count && frames[first] != caller) {
+        ++first;
+    }
+    if (first == count) {
+        return module_offset(caller);
+    }
+    Dl_info outer{};
+    const bool known_module = dladdr(caller, &outer) != 0;
+    std::string out = module_offset(caller);
+    for (int i = first + 1; i < count && i <= first + 3; ++i) {
+        Dl_info info{};
+        if (!known_module || dladdr(frames[i], &info) == 0 || info.dli_fbase != outer.dli_fbase) {
+            break;
+        }
+        out += " from " + module_offset(frames[i]);
+    }
+    return out;
+}
+
+std::string type_text(const DataRef& d)
+{
+    struct Name {
+        XPLMDataTypeID type;
+        const char* text;
+        bool array;
+    };
+    static const Name mNames[] = {
+        {xplmType_Int, "int", false},     {xplmType_Float, "float", false},     {xplmType_Double, "double", false},
+        {xplmType_IntArray, "int", true}, {xplmType_FloatArray, "float", true}, {xplmType_Data, "byte", true},
+    };
+    std::string out;
+    for (const Name& n : mNames) {
+        if (d.types & n.type) {
+            out += (out.empty() ? "" : "+") + std::string(n.text) + (n.array ? "[" + std::to_string(d.size) + "]" : "");
+        }
+    }
+    return out.empty() ? "untyped" : out;
+}
 
 // Handles are the table's objects; a handle the table never gave reads as NULL.
 DataRef* live(XPLMDataRef ref)
@@ -16,6 +96,42 @@ DataRef* live(XPLMDataRef ref)
     }
     DataRef* d = static_cast<DataRef*>(ref);
     return d->active ? d : nullptr;
+}
+
+bool plugin_may_write(const DataRef& d)
+{
+    return d.writable && (d.writable_until == 0 || state().xplane_version < d.writable_until);
+}
+
+// The host's own items as a plug-in reaches them: false (and the misuse noted) when the
+// accessor's type is not the item's, or it writes a read-only item.
+bool host_item_allows(const DataRef& d, XPLMDataTypeID type, bool write, const char* accessor, const void* caller)
+{
+    if ((d.types & type) == 0) {
+        if (plugin_calling()) {
+            note_misuse(d.name, accessor, "on type " + type_text(d) + ", answered with 0", caller);
+        }
+        return false;
+    }
+    if (write && !plugin_may_write(d)) {
+        if (plugin_calling()) {
+            note_misuse(d.name, accessor, mReadOnly, caller);
+        }
+        return false;
+    }
+    return true;
+}
+
+// An element range a plug-in asks for beyond the item's end (or before its start).
+void check_range(const DataRef& d, int offset, int count, const char* accessor, const void* caller)
+{
+    if (plugin_calling() && (offset < 0 || count < 0 || static_cast<long>(offset) + count > d.size)) {
+        note_misuse(d.name, accessor,
+                    "elements " + std::to_string(offset) + " to " +
+                        std::to_string(static_cast<long>(offset) + count - 1) + " of " + std::to_string(d.size) +
+                        ", only those that exist taken",
+                    caller);
+    }
 }
 
 template <typename T>
@@ -42,11 +158,6 @@ void write_elements(std::vector<T>& values, const T* in, int offset, int count)
     std::copy(in, in + n, values.begin() + offset);
 }
 
-bool host_writable(const DataRef* d, XPLMDataTypeID type)
-{
-    return d != nullptr && !d->accessor && d->writable && (d->types & type) != 0;
-}
-
 } // namespace
 
 namespace zyr_standin {
@@ -60,6 +171,27 @@ DataRef* find_active_dataref(const std::string& name)
     return it->second.get();
 }
 
+bool plugin_calling()
+{
+    return state().current_plugin != 0;
+}
+
+void note_misuse(const std::string& item, const char* accessor, const std::string& fault, const void* caller)
+{
+    State& s = state();
+    const bool known = fault == mReadOnly && known_read_only_write(item);
+    std::string line;
+    {
+        std::lock_guard<std::mutex> lock(s.log_mutex);
+        if (!s.misuse_keys.insert(item + '\t' + accessor + '\t' + fault).second) {
+            return;
+        }
+        line = item + ": " + accessor + " " + fault + "; called from " + call_site(caller);
+        (known ? s.known_writes : s.misuses).push_back(line);
+    }
+    append_log(std::string("stand-in: ") + (known ? "known read-only write: " : "misuse: ") + line + "\n");
+}
+
 } // namespace zyr_standin
 
 XPLMDataRef XPLMFindDataRef(const char* inDataRefName)
@@ -67,7 +199,13 @@ XPLMDataRef XPLMFindDataRef(const char* inDataRefName)
     if (inDataRefName == nullptr) {
         return nullptr;
     }
-    return find_active_dataref(inDataRefName);
+    DataRef* d = find_active_dataref(inDataRefName);
+    // Other plug-ins' and aircraft's names may well be missing; the host's own may not.
+    if (d == nullptr && plugin_calling() && in_host_group(state().datarefs, inDataRefName)) {
+        note_misuse(inDataRefName, "XPLMFindDataRef", "names no item of the host, no handle",
+                    __builtin_return_address(0));
+    }
+    return d;
 }
 
 namespace {
@@ -75,7 +213,8 @@ namespace {
 // One shape for every typed read and write: a plug-in's accessor when the dataref
 // has one, the host's value of that type otherwise.
 template <typename T, typename Reader>
-T read_scalar(XPLMDataRef ref, Reader DataRef::*reader, T DataRef::*value, XPLMDataTypeID type)
+T read_scalar(XPLMDataRef ref, Reader DataRef::*reader, T DataRef::*value, XPLMDataTypeID type, const char* accessor,
+              const void* caller)
 {
     DataRef* d = live(ref);
     if (d == nullptr) {
@@ -85,11 +224,12 @@ T read_scalar(XPLMDataRef ref, Reader DataRef::*reader, T DataRef::*value, XPLMD
         PluginScope scope(d->owner);
         return d->*reader ? (d->*reader)(d->read_ref) : T{};
     }
-    return (d->types & type) ? d->*value : T{};
+    return host_item_allows(*d, type, false, accessor, caller) ? d->*value : T{};
 }
 
 template <typename T, typename Writer>
-void write_scalar(XPLMDataRef ref, Writer DataRef::*writer, T DataRef::*value, XPLMDataTypeID type, T v)
+void write_scalar(XPLMDataRef ref, Writer DataRef::*writer, T DataRef::*value, XPLMDataTypeID type, T v,
+                  const char* accessor, const void* caller)
 {
     DataRef* d = live(ref);
     if (d != nullptr && d->accessor) {
@@ -97,14 +237,14 @@ void write_scalar(XPLMDataRef ref, Writer DataRef::*writer, T DataRef::*value, X
         if (d->*writer) {
             (d->*writer)(d->write_ref, v);
         }
-    } else if (host_writable(d, type)) {
+    } else if (d != nullptr && host_item_allows(*d, type, true, accessor, caller)) {
         d->*value = v;
     }
 }
 
 template <typename T, typename Out, typename Reader>
 int read_array(XPLMDataRef ref, Reader DataRef::*reader, std::vector<T> DataRef::*values, XPLMDataTypeID type, Out* out,
-               int offset, int max)
+               int offset, int max, const char* accessor, const void* caller)
 {
     DataRef* d = live(ref);
     if (d == nullptr) {
@@ -114,12 +254,18 @@ int read_array(XPLMDataRef ref, Reader DataRef::*reader, std::vector<T> DataRef:
         PluginScope scope(d->owner);
         return d->*reader ? (d->*reader)(d->read_ref, out, offset, max) : 0;
     }
-    return (d->types & type) ? read_elements(d->*values, static_cast<T*>(out), offset, max) : 0;
+    if (!host_item_allows(*d, type, false, accessor, caller)) {
+        return 0;
+    }
+    if (out != nullptr) {
+        check_range(*d, offset, max, accessor, caller);
+    }
+    return read_elements(d->*values, static_cast<T*>(out), offset, max);
 }
 
 template <typename T, typename In, typename Writer>
 void write_array(XPLMDataRef ref, Writer DataRef::*writer, std::vector<T> DataRef::*values, XPLMDataTypeID type, In* in,
-                 int offset, int count)
+                 int offset, int count, const char* accessor, const void* caller)
 {
     DataRef* d = live(ref);
     if (d != nullptr && d->accessor) {
@@ -127,75 +273,83 @@ void write_array(XPLMDataRef ref, Writer DataRef::*writer, std::vector<T> DataRe
         if (d->*writer) {
             (d->*writer)(d->write_ref, in, offset, count);
         }
-    } else if (host_writable(d, type)) {
+    } else if (d != nullptr && host_item_allows(*d, type, true, accessor, caller)) {
+        check_range(*d, offset, count, accessor, caller);
         write_elements(d->*values, static_cast<const T*>(in), offset, count);
     }
 }
 
 } // namespace
 
+// __builtin_return_address(0) is the plug-in's call, for the misuse log.
+#define ZYR_CALLER __builtin_return_address(0)
+
 int XPLMGetDatai(XPLMDataRef inDataRef)
 {
-    return read_scalar(inDataRef, &DataRef::read_int, &DataRef::ivalue, xplmType_Int);
+    return read_scalar(inDataRef, &DataRef::read_int, &DataRef::ivalue, xplmType_Int, "XPLMGetDatai", ZYR_CALLER);
 }
 
 void XPLMSetDatai(XPLMDataRef inDataRef, int inValue)
 {
-    write_scalar(inDataRef, &DataRef::write_int, &DataRef::ivalue, xplmType_Int, inValue);
+    write_scalar(inDataRef, &DataRef::write_int, &DataRef::ivalue, xplmType_Int, inValue, "XPLMSetDatai", ZYR_CALLER);
 }
 
 float XPLMGetDataf(XPLMDataRef inDataRef)
 {
-    return read_scalar(inDataRef, &DataRef::read_float, &DataRef::fvalue, xplmType_Float);
+    return read_scalar(inDataRef, &DataRef::read_float, &DataRef::fvalue, xplmType_Float, "XPLMGetDataf", ZYR_CALLER);
 }
 
 void XPLMSetDataf(XPLMDataRef inDataRef, float inValue)
 {
-    write_scalar(inDataRef, &DataRef::write_float, &DataRef::fvalue, xplmType_Float, inValue);
+    write_scalar(inDataRef, &DataRef::write_float, &DataRef::fvalue, xplmType_Float, inValue, "XPLMSetDataf",
+                 ZYR_CALLER);
 }
 
 double XPLMGetDatad(XPLMDataRef inDataRef)
 {
-    return read_scalar(inDataRef, &DataRef::read_double, &DataRef::dvalue, xplmType_Double);
+    return read_scalar(inDataRef, &DataRef::read_double, &DataRef::dvalue, xplmType_Double, "XPLMGetDatad", ZYR_CALLER);
 }
 
 void XPLMSetDatad(XPLMDataRef inDataRef, double inValue)
 {
-    write_scalar(inDataRef, &DataRef::write_double, &DataRef::dvalue, xplmType_Double, inValue);
+    write_scalar(inDataRef, &DataRef::write_double, &DataRef::dvalue, xplmType_Double, inValue, "XPLMSetDatad",
+                 ZYR_CALLER);
 }
 
 int XPLMGetDatavi(XPLMDataRef inDataRef, int* outValues, int inOffset, int inMax)
 {
     return read_array(inDataRef, &DataRef::read_int_array, &DataRef::ivalues, xplmType_IntArray, outValues, inOffset,
-                      inMax);
+                      inMax, "XPLMGetDatavi", ZYR_CALLER);
 }
 
 void XPLMSetDatavi(XPLMDataRef inDataRef, int* inValues, int inoffset, int inCount)
 {
-    write_array(inDataRef, &DataRef::write_int_array, &DataRef::ivalues, xplmType_IntArray, inValues, inoffset,
-                inCount);
+    write_array(inDataRef, &DataRef::write_int_array, &DataRef::ivalues, xplmType_IntArray, inValues, inoffset, inCount,
+                "XPLMSetDatavi", ZYR_CALLER);
 }
 
 int XPLMGetDatavf(XPLMDataRef inDataRef, float* outValues, int inOffset, int inMax)
 {
     return read_array(inDataRef, &DataRef::read_float_array, &DataRef::fvalues, xplmType_FloatArray, outValues,
-                      inOffset, inMax);
+                      inOffset, inMax, "XPLMGetDatavf", ZYR_CALLER);
 }
 
 void XPLMSetDatavf(XPLMDataRef inDataRef, float* inValues, int inoffset, int inCount)
 {
     write_array(inDataRef, &DataRef::write_float_array, &DataRef::fvalues, xplmType_FloatArray, inValues, inoffset,
-                inCount);
+                inCount, "XPLMSetDatavf", ZYR_CALLER);
 }
 
 int XPLMGetDatab(XPLMDataRef inDataRef, void* outValue, int inOffset, int inMaxBytes)
 {
-    return read_array(inDataRef, &DataRef::read_data, &DataRef::bytes, xplmType_Data, outValue, inOffset, inMaxBytes);
+    return read_array(inDataRef, &DataRef::read_data, &DataRef::bytes, xplmType_Data, outValue, inOffset, inMaxBytes,
+                      "XPLMGetDatab", ZYR_CALLER);
 }
 
 void XPLMSetDatab(XPLMDataRef inDataRef, void* inValue, int inOffset, int inLength)
 {
-    write_array(inDataRef, &DataRef::write_data, &DataRef::bytes, xplmType_Data, inValue, inOffset, inLength);
+    write_array(inDataRef, &DataRef::write_data, &DataRef::bytes, xplmType_Data, inValue, inOffset, inLength,
+                "XPLMSetDatab", ZYR_CALLER);
 }
 
 XPLMDataRef XPLMRegisterDataAccessor(const char* inDataName, XPLMDataTypeID inDataType, int inIsWritable,

@@ -154,7 +154,8 @@ void XPLMGenerateTextureNumbers(int* outTextureIDs, int inCount)
     }
 }
 
-void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, char* inChar, int* inWordWrapWidth, XPLMFontID)
+void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char* inChar, int* inWordWrapWidth,
+                    XPLMFontID)
 {
     if (inChar == nullptr) {
         return;

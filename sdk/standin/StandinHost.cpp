@@ -228,7 +228,7 @@ void menu_tree(const Menu& menu, int depth, std::vector<std::string>& out)
 
 } // namespace
 
-void define_dataref(const std::string& name, DataType type, int size, bool writable)
+void define_dataref(const std::string& name, DataType type, int size, bool writable, int writable_until)
 {
     State& s = state();
     auto& slot = s.datarefs[name];
@@ -241,6 +241,7 @@ void define_dataref(const std::string& name, DataType type, int size, bool writa
     d = DataRef{};
     d.name = name;
     d.writable = writable;
+    d.writable_until = writable_until;
     d.size = std::max(1, size);
     const size_t n = static_cast<size_t>(d.size);
     switch (type) {
@@ -314,6 +315,9 @@ void Host::reset()
         s.log.clear();
         s.main_thread = std::this_thread::get_id();
         s.foreign_thread_calls = 0;
+        s.misuse_keys.clear();
+        s.misuses.clear();
+        s.known_writes.clear();
     }
     s.dataref_handles.clear();
     s.command_handles.clear();
@@ -1537,6 +1541,18 @@ int Host::foreign_thread_calls() const
 {
     std::lock_guard<std::mutex> lock(state().log_mutex);
     return state().foreign_thread_calls;
+}
+
+std::vector<std::string> Host::misuses() const
+{
+    std::lock_guard<std::mutex> lock(state().log_mutex);
+    return state().misuses;
+}
+
+std::vector<std::string> Host::known_read_only_writes() const
+{
+    std::lock_guard<std::mutex> lock(state().log_mutex);
+    return state().known_writes;
 }
 
 std::vector<std::string> Host::graphics_calls() const

@@ -225,6 +225,12 @@ public:
     void clear_log();
     // SDK calls from a thread other than the host's main thread, counted by the log.
     int foreign_thread_calls() const;
+    // Plug-in calls a real host answers with 0 or ignores: an accessor of another type, a
+    // write to a read-only item, an array access past the item's end, a host name the host
+    // does not have. Each distinct one (item, accessor, fault) once, as logged, in order.
+    std::vector<std::string> misuses() const;
+    // Writes to read-only items the plug-in makes on purpose and the host ignores, apart.
+    std::vector<std::string> known_read_only_writes() const;
     // The record of graphics calls is kept only when asked for: by record_graphics_calls(true)
     // or by clearing it, which starts a fresh one.
     std::vector<std::string> graphics_calls() const;

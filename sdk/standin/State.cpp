@@ -54,6 +54,21 @@ bool parse_count(const std::string& text, int& out)
     return true;
 }
 
+// "1" writable, "0" read-only, "<N" writable by plug-ins on hosts before version N (e.g. "<12").
+bool parse_writable(const std::string& text, int& writable_until)
+{
+    writable_until = 0;
+    if (text == "0" || text == "1") {
+        return true;
+    }
+    int major = 0;
+    if (text.size() < 2 || text[0] != '<' || !parse_count(text.substr(1), major) || major == 0 || major > 99) {
+        return false;
+    }
+    writable_until = major * 1000;
+    return true;
+}
+
 void complain(const std::string& file, int line, const std::string& what)
 {
     append_log("stand-in: " + file + " line " + std::to_string(line) + ": " + what + ", skipped\n");
@@ -87,8 +102,8 @@ void read_catalogue(const std::string& path, const std::string& what,
 bool parse_type(const std::string& word, DataType& type)
 {
     static const std::pair<const char*, DataType> mTypes[] = {
-        {"int", DataType::Int},           {"float", DataType::Float},         {"double", DataType::Double},
-        {"int[]", DataType::IntArray},    {"float[]", DataType::FloatArray}, {"byte[]", DataType::Bytes},
+        {"int", DataType::Int},        {"float", DataType::Float},        {"double", DataType::Double},
+        {"int[]", DataType::IntArray}, {"float[]", DataType::FloatArray}, {"byte[]", DataType::Bytes},
     };
     for (const auto& [name, value] : mTypes) {
         if (word == name) {
@@ -138,8 +153,9 @@ void load_datarefs(const std::string& path, const std::string& file, bool with_v
 {
     read_catalogue(path, "dataref", [&file, with_values](int number, const std::vector<std::string>& f) {
         int size = 0;
+        int writable_until = 0;
         const bool fields_ok = f.size() == 4 || (with_values && f.size() == 5);
-        if (!fields_ok || f[0].empty() || !parse_count(f[2], size) || (f[3] != "0" && f[3] != "1")) {
+        if (!fields_ok || f[0].empty() || !parse_count(f[2], size) || !parse_writable(f[3], writable_until)) {
             complain(file, number, "malformed line");
             return;
         }
@@ -148,7 +164,7 @@ void load_datarefs(const std::string& path, const std::string& file, bool with_v
             complain(file, number, "unknown type \"" + f[1] + "\"");
             return;
         }
-        define_dataref(f[0], type, size, f[3] == "1");
+        define_dataref(f[0], type, size, f[3] != "0", writable_until);
         if (f.size() == 5 && !set_start_value(f[0], type, f[4])) {
             complain(file, number, "bad starting value \"" + f[4] + "\" (the dataref stays at 0)");
         }

@@ -27,6 +27,7 @@ struct DataRef {
     std::string name;
     XPLMDataTypeID types = xplmType_Unknown;
     bool writable = false;
+    int writable_until = 0; // host version from which plug-ins may no longer write it; 0: never
     int size = 1;           // declared element count of arrays and byte data
     XPLMPluginID owner = 0; // 0: the host's own
     bool active = true;     // false once its accessors were unregistered
@@ -184,6 +185,11 @@ struct State {
     std::string log;
     std::thread::id main_thread;
     int foreign_thread_calls = 0;
+    // Plug-in calls a real host answers with 0 or ignores, each distinct one once (guarded by
+    // log_mutex); the read-only writes known to be harmless apart.
+    std::set<std::string> misuse_keys;
+    std::vector<std::string> misuses;
+    std::vector<std::string> known_writes;
 
     // tables; the handle sets hold every address a handle of that kind may point to
     std::set<const void*> dataref_handles;
@@ -248,6 +254,25 @@ private:
 
 // Internal services shared between the SDK functions and the driver.
 void append_log(const std::string& text);
+// A plug-in's call a real host answers with 0 or ignores: logged and counted once per item,
+// accessor and fault. caller is the return address of the SDK function.
+void note_misuse(const std::string& item, const char* accessor, const std::string& fault, const void* caller);
+// Whether a plug-in (not the host's own side) is calling the SDK.
+bool plugin_calling();
+// Whether a name lies in one of the host's own groups ("sim/" and the part after it, e.g.
+// "sim/cockpit2/"), as some name of the table does: a missing name there is a host name the host
+// lacks, not another plug-in's or an aircraft's.
+template <typename Table>
+bool in_host_group(const Table& table, const std::string& name)
+{
+    const std::size_t slash = name.rfind("sim/", 0) == 0 ? name.find('/', 4) : std::string::npos;
+    if (slash == std::string::npos) {
+        return false;
+    }
+    const std::string group = name.substr(0, slash + 1);
+    const auto it = table.lower_bound(group);
+    return it != table.end() && it->first.compare(0, group.size(), group) == 0;
+}
 DataRef* find_active_dataref(const std::string& name);
 Command* command_of(XPLMCommandRef ref);
 void run_command_phase(Command& command, XPLMCommandPhase phase);
@@ -263,7 +288,7 @@ void load_catalogue(const std::string& folder);
 void load_aircraft_datarefs(const std::string& aircraft_folder);
 // Every field between separators, empty ones included.
 std::vector<std::string> split_text(const std::string& text, char separator);
-void define_dataref(const std::string& name, DataType type, int size, bool writable);
+void define_dataref(const std::string& name, DataType type, int size, bool writable, int writable_until = 0);
 std::string catalogue_folder();
 void* find_sdk_symbol(const std::string& name);
 void run_flight_loops(float dt);

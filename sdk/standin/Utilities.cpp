@@ -180,7 +180,15 @@ XPLMCommandRef XPLMFindCommand(const char* inName)
         return nullptr;
     }
     auto it = state().commands.find(inName);
-    return it == state().commands.end() ? nullptr : it->second.get();
+    if (it == state().commands.end()) {
+        // Other plug-ins' and aircraft's commands may well be missing; the host's own may not.
+        if (plugin_calling() && in_host_group(state().commands, inName)) {
+            note_misuse(inName, "XPLMFindCommand", "names no command of the host, no handle",
+                        __builtin_return_address(0));
+        }
+        return nullptr;
+    }
+    return it->second.get();
 }
 
 XPLMCommandRef XPLMCreateCommand(const char* inName, const char* inDescription)

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include <vector>
 
@@ -96,6 +98,114 @@ TEST_F(DataRefsTest, ArrayReadsCopyTheElementsThatExist)
     XPLMSetDatavf(ref, in, 2, 3); // clipped at the end of the array
     EXPECT_EQ(host().get_float_array("test/floats"), (std::vector<float>{10, 11, 1, 2}));
     EXPECT_EQ(XPLMGetDatavi(ref, nullptr, 0, 0), 0); // not an int array
+}
+
+TEST_F(DataRefsTest, MisuseIsAnsweredAsTheHostDoesAndCountedOnceWithItsCall)
+{
+    host().define("test/int", DataType::Int);
+    host().define("test/float_ro", DataType::Float, 1, false);
+    host().define("test/ints", DataType::IntArray, 2);
+    host().set_int("test/int", 5);
+    host().set_float("test/float_ro", 1.5f);
+    host().set_int_array("test/ints", {1, 2});
+    struct Case {
+        const char* what;
+        std::function<int()> call; // the plug-in's call and what it answered
+        int answer;
+        const char* fault; // in the misuse's line
+    };
+    int two[2] = {8, 9};
+    const Case cases[] = {
+        {"float read of an int", [] { return static_cast<int>(XPLMGetDataf(XPLMFindDataRef("test/int"))); }, 0,
+         "test/int: XPLMGetDataf on type int, answered with 0"},
+        {"int write of an int array",
+         [] {
+             XPLMSetDatai(XPLMFindDataRef("test/ints"), 7);
+             return host().get_int_array("test/ints")[0];
+         },
+         1, "test/ints: XPLMSetDatai on type int[2]"},
+        {"write of a read-only float",
+         [] {
+             XPLMSetDataf(XPLMFindDataRef("test/float_ro"), 9.0f);
+             return static_cast<int>(host().get_float("test/float_ro") * 10);
+         },
+         15, "test/float_ro: XPLMSetDataf writes a read-only item, ignored"},
+        {"read past the end", [&two] { return XPLMGetDatavi(XPLMFindDataRef("test/ints"), two, 1, 2) * 10 + two[0]; },
+         12, "test/ints: XPLMGetDatavi elements 1 to 2 of 2, only those that exist taken"},
+        {"write past the end",
+         [] {
+             int in[2] = {8, 9};
+             XPLMSetDatavi(XPLMFindDataRef("test/ints"), in, 1, 2);
+             return host().get_int_array("test/ints")[1];
+         },
+         8, "test/ints: XPLMSetDatavi elements 1 to 2 of 2"},
+        {"a host name the host lacks", [] { return XPLMFindDataRef("sim/cockpit2/no_such_item") == nullptr ? 1 : 0; },
+         1, "sim/cockpit2/no_such_item: XPLMFindDataRef names no item of the host, no handle"},
+        {"a host command the host lacks",
+         [] { return XPLMFindCommand("sim/electrical/no_such_command") == nullptr ? 1 : 0; }, 1,
+         "sim/electrical/no_such_command: XPLMFindCommand names no command of the host"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = host().misuses().size();
+        EXPECT_EQ(c.call(), c.answer);
+        c.call(); // the same misuse again is not counted again
+        const std::vector<std::string> misuses = host().misuses();
+        ASSERT_EQ(misuses.size(), before + 1);
+        EXPECT_EQ(misuses.back().find(c.fault), 0u) << misuses.back();
+        EXPECT_NE(misuses.back().find("; called from test_sdk+0x"), std::string::npos) << misuses.back();
+    }
+    const std::string log = host().log();
+    EXPECT_NE(log.find("stand-in: misuse: test/int: XPLMGetDataf"), std::string::npos) << log;
+    EXPECT_EQ(log.find("XPLMGetDataf", log.find("XPLMGetDataf") + 1), std::string::npos) << "logged once";
+
+    // Neither the host's own side, nor a name of another plug-in or aircraft, nor a whole
+    // in-range access is a misuse.
+    host().clear_log();
+    const std::size_t counted = host().misuses().size();
+    host().set_float("test/float_ro", 2.0f);
+    EXPECT_EQ(host().get_int("test/int"), 5);
+    EXPECT_EQ(XPLMFindDataRef("thranda/some/item"), nullptr);
+    EXPECT_EQ(XPLMFindDataRef("sim/asdg/panel_type"), nullptr) << "an aircraft's own item under sim/";
+    EXPECT_EQ(XPLMGetDatavi(XPLMFindDataRef("test/ints"), two, 0, 2), 2);
+    EXPECT_EQ(XPLMGetDatavi(XPLMFindDataRef("test/ints"), nullptr, 0, 0), 2);
+    EXPECT_EQ(host().misuses().size(), counted) << host().log();
+    EXPECT_TRUE(host().known_read_only_writes().empty());
+}
+
+TEST_F(DataRefsTest, KnownReadOnlyWritesAreListedApartAndOldWritableItemsFollowTheHostVersion)
+{
+    ZYRTest::TempDir folder;
+    std::ofstream(folder.path() + "/datarefs.tsv") << "sim/cockpit2/annunciators/low_voltage\tint\t1\t0\n"
+                                                      "sim/aircraft/controls/acf_RSC_mingov_prp\tfloat\t1\t<12\n"
+                                                      "cat/old_writable\tfloat\t1\t<12\n"
+                                                      "cat/bad_writable\tfloat\t1\t<x\n";
+    std::ofstream(folder.path() + "/commands.tsv") << "";
+    setenv("ZYR_CATALOGUE_DIR", folder.path().c_str(), 1);
+    host().reset();
+    unsetenv("ZYR_CATALOGUE_DIR");
+    EXPECT_FALSE(host().has_dataref("cat/bad_writable"));
+
+    XPLMSetDatai(XPLMFindDataRef("sim/cockpit2/annunciators/low_voltage"), 1);
+    EXPECT_EQ(host().get_int("sim/cockpit2/annunciators/low_voltage"), 0);
+    for (const char* name : {"sim/aircraft/controls/acf_RSC_mingov_prp", "cat/old_writable"}) {
+        XPLMSetDataf(XPLMFindDataRef(name), 3.0f);
+        EXPECT_EQ(host().get_float(name), 3.0f) << name << ": writable on host 11";
+    }
+    EXPECT_TRUE(host().misuses().empty());
+    ASSERT_EQ(host().known_read_only_writes().size(), 1u);
+    EXPECT_EQ(host().known_read_only_writes()[0].find("sim/cockpit2/annunciators/low_voltage: XPLMSetDatai"), 0u);
+    EXPECT_NE(host().log().find("stand-in: known read-only write: sim/cockpit2/annunciators/low_voltage"),
+              std::string::npos);
+
+    host().set_versions(12000);
+    for (const char* name : {"sim/aircraft/controls/acf_RSC_mingov_prp", "cat/old_writable"}) {
+        XPLMSetDataf(XPLMFindDataRef(name), 4.0f);
+        EXPECT_EQ(host().get_float(name), 3.0f) << name << ": read-only on host 12";
+    }
+    EXPECT_EQ(host().known_read_only_writes().size(), 2u);
+    ASSERT_EQ(host().misuses().size(), 1u);
+    EXPECT_EQ(host().misuses()[0].find("cat/old_writable: XPLMSetDataf writes a read-only item"), 0u);
 }
 
 TEST_F(DataRefsTest, ByteDataKeepsItsSizeAndReadsAsText)

@@ -122,20 +122,8 @@ void XPlaneGraphicsAdapter::draw_string(const char* text, Color const& colour, i
 {
     float rgb[3];
     colour.to_opengl_rgb_array(rgb);
-    // The host takes a modifiable text: a copy on the stack, on the heap only when long.
-    const char* source = text != nullptr ? text : "";
-    const std::size_t length = std::strlen(source);
-    char local[256];
-    std::string heap;
-    char* copy = local;
-    if (length < sizeof local) {
-        std::memcpy(local, source, length + 1);
-    } else {
-        heap.assign(source, length);
-        copy = &heap[0];
-    }
     int wrap = wrap_width;
-    XPLMDrawString(rgb, x, y, copy, wrap_width >= 1 ? &wrap : nullptr, xplmFont_Basic);
+    XPLMDrawString(rgb, x, y, text != nullptr ? text : "", wrap_width >= 1 ? &wrap : nullptr, xplmFont_Basic);
 }
 
 float XPlaneGraphicsAdapter::measure_string(const char* text) const
