@@ -15,7 +15,7 @@ FlapsGearRatioProvider::~FlapsGearRatioProvider() = default;
 
 float FlapsGearRatioProvider::get_ratioprovider_value() const
 {
-    return mSimAdapter.get_float(DataId::aircraft_parts_acf_gear_deploy) * mGearFactor +
+    return mSimAdapter.get_float(DataId::aircraft_parts_acf_gear_deploy, 0) * mGearFactor +
         mSimAdapter.get_float(DataId::flightmodel2_controls_flap_handle_deploy_ratio) * mFlapsFactor;
 }
 

@@ -58,11 +58,11 @@ void FreeGyroWander::update(float dt)
     if (speed > 0.9f) {
         mTickTimer += dt;
         if (mLastLongitude > 180.0f) {
-            mLastLongitude = sim.get_float(DataId::flightmodel_position_longitude);
+            mLastLongitude = static_cast<float>(sim.get_double(DataId::flightmodel_position_longitude));
         }
         if (mTickTimer > kTickS) {
-            const float latitude = sim.get_float(DataId::flightmodel_position_latitude);
-            const float longitude = sim.get_float(DataId::flightmodel_position_longitude);
+            const float latitude = static_cast<float>(sim.get_double(DataId::flightmodel_position_latitude));
+            const float longitude = static_cast<float>(sim.get_double(DataId::flightmodel_position_longitude));
             // Across the date line the longitude change is the short way round.
             const float next =
                 mOffset + std::sin(Helpers::deg_to_rad(latitude)) * wrap_180(longitude - mLastLongitude) + dt / 720.0f;

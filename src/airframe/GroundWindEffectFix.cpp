@@ -56,7 +56,7 @@ void GroundWindEffectFix::update(float dt)
     ISimAdapter& sim = get_adapter();
     if (sim.is_sim_paused() || sim.get_int(DataId::operation_prefs_replay_mode) > 0 ||
         sim.get_int(DataId::flightmodel_failures_onground_any) == 0 ||
-        sim.get_int(DataId::cockpit2_controls_parking_brake_ratio) > 0 ||
+        sim.get_float(DataId::cockpit2_controls_parking_brake_ratio) > 0.0f ||
         sim.get_float(DataId::flightmodel_position_groundspeed) <= 0.05f) {
         return;
     }

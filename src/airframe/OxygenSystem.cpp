@@ -155,7 +155,7 @@ void OxygenSystem::update(float dt)
     ISimAdapter& sim = get_adapter();
     sim.set_int(DataId::cockpit2_oxygen_actuators_o2_valve_on, mLever > 0.01f ? 1 : 0);
     sim.set_float(DataId::cockpit2_oxygen_indicators_o2_bottle_pressure_psi, static_cast<float>(mPressure));
-    const float altitude = Helpers::m_to_ft(sim.get_float(DataId::flightmodel_position_elevation));
+    const float altitude = Helpers::m_to_ft(static_cast<float>(sim.get_double(DataId::flightmodel_position_elevation)));
     if (!is_running() || sim.is_sim_paused() || dt <= 0.0f) {
         return;
     }

@@ -57,7 +57,8 @@ void PolynomialDragCoefficient::update(float)
         factor *= ratio->get_ratioprovider_value();
     }
     const float ias = mSimAdapter.get_float(DataId::flightmodel_position_indicated_airspeed);
-    const float altitude = mSimAdapter.get_float(DataId::flightmodel_position_elevation) * kFeetPerMetre;
+    const float altitude =
+        static_cast<float>(mSimAdapter.get_double(DataId::flightmodel_position_elevation)) * kFeetPerMetre;
     if (altitude < mAltitudes.front()) {
         mValue = factor * mFunctions.front()->get_y_value(ias);
         return;

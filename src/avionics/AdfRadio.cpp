@@ -12,7 +12,7 @@ AdfRadio::AdfRadio(ISimAdapter& adapter, unsigned n)
              n == 1 ? DataId::cockpit2_radios_actuators_adf1_frequency_hz
                     : DataId::cockpit2_radios_actuators_adf2_frequency_hz,
              n == 1 ? DataId::cockpit2_radios_actuators_adf1_standby_frequency_hz
-                    : DataId::cockpit2_radios_actuators_adf_standby_frequency_hz,
+                    : DataId::cockpit2_radios_actuators_adf2_standby_frequency_hz,
              n == 1 ? DataId::cockpit2_radios_actuators_adf1_power : DataId::cockpit2_radios_actuators_adf2_power)
 {
     set_name(Helpers::format("ADF Receiver %u", n));

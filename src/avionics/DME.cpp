@@ -6,8 +6,8 @@ namespace ZYR {
 
 DME::DME(ISimAdapter& adapter)
     : AvionicsComponent(adapter)
-    , mState(adapter, DataId::cockpit2_radios_actuators_dme_freq_hz,
-             DataId::cockpit2_radios_actuators_dme_standby_freq_hz, DataId::cockpit2_radios_actuators_dme_power)
+    , mState(adapter, DataId::cockpit2_radios_actuators_dme_frequency_hz,
+             DataId::cockpit2_radios_actuators_dme_standby_frequency_hz, DataId::cockpit2_radios_actuators_dme_power)
 {
     set_name("DME");
     set_id("system.avionics.dme");

@@ -191,7 +191,7 @@ void KR87Adf::turn_knob(bool large, int position)
     const DataId target = mRightDisplay != 0 ? (first ? DataId::cockpit2_radios_actuators_adf1_frequency_hz
                                                       : DataId::cockpit2_radios_actuators_adf2_frequency_hz)
                                              : (first ? DataId::cockpit2_radios_actuators_adf1_standby_frequency_hz
-                                                      : DataId::cockpit2_radios_actuators_adf_standby_frequency_hz);
+                                                      : DataId::cockpit2_radios_actuators_adf2_standby_frequency_hz);
     int f = adapter.get_int(target);
     int& stored = large ? mLargeKnob : mSmallKnob;
     if (position != stored) {
@@ -327,7 +327,7 @@ void KR87Adf::press_frq()
     const DataId active = first ? DataId::cockpit2_radios_actuators_adf1_frequency_hz
                                 : DataId::cockpit2_radios_actuators_adf2_frequency_hz;
     const DataId standby = first ? DataId::cockpit2_radios_actuators_adf1_standby_frequency_hz
-                                 : DataId::cockpit2_radios_actuators_adf_standby_frequency_hz;
+                                 : DataId::cockpit2_radios_actuators_adf2_standby_frequency_hz;
     const int a = adapter.get_int(active);
     const int s = adapter.get_int(standby);
     adapter.set_int(active, s);
@@ -447,7 +447,7 @@ void KR87Adf::draw_lit() const
     mDigits->write(mActiveText.of("%4d", active), x + 220, y - 20, b);
     if (mRightDisplay == 0) {
         const int standby = adapter.get_int(first ? DataId::cockpit2_radios_actuators_adf1_standby_frequency_hz
-                                                  : DataId::cockpit2_radios_actuators_adf_standby_frequency_hz);
+                                                  : DataId::cockpit2_radios_actuators_adf2_standby_frequency_hz);
         mDigits->write(mRightText.of("%4d", standby), x + 470, y - 20, b);
     } else {
         const float t = std::floor(mRightDisplay == 1 ? mFlightTimer : mElapsedTimer);

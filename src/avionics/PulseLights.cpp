@@ -45,14 +45,17 @@ PulseLights::PulseLights(const ISimAdapter& adapter, const IRatioProvider& power
 
 PulseLights::~PulseLights() = default;
 
-void PulseLights::read_host(LightCopy& lamp, int animation_id, int brightness_id) const
+void PulseLights::read_host(LightCopy& lamp, int animation_id, int brightness_id, int brightness_count) const
 {
-    if (mAdapter.get_float_array(static_cast<DataId>(animation_id), lamp.target_animation.data(), 0, ANIMATION_SIZE) !=
-        ANIMATION_SIZE) {
+    // Only the elements the host has are asked for; the rest of each target stays 0.
+    lamp.target_animation.fill(0.0f);
+    if (mAdapter.get_float_array(static_cast<DataId>(animation_id), lamp.target_animation.data(), 0,
+                                 HOST_ANIMATION_SIZE) != HOST_ANIMATION_SIZE) {
         lamp.target_animation.fill(0.0f);
     }
     lamp.target_brightness.fill(0.0f);
-    if (mAdapter.get_float_array(static_cast<DataId>(brightness_id), lamp.target_brightness.data(), 0, 4) != 4) {
+    if (mAdapter.get_float_array(static_cast<DataId>(brightness_id), lamp.target_brightness.data(), 0,
+                                 brightness_count) != brightness_count) {
         lamp.target_brightness.fill(0.0f);
     }
     // A peer's NaN stays out of the published copies.
@@ -85,9 +88,9 @@ void PulseLights::update(float dt)
     }
     mSwitchAction->update(dt);
     read_host(mLanding, DataId::graphics_animation_lights_airplane_landing_light,
-              DataId::flightmodel2_lights_landing_lights_brightness_ratio);
+              DataId::flightmodel2_lights_landing_lights_brightness_ratio, HOST_LANDING_BRIGHTNESS_SIZE);
     read_host(mTaxi, DataId::graphics_animation_lights_airplane_taxi_light,
-              DataId::flightmodel2_lights_taxi_lights_brightness_ratio);
+              DataId::flightmodel2_lights_taxi_lights_brightness_ratio, HOST_TAXI_BRIGHTNESS_SIZE);
     const float k = std::min(0.25f, std::max(0.0f, dt)) * 4.0f;
     const bool landing_on = mAdapter.get_int(DataId::cockpit2_switches_landing_lights_on) != 0;
     const bool taxi_on = mAdapter.get_int(DataId::cockpit2_switches_taxi_light_on) != 0;

@@ -22,6 +22,11 @@ class PulseLights : public IUpdate, public IStateful, public ISystemVisitable
 public:
     static constexpr int BRIGHTNESS_SIZE = 16;
     static constexpr int ANIMATION_SIZE = 4096;
+    // What the host's items hold of those: the light's nine animation values, the landing
+    // lights' first four brightness ratios and the one taxi light's.
+    static constexpr int HOST_ANIMATION_SIZE = 9;
+    static constexpr int HOST_LANDING_BRIGHTNESS_SIZE = 4;
+    static constexpr int HOST_TAXI_BRIGHTNESS_SIZE = 1;
 
     PulseLights(const ISimAdapter& adapter, const IRatioProvider& power);
     ~PulseLights() override;
@@ -49,7 +54,7 @@ private:
         std::array<float, ANIMATION_SIZE> target_animation{};
     };
 
-    void read_host(LightCopy& lamp, int animation_id, int brightness_id) const;
+    void read_host(LightCopy& lamp, int animation_id, int brightness_id, int brightness_count) const;
     static void smooth(float* values, const float* targets, int count, float k);
     static void smooth_to_zero(float* values, int count, float k);
 

@@ -66,7 +66,9 @@ void StoichiometricMonitor::interpolate_sfc_vs_lambda_linear(Points points)
 double StoichiometricMonitor::ideal_flow_kgs() const
 {
     // The geometric elevation, not the pressure altitude.
-    const float altitude_ft = FiniteValues::host_float(mAdapter, DataId::flightmodel_position_elevation) / 0.3048f;
+    const float altitude_ft = static_cast<float>(FiniteValues::or_fallback(
+                                  mAdapter.get_double(DataId::flightmodel_position_elevation), 0.0)) /
+        0.3048f;
     const float sfc = mSfcManager.get_real_sfc(mPowerManager.get_current_best_power_ratio(), altitude_ft);
     const double ideal = static_cast<double>(mPowerManager.get_current_best_power_hp()) * 745.7 * sfc;
     return FiniteValues::or_fallback(ideal, 0.0);

@@ -320,7 +320,8 @@ void WaspJunior::create_parts(const FuelSelector& selector, bool propeller_may_b
     mOilSystem->set_tbo_counter_ratioprovider(*mTachTime);
     mPowerCurves.reset(new ParametricAltitudePowerProvider(sim, *mManifoldPressure, *mCylinders, mEngine));
     mPressureAltitude.reset(new LambdaValueProvider([this] {
-        const float elevation_ft = get_adapter().get_float(DataId::flightmodel_position_elevation) * 3.2808399f;
+        const float elevation_ft =
+            static_cast<float>(get_adapter().get_double(DataId::flightmodel_position_elevation)) * 3.2808399f;
         const float baro_inhg = get_adapter().get_float(DataId::weather_barometer_sealevel_inhg);
         return elevation_ft + (29.92f - baro_inhg) * 876.374528453f;
     }));

@@ -28,7 +28,7 @@ void NacellesCover::update(float dt)
 {
     System::update(dt);
     // Also while paused: a cover cannot stay on a turning engine.
-    if (get_adapter().get_float(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngineNumber)) != 0.0f) {
+    if (get_adapter().get_int(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngineNumber)) != 0) {
         mNacellesCoverVisible = false;
     }
 }

@@ -43,7 +43,7 @@ OilFilter::~OilFilter() = default;
 
 bool OilFilter::is_running() const
 {
-    return get_adapter().get_float(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngineNumber)) > 0.0f;
+    return get_adapter().get_int(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngineNumber)) != 0;
 }
 
 float OilFilter::get_saturation_ratio() const

@@ -52,7 +52,7 @@ void OilPump::update(float dt)
 
 bool OilPump::is_running() const
 {
-    return get_adapter().get_float(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngineNumber)) > 0.0f;
+    return get_adapter().get_int(DataId::flightmodel_engine_engn_running, static_cast<int>(mEngineNumber)) != 0;
 }
 
 void OilPump::overhaul()

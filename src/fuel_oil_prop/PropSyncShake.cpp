@@ -122,12 +122,12 @@ void PropSyncShake::update(float dt)
     float gain = beat * 0.9f;
     float pitch_factor = 1.0f;
     if (mAdapter.get_int(DataId::graphics_view_view_is_external) == 1) {
-        const float dx =
-            mAdapter.get_float(DataId::graphics_view_view_x) - mAdapter.get_float(DataId::flightmodel_position_local_x);
-        const float dy =
-            mAdapter.get_float(DataId::graphics_view_view_y) - mAdapter.get_float(DataId::flightmodel_position_local_y);
-        const float dz =
-            mAdapter.get_float(DataId::graphics_view_view_z) - mAdapter.get_float(DataId::flightmodel_position_local_z);
+        const float dx = mAdapter.get_float(DataId::graphics_view_view_x) -
+            static_cast<float>(mAdapter.get_double(DataId::flightmodel_position_local_x));
+        const float dy = mAdapter.get_float(DataId::graphics_view_view_y) -
+            static_cast<float>(mAdapter.get_double(DataId::flightmodel_position_local_y));
+        const float dz = mAdapter.get_float(DataId::graphics_view_view_z) -
+            static_cast<float>(mAdapter.get_double(DataId::flightmodel_position_local_z));
         const float distance = FiniteValues::or_fallback(std::sqrt(dx * dx + dy * dy + dz * dz), 0.0f);
         if (distance > AUDIBLE_DISTANCE_M) {
             gain = 0.0f;

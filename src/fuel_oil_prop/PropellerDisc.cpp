@@ -29,21 +29,21 @@ PropellerDisc::~PropellerDisc() = default;
 
 void PropellerDisc::on_enable()
 {
-    // The host keeps the dimensions, texture rows and blade count as floats.
+    // The texture's dimensions and rows and the blade count are the host's ints.
     const int n = mEngineNumber;
     mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_override, n, 1);
     mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_side_length_ratio, n, 1.0f);
     mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_disc_width, n, 0.08f);
     mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_disc_alpha_front, n, 1.0f);
     mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_disc_alpha_inside, n, 1.0f);
-    mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_disc_s_dim, n, 4.0f);
-    mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_disc_t_dim, n, 1.0f);
-    mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_disc_t, n, 0.0f);
-    mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_side_number_of_blades, n, 456.0f);
+    mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_disc_s_dim, n, 4);
+    mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_disc_t_dim, n, 1);
+    mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_disc_t, n, 0);
+    mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_side_number_of_blades, n, 456);
     mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_side_s, n, 24.0f);
-    mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_side_s_dim, n, 32.0f);
-    mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_side_t_dim, n, 1.0f);
-    mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_side_t, n, 0.0f);
+    mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_side_s_dim, n, 32);
+    mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_side_t_dim, n, 1);
+    mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_side_t, n, 0);
     mAdapter.set_int(DataId::flightmodel2_engines_prop_disc_side_is_billboard, n, 0);
     mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_side_alpha_front, n, 0.0f);
     mAdapter.set_float(DataId::flightmodel2_engines_prop_disc_side_alpha_inside, n, 0.0f);

@@ -218,7 +218,7 @@ enum CommandId : int {
     gps_g430n1_page_up = 209,
     gps_g430n2_page_up = 210,
     gps_g430n1_page_dn = 211,
-    gps_g430n2_page_down = 212,
+    gps_g430n2_page_dn = 212,
     gps_g430n1_cursor = 213,
     gps_g430n2_cursor = 214,
     audio_panel_monitor_audio_com1 = 215,

@@ -169,7 +169,7 @@ const CommandBinding mHostCommands[] = {
     {CommandId::gps_g430n1_page_up, "sim/GPS/g430n1_page_up"},
     {CommandId::gps_g430n2_page_up, "sim/GPS/g430n2_page_up"},
     {CommandId::gps_g430n1_page_dn, "sim/GPS/g430n1_page_dn"},
-    {CommandId::gps_g430n2_page_down, "sim/GPS/g430n2_page_down"},
+    {CommandId::gps_g430n2_page_dn, "sim/GPS/g430n2_page_dn"},
     {CommandId::gps_g430n1_cursor, "sim/GPS/g430n1_cursor"},
     {CommandId::gps_g430n2_cursor, "sim/GPS/g430n2_cursor"},
     {CommandId::audio_panel_monitor_audio_com1, "sim/audio_panel/monitor_audio_com1"},

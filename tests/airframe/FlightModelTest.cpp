@@ -168,8 +168,13 @@ TEST_F(FlightModelTest, GroundWindTurnsARollingAircraft)
     sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1);
     fix.update(0.1f);
     EXPECT_FLOAT_EQ(sim.value(kYaw), 0);
-    // A parking brake below 1 reads 0 through the integer accessor: the wind acts.
+    // A brake partly set holds the aircraft as well; released, the wind acts.
+    sim.set_value(DataId::time_zulu_time_sec, clock++);
     sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 0.5);
+    fix.update(0.1f);
+    EXPECT_FLOAT_EQ(sim.value(kYaw), 0);
+    sim.set_value(DataId::time_zulu_time_sec, clock++);
+    sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 0);
     fix.update(0.1f);
     EXPECT_NEAR(sim.value(kYaw), 1000, 1e-3);
 
@@ -225,7 +230,9 @@ TEST_F(FlightModelTest, DragPolynomialHeldOutsideItsRangeAndBadBlendsKept)
     EXPECT_FLOAT_EQ(odd.get_valueprovider_value(), -4000);
 
     FlapsGearRatioProvider gear_flaps(sim, 0.5f, 2);
-    sim.set_value(DataId::aircraft_parts_acf_gear_deploy, 1);
+    // The host's gear deployment is an array: the first gear's counts.
+    sim.set_value(DataId::aircraft_parts_acf_gear_deploy, 0, 1);
+    sim.set_value(DataId::aircraft_parts_acf_gear_deploy, 1, 0.25);
     sim.set_value(DataId::flightmodel2_controls_flap_handle_deploy_ratio, 0.5);
     EXPECT_FLOAT_EQ(gear_flaps.get_ratioprovider_value(), 1.5f);
 }

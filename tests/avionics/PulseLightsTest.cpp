@@ -15,10 +15,13 @@ protected:
     {
         AvionicsFixture::SetUp();
         sim.set_value(DataId::graphics_animation_lights_airplane_landing_light, 7, 0.8);
-        sim.set_value(DataId::graphics_animation_lights_airplane_taxi_light, 4095, 0.6);
+        // The host's lights have nine animation elements, its landing lights sixteen brightness
+        // ratios (four are used) and its taxi light one.
+        sim.set_value(DataId::graphics_animation_lights_airplane_taxi_light, 8, 0.6);
         sim.set_value(DataId::flightmodel2_lights_landing_lights_brightness_ratio, 0, 1.0);
+        sim.set_value(DataId::flightmodel2_lights_landing_lights_brightness_ratio, 3, 0.5);
+        sim.set_value(DataId::flightmodel2_lights_landing_lights_brightness_ratio, 4, 0.7);
         sim.set_value(DataId::flightmodel2_lights_taxi_lights_brightness_ratio, 0, 1.0);
-        sim.set_value(DataId::flightmodel2_lights_taxi_lights_brightness_ratio, 3, 0.5);
         switches(true, true);
     }
     void switches(bool landing, bool taxi)
@@ -39,9 +42,10 @@ TEST_F(PulseLightsTest, FactoryLightsFollowTheHostReadInOneCallEach)
 {
     lights.update(1.0f);
     EXPECT_FLOAT_EQ(lights.get_light_1_animation_array()[7], 0.8f);
-    EXPECT_FLOAT_EQ(lights.get_light_2_animation_array()[4095], 0.6f);
-    EXPECT_FLOAT_EQ(lights.get_light_2_brightness_array()[3], 0.5f);
-    EXPECT_EQ(lights.get_light_2_brightness_array()[4], 0.0f);
+    EXPECT_FLOAT_EQ(lights.get_light_2_animation_array()[8], 0.6f);
+    EXPECT_FLOAT_EQ(lights.get_light_1_brightness_array()[3], 0.5f);
+    EXPECT_EQ(lights.get_light_1_brightness_array()[4], 0.0f);
+    EXPECT_FLOAT_EQ(lights.get_light_2_brightness_array()[0], 1.0f);
     EXPECT_FLOAT_EQ(lights.get_light_1_spill_ratio(), 1.0f);
     EXPECT_EQ(sim.array_read_count(DataId::graphics_animation_lights_airplane_landing_light), 1);
     EXPECT_EQ(sim.array_read_count(DataId::flightmodel2_lights_taxi_lights_brightness_ratio), 1);
@@ -56,18 +60,18 @@ TEST_F(PulseLightsTest, MountedKitAlternatesTheTwoLights)
     mount();
     lights.update(0.25f);
     EXPECT_FLOAT_EQ(lights.get_light_1_animation_array()[7], 0.8f);
-    EXPECT_EQ(lights.get_light_2_animation_array()[4095], 0.0f);
+    EXPECT_EQ(lights.get_light_2_animation_array()[8], 0.0f);
     lights.update(0.5f);
     lights.update(0.5f);
     // Taxi phase: the landing light's animation is dark at once, its brightness fades.
     EXPECT_EQ(lights.get_light_1_animation_array()[7], 0.0f);
-    EXPECT_FLOAT_EQ(lights.get_light_2_animation_array()[4095], 0.6f);
+    EXPECT_FLOAT_EQ(lights.get_light_2_animation_array()[8], 0.6f);
     EXPECT_FLOAT_EQ(lights.get_light_1_brightness_array()[0], 0.0f);
     lights.update(0.5f);
     lights.update(0.5f);
     // Past 2 s the cycle restarts with the landing phase.
     EXPECT_FLOAT_EQ(lights.get_light_1_animation_array()[7], 0.8f);
-    EXPECT_EQ(lights.get_light_2_animation_array()[4095], 0.0f);
+    EXPECT_EQ(lights.get_light_2_animation_array()[8], 0.0f);
 }
 
 TEST_F(PulseLightsTest, OneSwitchOffStopsThePulsing)
@@ -77,7 +81,7 @@ TEST_F(PulseLightsTest, OneSwitchOffStopsThePulsing)
     lights.update(1.0f);
     lights.update(1.0f);
     EXPECT_FLOAT_EQ(lights.get_light_1_animation_array()[7], 0.8f);
-    EXPECT_FLOAT_EQ(lights.get_light_2_animation_array()[4095], 0.6f);
+    EXPECT_FLOAT_EQ(lights.get_light_2_animation_array()[8], 0.6f);
     // The taxi light's spill is forced dark while powered...
     EXPECT_EQ(lights.get_light_2_spill_ratio(), 0.0f);
     // ...and without power it is the host's own value.

@@ -115,7 +115,7 @@ TEST_F(ReceiversTest, ComDmeAndAdfStateKeys)
     DME dme(sim);
     AdfRadio adf(sim, 1);
     sim.set_value(DataId::cockpit2_radios_actuators_com2_frequency_hz_833, 121505);
-    sim.set_value(DataId::cockpit2_radios_actuators_dme_standby_freq_hz, 11210);
+    sim.set_value(DataId::cockpit2_radios_actuators_dme_standby_frequency_hz, 11210);
     sim.set_value(DataId::cockpit2_radios_actuators_adf1_frequency_hz, 350);
     sim.set_value(DataId::cockpit2_radios_actuators_adf1_power, 0);
     com.save_state(state);

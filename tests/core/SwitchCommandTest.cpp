@@ -78,7 +78,7 @@ TEST_F(SwitchCommandTest, SingleValueAndEmptyCycle)
     sim.fire(kPress, ISimAdapter::COMMAND_BEGIN);
     EXPECT_EQ(sim.value(kSource), 7);
 
-    const DataId other = DataId::cockpit2_radios_actuators_dme_freq_hz;
+    const DataId other = DataId::cockpit2_radios_actuators_dme_frequency_hz;
     SwitchCommand empty(sim, other, kPress);
     empty.set_message("Value %d");
     EXPECT_EQ(sim.fire(kPress, ISimAdapter::COMMAND_BEGIN), ISimAdapter::COMMAND_HANDLED);

@@ -39,14 +39,15 @@ TEST(ZyrHostRunTest, ThePluginLogsAndCreatesItsOwnCommandsOnly)
             "/sample-aircraft --seconds 1 --summary --prefs " + dir.path() + " --dump " + dumpFile + " 2>&1",
         status);
     ASSERT_EQ(status, 0) << log;
-    // One line sums the run up in the README's words (a sanitizer may add its own after it).
+    // One line sums the run up in the README's words (a sanitizer may add its own after it); a
+    // flight makes no call a real host would answer with 0 or ignore.
     EXPECT_TRUE(std::regex_search(
         log,
         std::regex(
             "\nzyr-host: 60 frames, 1\\.00 simulated seconds, aircraft (recognised: its systems ran|not recognised: "
             "(without an aircraft definition built in, the plug-in found no configuration and stays inert|its "
             "package configuration names no supported aircraft, so the plug-in stays inert|this variant is not "
-            "supported by the package, so the plug-in stays inert))\n")))
+            "supported by the package, so the plug-in stays inert)); 0 host misuses, \\d+ known read-only writes\n")))
         << log;
     EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[ZYR \d\d:\d\d:\d\d\] Hello! Version 4\.5\.12-h2 here!\n)")))
         << log;
@@ -82,11 +83,11 @@ TEST(ZyrHostRunTest, TheReadmeKneeboardScenarioShowsThreeSectionsOnTheSampleAirc
     // As the build lays it out, before any run recorded its installation.
     fs::remove(aircraft + "/installation_statux.zyr");
     int status = 0;
-    const std::string log = ZYRTest::run_command(
-        "cd '" + dir.path() + "' && " ZYR_BINARY_DIR "/bin/zyr-host --aircraft '" + aircraft +
-            "' --seconds 2 --prefs '" + dir.path() + "' --scenario " ZYR_SOURCE_DIR
-            "/sdk/scenarios/kneeboard-screenshots.txt 2>&1",
-        status);
+    const std::string log =
+        ZYRTest::run_command("cd '" + dir.path() + "' && " ZYR_BINARY_DIR "/bin/zyr-host --aircraft '" + aircraft +
+                                 "' --seconds 2 --prefs '" + dir.path() +
+                                 "' --scenario " ZYR_SOURCE_DIR "/sdk/scenarios/kneeboard-screenshots.txt 2>&1",
+                             status);
     ASSERT_EQ(status, 0) << log;
     std::string pictures[3];
     for (int i = 0; i < 3; ++i) {

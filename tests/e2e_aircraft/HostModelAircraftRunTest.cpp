@@ -9,6 +9,7 @@
 #include <string>
 
 #include "FileTestSupport.h"
+#include "HostMisuse.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
 #include "core/FileDataContainer.h"
@@ -73,6 +74,7 @@ protected:
                 "' --dump '" + dir.path() + "/dump.txt' 2>&1",
             status);
         EXPECT_EQ(status, 0) << log;
+        ZYRTest::expect_no_host_misuse(log);
         // Nothing but the charts, which are not shipped, may be missing.
         std::istringstream lines(log);
         for (std::string line; std::getline(lines, line);) {

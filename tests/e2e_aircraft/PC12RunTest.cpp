@@ -10,6 +10,7 @@
 
 #include "FileTestSupport.h"
 #include "SavedState.h"
+#include "HostMisuse.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
 
@@ -49,6 +50,7 @@ protected:
                                                      status);
         EXPECT_EQ(status, 0) << log;
         EXPECT_EQ(log.find("left behind at stop"), std::string::npos) << log;
+        ZYRTest::expect_no_host_misuse(log);
         // Nothing is missing but the makers' charts and recordings, which are not shipped.
         std::istringstream lines(log);
         for (std::string line; std::getline(lines, line);) {

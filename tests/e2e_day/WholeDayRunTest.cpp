@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "HostMisuse.h"
 #include "SavedState.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
@@ -132,6 +133,7 @@ protected:
         const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, dt, seconds, status);
         EXPECT_EQ(status, 0) << log;
         EXPECT_EQ(log.find("left behind at stop"), std::string::npos) << log;
+        ZYRTest::expect_no_host_misuse(log);
         EXPECT_EQ(log.find("Autostart refused"), std::string::npos) << log;
         EXPECT_EQ(log.find("no automatic start for this aircraft"), std::string::npos) << log;
         EXPECT_EQ(log.find("SystemExtractor"), std::string::npos) << log;

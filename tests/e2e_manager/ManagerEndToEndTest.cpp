@@ -96,6 +96,10 @@ TEST_F(ManagerEndToEndTest, LoadsAfterThePauseThenSavesOnceAMinuteAtLowSpeed)
     host.run_frames(10);
     EXPECT_EQ(count("The configuration is loading the status"), 1);
     EXPECT_TRUE(state_files("status.prf").empty());
+    // In flight, however long, nothing is saved.
+    host.set_number(mSpeed, 120.5);
+    host.run_seconds(62, 0.5f);
+    EXPECT_TRUE(state_files("status.prf").empty());
     host.set_number(mSpeed, 40);
     host.run_seconds(62, 0.5f);
     EXPECT_EQ(state_files("status.prf").size(), 1u);

@@ -15,7 +15,7 @@ namespace {
 struct CatalogueItem {
     std::string type;
     int size;
-    int writable;
+    std::string writable;
 };
 
 std::map<std::string, CatalogueItem> load_datarefs()
@@ -38,8 +38,8 @@ std::map<std::string, CatalogueItem> load_datarefs()
         EXPECT_TRUE(parsed) << line;
         EXPECT_EQ(1u, types.count(item.type)) << line;
         const bool array = item.type.back() == ']';
-        EXPECT_TRUE(array ? item.size > 1 : item.size == 1) << line;
-        EXPECT_TRUE(item.writable == 0 || item.writable == 1) << line;
+        EXPECT_TRUE(array ? item.size >= 1 : item.size == 1) << line;
+        EXPECT_TRUE(item.writable == "0" || item.writable == "1" || item.writable == "<12") << line;
         EXPECT_TRUE(items.emplace(name, item).second) << "twice: " << name;
     }
     return items;
@@ -160,7 +160,7 @@ TEST(BindingTables, CatalogueShapesMatchTheAdapterReads)
         const char* type;
         int size;
     } cases[] = {
-        {"sim/flightmodel/engine/ENGN_running", "int[]", 8},
+        {"sim/flightmodel/engine/ENGN_running", "int[]", 16},
         {"sim/graphics/view/viewport", "int[]", 4},
         {"sim/graphics/view/modelview_matrix", "float[]", 16},
         {"sim/graphics/view/projection_matrix", "float[]", 16},

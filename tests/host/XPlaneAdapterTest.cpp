@@ -169,25 +169,26 @@ TEST_F(XPlaneAdapterTest, DoubleElementsGoThroughTheFloatElementAccess)
             XPlaneAdapter::set_float(id, index, value);
         }
     } sim;
-    sim.set_double(flightmodel2_misc_door_open_ratio, 3, 0.25);
-    EXPECT_DOUBLE_EQ(0.25, sim.get_double(flightmodel2_misc_door_open_ratio, 3));
-    EXPECT_EQ(0.25f, host().get_float_array("sim/flightmodel2/misc/door_open_ratio")[3]);
+    sim.set_double(cockpit2_engine_actuators_mixture_ratio, 3, 0.25);
+    EXPECT_DOUBLE_EQ(0.25, sim.get_double(cockpit2_engine_actuators_mixture_ratio, 3));
+    EXPECT_EQ(0.25f, host().get_float_array("sim/cockpit2/engine/actuators/mixture_ratio")[3]);
     EXPECT_EQ((std::vector<std::string>{"set 3", "get 3"}), sim.calls);
 }
 
 TEST_F(XPlaneAdapterTest, FloatArraysAreReadInOneCall)
 {
     XPlaneAdapter& sim = make();
-    std::vector<float> lights(4096, 0.0f);
+    // The host's light has nine elements.
+    std::vector<float> lights(9, 0.0f);
     lights[0] = 0.5f;
-    lights[4095] = 1.0f;
+    lights[8] = 1.0f;
     host().set_float_array("sim/graphics/animation/lights/airplane_landing_light", lights);
-    std::vector<float> out(4096, -1.0f);
-    EXPECT_EQ(4096, sim.get_float_array(graphics_animation_lights_airplane_landing_light, out.data(), 0, 4096));
+    std::vector<float> out(9, -1.0f);
+    EXPECT_EQ(9, sim.get_float_array(graphics_animation_lights_airplane_landing_light, out.data(), 0, 9));
     EXPECT_EQ(lights, out);
     // From an offset; the host gives only what it has and the rest stays.
     std::vector<float> tail(8, -1.0f);
-    EXPECT_EQ(2, sim.get_float_array(graphics_animation_lights_airplane_landing_light, tail.data(), 4094, 8));
+    EXPECT_EQ(2, sim.get_float_array(graphics_animation_lights_airplane_landing_light, tail.data(), 7, 8));
     EXPECT_EQ(1.0f, tail[1]);
     EXPECT_EQ(-1.0f, tail[2]);
     EXPECT_EQ(0, sim.get_float_array(DATAID_NONE, out.data(), 0, 4));

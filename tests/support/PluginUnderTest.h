@@ -6,6 +6,8 @@
 
 #include <StandinHost.h>
 
+#include "HostMisuse.h"
+
 #include "core/plugin/SystemManager.h"
 
 PLUGIN_API int XPluginStart(char* name, char* signature, char* description);
@@ -28,11 +30,13 @@ inline void use_plugin_under_test(ZYR::SystemManager::ConfigurationFactory facto
 }
 
 // Disables and stops the plug-in, and gives later managers the aircraft definitions again.
+// The run, stop included, must not have made a call a real host answers with 0 or ignores.
 inline void stop_plugin_under_test()
 {
     zyr_standin::Host& host = zyr_standin::Host::get();
     host.disable_plugin();
     host.stop_plugin();
+    expect_no_host_misuse();
     ZYR::SystemManager::set_default_configuration_factory_for_test({});
     ZYR::SystemManager::set_frame_saves_wait_for_test(false);
 }

@@ -438,7 +438,7 @@ int SystemManager::get_maximum_twin_number() const
 
 bool SystemManager::is_save_suggested()
 {
-    if (mSimAdapter.get_int(DataId::flightmodel_position_indicated_airspeed) >= AUTOSAVE_SPEED_KT) {
+    if (mSimAdapter.get_float(DataId::flightmodel_position_indicated_airspeed) >= AUTOSAVE_SPEED_KT) {
         mLastSaveTime = 0.0;
         return false;
     }

@@ -1,5 +1,7 @@
 #include "host/xplane/XPlaneAdapter.h"
 
+#include <algorithm>
+
 #include <XPLMGraphics.h>
 #include <XPLMPlugin.h>
 #include <XPLMProcessing.h>
@@ -162,7 +164,9 @@ void XPlaneAdapter::read_plane_text(const char* dataref, char* buffer) const
 {
     // Looked up at every call: the aircraft may change its texts.
     const XPLMDataRef reference = XPLMFindDataRef(dataref);
-    int length = reference != nullptr ? XPLMGetDatab(reference, buffer, 0, PLANE_TEXT_LENGTH) : 0;
+    // No more than the item holds is asked for.
+    const int size = reference != nullptr ? XPLMGetDatab(reference, nullptr, 0, 0) : 0;
+    int length = size > 0 ? XPLMGetDatab(reference, buffer, 0, std::min(size, PLANE_TEXT_LENGTH)) : 0;
     if (length < 0) {
         length = 0;
     } else if (length > PLANE_TEXT_LENGTH) {

@@ -30,8 +30,8 @@ void host_eye(const ISimAdapter& adapter, float& x, float& z)
 {
     const Pose camera = read_host_camera();
     const double psi = adapter.get_float(flightmodel_position_psi) * DEG_TO_RAD;
-    const float dx = camera.x - adapter.get_float(flightmodel_position_local_x);
-    const float dz = camera.z - adapter.get_float(flightmodel_position_local_z);
+    const float dx = camera.x - static_cast<float>(adapter.get_double(flightmodel_position_local_x));
+    const float dz = camera.z - static_cast<float>(adapter.get_double(flightmodel_position_local_z));
     x = static_cast<float>(dx * std::cos(psi) + dz * std::sin(psi));
     z = static_cast<float>(dz * std::cos(psi) - dx * std::sin(psi));
 }
@@ -146,7 +146,7 @@ float XPlaneCamera::get_y() const
 {
     if (control)
         return base[Y] + offset[Y];
-    return read_host_camera().y - adapter.get_float(flightmodel_position_local_y);
+    return read_host_camera().y - static_cast<float>(adapter.get_double(flightmodel_position_local_y));
 }
 
 float XPlaneCamera::get_z() const
@@ -205,9 +205,11 @@ int XPlaneCamera::camera_callback(XPLMCameraPosition_t* position, int losing_con
     const double c = std::cos(psi);
     const float x = self->get_x();
     const float z = self->get_z();
-    position->x = static_cast<float>(x * c - z * s + adapter.get_float(flightmodel_position_local_x));
-    position->z = static_cast<float>(x * s + z * c + adapter.get_float(flightmodel_position_local_z));
-    position->y = self->get_y() + adapter.get_float(flightmodel_position_local_y);
+    position->x =
+        static_cast<float>(x * c - z * s + static_cast<float>(adapter.get_double(flightmodel_position_local_x)));
+    position->z =
+        static_cast<float>(x * s + z * c + static_cast<float>(adapter.get_double(flightmodel_position_local_z)));
+    position->y = self->get_y() + static_cast<float>(adapter.get_double(flightmodel_position_local_y));
     position->heading = self->get_heading() + psi_degrees;
     position->pitch = self->get_pitch();
     position->roll = self->get_roll();

@@ -1,5 +1,7 @@
 #include "host/xplane/XPlaneFilesAdapter.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include <cstring>
@@ -133,7 +135,9 @@ void XPlaneFilesAdapter::get_directory_separator(char* out, std::size_t size) co
 std::string XPlaneFilesAdapter::read_bytes(XPLMDataRef reference, int max_bytes, int& count)
 {
     std::vector<char> bytes(static_cast<std::size_t>(max_bytes) + 1, '\0');
-    count = reference == nullptr ? 0 : XPLMGetDatab(reference, bytes.data(), 0, max_bytes);
+    // No more than the item holds is asked for.
+    const int size = reference == nullptr ? 0 : XPLMGetDatab(reference, nullptr, 0, 0);
+    count = size <= 0 ? 0 : XPLMGetDatab(reference, bytes.data(), 0, std::min(size, max_bytes));
     if (count > max_bytes) {
         count = max_bytes;
     }

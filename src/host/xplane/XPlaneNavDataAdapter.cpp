@@ -25,8 +25,8 @@ void airport_id(XPLMNavRef ref, char (&out)[ID_SIZE + 1])
 
 void XPlaneNavDataAdapter::get_nearest_airport_icao(char* out) const
 {
-    float latitude = adapter.get_float(flightmodel_position_latitude);
-    float longitude = adapter.get_float(flightmodel_position_longitude);
+    float latitude = static_cast<float>(adapter.get_double(flightmodel_position_latitude));
+    float longitude = static_cast<float>(adapter.get_double(flightmodel_position_longitude));
     const XPLMNavRef ref = XPLMFindNavAid(nullptr, nullptr, &latitude, &longitude, nullptr, xplm_Nav_Airport);
     if (ref == XPLM_NAV_NOT_FOUND) {
         out[0] = '\0';
