@@ -5,6 +5,8 @@ script=$1
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Local archives, as apt takes them: no address outside this machine.
+repo=file://$work/repo
 
 # check NAME EXPECTED_OUTPUT EXPECTED_RC [ENV...]: runs on $work/NAME
 check() {
@@ -20,38 +22,38 @@ check() {
 lay() { mkdir -p "$work/$1/sources.list.d"; cat > "$work/$1/$2"; }
 
 # deb822: security, a commented stanza start and a disabled stanza come first.
-lay deb822 sources.list.d/debian.sources <<'X'
+lay deb822 sources.list.d/debian.sources <<X
 Types: deb
-URIs: http://security.mirror.test/debian-security
+URIs: $repo/security
 Suites: bookworm-security
 Components: main
 
 Types: deb
-URIs: http://disabled.mirror.test/debian
+URIs: $repo/disabled
 Suites: bookworm
 Enabled: no
 
 Types: deb deb-src
 # a note inside the stanza
-URIs: http://mirror.test/debian http://second.mirror.test/debian
+URIs: $repo/archive $repo/second
 Suites: bookworm bookworm-updates
 Components: main
 X
-check deb822 "http://mirror.test/debian" 0
+check deb822 "$repo/archive" 0
 
 # One-line format, with options, behind a deb-src line and another vendor.
-lay oneline sources.list <<'X'
-deb-src http://src.mirror.test/debian bookworm main
-deb https://vendor.test/apt nodistro main
-# deb http://commented.mirror.test/debian bookworm main
-deb [arch=amd64 signed-by=/k.gpg] http://cache.local:3142/debian/ bullseye main
+lay oneline sources.list <<X
+deb-src $repo/sources bookworm main
+deb $repo/vendor nodistro main
+# deb $repo/commented bookworm main
+deb [arch=amd64 signed-by=/k.gpg] $repo/cache/ bullseye main
 X
-check oneline "http://cache.local:3142/debian" 0
+check oneline "$repo/cache" 0
 
 # Only other vendors and security: no mirror, one line naming the setting.
-lay none sources.list.d/vendor.sources <<'X'
+lay none sources.list.d/vendor.sources <<X
 Types: deb
-URIs: https://vendor.test/node
+URIs: $repo/vendor
 Suites: nodistro
 X
 check none "set ZYR_DEBIAN_MIRROR" 1
@@ -59,7 +61,7 @@ mkdir -p "$work/empty"
 check empty "set ZYR_DEBIAN_MIRROR" 1
 
 # The setting wins over the sources.
-check deb822 "http://set.mirror.test/debian" 0 ZYR_DEBIAN_MIRROR=http://set.mirror.test/debian/
+check deb822 "$repo/set" 0 ZYR_DEBIAN_MIRROR=$repo/set/
 
 [ $failures -eq 0 ] && echo "debian-mirror: all cases passed"
 exit $failures
