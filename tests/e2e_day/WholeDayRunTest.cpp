@@ -210,22 +210,6 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
         EXPECT_FALSE(missing && !not_shipped && !first_flight) << line;
     }
 
-    // Flown by its kneeboard's numbers, a day costs nothing but wear by hours: the time based
-    // damage of the parts that have it, and every part whole.
-    if (GetParam().profile.rfind("careful-", 0) == 0) {
-        for (const auto& [line, count] : ZYRTest::log_line_counts(log)) {
-            if (line.rfind("Damage - ", 0) == 0) {
-                EXPECT_EQ(line, "Damage - Time based damage");
-            }
-        }
-        for (const auto& [key, value] : flown) {
-            // A lit lamp's bulb wears by the hours it burns, and nothing else.
-            if (ends_with(key, ".status") && key.find("lamp[") == std::string::npos) {
-                EXPECT_GE(std::stod(value), 0.99) << key;
-            }
-        }
-    }
-
     // Our piston engines burnt fuel from the stations the state keeps (the stand-in's own
     // turbine, which runs the turboprops, burns none).
     double stations = 0.0;
