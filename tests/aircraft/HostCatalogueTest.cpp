@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "CatalogueNames.h"
 #include "DataRefName.h"
 #include "FakeCamera.h"
 #include "FakeSimAdapter.h"
@@ -23,20 +24,6 @@
 
 namespace ZYR {
 namespace {
-
-// The first field of each line of a catalogue file.
-std::set<std::string> names_in(const std::string& path)
-{
-    std::set<std::string> names;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] != '#') {
-            names.insert(line.substr(0, line.find('\t')));
-        }
-    }
-    return names;
-}
 
 bool starts_with(const std::string& text, const char* prefix)
 {
@@ -67,11 +54,11 @@ protected:
 TEST_P(HostCatalogueTest, EveryItemAndCommandTheDefinitionUsesIsKnownToTheStandIn)
 {
     const std::string package = std::string(ZYR_SOURCE_DIR "/tests/packages/") + GetParam().package;
-    std::set<std::string> items = names_in(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
-    const std::set<std::string> own = names_in(package + "/standin/datarefs.tsv");
+    std::set<std::string> items = ZYRTest::catalogue_names(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
+    const std::set<std::string> own = ZYRTest::catalogue_names(package + "/standin/datarefs.tsv");
     ASSERT_FALSE(own.empty()) << package;
     items.insert(own.begin(), own.end());
-    const std::set<std::string> commands = names_in(ZYR_SOURCE_DIR "/sdk/catalogue/commands.tsv");
+    const std::set<std::string> commands = ZYRTest::catalogue_names(ZYR_SOURCE_DIR "/sdk/catalogue/commands.tsv");
 
     sim.set_files_adapter(&files);
     sim.set_sim_camera(&camera);

@@ -9,33 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "CatalogueNames.h"
 #include "host/DataRefTable.h"
 
 namespace ZYR {
 namespace {
-
-std::set<std::string> names_in(const std::string& path)
-{
-    std::set<std::string> names;
-    std::ifstream in(path);
-    EXPECT_TRUE(in.good()) << path;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            names.insert(line.substr(0, line.find('\t')));
-        }
-    }
-    return names;
-}
-
-const char* name_of(const DataRefBinding* table, std::size_t count, DataId id)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        if (table[i].id == id) {
-            return table[i].name;
-        }
-    }
-    return nullptr;
-}
 
 struct PackageRow {
     const char* package; // folder below tests/packages
@@ -48,13 +26,13 @@ class PackageDatarefsTest : public ::testing::TestWithParam<PackageRow>
 TEST_P(PackageDatarefsTest, EveryUsedItemIsOnTheHostOrInThePackage)
 {
     const PackageRow& row = GetParam();
-    const std::set<std::string> host = names_in(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
+    const std::set<std::string> host = ZYRTest::catalogue_names(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
     const std::set<std::string> package =
-        names_in(std::string(ZYR_SOURCE_DIR "/tests/packages/") + row.package + "/standin/datarefs.tsv");
+        ZYRTest::catalogue_names(std::string(ZYR_SOURCE_DIR "/tests/packages/") + row.package + "/standin/datarefs.tsv");
     for (DataId id : row.used) {
-        if (const char* name = name_of(mHostDataRefs, mHostDataRefCount, id)) {
+        if (const char* name = ZYRTest::host_dataref_name(id)) {
             EXPECT_EQ(host.count(name), 1u) << name;
-        } else if (const char* own = name_of(mCustomDataRefs, mCustomDataRefCount, id)) {
+        } else if (const char* own = ZYRTest::package_dataref_name(id)) {
             EXPECT_EQ(package.count(own), 1u) << own;
         } else {
             ADD_FAILURE() << "unbound DataId " << static_cast<int>(id);

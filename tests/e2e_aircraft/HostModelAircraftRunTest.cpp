@@ -49,15 +49,6 @@ protected:
         for (const char* file : {"configuration.cfg", "installationstatus.cfg", "installation/install.cfg"}) {
             fs::copy_file(package + file, zyr + "data/" + file);
         }
-        // The host's catalogue, with the livery item the simulator has.
-        catalogue = dir.path() + "/catalogue";
-        fs::create_directories(catalogue);
-        for (const char* file : {"commands.tsv", "resting.tsv"}) {
-            fs::copy_file(std::string(ZYR_SOURCE_DIR "/sdk/catalogue/") + file, catalogue + "/" + file);
-        }
-        ZYRTest::write_file(catalogue + "/datarefs.tsv",
-                            ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv") + mLivery +
-                                "\tbyte[]\t1024\t1\n");
         prefs = dir.path() + "/prefs";
         fs::create_directories(prefs);
     }
@@ -69,7 +60,7 @@ protected:
         ZYRTest::write_file(file, scenario);
         int status = 0;
         const std::string log = ZYRTest::run_command(
-            "ZYR_CATALOGUE_DIR='" + catalogue + "' " ZYR_BINARY_DIR "/bin/zyr-host --quiet --dt 0.5 --seconds " +
+            ZYR_BINARY_DIR "/bin/zyr-host --quiet --dt 0.5 --seconds " +
                 std::to_string(seconds) + " --aircraft '" + aircraft + "' --prefs '" + prefs + "' --scenario '" + file +
                 "' --dump '" + dir.path() + "/dump.txt' 2>&1",
             status);
@@ -105,7 +96,6 @@ protected:
 
     ZYRTest::TempDir dir;
     std::string aircraft;
-    std::string catalogue;
     std::string prefs;
 };
 

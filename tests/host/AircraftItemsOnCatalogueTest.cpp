@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "CatalogueNames.h"
 #include "host/DataRefTable.h"
 
 namespace ZYR {
@@ -43,54 +44,20 @@ const DataRefUse mDataRefUses[] = {
     {"Centurion", nullptr, DataId::operation_sound_engine_volume_ratio},
 };
 
-// The first field of every item line of a catalogue-format file.
-std::set<std::string> names_in(const std::string& path)
-{
-    std::set<std::string> names;
-    std::ifstream in(path);
-    EXPECT_TRUE(in.good()) << path;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            names.insert(line.substr(0, line.find('\t')));
-        }
-    }
-    return names;
-}
-
-const char* host_name(DataId id)
-{
-    for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
-        if (mHostDataRefs[i].id == id) {
-            return mHostDataRefs[i].name;
-        }
-    }
-    return nullptr;
-}
-
-const char* package_name(DataId id)
-{
-    for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
-        if (mCustomDataRefs[i].id == id) {
-            return mCustomDataRefs[i].name;
-        }
-    }
-    return nullptr;
-}
-
 TEST(AircraftItemsOnCatalogue, EveryDataRefAnAircraftNamesIsOnTheStandIn)
 {
-    const std::set<std::string> catalogue = names_in(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
+    const std::set<std::string> catalogue = ZYRTest::catalogue_names(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
     for (const DataRefUse& use : mDataRefUses) {
         SCOPED_TRACE(std::string(use.aircraft) + " DataId " + std::to_string(static_cast<int>(use.id)));
-        if (const char* name = host_name(use.id)) {
+        if (const char* name = ZYRTest::host_dataref_name(use.id)) {
             EXPECT_EQ(catalogue.count(name), 1u) << name;
             continue;
         }
-        const char* name = package_name(use.id);
+        const char* name = ZYRTest::package_dataref_name(use.id);
         ASSERT_NE(name, nullptr) << "bound in no table";
         ASSERT_NE(use.package, nullptr) << name << " is the package's own: name its test package";
         const std::set<std::string> own =
-            names_in(std::string(ZYR_SOURCE_DIR "/tests/packages/") + use.package + "/standin/datarefs.tsv");
+            ZYRTest::catalogue_names(std::string(ZYR_SOURCE_DIR "/tests/packages/") + use.package + "/standin/datarefs.tsv");
         EXPECT_EQ(own.count(name), 1u) << name;
     }
 }
