@@ -162,6 +162,44 @@ protected:
         }
         return items;
     }
+    // Flown by its kneeboard's numbers, a day costs nothing but wear by hours: no damage but
+    // the time based, no failure but a mechanical one no handling prevents, and every part at
+    // 0.99 or more but the lit lamps, whose bulbs wear by the hours they burn, and a part such
+    // a failure took, which the state must show as failing at its drawn failure point.
+    void expect_only_wear_by_hours(const std::string& log, const std::map<std::string, std::string>& flown) const
+    {
+        const std::string mechanical = "This is a mechanical failure that you cannot prevent.";
+        int mechanical_failures = 0;
+        for (const auto& [line, count] : ZYRTest::log_line_counts(log)) {
+            if (line.rfind("Damage - ", 0) == 0) {
+                EXPECT_EQ(line, "Damage - Time based damage");
+            }
+            if (line.rfind("Failure - ", 0) == 0) {
+                EXPECT_TRUE(ends_with(line, mechanical)) << line;
+                mechanical_failures += ends_with(line, mechanical) ? count : 0;
+            }
+        }
+        const std::map<std::string, std::string> saved = ZYRTest::saved_items(state_file());
+        const auto drawn_failure_took = [&saved](const std::string& part) {
+            const auto failing = saved.find(part + ".isfailing");
+            const auto point = saved.lower_bound(part + ".random.");
+            return failing != saved.end() && failing->second != "0" && point != saved.end() &&
+                point->first.rfind(part + ".random.", 0) == 0;
+        };
+        int taken = 0;
+        for (const auto& [key, value] : flown) {
+            if (!ends_with(key, ".status") || key.find("lamp[") != std::string::npos || std::stod(value) >= 0.99) {
+                continue;
+            }
+            const std::string part = key.substr(0, key.size() - std::string(".status").size());
+            if (mechanical_failures > 0 && drawn_failure_took(part)) {
+                ++taken;
+            } else {
+                ADD_FAILURE() << key << " = " << value;
+            }
+        }
+        EXPECT_LE(taken, mechanical_failures);
+    }
     std::string summary() const { return script("condition-summary '" + state_file() + "' " + GetParam().name); }
 
     ZYRTest::TempDir dir;
@@ -208,6 +246,10 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
         const bool missing =
             std::regex_search(line, std::regex(R"(Cannot |cannot |unknown|Error|error|not found)"));
         EXPECT_FALSE(missing && !not_shipped && !first_flight) << line;
+    }
+
+    if (GetParam().profile.rfind("careful-", 0) == 0) {
+        expect_only_wear_by_hours(log, flown);
     }
 
     // Our piston engines burnt fuel from the stations the state keeps (the stand-in's own
