@@ -16,8 +16,7 @@ float RotationModel::step(const Engine& engine, float dt, const Parameters& para
     if (!(dt > 0.0f) || !std::isfinite(dt) || !(parameters.inertia > 0.0f)) {
         return speed < 0.0f ? 0.0f : speed;
     }
-    const float pitch =
-        engine.pitch_deg > 0.0f && std::isfinite(engine.pitch_deg) ? engine.pitch_deg : parameters.default_pitch_deg;
+    const float pitch = blade_pitch_deg(engine.pitch_deg, parameters);
     float drive = std::isfinite(engine.torque_nm) ? engine.torque_nm : 0.0f;
     if (engine.starter_torque && speed < parameters.starter_free_speed_rads) {
         drive += parameters.starter_torque * (1.0f - speed / parameters.starter_free_speed_rads);
@@ -28,6 +27,16 @@ float RotationModel::step(const Engine& engine, float dt, const Parameters& para
     const float friction_step = parameters.friction / parameters.inertia * dt;
     next = next > friction_step ? next - friction_step : 0.0f;
     return std::isfinite(next) ? next : 0.0f;
+}
+
+float RotationModel::blade_pitch_deg(float pitch_deg)
+{
+    return blade_pitch_deg(pitch_deg, Parameters());
+}
+
+float RotationModel::blade_pitch_deg(float pitch_deg, const Parameters& parameters)
+{
+    return pitch_deg > 0.0f && std::isfinite(pitch_deg) ? pitch_deg : parameters.default_pitch_deg;
 }
 
 namespace {

@@ -39,6 +39,9 @@ public:
     // The engine speed after dt seconds; never negative.
     static float step(const Engine& engine, float dt);
     static float step(const Engine& engine, float dt, const Parameters& parameters);
+    // The blade pitch the propeller turns at: the one given, or the default for none.
+    static float blade_pitch_deg(float pitch_deg);
+    static float blade_pitch_deg(float pitch_deg, const Parameters& parameters);
 
     struct TurbineParameters {
         // Where the starter alone holds the gas generator, percent N1, and how fast it gets there.

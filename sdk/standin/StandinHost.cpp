@@ -801,6 +801,7 @@ void Host::run_engine_rotation(float dt)
     if (engines <= 0) {
         return;
     }
+    run_blade_pitch(engines);
     // Without the override the host runs its own turbines; its pistons stand still.
     if (get_int("sim/operation/override/override_engines") == 0) {
         run_turbines(engines, dt);
@@ -861,6 +862,18 @@ void Host::run_engine_rotation(float dt)
         }
         set_float_array("sim/flightmodel/weight/m_fuel", tanks);
     }
+}
+
+void Host::run_blade_pitch(int engines)
+{
+    // The blades stand at the pitch the rotation model turns them at: the one a plug-in
+    // writes, or its own.
+    std::vector<float> pitches = get_float_array("sim/flightmodel/engine/POINT_pitch_deg_use");
+    pitches.resize(static_cast<std::size_t>(engines), 0.0f);
+    for (float& pitch : pitches) {
+        pitch = RotationModel::blade_pitch_deg(pitch);
+    }
+    set_float_array("sim/flightmodel2/engines/prop_pitch_deg", pitches);
 }
 
 namespace {

@@ -254,6 +254,7 @@ public:
 private:
     Host() = default;
     void run_turbines(int engines, float dt);
+    void run_blade_pitch(int engines);
 };
 
 } // namespace zyr_standin

@@ -28,12 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the stand-in's engine rotation, its turbines and its cockpit links write every frame.
+// What the stand-in's engine rotation, its blades, its turbines and its cockpit links write every
+// frame.
 const char* const mRotationItems[] = {
     "sim/flightmodel/engine/ENGN_tacrad",
     "sim/flightmodel/engine/POINT_tacrad",
     "sim/flightmodel2/engines/prop_rotation_speed_rad_sec",
     "sim/flightmodel/engine/ENGN_N1_",
+    "sim/flightmodel2/engines/prop_pitch_deg",
     "sim/flightmodel/engine/ENGN_ITT_c",
     "sim/flightmodel/engine/ENGN_running",
     "sim/flightmodel2/engines/starter_is_running",
@@ -118,13 +120,6 @@ const std::map<std::string, std::set<std::string>> mZeroAtRest = {
       "sim/flightmodel/ground/surface_texture_type"}},
     {"a dry standard day", {"sim/weather/dewpoi_sealevel_c"}},
 };
-
-// Still 0 on the stand-in where a real host gives the aircraft's own value from its file or its
-// flight model: none of the test packages lists them. Kept here so that the list only shrinks.
-const std::set<std::string> mNotYetGiven = {
-    "sim/aircraft/controls/acf_RSC_redline_prp", "sim/aircraft/gear/acf_nw_steerdeg1",
-    "sim/aircraft/overflow/acf_cgZ_aft", "sim/aircraft/overflow/acf_cgZ_fwd", "sim/aircraft/prop/acf_prop_type",
-    "sim/flightmodel2/engines/prop_pitch_deg"};
 
 std::set<std::string> set_names_in(const std::string& scenario)
 {
@@ -227,14 +222,11 @@ TEST_F(HostItemGiversTest, EveryItemReadHasAGiverOnTheStandInOrIsZeroAtRest)
         for (const auto& [why, names] : mZeroAtRest) {
             given = given || names.count(name) != 0;
         }
-        if (!given && mNotYetGiven.count(name) == 0) {
+        if (!given) {
             unset += "    \"" + name + "\",\n";
         }
     }
     EXPECT_TRUE(unset.empty()) << "read, given by no one and not known to be 0 at rest:\n" << unset;
-    for (const std::string& name : mNotYetGiven) {
-        EXPECT_EQ(read.count(name), 1u) << name << " is no longer read: take it off the list";
-    }
 }
 
 TEST_F(HostItemGiversTest, TheStandInGivesTheAirAndTheRestingValuesAndZeroWhereAtRest)

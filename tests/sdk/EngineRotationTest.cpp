@@ -41,6 +41,9 @@ TEST_F(EngineRotationTest, TorqueSpinsTheEngineAgainstThePropellerLoadAndTheStar
     host().set_float_array("sim/flightmodel/engine/POINT_pitch_deg_use", {30, 0});
     host().run_seconds(30.0, 0.05f);
     EXPECT_LT(speed(0) * 60 / (2 * M_PI), 2400.0);
+    // The host reports the blades at the pitch they turn at: the written one, else the default.
+    const std::vector<float> pitches = host().get_float_array("sim/flightmodel2/engines/prop_pitch_deg");
+    EXPECT_EQ(std::vector<float>(pitches.begin(), pitches.begin() + 2), (std::vector<float>{30, 20}));
     host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {0, 0});
     host().set_int_array("sim/flightmodel2/engines/starter_making_torque", {0, 0});
     host().run_seconds(300.0, 0.05f);
