@@ -20,6 +20,38 @@ IO520BB::IO520BB(ISimAdapter& adapter, const FuelSelector& selector, const Batte
 
 IO520BB::~IO520BB() = default;
 
+template <class Step>
+void IO520BB::for_each_frame_part(Step& step) const
+{
+    oil_fuel_and_cylinders(step);
+    step(mEngineMonitor);
+    step(mEgt);
+    step(mCombustion);
+    step(mManifoldPressure);
+    step(mFuelFlow);
+    step(mChtAlgorithm);
+    step(mAdditionalThrust);
+    controls_and_power(step);
+    step(mCoolingSounds);
+    step(mStartupSounds);
+    mixture_parts(step);
+    start_and_wear(step);
+}
+
+void IO520BB::update(float dt)
+{
+    EngineConfiguration::update(dt);
+    FramePartUpdate step{dt};
+    for_each_frame_part(step);
+}
+
+std::vector<IUpdate*> IO520BB::get_frame_order() const
+{
+    FramePartList list;
+    for_each_frame_part(list);
+    return list.parts;
+}
+
 TCMInjectedEngine::Tuning IO520BB::tuning(const ISimAdapter& adapter)
 {
     // The old host's flight model needs more power at the bottom of the charts and less at the top.
@@ -104,23 +136,6 @@ TCMInjectedEngine::Tuning IO520BB::tuning(const ISimAdapter& adapter)
           {2700, {{8, low}, {18, 188}, {29, 362.1f}}}}},
     };
     return t;
-}
-
-void IO520BB::update(float dt)
-{
-    update_oil_fuel_and_cylinders(dt);
-    mEngineMonitor->update(dt);
-    mEgt->update(dt);
-    mCombustion->update(dt);
-    mManifoldPressure->update(dt);
-    mFuelFlow->update(dt);
-    mChtAlgorithm->update(dt);
-    mAdditionalThrust->update(dt);
-    update_controls_and_power(dt);
-    mCoolingSounds->update(dt);
-    mStartupSounds->update(dt);
-    update_mixture_parts(dt);
-    update_start_and_wear(dt);
 }
 
 } // namespace ZYR::TCM

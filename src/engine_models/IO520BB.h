@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine_models/TCMInjectedEngine.h"
 
 namespace ZYR::TCM {
@@ -12,8 +14,12 @@ public:
     ~IO520BB() override;
 
     void update(float dt) override;
+    // The parts each frame steps, in the order it steps them.
+    std::vector<IUpdate*> get_frame_order() const;
 
 private:
+    template <class Step>
+    void for_each_frame_part(Step& step) const;
     static Tuning tuning(const ISimAdapter& adapter);
 };
 

@@ -24,6 +24,37 @@ IO550C::IO550C(ISimAdapter& adapter, const FuelSelector& selector, const Battery
 
 IO550C::~IO550C() = default;
 
+template <class Step>
+void IO550C::for_each_frame_part(Step& step) const
+{
+    oil_fuel_and_cylinders(step);
+    controls_and_power(step);
+    step(mStartupSounds);
+    step(mCoolingSounds);
+    step(mEngineMonitor);
+    step(mEgt);
+    step(mFuelFlow);
+    step(mCombustion);
+    step(mManifoldPressure);
+    mixture_parts(step);
+    step(mChtAlgorithm);
+    start_and_wear(step);
+}
+
+void IO550C::update(float dt)
+{
+    EngineConfiguration::update(dt);
+    FramePartUpdate step{dt};
+    for_each_frame_part(step);
+}
+
+std::vector<IUpdate*> IO550C::get_frame_order() const
+{
+    FramePartList list;
+    for_each_frame_part(list);
+    return list.parts;
+}
+
 TCMInjectedEngine::Tuning IO550C::tuning()
 {
     Tuning t;
@@ -89,22 +120,6 @@ TCMInjectedEngine::Tuning IO550C::tuning()
         t.power_charts.push_back(chart);
     }
     return t;
-}
-
-void IO550C::update(float dt)
-{
-    update_oil_fuel_and_cylinders(dt);
-    update_controls_and_power(dt);
-    mStartupSounds->update(dt);
-    mCoolingSounds->update(dt);
-    mEngineMonitor->update(dt);
-    mEgt->update(dt);
-    mFuelFlow->update(dt);
-    mCombustion->update(dt);
-    mManifoldPressure->update(dt);
-    update_mixture_parts(dt);
-    mChtAlgorithm->update(dt);
-    update_start_and_wear(dt);
 }
 
 void IO550C::set_prop_governor_rpm_diff(float rpm)

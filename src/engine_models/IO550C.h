@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine_models/TCMInjectedEngine.h"
 
 namespace ZYR::TCM {
@@ -12,6 +14,8 @@ public:
     ~IO550C() override;
 
     void update(float dt) override;
+    // The parts each frame steps, in the order it steps them.
+    std::vector<IUpdate*> get_frame_order() const;
 
     // The engines' rigging differences, felt while the user's engine-differences setting is on.
     void set_prop_governor_rpm_diff(float rpm);
@@ -24,6 +28,8 @@ public:
     void set_next_engine(IO550C& next);
 
 private:
+    template <class Step>
+    void for_each_frame_part(Step& step) const;
     static Tuning tuning();
 };
 

@@ -71,6 +71,8 @@
 #include "engine/VibrationModel.h"
 #include "engine_models/BendixAutostartConfiguration.h"
 #include "engine_models/CarburettorAutostartConfiguration.h"
+#include "engine_models/FramePartList.h"
+#include "engine_models/FramePartUpdate.h"
 #include "engine_models/OptionalParts.h"
 #include "fuel_oil_prop/ChtBasedOilTemp.h"
 #include "fuel_oil_prop/CylindersStatusQuantityReducer.h"
@@ -876,74 +878,80 @@ void O360::write_host_outputs()
     sim.set_float(DataId::thranda_fuel_underprimedoverprimed, mStartingBehavior->get_primed_ratio() * 100.0f);
 }
 
+template <class Step>
+void O360::for_each_frame_part(Step& step) const
+{
+    step(mOilSystem);
+    step(mStarter);
+    step(mStarterSpeed);
+    step(mPropeller);
+    step(mMixtureHandle);
+    step(mFuelPump);
+    step(mFuelSystem);
+    step(mFuelFilter);
+    step(mCylinders);
+    step(mBackfireSounds);
+    step(mStartupSounds);
+    step(mCoolingSounds);
+    step(mPowerManager);
+    step(mAltitudePower);
+    step(mCombustion);
+    step(mFuelFlow);
+    step(mInjectorKits);
+    step(mManifoldPressure);
+    step(mEgt);
+    step(mEngineCrankFuelBoost);
+    step(mPumpFuelBoost);
+    step(mThrottleCrankFuelBoost);
+    step(mRetardedFuelFlow);
+    // Sustained negative g starves a carburettor.
+    step(mNegativeGCutoff);
+    step(mThrottleAdvancePower);
+    step(mLopPowerRatio);
+    step(mExhausts);
+    step(mChtAlgorithm);
+    step(mThrottleSystem);
+    step(mThrottle);
+    step(mVibrationModel);
+    step(mNacellesCover);
+    step(mPropellerAnimation);
+    step(mStoichiometricMonitor);
+    step(mSparkPlugs);
+    step(mEngineMonitor);
+    step(mPropGovernor);
+    step(mFixedPitchGovernor);
+    step(mPrimingBehavior);
+    step(mStartingBehavior);
+    step(mSpoolup);
+    step(mMixtureStop);
+    step(mCarburettor);
+    step(mCarburettorIceMap);
+    step(mCarburettorIcePower);
+    step(mLowOilPressFailure);
+    step(mOilHighPressFailure);
+    step(mStarterTimeDamage);
+    step(mRpmLowOilTempTip);
+    step(mHighChtTip);
+    step(mLeanOfPeakTipLow);
+    step(mLeanOfPeakTipHigh);
+    // Last, so that the script sees what this frame produced.
+    step(mAutostart);
+}
+
 void O360::update(float dt)
 {
     EngineConfiguration::update(dt);
     write_host_outputs();
+    // Parts a mount does not build are null and skipped.
+    auto step = [dt](const auto& part) { OptionalParts::step(part, dt); };
+    for_each_frame_part(step);
+}
 
-    step(mOilSystem, dt);
-    step(mStarter, dt);
-    step(mStarterSpeed, dt);
-    step(mPropeller, dt);
-    step(mMixtureHandle, dt);
-    step(mFuelPump, dt);
-    step(mFuelSystem, dt);
-    step(mFuelFilter, dt);
-    step(mCylinders, dt);
-
-    step(mBackfireSounds, dt);
-    step(mStartupSounds, dt);
-    step(mCoolingSounds, dt);
-
-    step(mPowerManager, dt);
-    step(mAltitudePower, dt);
-    step(mCombustion, dt);
-    step(mFuelFlow, dt);
-    step(mInjectorKits, dt);
-    step(mManifoldPressure, dt);
-    step(mEgt, dt);
-
-    step(mEngineCrankFuelBoost, dt);
-    step(mPumpFuelBoost, dt);
-    step(mThrottleCrankFuelBoost, dt);
-    step(mRetardedFuelFlow, dt);
-    // Sustained negative g starves a carburettor.
-    step(mNegativeGCutoff, dt);
-    step(mThrottleAdvancePower, dt);
-    step(mLopPowerRatio, dt);
-
-    step(mExhausts, dt);
-    step(mChtAlgorithm, dt);
-    step(mThrottleSystem, dt);
-    step(mThrottle, dt);
-    step(mVibrationModel, dt);
-    step(mNacellesCover, dt);
-    step(mPropellerAnimation, dt);
-    step(mStoichiometricMonitor, dt);
-    step(mSparkPlugs, dt);
-    step(mEngineMonitor, dt);
-    step(mPropGovernor, dt);
-    step(mFixedPitchGovernor, dt);
-
-    step(mPrimingBehavior, dt);
-    step(mStartingBehavior, dt);
-    step(mSpoolup, dt);
-    step(mMixtureStop, dt);
-    step(mCarburettor, dt);
-    step(mCarburettorIceMap, dt);
-    step(mCarburettorIcePower, dt);
-
-    step(mLowOilPressFailure, dt);
-    step(mOilHighPressFailure, dt);
-    step(mStarterTimeDamage, dt);
-
-    step(mRpmLowOilTempTip, dt);
-    step(mHighChtTip, dt);
-    step(mLeanOfPeakTipLow, dt);
-    step(mLeanOfPeakTipHigh, dt);
-
-    // Last, so that the script sees what this frame produced.
-    step(mAutostart, dt);
+std::vector<IUpdate*> O360::get_frame_order() const
+{
+    FramePartList list;
+    for_each_frame_part(list);
+    return list.parts;
 }
 
 bool O360::is_running() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/system/DatarefValueProvider.h"
 #include "core/LinearInterpolation.h"
@@ -122,11 +123,15 @@ public:
     void set_winterization_kit(const WinterizationKit& kit) const override;
     void register_messenger(IMessageQueue& queue) override;
     void autostart() override;
+    // The parts each frame steps, in the order it steps them.
+    std::vector<IUpdate*> get_frame_order() const;
 
     Mount get_mount() const;
     float get_rated_power_hp() const;
 
 private:
+    template <class Step>
+    void for_each_frame_part(Step& step) const;
     bool injected() const;
     void create_parts(const FuelSelector& selector, const IRatioProvider& pump_power, bool host_cylinder_failures);
     void tune_oil();

@@ -75,6 +75,8 @@
 #include "engine/VibrationModel.h"
 #include "engine_models/BendixAutostartConfiguration.h"
 #include "engine_models/CarburettorAutostartConfiguration.h"
+#include "engine_models/FramePartList.h"
+#include "engine_models/FramePartUpdate.h"
 #include "fuel_oil_prop/ChtBasedOilTemp.h"
 #include "fuel_oil_prop/CylindersStatusQuantityReducer.h"
 #include "fuel_oil_prop/DualPumpFuelPump.h"
@@ -676,64 +678,78 @@ void O540E4A5::accept(ISystemVisitor& visitor)
     mManifoldPressure->accept(visitor);
 }
 
+template <class Step>
+void O540E4A5::for_each_frame_part(Step& step) const
+{
+    step(mOilSystem);
+    step(mStarter);
+    step(mStarterSpeed);
+    step(mPropeller);
+    step(mPropGovernor);
+    step(mAltitudePower);
+    step(mMixtureHandle);
+    step(mFuelPump);
+    step(mFuelSystem);
+    step(mFuelFilter);
+    step(mCylinders);
+    step(mEngineMonitor);
+    step(mEgt);
+    step(mCombustion);
+    step(mManifoldPressure);
+    step(mFuelFlow);
+    if (mInjected) {
+        step(mPumpBoost);
+        step(mInjectorKits);
+        step(mMixtureStop);
+    } else {
+        step(mAcceleratorPump);
+        step(mCarburettor);
+        step(mCarburettorIceMap);
+        step(mCarburettorIcePower);
+        step(mRetardedFuelFlow);
+        step(mNegativeGCutoff);
+    }
+    step(mLopPower);
+    step(mCrankBoost);
+    step(mExhausts);
+    step(mChtAlgorithm);
+    step(mThrottleSystem);
+    step(mThrottle);
+    step(mVibrationModel);
+    step(mNacellesCover);
+    step(mPropellerAnimation);
+    step(mStoichiometricMonitor);
+    step(mPowerManager);
+    step(mSparkPlugs);
+    step(mBackfireSounds);
+    step(mStartupSounds);
+    step(mCoolingSounds);
+    step(mPrimingBehavior);
+    step(mStartingBehavior);
+    step(mCombustionStart);
+    step(mLowOilPressFailure);
+    step(mOilHighPressFailure);
+    step(mOversquareDamage);
+    step(mStarterTimeDamage);
+    step(mRedboxDamage);
+    step(mOversquareTip);
+    step(mRpmLowChtTip);
+    step(mHighChtTip);
+    step(mScript);
+}
+
 void O540E4A5::update(float dt)
 {
     EngineConfiguration::update(dt);
-    mOilSystem->update(dt);
-    mStarter->update(dt);
-    mStarterSpeed->update(dt);
-    mPropeller->update(dt);
-    mPropGovernor->update(dt);
-    mAltitudePower->update(dt);
-    mMixtureHandle->update(dt);
-    mFuelPump->update(dt);
-    mFuelSystem->update(dt);
-    mFuelFilter->update(dt);
-    mCylinders->update(dt);
-    mEngineMonitor->update(dt);
-    mEgt->update(dt);
-    mCombustion->update(dt);
-    mManifoldPressure->update(dt);
-    mFuelFlow->update(dt);
-    if (mInjected) {
-        mPumpBoost->update(dt);
-        mInjectorKits->update(dt);
-        mMixtureStop->update(dt);
-    } else {
-        mAcceleratorPump->update(dt);
-        mCarburettor->update(dt);
-        mCarburettorIceMap->update(dt);
-        mCarburettorIcePower->update(dt);
-        mRetardedFuelFlow->update(dt);
-        mNegativeGCutoff->update(dt);
-    }
-    mLopPower->update(dt);
-    mCrankBoost->update(dt);
-    mExhausts->update(dt);
-    mChtAlgorithm->update(dt);
-    mThrottleSystem->update(dt);
-    mThrottle->update(dt);
-    mVibrationModel->update(dt);
-    mNacellesCover->update(dt);
-    mPropellerAnimation->update(dt);
-    mStoichiometricMonitor->update(dt);
-    mPowerManager->update(dt);
-    mSparkPlugs->update(dt);
-    mBackfireSounds->update(dt);
-    mStartupSounds->update(dt);
-    mCoolingSounds->update(dt);
-    mPrimingBehavior->update(dt);
-    mStartingBehavior->update(dt);
-    mCombustionStart->update(dt);
-    mLowOilPressFailure->update(dt);
-    mOilHighPressFailure->update(dt);
-    mOversquareDamage->update(dt);
-    mStarterTimeDamage->update(dt);
-    mRedboxDamage->update(dt);
-    mOversquareTip->update(dt);
-    mRpmLowChtTip->update(dt);
-    mHighChtTip->update(dt);
-    mScript->update(dt);
+    FramePartUpdate step{dt};
+    for_each_frame_part(step);
+}
+
+std::vector<IUpdate*> O540E4A5::get_frame_order() const
+{
+    FramePartList list;
+    for_each_frame_part(list);
+    return list.parts;
 }
 
 bool O540E4A5::is_running() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/EngineConfiguration.h"
 
@@ -109,6 +110,8 @@ public:
     void set_winterization_kit(const WinterizationKit& kit) const override;
     void register_messenger(IMessageQueue& queue) override;
     void autostart() override;
+    // The parts each frame steps, in the order it steps them.
+    std::vector<IUpdate*> get_frame_order() const;
 
     bool is_injected() const;
 
@@ -117,6 +120,8 @@ public:
     static float target_fuel_pressure_psi(bool injected, bool engine_running, float rpm, bool pump_running);
 
 private:
+    template <class Step>
+    void for_each_frame_part(Step& step) const;
     void create_parts(const FuelSelector& selector, const IRatioProvider& pump_power, float x, float y, float z);
     void tune_oil();
     void tune_starter(const IRatioProvider& starter_power);

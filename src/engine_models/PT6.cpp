@@ -14,6 +14,8 @@
 #include "engine/InertialSeparator.h"
 #include "engine/TurboPropFadec.h"
 #include "engine/TurbineMixtureSystem.h"
+#include "engine_models/FramePartList.h"
+#include "engine_models/FramePartUpdate.h"
 #include "engine_models/KodiakAutostartConfiguration.h"
 #include "engine_models/PC12AutostartConfiguration.h"
 #include "engine_models/TurboPorterAutostartConfiguration.h"
@@ -329,6 +331,29 @@ void PT6::accept(ISystemVisitor& visitor)
     mTboReference->accept(visitor);
 }
 
+template <class Step>
+void PT6::for_each_frame_part(Step& step) const
+{
+    // The propeller control the configuration built, then the temperature before the components.
+    if (mFadec) {
+        step(mFadec);
+    }
+    if (mCsu) {
+        step(mCsu);
+    }
+    if (mMinPitch) {
+        step(mMinPitch);
+    }
+    step(mItt);
+    for (const auto& part : mComponents) {
+        step(part);
+    }
+    step(mCover);
+    step(mSeparator);
+    step(mTboReference);
+    step(mAutostart);
+}
+
 void PT6::update(float dt)
 {
     EngineConfiguration::update(dt);
@@ -338,23 +363,15 @@ void PT6::update(float dt)
         get_adapter().set_float(DataId::aircraft_prop_acf_prop_gear_rat, static_cast<int>(mEngine), mGearRatio);
         mFirstUpdateDone = true;
     }
-    if (mFadec) {
-        mFadec->update(dt);
-    }
-    if (mCsu) {
-        mCsu->update(dt);
-    }
-    if (mMinPitch) {
-        mMinPitch->update(dt);
-    }
-    mItt->update(dt);
-    for (auto& part : mComponents) {
-        part->update(dt);
-    }
-    mCover->update(dt);
-    mSeparator->update(dt);
-    mTboReference->update(dt);
-    mAutostart->update(dt);
+    FramePartUpdate step{dt};
+    for_each_frame_part(step);
+}
+
+std::vector<IUpdate*> PT6::get_frame_order() const
+{
+    FramePartList list;
+    for_each_frame_part(list);
+    return list.parts;
 }
 
 bool PT6::is_running() const

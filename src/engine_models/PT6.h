@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/EngineConfiguration.h"
 
@@ -53,6 +54,8 @@ public:
     void set_winterization_kit(const WinterizationKit& kit) const override;
     void register_messenger(IMessageQueue& queue) override;
     void autostart() override;
+    // The parts each frame steps, in the order it steps them.
+    std::vector<IUpdate*> get_frame_order() const;
 
     // Both written to the host at the first update only.
     void set_idles(float low, float high);
@@ -61,6 +64,8 @@ public:
     void set_inertial_sep_duration(float seconds);
 
 private:
+    template <class Step>
+    void for_each_frame_part(Step& step) const;
     void build_components(Configuration configuration);
     template <class Call>
     void for_activated(Call call);

@@ -581,60 +581,73 @@ void TCMInjectedEngine::accept(ISystemVisitor& visitor)
     mManifoldPressure->accept(visitor);
 }
 
-void TCMInjectedEngine::update_oil_fuel_and_cylinders(float dt)
+template <class Step>
+void TCMInjectedEngine::oil_fuel_and_cylinders(Step& step) const
 {
-    EngineConfiguration::update(dt);
-    mOilSystem->update(dt);
-    mStarter->update(dt);
-    mStarterHeating->update(dt);
-    mPropeller->update(dt);
-    mGovernor->update(dt);
-    mPowerCurves->update(dt);
-    mMixture->update(dt);
-    mFuelPump->update(dt);
-    mFuelLines->update(dt);
-    mFuelFilter->update(dt);
-    mCylinders->update(dt);
+    step(mOilSystem);
+    step(mStarter);
+    step(mStarterHeating);
+    step(mPropeller);
+    step(mGovernor);
+    step(mPowerCurves);
+    step(mMixture);
+    step(mFuelPump);
+    step(mFuelLines);
+    step(mFuelFilter);
+    step(mCylinders);
 }
 
-void TCMInjectedEngine::update_controls_and_power(float dt)
+template <class Step>
+void TCMInjectedEngine::controls_and_power(Step& step) const
 {
-    mThrottleSystem->update(dt);
-    mThrottle->update(dt);
-    mVibration->update(dt);
-    mNacellesCover->update(dt);
-    mPropellerAnimation->update(dt);
-    mCowlFlaps->update(dt);
-    mStoichiometricMonitor->update(dt);
-    mPowerManager->update(dt);
-    mSparkPlugs->update(dt);
-    mBackfireSounds->update(dt);
+    step(mThrottleSystem);
+    step(mThrottle);
+    step(mVibration);
+    step(mNacellesCover);
+    step(mPropellerAnimation);
+    step(mCowlFlaps);
+    step(mStoichiometricMonitor);
+    step(mPowerManager);
+    step(mSparkPlugs);
+    step(mBackfireSounds);
 }
 
-void TCMInjectedEngine::update_mixture_parts(float dt)
+template <class Step>
+void TCMInjectedEngine::mixture_parts(Step& step) const
 {
-    mPumpBoost->update(dt);
-    mInjectorKits->update(dt);
-    mLeanMisfire->update(dt);
-    mExhausts->update(dt);
+    step(mPumpBoost);
+    step(mInjectorKits);
+    step(mLeanMisfire);
+    step(mExhausts);
 }
 
-void TCMInjectedEngine::update_start_and_wear(float dt)
+template <class Step>
+void TCMInjectedEngine::start_and_wear(Step& step) const
 {
-    mPriming->update(dt);
-    mStartingBehavior->update(dt);
-    mVaporLock->update(dt);
-    mLowOilPressFailure->update(dt);
-    mOilHighPressFailure->update(dt);
-    mOversquareDamage->update(dt);
-    mStarterWear->update(dt);
-    mRedboxDamage->update(dt);
-    mOversquareTip->update(dt);
-    mRpmLowChtTip->update(dt);
-    mHighChtTip->update(dt);
+    step(mPriming);
+    step(mStartingBehavior);
+    step(mVaporLock);
+    step(mLowOilPressFailure);
+    step(mOilHighPressFailure);
+    step(mOversquareDamage);
+    step(mStarterWear);
+    step(mRedboxDamage);
+    step(mOversquareTip);
+    step(mRpmLowChtTip);
+    step(mHighChtTip);
     // Last, so that it sees what this frame made.
-    mAutostart->update(dt);
+    step(mAutostart);
 }
+
+// The two walks the family's engines take.
+template void TCMInjectedEngine::oil_fuel_and_cylinders(FramePartUpdate&) const;
+template void TCMInjectedEngine::controls_and_power(FramePartUpdate&) const;
+template void TCMInjectedEngine::mixture_parts(FramePartUpdate&) const;
+template void TCMInjectedEngine::start_and_wear(FramePartUpdate&) const;
+template void TCMInjectedEngine::oil_fuel_and_cylinders(FramePartList&) const;
+template void TCMInjectedEngine::controls_and_power(FramePartList&) const;
+template void TCMInjectedEngine::mixture_parts(FramePartList&) const;
+template void TCMInjectedEngine::start_and_wear(FramePartList&) const;
 
 bool TCMInjectedEngine::is_running() const
 {

@@ -6,6 +6,8 @@
 
 #include "core/Point.h"
 #include "engine/EngineConfiguration.h"
+#include "engine_models/FramePartList.h"
+#include "engine_models/FramePartUpdate.h"
 
 namespace ZYR {
 
@@ -158,15 +160,19 @@ protected:
     TCMInjectedEngine(ISimAdapter& adapter, const FuelSelector& selector, const Battery& battery, float x, float y,
                       float z, const Tuning& tuning);
 
-    // Runs of the frame that the family's engines share, each in its engine's own place.
-    // From the engine description to the cylinders.
-    void update_oil_fuel_and_cylinders(float dt);
+    // Runs of the frame that the family's engines share, each walked in its engine's own place.
+    // From the oil system to the cylinders.
+    template <class Step>
+    void oil_fuel_and_cylinders(Step& step) const;
     // From the throttle system to the backfire sounds.
-    void update_controls_and_power(float dt);
+    template <class Step>
+    void controls_and_power(Step& step) const;
     // Pump boost, injector kits, lean misfire, exhausts.
-    void update_mixture_parts(float dt);
+    template <class Step>
+    void mixture_parts(Step& step) const;
     // The frame's end: start logic, timed failures and damages, tips, the script.
-    void update_start_and_wear(float dt);
+    template <class Step>
+    void start_and_wear(Step& step) const;
 
     ISimAdapter& mSim;
     unsigned mEngine;

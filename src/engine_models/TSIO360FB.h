@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/system/DatarefValueProvider.h"
 #include "core/IManifoldPressureProvider.h"
@@ -112,12 +113,16 @@ public:
     void set_winterization_kit(const WinterizationKit& kit) const override;
     void register_messenger(IMessageQueue& queue) override;
     void autostart() override;
+    // The parts each frame steps, in the order it steps them.
+    std::vector<IUpdate*> get_frame_order() const;
     float get_map() const override;
 
     // Lets the start pops act on the power; without it they run but change nothing.
     void use_combustion_start_behavior();
 
 private:
+    template <class Step>
+    void for_each_frame_part(Step& step) const;
     void tune(const Battery& battery);
 
     // Built first: the parts below read them.

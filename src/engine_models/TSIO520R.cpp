@@ -68,6 +68,8 @@
 #include "engine/VaporLockBehavior.h"
 #include "engine/VibrationModel.h"
 #include "engine_models/EnginePreHeaterEffects.h"
+#include "engine_models/FramePartList.h"
+#include "engine_models/FramePartUpdate.h"
 #include "engine_models/TCMAutostartConfiguration.h"
 #include "engine_models/TurboContinentalTuning.h"
 #include "fuel_oil_prop/ChtBasedOilTemp.h"
@@ -492,62 +494,76 @@ void TSIO520R::accept(ISystemVisitor& visitor)
     mManifoldPressure->accept(visitor);
 }
 
+template <class Step>
+void TSIO520R::for_each_frame_part(Step& step) const
+{
+    step(mOilSystem);
+    step(mStarter);
+    step(mStarterSpeedUpdater);
+    step(mPropeller);
+    step(mGovernor);
+    step(mPowerCurves);
+    step(mMixtureHandle);
+    step(mThrottleSystem);
+    step(mThrottle);
+    step(mWastegate);
+    step(mFuelPump);
+    step(mFuelSystem);
+    step(mFuelFilter);
+    step(mCylinders);
+    step(mVibrationModel);
+    step(mNacellesCover);
+    step(mPropellerAnimation);
+    step(mCowlFlaps);
+    step(mMixtureMonitor);
+    step(mPowerManager);
+    step(mSparkPlugs);
+    step(mBackfireSounds);
+    step(mStartupSounds);
+    step(mCoolingSounds);
+    step(mEgt);
+    step(mEngineMonitor);
+    step(mFuelFlow);
+    step(mManifoldPressure);
+    step(mCombustion);
+    step(mPumpBoost);
+    step(mInjectorKits);
+    step(mLopPowerRatio);
+    step(mExhausts);
+    step(mChtAlgorithm);
+    step(mTurboRpm);
+    step(mPrimingBehavior);
+    step(mStartingBehavior);
+    step(mVaporLockBehavior);
+    step(mCombustionStartBehavior);
+    step(mLowOilPressFailure);
+    step(mOilHighPressFailure);
+    step(mOversquareDamage);
+    step(mStarterTimeDamage);
+    step(mRedboxDamage);
+    step(mHighPowerDamage);
+    // Kept twice: the engine's wear and head temperatures are tuned to it.
+    step(mCylinders);
+    step(mOversquareTip);
+    step(mHighPowerTip);
+    step(mLowChtTip);
+    step(mHighChtTip);
+    step(mLowOilTempTip);
+    step(mAutostart);
+}
+
 void TSIO520R::update(float dt)
 {
     EngineConfiguration::update(dt);
-    mOilSystem->update(dt);
-    mStarter->update(dt);
-    mStarterSpeedUpdater->update(dt);
-    mPropeller->update(dt);
-    mGovernor->update(dt);
-    mPowerCurves->update(dt);
-    mMixtureHandle->update(dt);
-    mThrottleSystem->update(dt);
-    mThrottle->update(dt);
-    mWastegate->update(dt);
-    mFuelPump->update(dt);
-    mFuelSystem->update(dt);
-    mFuelFilter->update(dt);
-    mCylinders->update(dt);
-    mVibrationModel->update(dt);
-    mNacellesCover->update(dt);
-    mPropellerAnimation->update(dt);
-    mCowlFlaps->update(dt);
-    mMixtureMonitor->update(dt);
-    mPowerManager->update(dt);
-    mSparkPlugs->update(dt);
-    mBackfireSounds->update(dt);
-    mStartupSounds->update(dt);
-    mCoolingSounds->update(dt);
-    mEgt->update(dt);
-    mEngineMonitor->update(dt);
-    mFuelFlow->update(dt);
-    mManifoldPressure->update(dt);
-    mCombustion->update(dt);
-    mPumpBoost->update(dt);
-    mInjectorKits->update(dt);
-    mLopPowerRatio->update(dt);
-    mExhausts->update(dt);
-    mChtAlgorithm->update(dt);
-    mTurboRpm->update(dt);
-    mPrimingBehavior->update(dt);
-    mStartingBehavior->update(dt);
-    mVaporLockBehavior->update(dt);
-    mCombustionStartBehavior->update(dt);
-    mLowOilPressFailure->update(dt);
-    mOilHighPressFailure->update(dt);
-    mOversquareDamage->update(dt);
-    mStarterTimeDamage->update(dt);
-    mRedboxDamage->update(dt);
-    mHighPowerDamage->update(dt);
-    // Kept twice: the engine's wear and head temperatures are tuned to it.
-    mCylinders->update(dt);
-    mOversquareTip->update(dt);
-    mHighPowerTip->update(dt);
-    mLowChtTip->update(dt);
-    mHighChtTip->update(dt);
-    mLowOilTempTip->update(dt);
-    mAutostart->update(dt);
+    FramePartUpdate step{dt};
+    for_each_frame_part(step);
+}
+
+std::vector<IUpdate*> TSIO520R::get_frame_order() const
+{
+    FramePartList list;
+    for_each_frame_part(list);
+    return list.parts;
 }
 
 bool TSIO520R::is_running() const

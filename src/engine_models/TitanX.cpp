@@ -63,6 +63,8 @@
 #include "engine/ThrottleSystem.h"
 #include "engine/VibrationModel.h"
 #include "engine_models/BendixAutostartConfiguration.h"
+#include "engine_models/FramePartList.h"
+#include "engine_models/FramePartUpdate.h"
 #include "engine_models/TitanXEngineData.h"
 #include "fuel_oil_prop/ChtBasedOilTemp.h"
 #include "fuel_oil_prop/CylindersStatusQuantityReducer.h"
@@ -555,56 +557,70 @@ void TitanX::accept(ISystemVisitor& visitor)
     mManifoldPressure->accept(visitor);
 }
 
+template <class Step>
+void TitanX::for_each_frame_part(Step& step) const
+{
+    step(mOilSystem);
+    step(mStarter);
+    step(mStarterSpeed);
+    step(mPropeller);
+    step(mPowerCurves);
+    step(mMixtureHandle);
+    step(mFuelPump);
+    step(mFuelSystem);
+    step(mFuelFilter);
+    step(mCylinders);
+    step(mThrottleSystem);
+    step(mThrottle);
+    step(mVibrationModel);
+    step(mNacellesCover);
+    step(mPropellerAnimation);
+    step(mMixtureMonitor);
+    step(mSparkPlugs);
+    step(mBackfireSounds);
+    step(mStartupSounds);
+    step(mCoolingSounds);
+    step(mExhausts);
+    step(mGovernor);
+    step(mChtAlgorithm);
+    step(mPowerManager);
+    // Updated twice, before the mixture chain and after the power manager.
+    step(mPowerCurves);
+    step(mCombustion);
+    step(mFuelFlow);
+    step(mInjectorKits);
+    step(mManifoldPressure);
+    step(mEgt);
+    step(mCrankBoost);
+    step(mPumpBoost);
+    step(mLopRatio);
+    step(mEngineMonitor);
+    step(mIgnitionKeys);
+    step(mPriming);
+    step(mStarting);
+    step(mCombustionStart);
+    step(mLowOilPressFailure);
+    step(mOilHighPressFailure);
+    step(mStarterDamage);
+    step(mLowChtTip);
+    step(mHighChtTip);
+    step(mLeanTips[0]);
+    step(mLeanTips[1]);
+    step(mScript);
+}
+
 void TitanX::update(float dt)
 {
     EngineConfiguration::update(dt);
-    mOilSystem->update(dt);
-    mStarter->update(dt);
-    mStarterSpeed->update(dt);
-    mPropeller->update(dt);
-    mPowerCurves->update(dt);
-    mMixtureHandle->update(dt);
-    mFuelPump->update(dt);
-    mFuelSystem->update(dt);
-    mFuelFilter->update(dt);
-    mCylinders->update(dt);
-    mThrottleSystem->update(dt);
-    mThrottle->update(dt);
-    mVibrationModel->update(dt);
-    mNacellesCover->update(dt);
-    mPropellerAnimation->update(dt);
-    mMixtureMonitor->update(dt);
-    mSparkPlugs->update(dt);
-    mBackfireSounds->update(dt);
-    mStartupSounds->update(dt);
-    mCoolingSounds->update(dt);
-    mExhausts->update(dt);
-    mGovernor->update(dt);
-    mChtAlgorithm->update(dt);
-    mPowerManager->update(dt);
-    // Updated twice, before the mixture chain and after the power manager.
-    mPowerCurves->update(dt);
-    mCombustion->update(dt);
-    mFuelFlow->update(dt);
-    mInjectorKits->update(dt);
-    mManifoldPressure->update(dt);
-    mEgt->update(dt);
-    mCrankBoost->update(dt);
-    mPumpBoost->update(dt);
-    mLopRatio->update(dt);
-    mEngineMonitor->update(dt);
-    mIgnitionKeys->update(dt);
-    mPriming->update(dt);
-    mStarting->update(dt);
-    mCombustionStart->update(dt);
-    mLowOilPressFailure->update(dt);
-    mOilHighPressFailure->update(dt);
-    mStarterDamage->update(dt);
-    mLowChtTip->update(dt);
-    mHighChtTip->update(dt);
-    mLeanTips[0]->update(dt);
-    mLeanTips[1]->update(dt);
-    mScript->update(dt);
+    FramePartUpdate step{dt};
+    for_each_frame_part(step);
+}
+
+std::vector<IUpdate*> TitanX::get_frame_order() const
+{
+    FramePartList list;
+    for_each_frame_part(list);
+    return list.parts;
 }
 
 bool TitanX::is_running() const

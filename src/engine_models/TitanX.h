@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/IValueProvider.h"
 #include "engine/EngineConfiguration.h"
@@ -103,9 +104,13 @@ public:
     void set_winterization_kit(const WinterizationKit& kit) const override;
     void register_messenger(IMessageQueue& queue) override;
     void autostart() override;
+    // The parts each frame steps, in the order it steps them.
+    std::vector<IUpdate*> get_frame_order() const;
     float get_valueprovider_value() const override;
 
 private:
+    template <class Step>
+    void for_each_frame_part(Step& step) const;
     void tune_oil(float oil_tbo_h, float min_usg, float max_usg, float filter_tbo_h);
     void tune_starter_and_plugs(const Battery& battery, const IDataProvider& engine_data);
     void tune_cylinders(float max_hp);

@@ -76,6 +76,8 @@
 #include "engine/ThrottleMapProvider.h"
 #include "engine/ThrottleSystem.h"
 #include "engine/VibrationModel.h"
+#include "engine_models/FramePartList.h"
+#include "engine_models/FramePartUpdate.h"
 #include "engine_models/WaspJuniorAutostartConfiguration.h"
 #include "fuel_oil_prop/ChtBasedOilTemp.h"
 #include "fuel_oil_prop/CylindersStatusQuantityReducer.h"
@@ -196,60 +198,6 @@ WaspJunior::WaspJunior(ISimAdapter& adapter, const FuelSelector& selector, const
                   mCarburettor.get(),
                   mBoosterCoil.get(),
                   mMetering.get()};
-    // The cylinders run twice a frame, the second time after the damages: the tuning counts on it.
-    mFrameOrder = {mOilSystem.get(),
-                   mStarter.get(),
-                   mStarterHeat.get(),
-                   mPropeller.get(),
-                   mGovernor.get(),
-                   mPowerCurves.get(),
-                   mMixtureHandle.get(),
-                   mThrottleSystem.get(),
-                   mThrottle.get(),
-                   mWobblePump.get(),
-                   mHandPrimer.get(),
-                   mFuelSystem.get(),
-                   mFuelFilter.get(),
-                   mCylinders.get(),
-                   mVibration.get(),
-                   mNacellesCover.get(),
-                   mPropellerAnimation.get(),
-                   mMixtureMonitor.get(),
-                   mPowerManager.get(),
-                   mSparkPlugs.get(),
-                   mBackfireSounds.get(),
-                   mStartupSounds.get(),
-                   mCoolingSounds.get(),
-                   mEgt.get(),
-                   mEngineMonitor.get(),
-                   mFuelFlow.get(),
-                   mManifoldPressure.get(),
-                   mCombustion.get(),
-                   mLeanMisfire.get(),
-                   mChtAlgorithm.get(),
-                   mCarburettor.get(),
-                   mCarburettorIceMap.get(),
-                   mCarburettorIcePower.get(),
-                   mRetardedFuelFlow.get(),
-                   mThrottleCrankBoost.get(),
-                   mEngineCrankBoost.get(),
-                   mMetering.get(),
-                   mPriming.get(),
-                   mStarting.get(),
-                   mCombustionStart.get(),
-                   mLowOilPressFailure.get(),
-                   mOilHighPressFailure.get(),
-                   mOversquareDamage.get(),
-                   mStarterTimeDamage.get(),
-                   mRedboxDamage.get(),
-                   mHighPowerDamage.get(),
-                   mCylinders.get(),
-                   mOversquareTip.get(),
-                   mHighPowerTip.get(),
-                   mLowChtTip.get(),
-                   mHighChtTip.get(),
-                   mLowOilTempTip.get(),
-                   mAutostart.get()};
 }
 
 WaspJunior::~WaspJunior() = default;
@@ -699,13 +647,79 @@ void WaspJunior::accept(ISystemVisitor& visitor)
         part->accept(visitor);
 }
 
+template <class Step>
+void WaspJunior::for_each_frame_part(Step& step) const
+{
+    step(mOilSystem);
+    step(mStarter);
+    step(mStarterHeat);
+    step(mPropeller);
+    step(mGovernor);
+    step(mPowerCurves);
+    step(mMixtureHandle);
+    step(mThrottleSystem);
+    step(mThrottle);
+    step(mWobblePump);
+    step(mHandPrimer);
+    step(mFuelSystem);
+    step(mFuelFilter);
+    step(mCylinders);
+    step(mVibration);
+    step(mNacellesCover);
+    step(mPropellerAnimation);
+    step(mMixtureMonitor);
+    step(mPowerManager);
+    step(mSparkPlugs);
+    step(mBackfireSounds);
+    step(mStartupSounds);
+    step(mCoolingSounds);
+    step(mEgt);
+    step(mEngineMonitor);
+    step(mFuelFlow);
+    step(mManifoldPressure);
+    step(mCombustion);
+    step(mLeanMisfire);
+    step(mChtAlgorithm);
+    step(mCarburettor);
+    step(mCarburettorIceMap);
+    step(mCarburettorIcePower);
+    step(mRetardedFuelFlow);
+    step(mThrottleCrankBoost);
+    step(mEngineCrankBoost);
+    step(mMetering);
+    step(mPriming);
+    step(mStarting);
+    step(mCombustionStart);
+    step(mLowOilPressFailure);
+    step(mOilHighPressFailure);
+    step(mOversquareDamage);
+    step(mStarterTimeDamage);
+    step(mRedboxDamage);
+    step(mHighPowerDamage);
+    // The cylinders again, after the damages: the tuning counts on it.
+    step(mCylinders);
+    step(mOversquareTip);
+    step(mHighPowerTip);
+    step(mLowChtTip);
+    step(mHighChtTip);
+    step(mLowOilTempTip);
+    step(mAutostart);
+}
+
 void WaspJunior::update(float dt)
 {
     EngineConfiguration::update(dt);
     if (!get_adapter().is_sim_paused())
         write_panel_values();
-    for (IUpdate* part : mFrameOrder)
-        part->update(dt);
+    FramePartUpdate step{dt};
+    for_each_frame_part(step);
+}
+
+std::vector<IUpdate*> WaspJunior::get_frame_order() const
+{
+    FramePartList list;
+    for_each_frame_part(list);
+    return list.parts;
 }
 
 void WaspJunior::write_panel_values()

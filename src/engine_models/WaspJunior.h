@@ -125,6 +125,8 @@ public:
     void set_winterization_kit(const WinterizationKit& kit) const override;
     void register_messenger(IMessageQueue& queue) override;
     void autostart() override;
+    // The parts each frame steps, in the order it steps them.
+    std::vector<IUpdate*> get_frame_order() const;
 
     // The start pops then shape the power too.
     void use_combustion_start_behavior();
@@ -133,6 +135,8 @@ public:
     float get_primer_fill_ratio() const;
 
 private:
+    template <class Step>
+    void for_each_frame_part(Step& step) const;
     void create_parts(const FuelSelector& selector, bool propeller_may_bend);
     void tune_fuel_pressure();
     void tune_oil();
@@ -261,7 +265,6 @@ private:
     std::vector<IActivated*> mActivationOrder;
     std::vector<const IStateful*> mSaveOrder;
     std::vector<IStateful*> mLoadOrder;
-    std::vector<IUpdate*> mFrameOrder;
 
     mutable std::unique_ptr<ChtPreHeaterEffect> mChtPreHeater;
     mutable std::unique_ptr<OilPreHeaterEffect> mOilPreHeater;

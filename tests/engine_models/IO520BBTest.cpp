@@ -1,3 +1,4 @@
+#include "FrameOrderNames.h"
 #include "TCMModelFixture.h"
 #include "airframe/EnginePreHeater.h"
 #include "engine/CHTAlgorithm.h"
@@ -112,6 +113,57 @@ TEST_F(IO520BBTest, VisitsTheDescriptionFirstThenItsParts)
                                         "FuelFlowSpreadsContainer",
                                         "MultipleExhausts",
                                         "ManifoldPressure"}));
+}
+
+TEST_F(IO520BBTest, EachFrameStepsItsPartsInOrder)
+{
+    EXPECT_EQ(frame_order_names(build().get_frame_order()),
+              (PartNames{"OilSystem",
+                         "Starter",
+                         "StarterLinearSpeedUpdater",
+                         "Propeller",
+                         "PropGovernor",
+                         "MultiAltitudePowerProvider",
+                         "MixtureHandle",
+                         "FuelPump",
+                         "FuelSystem",
+                         "FuelFilter",
+                         "Cylinders",
+                         "EngineMonitor",
+                         "Egt",
+                         "Combustion",
+                         "ManifoldPressure",
+                         "FuelFlow",
+                         "CHTAlgorithm",
+                         "AdditionalThrust",
+                         "ThrottleSystem",
+                         "Throttle",
+                         "VibrationModel",
+                         "NacellesCover",
+                         "PropellerAnimation",
+                         "CowlFlapsSystem",
+                         "StoichiometricMonitor",
+                         "PowerManager",
+                         "SparkPlugs",
+                         "BackfireSounds",
+                         "EngineCoolingSounds",
+                         "StartupSounds",
+                         "PumpValueFuelBoost",
+                         "FuelFlowSpreadsContainer",
+                         "LopPowerRatioProvider",
+                         "MultipleExhausts",
+                         "PrimingBehavior",
+                         "StartingBehavior",
+                         "VaporLockBehavior",
+                         "EngineLowOilPressFailure",
+                         "OilSystemHighPressFailure",
+                         "EngineOversquareDamage",
+                         "TimeDamage",
+                         "RedboxDamage",
+                         "EngineOversquareTip",
+                         "EngineRpmLowCHTTip",
+                         "EngineHighCHTTip",
+                         "TCMAutostartConfiguration"}));
 }
 
 TEST_F(IO520BBTest, TakesTheHostsEngineFuelFlowAndEgtOverWhileEnabled)

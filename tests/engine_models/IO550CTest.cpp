@@ -1,5 +1,6 @@
 #include <set>
 
+#include "FrameOrderNames.h"
 #include "StateKeys.h"
 #include "TCMModelFixture.h"
 #include "engine/Cylinders.h"
@@ -130,6 +131,58 @@ TEST_F(IO550CTest, DiffersFromTheIO520BBInItsPumpThrustAndMessages)
 
 // 2700 rpm, full throttle: at sea level past the chart's top, at 16000 ft and more on its
 // 14 to 18 inHg stretch. The host version plays no part.
+// The Bonanza's engine has its own order of the same runs: the additional thrust is its alone.
+TEST_F(IO550CTest, EachFrameStepsItsPartsInOrder)
+{
+    IO550C engine(sim, selector(0), battery, -1.66f, 0.03f, -0.47f);
+    EXPECT_EQ(frame_order_names(engine.get_frame_order()),
+              (PartNames{"OilSystem",
+                         "Starter",
+                         "StarterLinearSpeedUpdater",
+                         "Propeller",
+                         "PropGovernor",
+                         "MultiAltitudePowerProvider",
+                         "MixtureHandle",
+                         "DualSpeedFuelPump",
+                         "FuelSystem",
+                         "FuelFilter",
+                         "Cylinders",
+                         "ThrottleSystem",
+                         "Throttle",
+                         "VibrationModel",
+                         "NacellesCover",
+                         "PropellerAnimation",
+                         "CowlFlapsSystem",
+                         "StoichiometricMonitor",
+                         "PowerManager",
+                         "SparkPlugs",
+                         "BackfireSounds",
+                         "StartupSounds",
+                         "EngineCoolingSounds",
+                         "EngineMonitor",
+                         "Egt",
+                         "FuelFlow",
+                         "Combustion",
+                         "ManifoldPressure",
+                         "PumpValueFuelBoost",
+                         "FuelFlowSpreadsContainer",
+                         "LopPowerRatioProvider",
+                         "MultipleExhausts",
+                         "CHTAlgorithm",
+                         "PrimingBehavior",
+                         "StartingBehavior",
+                         "VaporLockBehavior",
+                         "EngineLowOilPressFailure",
+                         "OilSystemHighPressFailure",
+                         "EngineOversquareDamage",
+                         "TimeDamage",
+                         "RedboxDamage",
+                         "EngineOversquareTip",
+                         "EngineRpmLowCHTTip",
+                         "EngineHighCHTTip",
+                         "TCMAutostartConfiguration"}));
+}
+
 TEST_F(IO550CTest, PowerChartsScaleWithAltitudeWhateverTheHost)
 {
     struct Case {

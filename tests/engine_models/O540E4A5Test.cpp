@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "FrameOrderNames.h"
 #include "ModelFixture.h"
 #include "VisitOrder.h"
 #include "airframe/EnginePreHeater.h"
@@ -83,6 +84,116 @@ TEST_F(O540E4A5Test, EachFormIsNamedAndVisitedInItsOrderWithoutThePartsItDoesNot
         expected.insert(expected.end(), common_tail.begin(), common_tail.end());
         expected.insert(expected.end(), {form.induction, "MultipleExhausts", "ManifoldPressure"});
         EXPECT_EQ(order.names, expected);
+    }
+}
+
+TEST_F(O540E4A5Test, EachFormStepsItsOwnPartsInOrderEachFrame)
+{
+    const struct {
+        bool injected;
+        PartNames order;
+    } forms[] = {
+        {false,
+         PartNames{"OilSystem",
+                   "Starter",
+                   "StarterLinearSpeedUpdater",
+                   "Propeller",
+                   "PropGovernor",
+                   "ParametricAltitudePowerProvider",
+                   "MixtureHandle",
+                   "FuelPump",
+                   "FuelSystem",
+                   "FuelFilter",
+                   "Cylinders",
+                   "EngineMonitor",
+                   "Egt",
+                   "Combustion",
+                   "ManifoldPressure",
+                   "FuelFlow",
+                   "ThrottleCrankValueFuelBoost",
+                   "Carburettor",
+                   "CarburettorIceMapProvider",
+                   "CarburettorIcePowerRatioProvider",
+                   "RetardedFuelFlow",
+                   "NegativeGFuelCutoffBehavior",
+                   "LopPowerRatioProvider",
+                   "EngineCrankValueFuelBoost",
+                   "MultipleExhausts",
+                   "CHTAlgorithm",
+                   "ThrottleSystem",
+                   "Throttle",
+                   "VibrationModel",
+                   "NacellesCover",
+                   "PropellerAnimation",
+                   "StoichiometricMonitor",
+                   "PowerManager",
+                   "SparkPlugs",
+                   "BackfireSounds",
+                   "StartupSounds",
+                   "EngineCoolingSounds",
+                   "PrimingBehavior",
+                   "StartingBehavior",
+                   "CombustionStartBehavior",
+                   "EngineLowOilPressFailure",
+                   "OilSystemHighPressFailure",
+                   "EngineOversquareDamage",
+                   "TimeDamage",
+                   "RedboxDamage",
+                   "EngineOversquareTip",
+                   "EngineRpmLowCHTTip",
+                   "EngineHighCHTTip",
+                   "CarburettorAutostartConfiguration"}},
+        {true,
+         PartNames{"OilSystem",
+                   "Starter",
+                   "StarterLinearSpeedUpdater",
+                   "Propeller",
+                   "PropGovernor",
+                   "ParametricAltitudePowerProvider",
+                   "MixtureHandle",
+                   "DualPumpFuelPump",
+                   "FuelSystem",
+                   "FuelFilter",
+                   "Cylinders",
+                   "EngineMonitor",
+                   "Egt",
+                   "Combustion",
+                   "ManifoldPressure",
+                   "FuelFlow",
+                   "PumpValueFuelBoost",
+                   "FuelFlowSpreadsContainer",
+                   "MixtureStopBehavior",
+                   "LopPowerRatioProvider",
+                   "EngineCrankValueFuelBoost",
+                   "MultipleExhausts",
+                   "CHTAlgorithm",
+                   "ThrottleSystem",
+                   "Throttle",
+                   "VibrationModel",
+                   "NacellesCover",
+                   "PropellerAnimation",
+                   "StoichiometricMonitor",
+                   "PowerManager",
+                   "SparkPlugs",
+                   "BackfireSounds",
+                   "StartupSounds",
+                   "EngineCoolingSounds",
+                   "PrimingBehavior",
+                   "StartingBehavior",
+                   "CombustionStartBehavior",
+                   "EngineLowOilPressFailure",
+                   "OilSystemHighPressFailure",
+                   "EngineOversquareDamage",
+                   "TimeDamage",
+                   "RedboxDamage",
+                   "EngineOversquareTip",
+                   "EngineRpmLowCHTTip",
+                   "EngineHighCHTTip",
+                   "BendixAutostartConfiguration"}},
+    };
+    for (const auto& form : forms) {
+        auto model = make(form.injected);
+        EXPECT_EQ(frame_order_names(model->get_frame_order()), form.order) << "injected " << form.injected;
     }
 }
 

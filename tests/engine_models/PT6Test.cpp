@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameOrderNames.h"
 #include "ModelFixture.h"
 #include "TurbopropStartTexts.h"
 #include "VisitOrder.h"
@@ -516,6 +517,32 @@ TEST_F(PT6Test, VisitsItsDescriptionFirstThenComponentsCoverTemperatureAndSepara
     for (const char* name : {"NacellesCover", "ITT", "InertialSeparator"})
         expected.emplace_back(name);
     EXPECT_EQ(order.names, expected);
+}
+
+// The propeller control the configuration built, the start temperature, the twelve components
+// in overhaul-table order, then the cover, the separator, the hours and the script last.
+TEST_F(PT6Test, EachConfigurationStepsItsOwnPartsInOrderEachFrame)
+{
+    const struct {
+        PT6::Configuration configuration;
+        PartNames head;
+        PartNames tail;
+    } cases[] = {
+        {PT6::PT6A_67B, PartNames{"TurboPropFadec", "CSU", "ITT"},
+         PartNames{"NacellesCover", "InertialSeparator", "TurbineTboReferenceSystem", "PC12AutostartConfiguration"}},
+        {PT6::PT6A_34, PartNames{"VariableMinPitch", "ITT"},
+         PartNames{"NacellesCover", "InertialSeparator", "TurbineTboReferenceSystem", "KodiakAutostartConfiguration"}},
+        {PT6::PT6A_27, PartNames{"ITT"},
+         PartNames{"NacellesCover", "InertialSeparator", "TurbineTboReferenceSystem",
+                   "TurboPorterAutostartConfiguration"}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<PT6> model = make(c.configuration);
+        PartNames expected = c.head;
+        expected.insert(expected.end(), PT6::COMPONENT_COUNT, "GenericSystem");
+        expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(frame_order_names(model->get_frame_order()), expected) << "configuration " << c.configuration;
+    }
 }
 
 TEST_F(PT6Test, RegistersTheHotStartTip)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameOrderNames.h"
 #include "TurboTCMFixture.h"
 #include "VisitOrder.h"
 #include "core/LambdaRatioProvider.h"
@@ -85,6 +86,65 @@ TEST_F(TSIO360FBTest, VisitsTheEngineDescriptionFirstThenItsPartsInOrder)
                                         "MultipleExhausts",
                                         "MultipleSuperChargerController",
                                         "ManifoldPressure"}));
+}
+
+// The cylinders run a second time after the damages: the wear and head temperatures are tuned to it.
+TEST_F(TSIO360FBTest, EachFrameStepsItsPartsInOrderTheCylindersAgainAfterTheDamages)
+{
+    auto model = make();
+    EXPECT_EQ(frame_order_names(model->get_frame_order()),
+              (PartNames{"OilSystem",
+                         "Starter",
+                         "StarterLinearSpeedUpdater",
+                         "Propeller",
+                         "PropGovernor",
+                         "ParametricAltitudePowerProvider",
+                         "MixtureHandle",
+                         "ThrottleSystem",
+                         "Throttle",
+                         "DualSpeedFuelPump",
+                         "FuelPump",
+                         "FuelSystem",
+                         "FuelFilter",
+                         "Cylinders",
+                         "VibrationModel",
+                         "NacellesCover",
+                         "PropellerAnimation",
+                         "StoichiometricMonitor",
+                         "PowerManager",
+                         "SparkPlugs",
+                         "BackfireSounds",
+                         "StartupSounds",
+                         "EngineCoolingSounds",
+                         "Egt",
+                         "EngineMonitor",
+                         "FuelFlow",
+                         "PressureReleaseMapProvider",
+                         "ManifoldPressure",
+                         "Combustion",
+                         "PumpValueFuelBoost",
+                         "PumpValueFuelBoost",
+                         "TurboRpmProvider",
+                         "MultipleSuperChargerController",
+                         "FuelFlowSpreadsContainer",
+                         "LopPowerRatioProvider",
+                         "MultipleExhausts",
+                         "CHTAlgorithm",
+                         "PrimingBehavior",
+                         "StartingBehavior",
+                         "VaporLockBehavior",
+                         "CombustionStartBehavior",
+                         "EngineLowOilPressFailure",
+                         "OilSystemHighPressFailure",
+                         "EngineOversquareDamage",
+                         "TimeDamage",
+                         "RedboxDamage",
+                         "Cylinders",
+                         "EngineOversquareTip",
+                         "EngineRpmLowCHTTip",
+                         "EngineHighCHTTip",
+                         "EngineRpmLowOilTempTip",
+                         "TCMAutostartConfiguration"}));
 }
 
 TEST_F(TSIO360FBTest, TunesItsPartsWithTheEnginesNumbers)

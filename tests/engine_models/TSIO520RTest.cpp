@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameOrderNames.h"
 #include "TurboTCMFixture.h"
 #include "VisitOrder.h"
 #include "engine/CowlFlapsSystem.h"
@@ -65,6 +66,65 @@ TEST_F(TSIO520RTest, VisitsTheEngineDescriptionFirstThenItsPartsInOrder)
                                         "FuelFlowSpreadsContainer",
                                         "MultipleExhausts",
                                         "ManifoldPressure"}));
+}
+
+// The cylinders run a second time after the damages: the wear and head temperatures are tuned to it.
+TEST_F(TSIO520RTest, EachFrameStepsItsPartsInOrderTheCylindersAgainAfterTheDamages)
+{
+    auto model = make();
+    EXPECT_EQ(frame_order_names(model->get_frame_order()),
+              (PartNames{"OilSystem",
+                         "Starter",
+                         "StarterLinearSpeedUpdater",
+                         "Propeller",
+                         "PropGovernor",
+                         "MultiAltitudePowerProvider",
+                         "MixtureHandle",
+                         "ThrottleSystem",
+                         "Throttle",
+                         "SuperChargerController",
+                         "DualSpeedFuelPump",
+                         "FuelSystem",
+                         "FuelFilter",
+                         "Cylinders",
+                         "VibrationModel",
+                         "NacellesCover",
+                         "PropellerAnimation",
+                         "CowlFlapsSystem",
+                         "StoichiometricMonitor",
+                         "PowerManager",
+                         "SparkPlugs",
+                         "BackfireSounds",
+                         "StartupSounds",
+                         "EngineCoolingSounds",
+                         "Egt",
+                         "EngineMonitor",
+                         "FuelFlow",
+                         "ManifoldPressure",
+                         "Combustion",
+                         "PumpValueFuelBoost",
+                         "FuelFlowSpreadsContainer",
+                         "LopPowerRatioProvider",
+                         "MultipleExhausts",
+                         "CHTAlgorithm",
+                         "TurboRpmProvider",
+                         "PrimingBehavior",
+                         "StartingBehavior",
+                         "VaporLockBehavior",
+                         "CombustionStartBehavior",
+                         "EngineLowOilPressFailure",
+                         "OilSystemHighPressFailure",
+                         "EngineOversquareDamage",
+                         "TimeDamage",
+                         "RedboxDamage",
+                         "EngineHighPowerDamage",
+                         "Cylinders",
+                         "EngineOversquareTip",
+                         "EngineHighPowerTip",
+                         "EngineRpmLowCHTTip",
+                         "EngineHighCHTTip",
+                         "EngineRpmLowOilTempTip",
+                         "TCMAutostartConfiguration"}));
 }
 
 TEST_F(TSIO520RTest, TunesItsPartsWithTheEnginesNumbers)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameOrderNames.h"
 #include "ModelFixture.h"
 #include "VisitOrder.h"
 #include "avionics/Battery.h"
@@ -288,6 +289,59 @@ TEST_F(TitanXTest, VisitsTheEngineDescriptionThenItsPartsInOrder)
                                         "FuelFlowSpreadsContainer",
                                         "MultipleExhausts",
                                         "ManifoldPressure"}));
+}
+
+// The power curves run twice: before the mixture chain and after the power manager.
+TEST_F(TitanXTest, EachFrameStepsItsPartsInOrder)
+{
+    auto model = make();
+    EXPECT_EQ(frame_order_names(model->get_frame_order()),
+              (PartNames{"OilSystem",
+                         "Starter",
+                         "StarterLinearSpeedUpdater",
+                         "Propeller",
+                         "MultiAltitudePowerProvider",
+                         "MixtureHandle",
+                         "FuelPump",
+                         "FuelSystem",
+                         "FuelFilter",
+                         "Cylinders",
+                         "ThrottleSystem",
+                         "Throttle",
+                         "VibrationModel",
+                         "NacellesCover",
+                         "PropellerAnimation",
+                         "StoichiometricMonitor",
+                         "SparkPlugs",
+                         "BackfireSounds",
+                         "StartupSounds",
+                         "EngineCoolingSounds",
+                         "MultipleExhausts",
+                         "PassivePropGovernor",
+                         "CHTAlgorithm",
+                         "PowerManager",
+                         "MultiAltitudePowerProvider",
+                         "Combustion",
+                         "FuelFlow",
+                         "FuelFlowSpreadsContainer",
+                         "ManifoldPressure",
+                         "Egt",
+                         "EngineCrankValueFuelBoost",
+                         "PumpValueFuelBoost",
+                         "LopPowerRatioProvider",
+                         "EngineMonitor",
+                         "IgnitionKeys",
+                         "PrimingBehavior",
+                         "StartingBehavior",
+                         "CombustionStartBehavior",
+                         "EngineLowOilPressFailure",
+                         "OilSystemHighPressFailure",
+                         "TimeDamage",
+                         "EngineRpmLowCHTTip",
+                         "EngineHighCHTTip",
+                         "EngineLeanOfPeakTip",
+                         "EngineLeanOfPeakTip",
+                         "BendixAutostartConfiguration"}));
 }
 
 TEST_F(TitanXTest, StateSavedAfterARunLoadsBackUnchanged)

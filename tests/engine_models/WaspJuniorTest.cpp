@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "FrameOrderNames.h"
 #include "ModelFixture.h"
 #include "VisitOrder.h"
 #include "airframe/EnginePreHeater.h"
@@ -120,6 +121,66 @@ TEST_F(WaspJuniorTest, VisitorsMeetTheDescriptionThenThePartsInOrder)
                                                "ManifoldPressure"};
     EXPECT_EQ(order.names, expected);
     EXPECT_STREQ(model->get_name(), "Pratt & Witney R-985 Wasp Junior");
+}
+
+// The cylinders run a second time after the damages: the wear and head temperatures are tuned to it.
+TEST_F(WaspJuniorTest, EachFrameStepsItsPartsInOrderTheCylindersAgainAfterTheDamages)
+{
+    auto model = make();
+    EXPECT_EQ(frame_order_names(model->get_frame_order()),
+              (PartNames{"OilSystem",
+                         "Starter",
+                         "StarterLinearSpeedUpdater",
+                         "Propeller",
+                         "PropGovernor",
+                         "ParametricAltitudePowerProvider",
+                         "MixtureHandle",
+                         "ThrottleSystem",
+                         "Throttle",
+                         "WobblePump",
+                         "HandPrimer",
+                         "FuelSystem",
+                         "FuelFilter",
+                         "Cylinders",
+                         "VibrationModel",
+                         "NacellesCover",
+                         "PropellerAnimation",
+                         "StoichiometricMonitor",
+                         "PowerManager",
+                         "SparkPlugs",
+                         "BackfireSounds",
+                         "StartupSounds",
+                         "EngineCoolingSounds",
+                         "Egt",
+                         "EngineMonitor",
+                         "FuelFlow",
+                         "ManifoldPressure",
+                         "Combustion",
+                         "LopPowerRatioProvider",
+                         "CHTAlgorithm",
+                         "Carburettor",
+                         "CarburettorIceMapProvider",
+                         "CarburettorIcePowerRatioProvider",
+                         "RetardedFuelFlow",
+                         "ThrottleCrankValueFuelBoost",
+                         "EngineCrankValueFuelBoost",
+                         "MultipleFuelFlowProviders",
+                         "PrimingBehavior",
+                         "StartingBehavior",
+                         "CombustionStartBehavior",
+                         "EngineLowOilPressFailure",
+                         "OilSystemHighPressFailure",
+                         "EngineOversquareDamage",
+                         "TimeDamage",
+                         "RedboxDamage",
+                         "EngineHighPowerDamage",
+                         "Cylinders",
+                         "EngineOversquareTip",
+                         "EngineHighPowerTip",
+                         "EngineRpmLowCHTTip",
+                         "EngineHighCHTTip",
+                         "EngineRpmLowOilTempTip",
+                         "WaspJuniorAutostartConfiguration"}));
 }
 
 TEST_F(WaspJuniorTest, ItsPartsCarryTheRadialsNumbers)
