@@ -17,7 +17,7 @@ struct SettingDefinition {
 };
 
 // In id order; the names are the keys of the settings file.
-const SettingDefinition mDefinitions[] = {
+constexpr SettingDefinition mDefinitions[] = {
     {damages_on, "damages_on", false, 1, true},
     {savestatus_on, "savestatus_on", false, 1, true},
     {savewindows_on, "savewindows_on", false, 0, true},
@@ -52,6 +52,18 @@ const SettingDefinition mDefinitions[] = {
 
 constexpr int mDefinitionCount = static_cast<int>(sizeof mDefinitions / sizeof mDefinitions[0]);
 
+// A setting is found at the index of its id.
+constexpr bool in_id_order()
+{
+    for (int i = 0; i < mDefinitionCount; ++i) {
+        if (mDefinitions[i].id != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(in_id_order(), "the definitions are listed in id order");
+
 } // namespace
 
 GeneralSettings* GeneralSettings::mInstance = nullptr;
@@ -72,6 +84,7 @@ void GeneralSettings::destroy_instance()
 
 GeneralSettings::GeneralSettings()
 {
+    static_assert(mDefinitionCount == COUNT, "one slot per setting");
     for (const SettingDefinition& definition : mDefinitions) {
         if (definition.is_int) {
             mInts[definition.id] = definition.default_value;
@@ -80,7 +93,6 @@ GeneralSettings::GeneralSettings()
         }
         mVisible[definition.id] = definition.visible;
     }
-    mSecrets[publish_drefs] = false;
 }
 
 std::string GeneralSettings::key_of(const char* name)
@@ -88,55 +100,58 @@ std::string GeneralSettings::key_of(const char* name)
     return std::string("generalsettings.") + name;
 }
 
+bool GeneralSettings::is_known(SettingsId id)
+{
+    return static_cast<int>(id) >= 0 && static_cast<int>(id) < COUNT;
+}
+
+bool GeneralSettings::is_int(SettingsId id)
+{
+    return mDefinitions[id].is_int;
+}
+
 bool GeneralSettings::get_setting(SettingsId id) const
 {
-    const auto found = mBools.find(id);
-    return found != mBools.end() && found->second;
+    return is_known(id) && !is_int(id) && mBools[id];
 }
 
 void GeneralSettings::set_setting(SettingsId id, bool value)
 {
-    const auto found = mBools.find(id);
-    if (found != mBools.end()) {
-        found->second = value;
+    if (is_known(id) && !is_int(id)) {
+        mBools[id] = value;
     }
 }
 
 int GeneralSettings::get_int_setting(SettingsId id) const
 {
-    const auto found = mInts.find(id);
-    return found == mInts.end() ? 0 : found->second;
+    return is_known(id) && is_int(id) ? mInts[id] : 0;
 }
 
 void GeneralSettings::set_int_setting(SettingsId id, int value)
 {
-    const auto found = mInts.find(id);
-    if (found == mInts.end()) {
+    if (!is_known(id) || !is_int(id)) {
         return;
     }
     if (id == windvolume) {
         value = static_cast<int>(Helpers::limit_between(static_cast<float>(value), 0.0f, 100.0f));
     }
-    found->second = value;
+    mInts[id] = value;
 }
 
 bool GeneralSettings::get_setting(SecretSettingsId id) const
 {
-    const auto found = mSecrets.find(id);
-    return found != mSecrets.end() && found->second;
+    return id == publish_drefs && mPublishDrefs;
 }
 
 bool GeneralSettings::is_setting_visible(SettingsId id) const
 {
-    const auto found = mVisible.find(id);
-    return found != mVisible.end() && found->second;
+    return is_known(id) && mVisible[id];
 }
 
 void GeneralSettings::set_setting_visible(SettingsId id, bool visible)
 {
-    const auto found = mVisible.find(id);
-    if (found != mVisible.end()) {
-        found->second = visible;
+    if (is_known(id)) {
+        mVisible[id] = visible;
     }
 }
 
@@ -153,14 +168,14 @@ const char* GeneralSettings::get_setting_name(SecretSettingsId id)
 
 void GeneralSettings::save_state(IDataReceiver& receiver) const
 {
-    for (const auto& [id, value] : mBools) {
-        if (mVisible.count(id) != 0) {
-            receiver.set_bool(key_of(get_setting_name(id)).c_str(), value);
+    for (const SettingDefinition& definition : mDefinitions) {
+        if (!definition.is_int) {
+            receiver.set_bool(key_of(definition.name).c_str(), mBools[definition.id]);
         }
     }
-    for (const auto& [id, value] : mInts) {
-        if (mVisible.count(id) != 0) {
-            receiver.set_int(key_of(get_setting_name(id)).c_str(), value);
+    for (const SettingDefinition& definition : mDefinitions) {
+        if (definition.is_int) {
+            receiver.set_int(key_of(definition.name).c_str(), mInts[definition.id]);
         }
     }
     if (get_setting(publish_drefs)) {
@@ -170,23 +185,21 @@ void GeneralSettings::save_state(IDataReceiver& receiver) const
 
 void GeneralSettings::load_state(const IDataProvider& provider)
 {
-    for (auto& [id, value] : mBools) {
-        const std::string key = key_of(get_setting_name(id));
-        if (provider.has_key(key.c_str())) {
-            value = provider.get_bool(key.c_str());
+    for (const SettingDefinition& definition : mDefinitions) {
+        const std::string key = key_of(definition.name);
+        if (!definition.is_int && provider.has_key(key.c_str())) {
+            mBools[definition.id] = provider.get_bool(key.c_str());
         }
     }
-    for (auto& [id, value] : mInts) {
-        const std::string key = key_of(get_setting_name(id));
-        if (provider.has_key(key.c_str())) {
-            value = provider.get_int(key.c_str());
+    for (const SettingDefinition& definition : mDefinitions) {
+        const std::string key = key_of(definition.name);
+        if (definition.is_int && provider.has_key(key.c_str())) {
+            mInts[definition.id] = provider.get_int(key.c_str());
         }
     }
-    for (auto& [id, value] : mSecrets) {
-        const std::string key = key_of(get_setting_name(id));
-        if (provider.has_key(key.c_str())) {
-            value = provider.get_bool(key.c_str());
-        }
+    const std::string secret = key_of(get_setting_name(publish_drefs));
+    if (provider.has_key(secret.c_str())) {
+        mPublishDrefs = provider.get_bool(secret.c_str());
     }
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <string>
 
 #include "core/IStateful.h"
@@ -34,11 +33,16 @@ private:
     GeneralSettings();
     static std::string key_of(const char* name);
 
+    // Held by id: the parts ask for damages_on every frame.
+    static constexpr int COUNT = 30;
+    static bool is_known(SettingsId id);
+    static bool is_int(SettingsId id);
+
     static GeneralSettings* mInstance;
-    std::map<SettingsId, bool> mBools;
-    std::map<SettingsId, int> mInts;
-    std::map<SettingsId, bool> mVisible;
-    std::map<SecretSettingsId, bool> mSecrets;
+    bool mBools[COUNT] = {};
+    int mInts[COUNT] = {};
+    bool mVisible[COUNT] = {};
+    bool mPublishDrefs = false;
 };
 
 } // namespace ZYR
