@@ -7,9 +7,19 @@
 #include "FakeFlight.h"
 #include "FakeSimAdapter.h"
 #include "avionics/Battery.h"
+#include "core/system/SimulationFrame.h"
 #include "fuel_oil_prop/FuelSelector.h"
 
 namespace ZYRBench {
+
+// One frame of the model as the plug-in runs it: in a frame that reads the wall clock and the
+// host's pause state once for all its parts.
+template <class Model>
+void run_frame(const ZYR::ISimAdapter& sim, Model& model, float dt)
+{
+    const ZYR::SimulationFrame frame(sim);
+    model.update(dt);
+}
 
 // Frames of the engine model that `make` builds (from the host, the engine's fuel selector
 // and the battery) on engine `engine` of a cruising aircraft of `engines` engines, after the
@@ -28,7 +38,7 @@ void cruise_frames_of(benchmark::State& state, int engines, unsigned engine, Mak
         model->update(dt);
     }
     for (auto _ : state) {
-        model->update(dt);
+        run_frame(sim, *model, dt);
         sim.advance_time(dt);
     }
     model->on_disable();

@@ -1,6 +1,7 @@
 // One frame of the O-360 with all its parts, running at 2400 rpm on the ground, per mount.
 #include <benchmark/benchmark.h>
 
+#include "CruiseHost.h"
 #include "FakeSimAdapter.h"
 #include "avionics/Battery.h"
 #include "core/RatioProvider.h"
@@ -62,7 +63,7 @@ void BM_O360Frame(benchmark::State& state)
         frame();
     }
     for (auto _ : state) {
-        model.update(dt);
+        ZYRBench::run_frame(sim, model, dt);
         benchmark::ClobberMemory();
     }
     model.on_disable();

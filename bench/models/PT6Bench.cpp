@@ -1,6 +1,7 @@
 // One frame of the turboprop in each configuration, running at ground idle on the stand-in host.
 #include <benchmark/benchmark.h>
 
+#include "CruiseHost.h"
 #include "FakeSimAdapter.h"
 #include "core/RatioProvider.h"
 #include "engine_models/PT6.h"
@@ -32,7 +33,7 @@ void BM_PT6Frame(benchmark::State& state)
         engine.update(1.0f / 30);
     }
     for (auto _ : state) {
-        engine.update(1.0f / 30);
+        ZYRBench::run_frame(sim, engine, 1.0f / 30);
         benchmark::DoNotOptimize(sim.get_float(DataId::flightmodel_engine_engn_itt_c, 0));
     }
     engine.on_disable();

@@ -21,7 +21,7 @@ void BM_TSIO360FBFrame(benchmark::State& state)
         model.update(dt);
     }
     for (auto _ : state) {
-        model.update(dt);
+        ZYRBench::run_frame(sim, model, dt);
         sim.advance_time(dt);
     }
     model.on_disable();

@@ -1,6 +1,7 @@
 // One frame of the Titan X with all its parts, running at cruise on the tests' stand-in host.
 #include <benchmark/benchmark.h>
 
+#include "CruiseHost.h"
 #include "FakeSimAdapter.h"
 #include "avionics/Battery.h"
 #include "core/DataContainer.h"
@@ -47,7 +48,7 @@ void BM_TitanXFrame(benchmark::State& state)
         sim.advance_time(dt);
     }
     for (auto _ : state) {
-        model.update(dt);
+        ZYRBench::run_frame(sim, model, dt);
         sim.advance_time(dt);
     }
     model.on_disable();

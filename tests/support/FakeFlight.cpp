@@ -5,6 +5,7 @@
 #include "aircraft/AircraftConfiguration.h"
 #include "aircraft/AircraftRegistry.h"
 #include "airframe/EngineCoolingSounds.h"
+#include "core/system/SimulationFrame.h"
 #include "core/system/System.h"
 
 namespace ZYRTest {
@@ -125,7 +126,11 @@ void FakeFlight::set_cruise()
 
 void FakeFlight::frame(float dt)
 {
-    mAircraft->update(dt);
+    {
+        // As the plug-in's frame runs the aircraft.
+        const ZYR::SimulationFrame open(sim);
+        mAircraft->update(dt);
+    }
     graphics.draw_gauges([this](int pass) { sim.set_value(DataId::graphics_view_panel_render_type, pass); });
     graphics.draw_windows();
     sim.advance_time(dt);

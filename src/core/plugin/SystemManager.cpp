@@ -12,6 +12,7 @@
 #include "core/LoggedNoticeBox.h"
 #include "core/StateFileWriter.h"
 #include "core/system/ScrambleKeys.h"
+#include "core/system/SimulationFrame.h"
 #include "core/plugin/MessageNoticeBox.h"
 #include "economy/EconomyRecords.h"
 #include "economy/EconomySystem.h"
@@ -261,7 +262,11 @@ void SystemManager::update(float dt)
         mStateLoaded = true;
     }
 
-    mCurrentConfiguration->update(dt);
+    {
+        // The parts read the wall clock and the pause state once for the whole frame.
+        const SimulationFrame frame(mSimAdapter);
+        mCurrentConfiguration->update(dt);
+    }
     mEconomyRecords->update(dt);
     if (mCurrentEconomy != nullptr) {
         mCurrentEconomy->update(dt);

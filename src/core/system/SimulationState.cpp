@@ -1,12 +1,17 @@
 #include "core/system/SimulationState.h"
 
 #include "core/GeneralSettings.h"
+#include "core/system/SimulationFrame.h"
 #include "host/ISimAdapter.h"
 
 namespace ZYR {
 
 bool SimulationState::is_halted(const ISimAdapter& adapter)
 {
+    const SimulationFrame* frame = SimulationFrame::current();
+    if (frame != nullptr && frame->is_of(adapter)) {
+        return frame->is_halted();
+    }
     return adapter.is_sim_paused() || adapter.get_int(DataId::operation_prefs_replay_mode) != 0;
 }
 

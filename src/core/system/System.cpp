@@ -11,6 +11,7 @@
 #include "core/IRatioProvider.h"
 #include "core/Log.h"
 #include "core/system/MaintenanceAction.h"
+#include "core/system/SimulationFrame.h"
 #include "core/system/SimulationState.h"
 #include "helpers/Helpers.h"
 
@@ -21,6 +22,9 @@ std::function<double()> System::mTimeSource;
 
 double System::now()
 {
+    if (const SimulationFrame* frame = SimulationFrame::current()) {
+        return frame->wall_time();
+    }
     return mTimeSource ? mTimeSource() : Helpers::curtime();
 }
 

@@ -80,7 +80,8 @@ public:
     // The wall clock of every system (seconds since the epoch); an empty function restores
     // the real one. For tests.
     static void set_time_source(std::function<double()> source);
-    // That wall clock, as the parts' saved times use it.
+    // That wall clock, as the parts' saved times use it: in an open frame, the one read as
+    // the frame opened.
     static double wall_time();
     bool is_position_set() const;
     float get_x() const;
