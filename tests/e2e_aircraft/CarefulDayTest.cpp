@@ -67,8 +67,8 @@ constexpr Range mItt{400.0f, 850.0f};
 const Kind mKinds[] = {
     {"single_piston", "careful-single-piston.txt", "asdg_super_cub", "Super Cub", "ASDG Super Cub", 1, false, mGreenArcOilF,
      {"Cylinders 1 low CHT Damage", "Landing gear contact damage", "Tire braked contact damage"}},
-    // The right engine, started after the left, has its oil at 23 C (74 F) by the take-off.
-    {"twin_piston", "careful-twin-piston.txt", "carenado_baron_b58_v3", "Baron", "Carenado B58 XP10", 2, false, 70.0f,
+    // The checklist's minimum take-off oil temperature, 24 C.
+    {"twin_piston", "careful-twin-piston.txt", "carenado_baron_b58_v3", "Baron", "Carenado B58 XP10", 2, false, 75.2f,
      {"Cylinders 1 low CHT Damage", "Landing gear contact damage", "Tire braked contact damage"}},
     {"radial", "careful-radial.txt", "thranda_beaver", "Beaver", "Thranda Beaver XP11", 1, false, 104.0f,
      {"Cylinders 1 low CHT Damage", "High manifold pressure Damage", "Cylinders 1 redbox Damage",
