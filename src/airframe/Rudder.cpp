@@ -1,5 +1,6 @@
 #include "airframe/Rudder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "airframe/SoundLoader.h"
@@ -79,9 +80,10 @@ void Rudder::update(float dt)
             mSweepDirection = 1;
         }
     } else if (mHeadingRatio < -0.1f) {
-        mHeadingRatio += 5.0f * dt;
+        // Never past the centre: a long frame would swing it from side to side for good.
+        mHeadingRatio = std::min(mHeadingRatio + 5.0f * dt, 0.0f);
     } else if (mHeadingRatio > 0.1f) {
-        mHeadingRatio -= 5.0f * dt;
+        mHeadingRatio = std::max(mHeadingRatio - 5.0f * dt, 0.0f);
     } else {
         mHeadingRatio = 0.0f;
     }

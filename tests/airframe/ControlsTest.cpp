@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "AirframeFixture.h"
@@ -128,6 +129,18 @@ TEST_F(ControlsTest, RudderCheckSweepsAndReturns)
     rudder.set_check_movement(false);
     for (int i = 0; i < 30; ++i) {
         rudder.update(0.01f);
+    }
+    EXPECT_FLOAT_EQ(rudder.get_heading_ratio(), 0);
+    // At 10 frames a second a return step is wider than the band it snaps in: it must stop at the centre.
+    rudder.set_maximum_check_excursion_ratio(1.0f);
+    rudder.set_check_movement(true);
+    for (int i = 0; i < 4; ++i) {
+        rudder.update(0.1f);
+    }
+    ASSERT_GT(std::fabs(rudder.get_heading_ratio()), 0.6f);
+    rudder.set_check_movement(false);
+    for (int i = 0; i < 5; ++i) {
+        rudder.update(0.1f);
     }
     EXPECT_FLOAT_EQ(rudder.get_heading_ratio(), 0);
     rudder.end_walkaround();
