@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "../ui/UiFixture.h"
 #include "FakeSimAdapter.h"
@@ -33,6 +35,7 @@
 #include "walkaround/ui/stations/CanopyStation.h"
 #include "walkaround/ui/stations/CheckFuelStation.h"
 #include "walkaround/ui/stations/CleaningStation.h"
+#include "walkaround/ui/stations/ElevatorLocksStation.h"
 #include "walkaround/ui/stations/ElevatorStation.h"
 #include "walkaround/ui/stations/FlapsStation.h"
 #include "walkaround/ui/stations/LightsStation.h"
@@ -91,6 +94,24 @@ protected:
             placed[entry.first] = {entry.second.first - ref.first, ref.second - entry.second.second};
         }
         return placed;
+    }
+
+    // Whether a bar as wide as given was drawn filled to the ratio.
+    bool draws_bar_filled(int width, float ratio) const
+    {
+        const int filled = static_cast<int>(static_cast<float>(width) * ratio);
+        for (const std::string& line : graphics->starting("rect ")) {
+            std::istringstream numbers(line.substr(5));
+            int x1 = 0;
+            int y1 = 0;
+            int x2 = 0;
+            int y2 = 0;
+            numbers >> x1 >> y1 >> x2 >> y2;
+            if (x2 - x1 == filled && y1 - y2 == 9) {
+                return true;
+            }
+        }
+        return false;
     }
 
     FakeSimAdapter sim;
@@ -262,12 +283,18 @@ TEST_F(StationsTest, FuelBlocksNameTheirTanksOnlyWhenThereAreSeveral)
     EXPECT_EQ(placed.at("Right Tank").second, first_quantity + CheckFuelStation::TANK_BLOCK_HEIGHT);
 }
 
-// The stations that act on one part of the aircraft, one table: each draws its button, and
-// pressing it (held over a few frames for a check) does what the station is for.
-TEST_F(StationsTest, EachPartsStationActsOnItsPartFromItsButton)
+// Every kind of station, one table. Each draws its caption; pressing its button (held over a
+// few frames for a check) does what the station is for, and the walk-around's action command
+// does the same where the station hands its button to its actions, and nothing where it does not.
+TEST_F(StationsTest, EachKindOfStationDoesWhatItIsForFromItsButtonAndItsActionCommand)
 {
     Aileron aileron(sim);
     Rudder rudder(sim);
+    Elevator elevator(sim);
+    sim.set_value(DataId::thranda_covers_elevatorcoverl, 0);
+    sim.set_value(DataId::thranda_covers_elevatorcoverr, 0);
+    Elevator locked(sim);
+    locked.set_support_locks(true);
     Flaps flaps(sim);
     flaps.set_check_diff(0.2f);
     const RatioProvider heat;
@@ -279,39 +306,116 @@ TEST_F(StationsTest, EachPartsStationActsOnItsPartFromItsButton)
     DataContainer dirty;
     dirty.set_float("dirt.windshield.bugs", 0.6f);
     dirt.load_state(dirty);
+    TieDown rope(sim, 0, 0, 1);
+    Tire tire(sim, TIRE_LEFT, DataId::operation_failures_rel_tire1, 0, true);
+    Battery battery(sim, 0, 100.0f);
+    Light landing(sim, "Landing", DataId::cockpit2_switches_landing_lights_switch, 0);
+    sim.set_value(DataId::cockpit_electrical_battery_charge_watt_hr, 0, 80.0);
+    sim.set_value(DataId::cockpit_electrical_battery_array_on, 0, 1);
+    sim.set_value(DataId::cockpit2_switches_landing_lights_switch, 0, 1);
+    auto lights = std::make_unique<LightsStation>(0, 0, 0, 0, 0, 0, W, H, battery);
+    lights->add_light(landing);
+    OilSystem oil(0, sim, 60.0f, 100.0f);
+    oil.set_min_quantity_usg(1.0f);
+    oil.set_max_quantity_usg(2.0f);
+    oil.set_quantity_ratio(0.5f);
+    WeightAndBalance loading(sim);
+    auto* tank = new FuelStation(sim, "Left Tank", 1.0f, 60.0f, 0);
+    loading.add_fuel_station(*tank);
+    tank->set_quantity(30.0f, FuelUnit::Kg);
 
+    enum Effect {
+        // The part moves while the button is held and comes to rest once it is let go.
+        MOVES_WHILE_HELD,
+        // The part's state flips at the release.
+        TOGGLES,
+        // The part's state drops to 0 at the release.
+        CLEARS,
+        // Only shown: no button.
+        SHOWS,
+    };
     struct Case {
         const char* kind;
         std::unique_ptr<WalkAroundStation> station;
         const char* caption;
         int x;
         int y;
-        // While the button is held, after frames of the part, and after its release.
-        std::function<bool()> held;
-        std::function<bool()> done;
+        Effect effect;
+        // What the station acts on, read as a number.
+        std::function<float()> state;
+        // Whether the action command does what the button does.
+        bool by_action;
+        // Stepped while the button is held.
         IUpdate* part;
+        // The fill of the station's bar, when it has one that shows the part (0: not looked at).
+        float bar = 0.0f;
     };
-    const bool pitot_cover = pitot.is_cover_up();
-    const bool nacelles_cover = nacelles.is_nacelles_cover_visible();
-    const bool canopy_cover = canopy.is_cover_visible();
-    // A check sweeps its surface away from the middle.
-    const auto ratio = [this](DataId id) { return [this, id] { return sim.get_float(id) != 0.0f; }; };
-    const auto always = [] { return true; };
+    const auto value = [this](DataId id) { return [this, id] { return sim.get_float(id); }; };
+    const auto flag = [](std::function<bool()> read) { return [read] { return read() ? 1.0f : 0.0f; }; };
     Case cases[] = {
         {"aileron", std::make_unique<AileronStation>(0, 0, 0, 0, 0, 0, W, H, aileron), "Check Aileron (keep pressed)",
-         (W - 180) / 2, 0, ratio(DataId::cockpit2_controls_yoke_roll_ratio), always, &aileron},
+         (W - 180) / 2, 0, MOVES_WHILE_HELD, value(DataId::cockpit2_controls_yoke_roll_ratio), true, &aileron},
         {"rudder", std::make_unique<RudderStation>(0, 0, 0, 0, 0, 0, W, H, rudder), "Check Rudder (keep pressed)",
-         (W - 180) / 2, 0, ratio(DataId::cockpit2_controls_yoke_heading_ratio), always, &rudder},
-        {"flaps", std::make_unique<FlapsStation>(0, 0, 0, 0, 0, 0, W, H, flaps), "Check (keep pressed)",
-         (W - 140) / 2, 0, ratio(DataId::flightmodel2_controls_flap_handle_deploy_ratio), always, &flaps},
+         (W - 180) / 2, 0, MOVES_WHILE_HELD, value(DataId::cockpit2_controls_yoke_heading_ratio), true, &rudder},
+        {"elevator", std::make_unique<ElevatorStation>(0, 0, 0, 0, 0, 0, W, H, elevator),
+         "Check Elevator (keep pressed)", (W - 180) / 2, 0, MOVES_WHILE_HELD,
+         value(DataId::cockpit2_controls_yoke_pitch_ratio), true, &elevator},
+        {"elevator locks", std::make_unique<ElevatorLocksStation>(0, 0, 0, 0, 0, 0, W, H, locked), "Toggle locks",
+         (W - 90) / 2, 0, TOGGLES, flag([&] { return locked.are_locks_visible(); }), false, nullptr},
+        {"flaps", std::make_unique<FlapsStation>(0, 0, 0, 0, 0, 0, W, H, flaps), "Check (keep pressed)", (W - 140) / 2,
+         0, MOVES_WHILE_HELD, value(DataId::flightmodel2_controls_flap_handle_deploy_ratio), true, &flaps},
         {"pitot", std::make_unique<PitotStation>(0, 0, 0, 0, 0, 0, W, H, pitot), "Toggle pitot tube cover",
-         (W - 150) / 2, 30, always, [&] { return pitot.is_cover_up() != pitot_cover; }, nullptr},
+         (W - 150) / 2, 30, TOGGLES, flag([&] { return pitot.is_cover_up(); }), true, nullptr},
         {"nacelle cover", std::make_unique<NacellesCoverStation>(0, 0, 0, 0, 0, 0, W, H, nacelles), "Toggle cover",
-         W / 2 - 50, 0, always, [&] { return nacelles.is_nacelles_cover_visible() != nacelles_cover; }, nullptr},
+         W / 2 - 50, 0, TOGGLES, flag([&] { return nacelles.is_nacelles_cover_visible(); }), true, nullptr},
         {"canopy", std::make_unique<CanopyStation>(0, 0, 0, 0, 0, 0, W, H, canopy), "Toggle Cover", W / 2 - 45, 0,
-         always, [&] { return canopy.is_cover_visible() != canopy_cover; }, nullptr},
-        {"cleaning", std::make_unique<CleaningStation>(0, 0, 0, 0, 0, 0, W, H, dirt), "Clean", W / 2 - 50, 60,
-         [&] { return dirt.get_bugs_ratio() > 0.5f; }, [&] { return dirt.get_bugs_ratio() == 0.0f; }, nullptr},
+         TOGGLES, flag([&] { return canopy.is_cover_visible(); }), false, nullptr},
+        {"cleaning", std::make_unique<CleaningStation>(0, 0, 0, 0, 0, 0, W, H, dirt), "Clean", W / 2 - 50, 60, CLEARS,
+         [&] { return dirt.get_bugs_ratio(); }, false, nullptr, 0.6f},
+        {"tie-down", std::make_unique<TieDownStation>(0, 0, 0, 0, 0, 0, W, H, rope), "Toggle tiedown", W / 2 - 50, 0,
+         TOGGLES, flag([&] { return rope.is_running(); }), true, nullptr},
+        {"tire", std::make_unique<TireStation>(0, 0, 0, 0, 0, 0, W, H, tire), "Toggle chocks", W / 2 - 50, 0, TOGGLES,
+         flag([&] { return tire.is_chock_visible(); }), true, nullptr},
+        {"lights", std::move(lights), "Toggle lights", (W - 140) / 2, 0, TOGGLES,
+         [this] { return sim.get_float(DataId::cockpit2_switches_landing_lights_switch, 0); }, true, &battery},
+        {"oil", std::make_unique<OilStation>(0, 0, 0, 0, 0, 0, W, H, oil), "Oil Quantity (USG qt) and Color:", 0, 0,
+         SHOWS, [&] { return oil.get_quantity_ratio(); }, false, nullptr, 0.5f},
+        {"fuel", std::make_unique<CheckFuelStation>(0, 0, 0, 0, 0, 0, W, H, loading, *tank),
+         "Quantity: 30 Kg (max 60 Kg)", 0, 0, SHOWS, [&] { return tank->get_quantity(loading.get_fuel_unit()); }, false,
+         nullptr},
+    };
+    ASSERT_TRUE(battery.is_running());
+
+    const auto frames = [](const Case& c) {
+        for (int frame = 0; c.part != nullptr && frame < 3; ++frame) {
+            c.part->update(0.1f);
+        }
+    };
+    // Held from begin() to end(): by the button or by the action command.
+    const auto expect_effect = [&frames](const Case& c, const std::function<void()>& begin,
+                                         const std::function<void()>& end, bool acts) {
+        const float before = c.state();
+        begin();
+        frames(c);
+        const float held = c.state();
+        end();
+        for (int settle = 0; settle < 3; ++settle) {
+            frames(c);
+        }
+        const float after = c.state();
+        frames(c);
+        if (!acts || c.effect == SHOWS) {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(held, before);
+        } else if (c.effect == MOVES_WHILE_HELD) {
+            EXPECT_NE(held, before) << "held";
+            EXPECT_EQ(c.state(), after) << "at rest once let go";
+        } else if (c.effect == TOGGLES) {
+            EXPECT_NE(after, before);
+        } else {
+            EXPECT_GT(before, 0.0f);
+            EXPECT_EQ(after, 0.0f);
+        }
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -324,13 +428,26 @@ TEST_F(StationsTest, EachPartsStationActsOnItsPartFromItsButton)
         EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&caption](const auto& text) {
             return text.first.size() >= 5 && caption.rfind(text.first, 0) == 0;
         })) << caption;
-        window->manage_clicks(c.x + 4, top + c.y + 2, IWindow::MOUSE_DOWN);
-        for (int frame = 0; c.part != nullptr && frame < 3; ++frame) {
-            c.part->update(0.1f);
+        if (c.bar > 0.0f) {
+            EXPECT_TRUE(draws_bar_filled(W - 40, c.bar)) << c.bar;
         }
-        EXPECT_TRUE(c.held()) << "held";
-        window->manage_clicks(c.x + 4, top + c.y + 2, IWindow::MOUSE_UP);
-        EXPECT_TRUE(c.done()) << "released";
+        // The action command first, so that the button still finds the part as it was.
+        WalkAroundStation& station = *c.station;
+        expect_effect(
+            c, [&station] { station.start_action(); }, [&station] { station.end_action(); }, c.by_action);
+        if (c.effect != SHOWS) {
+            if (c.effect == TOGGLES && c.by_action) {
+                // Back as it was, for the button to flip again.
+                c.station->start_action();
+                c.station->end_action();
+                frames(c);
+            }
+            const int x = c.x + 4;
+            const int y = top + c.y + 2;
+            expect_effect(
+                c, [&] { window->manage_clicks(x, y, IWindow::MOUSE_DOWN); },
+                [&] { window->manage_clicks(x, y, IWindow::MOUSE_UP); }, true);
+        }
         c.station->exit_station();
         c.station->end_walkaround();
     }
