@@ -13,6 +13,7 @@
 #include "FakeSimAdapter.h"
 #include "LogCapture.h"
 #include "PackageFiles.h"
+#include "RegisteredTips.h"
 #include "SessionState.h"
 #include "VisitOrder.h"
 #include "aircraft/dastrel/SF260.h"
@@ -404,24 +405,6 @@ TEST_F(SF260Test, EveryVariantsStateIsLoadedByAFreshAircraftAsSaved)
     }
 }
 
-// The tips the aircraft registers, read as the message strip reads them.
-struct MessengerList : MessageQueue {
-    using MessageQueue::MessageQueue;
-    std::vector<const IMessenger*> added;
-    void add_messenger(const IMessenger& messenger) override { added.push_back(&messenger); }
-    std::string shown() const
-    {
-        std::string texts;
-        for (const IMessenger* messenger : added) {
-            char buffer[IMessenger::BUFFER_SIZE] = {};
-            if (messenger->get_message(buffer) > 0) {
-                texts += std::string(buffer) + "\n";
-            }
-        }
-        return texts;
-    }
-};
-
 struct ExposedSF260 : SF260 {
     using SF260::SF260;
     using SF260::register_messengers;
@@ -435,7 +418,7 @@ TEST_F(SF260Test, FlapsAndGearTipsShowAboveTheirBandsAndTheGearWearsOnlyFrom115K
     aircraft = std::make_unique<ExposedSF260>(sim);
     aircraft->init();
     aircraft->on_enable();
-    MessengerList tips(sim);
+    ZYRTest::RegisteredTips tips(sim);
     static_cast<ExposedSF260&>(*aircraft).register_messengers(tips);
     sim.set_value(DataId::flightmodel_failures_onground_any, 0);
 

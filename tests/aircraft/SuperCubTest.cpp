@@ -16,6 +16,7 @@
 #include "KneeboardLabels.h"
 #include "LogCapture.h"
 #include "PackageFiles.h"
+#include "RegisteredTips.h"
 #include "StateKeys.h"
 #include "TempDir.h"
 #include "VisitOrder.h"
@@ -81,11 +82,12 @@ protected:
         GeneralSettings::destroy_instance();
     }
 
+    template <class Cub = SuperCub>
     SuperCub& make(const std::string& notes, float main_tire_radius = 0.25f)
     {
         sim.set_plane_notes(notes);
         sim.set_value(DataId::aircraft_parts_acf_gear_tirrad, 1, main_tire_radius);
-        cub = std::make_unique<SuperCub>(sim);
+        cub = std::make_unique<Cub>(sim);
         cub->init();
         return *cub;
     }
@@ -330,6 +332,11 @@ TEST_F(SuperCubTest, AFailedStandaloneComDoesNotFailTheGps)
     EXPECT_FALSE(components.failing.at("system.avionics.gps1"));
 }
 
+struct ExposedSuperCub : SuperCub {
+    using SuperCub::register_messengers;
+    using SuperCub::SuperCub;
+};
+
 // A parked Super Cub, battery and alternator switches on, the avionics master as asked; its
 // automatic start makes the engine count as running, which starts the alternator under the radios.
 class SuperCubOvervoltageTest : public SuperCubTest
@@ -343,14 +350,16 @@ protected:
         std::vector<AvionicsComponent*> components;
     };
 
-    // The units failing after the alternator started on this draw.
-    std::set<std::string> failing_after_start(bool avionics_on, unsigned draw)
+    // The aircraft made, its avionics master switched as asked and its engine started on this
+    // draw, which the alternator's start meets.
+    Units start(bool avionics_on, unsigned draw)
     {
         sim.set_array(DataId::cockpit_electrical_battery_charge_watt_hr, {396});
         sim.set_value(DataId::cockpit_electrical_battery_array_on, 0, 1);
         sim.set_value(DataId::cockpit_electrical_generator_on, 0, 1);
-        make("X320");
+        make<ExposedSuperCub>("X320");
         cub->on_enable();
+        static_cast<ExposedSuperCub&>(*cub).register_messengers(tips);
         Units units;
         cub->accept(units);
         EXPECT_NE(units.avionics, nullptr);
@@ -365,12 +374,22 @@ protected:
         // One frame draws, the next latches the draw in the holding units.
         frames(2);
         Random::set_source({});
+        return units;
+    }
+    static std::set<std::string> failing(const Units& units)
+    {
         std::set<std::string> ids;
         for (const AvionicsComponent* component : units.components) {
             if (component->is_failing()) {
                 ids.insert(component->id());
             }
         }
+        return ids;
+    }
+    // The units failing after the alternator started on this draw.
+    std::set<std::string> failing_after_start(bool avionics_on, unsigned draw)
+    {
+        const std::set<std::string> ids = failing(start(avionics_on, draw));
         cub->on_disable();
         return ids;
     }
@@ -384,16 +403,18 @@ protected:
             sim.advance_time(1.0 / 30.0);
         }
     }
+    ZYRTest::RegisteredTips tips{sim};
+    // The units with a chance of failing: all of them on a draw of 0, those at 2 % on 1 too.
+    const std::set<std::string> all = {"system.avionics.adf1", "system.avionics.autopilot", "system.avionics.gps1",
+                                       "system.avionics.transponder"};
+    const std::set<std::string> two_percent = {"system.avionics.adf1", "system.avionics.autopilot",
+                                               "system.avionics.transponder"};
 };
 
 // A unit fails when its percentage is above the draw modulo 100: the GPS's 0.5 only on 0,
 // the 2 of the ADF, transponder and autopilot on 0 and 1; the com and nav radios carry none.
 TEST_F(SuperCubOvervoltageTest, AnAlternatorStartWithTheAvionicsOnFailsTheUnitsWhoseChanceIsAboveTheDraw)
 {
-    const std::set<std::string> all = {"system.avionics.adf1", "system.avionics.autopilot", "system.avionics.gps1",
-                                       "system.avionics.transponder"};
-    const std::set<std::string> two_percent = {"system.avionics.adf1", "system.avionics.autopilot",
-                                               "system.avionics.transponder"};
     struct Case {
         unsigned draw;
         bool avionics_on;
@@ -424,6 +445,53 @@ TEST_F(SuperCubOvervoltageTest, OverEveryDrawEachUnitFailsAtItsChance)
                                                  {"system.avionics.gps1", 1},
                                                  {"system.avionics.transponder", 2}};
     EXPECT_EQ(failures, expected);
+}
+
+// Stopping the alternator under the radios draws again, at the same chances as its start, and
+// shows the tip for 20 seconds; with the avionics off it draws nothing and shows nothing. The
+// start, on a draw that fails nothing, shows no tip.
+TEST_F(SuperCubOvervoltageTest, AnAlternatorStopWithTheAvionicsOnFailsTheUnitsWhoseChanceIsAboveTheDrawAndShowsTheTip)
+{
+    const std::string TIP = "Never turn on or off the alternator when the avionics master switch is in the 'on' "
+                            "position or you may damage the radios.\n";
+    const std::string FAILING = "The avionics is failing because of bus overvoltage or voltage peak. Tip: do not "
+                                "turn on or off the alternator with avionics on.\n";
+    // How many times the strip shows the text now.
+    const auto shown = [this](const std::string& text) {
+        const std::string all = tips.shown();
+        std::size_t count = 0;
+        for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    struct Case {
+        unsigned draw;
+        bool avionics_on;
+        std::set<std::string> failing;
+    };
+    const Case cases[] = {{0, true, all}, {1, true, two_percent}, {2, true, {}}, {0, false, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.draw) + (c.avionics_on ? ", avionics on" : ", avionics off"));
+        tips.added.clear();
+        const Units units = start(c.avionics_on, 50);
+        ASSERT_EQ(failing(units), std::set<std::string>{});
+        EXPECT_EQ(shown(TIP), 0u);
+        Random::set_source([&c] { return c.draw; });
+        sim.set_value(DataId::cockpit_electrical_generator_on, 0, 0);
+        frames(2);
+        Random::set_source({});
+        EXPECT_EQ(failing(units), c.failing);
+        // Each failing unit says why.
+        EXPECT_EQ(shown(FAILING), c.failing.size());
+        const std::size_t tip = c.avionics_on ? 1 : 0;
+        EXPECT_EQ(shown(TIP), tip);
+        frames(19 * 30);
+        EXPECT_EQ(shown(TIP), tip) << "19 s on";
+        frames(2 * 30);
+        EXPECT_EQ(shown(TIP), 0u) << "21 s on";
+        cub->on_disable();
+    }
 }
 
 TEST_F(SuperCubTest, PanelSwitchOnlyWithoutTheX340)
