@@ -8,26 +8,6 @@
 
 namespace ZYR {
 
-float FiniteValues::or_fallback(float value, float fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
-
-double FiniteValues::or_fallback(double value, double fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
-
-float FiniteValues::host_float(const ISimAdapter& adapter, DataId id, float fallback)
-{
-    return or_fallback(adapter.get_float(id), fallback);
-}
-
-float FiniteValues::host_float(const ISimAdapter& adapter, DataId id, int index, float fallback)
-{
-    return or_fallback(adapter.get_float(id, index), fallback);
-}
-
 bool FiniteValues::load_float(const IDataProvider& provider, const std::string& key, float& value)
 {
     if (!provider.has_key(key.c_str())) {

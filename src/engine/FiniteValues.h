@@ -1,14 +1,15 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "host/DataId.h"
+#include "host/ISimAdapter.h"
 
 namespace ZYR {
 
 class IDataProvider;
-class ISimAdapter;
 
 // Guards of the engine parts against values that are not numbers: the host may
 // feed anything, and users edit the state files. Nothing that is not finite may
@@ -18,12 +19,18 @@ class FiniteValues
 public:
     FiniteValues() = delete;
 
-    // value when it is finite, else fallback.
-    static float or_fallback(float value, float fallback);
-    static double or_fallback(double value, double fallback);
+    // value when it is finite, else fallback. Here, as every part asks many times a frame.
+    static float or_fallback(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+    static double or_fallback(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
     // A host item, fallback when it is not finite.
-    static float host_float(const ISimAdapter& adapter, DataId id, float fallback = 0.0f);
-    static float host_float(const ISimAdapter& adapter, DataId id, int index, float fallback = 0.0f);
+    static float host_float(const ISimAdapter& adapter, DataId id, float fallback = 0.0f)
+    {
+        return or_fallback(adapter.get_float(id), fallback);
+    }
+    static float host_float(const ISimAdapter& adapter, DataId id, int index, float fallback = 0.0f)
+    {
+        return or_fallback(adapter.get_float(id, index), fallback);
+    }
 
     // Reads a stored number into value when the key is present. One that is not finite
     // keeps value and logs a line naming the key; answers whether value was replaced.

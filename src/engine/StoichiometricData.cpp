@@ -9,11 +9,6 @@ StoichiometricData::StoichiometricData(unsigned cylinder_number)
 
 StoichiometricData::~StoichiometricData() = default;
 
-unsigned StoichiometricData::get_cylinder_number() const
-{
-    return mCylinderNumber;
-}
-
 float StoichiometricData::get_lambda() const
 {
     return mLambda;

@@ -5,13 +5,14 @@
 namespace ZYR {
 
 // The mixture of one cylinder as the stoichiometric monitor measured it last.
-class StoichiometricData : public IStoichiometricData
+class StoichiometricData final : public IStoichiometricData
 {
 public:
     explicit StoichiometricData(unsigned cylinder_number);
     ~StoichiometricData() override;
 
-    unsigned get_cylinder_number() const override;
+    // Here: the monitor matches every record to its spread each frame.
+    unsigned get_cylinder_number() const override { return mCylinderNumber; }
     float get_lambda() const override;
     float get_sfc_ratio() const override;
     double get_offset_from_sfc_kgs() const override;

@@ -26,19 +26,4 @@ const SimulationFrame* SimulationFrame::current()
     return mCurrent;
 }
 
-bool SimulationFrame::is_of(const ISimAdapter& adapter) const
-{
-    return &mAdapter == &adapter;
-}
-
-double SimulationFrame::wall_time() const
-{
-    return mWallTime;
-}
-
-bool SimulationFrame::is_halted() const
-{
-    return mHalted;
-}
-
 } // namespace ZYR

@@ -18,9 +18,9 @@ public:
 
     // The frame open on this thread, or null.
     static const SimulationFrame* current();
-    bool is_of(const ISimAdapter& adapter) const;
-    double wall_time() const;
-    bool is_halted() const;
+    bool is_of(const ISimAdapter& adapter) const { return &mAdapter == &adapter; }
+    double wall_time() const { return mWallTime; }
+    bool is_halted() const { return mHalted; }
 
 private:
     static thread_local const SimulationFrame* mCurrent;

@@ -368,9 +368,4 @@ float System::get_z() const
     return m_z;
 }
 
-ISimAdapter& System::get_adapter() const
-{
-    return m_adapter;
-}
-
 } // namespace ZYR

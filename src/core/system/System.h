@@ -89,7 +89,7 @@ public:
     float get_z() const;
 
 protected:
-    ISimAdapter& get_adapter() const;
+    ISimAdapter& get_adapter() const { return m_adapter; }
     void push_damage_or_failure_log(const std::string& kind, const std::string& text);
     // The wall clock of every system, seconds since the epoch.
     static double now();
