@@ -108,21 +108,32 @@ void Egt::update(float dt)
         }
     }
     const float step = std::min(std::max(dt, 0.0f), 0.1f) * 10.0f;
+    // The curves of the power are the same for every cylinder: looked up once a frame.
+    struct PowerTerms {
+        float peak = 0.0f;
+        float ff_multiplier = 0.0f;
+        float diff_weight = 0.0f;
+        float floor = 0.0f;
+    } terms;
+    if (running) {
+        terms.peak = (mEgtRiseCurve->get_y_value(p) + oat_f) * ((1.0f - sigma) * 0.2f + 1.0f);
+        terms.ff_multiplier = mPowerVsFfMultiplierCurve->get_y_value(p);
+        terms.diff_weight = mDiffWeightCurve->get_y_value(p);
+        terms.floor = oat_f + mEgtRiseCurve->get_y_value(0.01f);
+    }
     for (size_t i = 0; i < mEgtData.size(); ++i) {
         EgtData& record = mEgtData[i];
         float target = oat_f;
         if (running && record.data != nullptr) {
-            float peak = (mEgtRiseCurve->get_y_value(p) + oat_f) * ((1.0f - sigma) * 0.2f + 1.0f);
+            float peak = terms.peak;
             for (const IRatioProvider* ratio : mEgtRatioProviders) {
                 peak *= ratio->get_ratioprovider_value();
             }
             const float offset = static_cast<float>(record.data->get_offset_from_sfc_kgs());
-            const float diff_target =
-                mEgtdiffVsFfdiffCurve->get_y_value(offset * mPowerVsFfMultiplierCurve->get_y_value(p));
+            const float diff_target = mEgtdiffVsFfdiffCurve->get_y_value(offset * terms.ff_multiplier);
             record.diff_from_peak_f += step * (diff_target - record.diff_from_peak_f);
             const float sign = record.data->get_sfc_ratio() > 1.0f ? -1.0f : 1.0f;
-            target = std::max(peak + sign * diff_target * mDiffWeightCurve->get_y_value(p),
-                              oat_f + mEgtRiseCurve->get_y_value(0.01f));
+            target = std::max(peak + sign * diff_target * terms.diff_weight, terms.floor);
         }
         record.egt_f += (target - record.egt_f) * step;
         record.egt_f = FiniteValues::or_fallback(record.egt_f, oat_f);
