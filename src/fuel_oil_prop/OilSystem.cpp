@@ -1,8 +1,10 @@
 #include "fuel_oil_prop/OilSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/IDataProvider.h"
@@ -32,6 +34,20 @@ const GradeViscosity mGradeViscosities[] = {
     {68.0f, 7.5f},   {123.8f, 18.9f}, {100.0f, 11.0f},  {150.0f, 14.4f}, {220.0f, 19.0f},
     {320.0f, 24.0f}, {460.0f, 9.0f},  {680.0f, 18.75f},
 };
+
+// The grades' lines, worked out once: a frame needs only the temperature's part.
+const Helpers::ViscosityLine& grade_line(int grade)
+{
+    static const auto lines = [] {
+        std::array<Helpers::ViscosityLine, std::size(mGradeViscosities)> all{};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = Helpers::viscosity_line(40.0f, mGradeViscosities[i].at_40c_cst, 100.0f,
+                                             mGradeViscosities[i].at_100c_cst);
+        }
+        return all;
+    }();
+    return lines[static_cast<std::size_t>(grade)];
+}
 
 // 2700 rpm in rad/s.
 const float mFullRpmTacrad = 282.743f;
@@ -205,8 +221,7 @@ float OilSystem::get_viscosity_cst(float temperature_c) const
     if (grade == mViscosityGrade && temperature_c == mViscosityTempC) {
         return mViscosityCst;
     }
-    const GradeViscosity& points = mGradeViscosities[grade];
-    mViscosityCst = Helpers::kinematic_viscosity(temperature_c, 40.0f, points.at_40c_cst, 100.0f, points.at_100c_cst);
+    mViscosityCst = Helpers::kinematic_viscosity(grade_line(grade), temperature_c);
     mViscosityGrade = grade;
     mViscosityTempC = temperature_c;
     return mViscosityCst;

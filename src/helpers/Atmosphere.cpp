@@ -27,16 +27,34 @@ float Helpers::air_density_kglt(float temperature_degc, float pressure_hpa)
 float Helpers::kinematic_viscosity(float temperature_degc, float temperature_a_degc, float viscosity_a_cst,
                                    float temperature_b_degc, float viscosity_b_cst)
 {
-    const double offset = static_cast<double>(0.7f);
-    auto w = [offset](double nu) { return std::log10(std::log10(nu + offset)); };
-    const double t = static_cast<double>(temperature_degc) + 273.15;
+    return kinematic_viscosity(viscosity_line(temperature_a_degc, viscosity_a_cst, temperature_b_degc, viscosity_b_cst),
+                               temperature_degc);
+}
+
+namespace {
+
+const double mWaltherOffset = static_cast<double>(0.7f);
+
+} // namespace
+
+Helpers::ViscosityLine Helpers::viscosity_line(float temperature_a_degc, float viscosity_a_cst,
+                                               float temperature_b_degc, float viscosity_b_cst)
+{
+    auto w = [](double nu) { return std::log10(std::log10(nu + mWaltherOffset)); };
     const double ta = static_cast<double>(temperature_a_degc) + 273.15;
     const double tb = static_cast<double>(temperature_b_degc) + 273.15;
     const double wb = w(viscosity_b_cst);
     const float m = static_cast<float>((wb - w(viscosity_a_cst)) / (std::log10(ta) - std::log10(tb)));
     const float base = static_cast<float>(wb + static_cast<double>(m) * std::log10(tb));
+    return {m, base};
+}
+
+float Helpers::kinematic_viscosity(const ViscosityLine& line, float temperature_degc)
+{
+    const double t = static_cast<double>(temperature_degc) + 273.15;
     const double result =
-        std::pow(10.0, std::pow(10.0, static_cast<double>(base) - static_cast<double>(m) * std::log10(t))) - offset;
+        std::pow(10.0, std::pow(10.0, static_cast<double>(line.base) - static_cast<double>(line.slope) * std::log10(t))) -
+        mWaltherOffset;
     return static_cast<float>(result);
 }
 
