@@ -138,8 +138,8 @@ std::vector<DataId> FakeSimAdapter::written_ids() const
 std::vector<DataId> FakeSimAdapter::read_ids() const
 {
     std::vector<DataId> ids;
-    for (std::size_t id = 0; id < mRead.size(); ++id) {
-        if (mRead[id]) {
+    for (std::size_t id = 0; id < std::max(mData.size(), mRead.size()); ++id) {
+        if ((id < mData.size() && mData[id].read) || (id < mRead.size() && mRead[id])) {
             ids.push_back(static_cast<DataId>(id));
         }
     }
@@ -167,20 +167,27 @@ void FakeSimAdapter::clear_non_finite_writes()
 void FakeSimAdapter::mark_read(DataId id) const
 {
     const std::size_t index = static_cast<std::size_t>(id);
-    if (index >= mRead.size()) {
-        mRead.resize(index + 1, false);
+    if (index < mData.size()) {
+        mData[index].read = true;
+        return;
     }
-    mRead[index] = true;
+    if (index >= mRead.size()) {
+        mRead.resize(index + 1, 0);
+    }
+    mRead[index] = 1;
 }
 
 double FakeSimAdapter::read(DataId id, int index) const
 {
-    mark_read(id);
-    const Item* item = find_item(id);
-    if (item == nullptr || !item->active) {
+    // As the host adapter's: one index into a flat table.
+    const std::size_t slot = static_cast<std::size_t>(id);
+    if (slot >= mData.size()) {
+        mark_read(id);
         return 0.0;
     }
-    return stored(*item, index);
+    const Item& item = mData[slot];
+    item.read = true;
+    return item.active ? stored(item, index) : 0.0;
 }
 
 void FakeSimAdapter::write(DataId id, int index, double value)

@@ -139,6 +139,7 @@ private:
 
     struct Item {
         bool active = false;
+        mutable bool read = false;
         double scalar = 0.0;
         // Flat, as the host's arrays are: a read is an index, never a search.
         std::vector<double> elements;
@@ -168,7 +169,8 @@ private:
 
     // By id: an engine model's frame reads hundreds of items.
     std::vector<Item> mData;
-    mutable std::vector<bool> mRead;
+    // Read ids that have no item; the others are marked in their item.
+    mutable std::vector<unsigned char> mRead;
     std::map<CommandId, Command> mCommands;
     std::vector<CommandCall> mCalls;
     unsigned int mLastHandle = 0;
