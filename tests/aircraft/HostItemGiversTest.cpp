@@ -137,6 +137,23 @@ std::set<std::string> set_names_in(const std::string& scenario)
     return names;
 }
 
+// The catalogue's items a plug-in may not write on the host the stand-in plays: it ignores
+// those writes, so they give nothing.
+std::set<std::string> read_only_names(const std::string& catalogue)
+{
+    std::set<std::string> names;
+    std::ifstream in(catalogue);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string name, type, size, writable;
+        if (!line.empty() && line[0] != '#' && std::getline(fields, name, '\t') && std::getline(fields, type, '\t') &&
+            std::getline(fields, size, '\t') && std::getline(fields, writable, '\t') && writable != "1") {
+            names.insert(name);
+        }
+    }
+    return names;
+}
+
 class HostItemGiversTest : public ::testing::Test
 {
 protected:
@@ -211,7 +228,12 @@ TEST_F(HostItemGiversTest, EveryItemReadHasAGiverOnTheStandInOrIsZeroAtRest)
         givers["the aircraft's file"].insert(names.begin(), names.end());
     }
     givers["the catalogue's resting value"] = ZYRTest::catalogue_names(ZYR_SOURCE_DIR "/sdk/catalogue/resting.tsv");
-    givers["the plug-in itself"] = written;
+    const std::set<std::string> read_only = read_only_names(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv");
+    for (const std::string& name : written) {
+        if (read_only.count(name) == 0) {
+            givers["the plug-in itself"].insert(name);
+        }
+    }
 
     std::string unset;
     for (const std::string& name : read) {
