@@ -6,6 +6,7 @@
 #include "core/IRatioProvider.h"
 #include "core/LinearInterpolation.h"
 #include "engine/CowlFlapsSystem.h"
+#include "engine/CylinderOrder.h"
 #include "engine/Cylinders.h"
 #include "engine/Egt.h"
 #include "engine/FiniteValues.h"
@@ -50,9 +51,25 @@ void CHTAlgorithm::update(float)
         for (const auto& record : records) {
             mTargetChts.push_back({record.cylinder_number, 0.0f});
         }
+        mTargetsUnique = CylinderOrder::is_unique(mTargetChts, [](const ChtData& target) { return target.cylinder_number; });
     }
     // The parts every cylinder shares are read once a frame; each target is worked out as before.
     const Shared shared = shared_terms();
+    if (in_step_with_records()) {
+        // Each record's target is the one at its place, and its own factor the one a search finds.
+        for (std::size_t place = 0; place < records.size(); ++place) {
+            const auto& record = records[place];
+            float factor = 1.0f;
+            bool has_factor = true;
+            if (record.cylinder_number == 0) {
+                has_factor = egt_factor_of(0, factor);
+            } else {
+                factor = mEgtFactorCurve->get_y_value(record.diff_from_peak_f);
+            }
+            mTargetChts[place].target_cht_f = target_of(shared, has_factor ? &factor : nullptr);
+        }
+        return;
+    }
     for (const auto& record : records) {
         for (ChtData& target : mTargetChts) {
             if (target.cylinder_number == record.cylinder_number) {
@@ -90,6 +107,20 @@ CHTAlgorithm::Shared CHTAlgorithm::shared_terms() const
         mChtRatios[i] = mChtRatioProviders[i]->get_ratioprovider_value();
     }
     return shared;
+}
+
+bool CHTAlgorithm::in_step_with_records() const
+{
+    const auto& records = mEgt.get_egt_data();
+    if (!mTargetsUnique || mTargetChts.size() != records.size()) {
+        return false;
+    }
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        if (mTargetChts[place].cylinder_number != records[place].cylinder_number) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CHTAlgorithm::egt_factor_of(unsigned cylinder, float& factor) const

@@ -57,10 +57,13 @@ private:
     float target_of(const Shared& shared, const float* egt_factor) const;
     // The exhaust factor of a cylinder (0: the average); false when the cylinder has no record.
     bool egt_factor_of(unsigned cylinder, float& factor) const;
+    // Whether the targets hold the exhaust records' cylinders in their order, none twice.
+    bool in_step_with_records() const;
 
     const PowerManager& mPowerManager;
     const CowlFlapsSystem* mCowlFlaps;
     const Egt& mEgt;
+    bool mTargetsUnique = false;
     const OilSystem& mOilSystem;
     const ISimAdapter& mAdapter;
     const WinterizationKit* mWinterizationKit = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/Cylinders.h"
 
 #include <chrono>
+#include <cmath>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "core/Log.h"
 #include "core/system/MaintenanceAction.h"
 #include "engine/ChtTargets.h"
+#include "engine/CylinderOrder.h"
 #include "engine/FiniteValues.h"
 #include "fuel_oil_prop/OilSystem.h"
 #include "helpers/Helpers.h"
@@ -232,14 +234,20 @@ void Cylinders::update(float dt)
         for (const ChtTargets::ChtData& target : targets) {
             mChts.push_back({target.cylinder_number, mDefaultChtF, mDefaultChtF});
         }
+        mChtsUnique = CylinderOrder::is_unique(mChts, [](const ChtData& record) { return record.cylinder_number; });
     }
     const bool running = is_running();
-    for (const ChtTargets::ChtData& target : targets) {
+    for (std::size_t place = 0; place < targets.size(); ++place) {
+        const ChtTargets::ChtData& target = targets[place];
         ChtData* record = nullptr;
-        for (ChtData& candidate : mChts) {
-            if (candidate.cylinder_number == target.cylinder_number) {
-                record = &candidate;
-                break;
+        if (mChtsUnique && mChts[place].cylinder_number == target.cylinder_number) {
+            record = &mChts[place];
+        } else {
+            for (ChtData& candidate : mChts) {
+                if (candidate.cylinder_number == target.cylinder_number) {
+                    record = &candidate;
+                    break;
+                }
             }
         }
         if (record == nullptr) {
@@ -345,7 +353,12 @@ void Cylinders::set_oil_system(OilSystem& oil)
 float Cylinders::get_rpm() const
 {
     const float rads = get_adapter().get_float(DataId::flightmodel_engine_engn_tacrad, static_cast<int>(mEngineNumber));
-    return FiniteValues::or_fallback(Helpers::rads_to_rpm(rads), 0.0f);
+    // Asked by many parts a frame: the host's value is read each time, converted when it moved.
+    if (rads != mLastRads || std::signbit(rads) != std::signbit(mLastRads)) {
+        mLastRads = rads;
+        mLastRpm = FiniteValues::or_fallback(Helpers::rads_to_rpm(rads), 0.0f);
+    }
+    return mLastRpm;
 }
 
 float Cylinders::get_max_rpm() const

@@ -4,6 +4,7 @@
 
 #include "core/ISystemVisitor.h"
 #include "core/IValueProvider.h"
+#include "engine/CylinderOrder.h"
 #include "engine/FiniteValues.h"
 #include "engine/IFuelFlowSpread.h"
 #include "engine/PowerManager.h"
@@ -139,6 +140,8 @@ void StoichiometricMonitor::rebuild_records()
         for (const FuelFlowSpreadData& spread : spreads) {
             mRecords.emplace_back(new StoichiometricData(spread.cylinder));
         }
+        mRecordsUnique = CylinderOrder::is_unique(
+            mRecords, [](const std::unique_ptr<StoichiometricData>& record) { return record->get_cylinder_number(); });
     } else if (mRecords.empty()) {
         mRecords.emplace_back(new StoichiometricData(1));
     } else {
@@ -148,6 +151,19 @@ void StoichiometricMonitor::rebuild_records()
     for (const std::unique_ptr<StoichiometricData>& record : mRecords) {
         mData.push_back(record.get());
     }
+}
+
+bool StoichiometricMonitor::in_step_with(const std::vector<FuelFlowSpreadData>& spreads) const
+{
+    if (!mRecordsUnique || mRecords.size() != spreads.size()) {
+        return false;
+    }
+    for (std::size_t place = 0; place < spreads.size(); ++place) {
+        if (mRecords[place]->get_cylinder_number() != spreads[place].cylinder) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void StoichiometricMonitor::refresh(StoichiometricData& record, const Flows& flows, float offset_kgs) const
@@ -184,7 +200,15 @@ void StoichiometricMonitor::update(float)
         refresh(*mRecords.front(), now, 0.0f);
         return;
     }
-    for (const FuelFlowSpreadData& spread : mFfSpreads->get_ff_spread_data()) {
+    const std::vector<FuelFlowSpreadData>& spreads = mFfSpreads->get_ff_spread_data();
+    if (in_step_with(spreads)) {
+        // Each spread's record is the one at its place.
+        for (std::size_t place = 0; place < spreads.size(); ++place) {
+            refresh(*mRecords[place], now, FiniteValues::or_fallback(spreads[place].ff_spread_kgs, 0.0f));
+        }
+        return;
+    }
+    for (const FuelFlowSpreadData& spread : spreads) {
         const float offset = FiniteValues::or_fallback(spread.ff_spread_kgs, 0.0f);
         for (const std::unique_ptr<StoichiometricData>& record : mRecords) {
             if (record->get_cylinder_number() == spread.cylinder) {

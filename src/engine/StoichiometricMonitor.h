@@ -12,6 +12,7 @@
 namespace ZYR {
 
 class IFuelFlowSpread;
+struct FuelFlowSpreadData;
 class ISimAdapter;
 class IStoichiometricData;
 class IValueProvider;
@@ -67,6 +68,8 @@ private:
     static double offset_from_peak_of(const Flows& flows, float offset_kgs);
     void rebuild_records();
     void refresh(StoichiometricData& record, const Flows& flows, float offset_kgs) const;
+    // Whether the records hold the spreads' cylinders in their order, none twice.
+    bool in_step_with(const std::vector<FuelFlowSpreadData>& spreads) const;
 
     const ISimAdapter& mAdapter;
     const SfcManager& mSfcManager;
@@ -74,6 +77,7 @@ private:
     const IValueProvider& mFuelFlow;
     std::unique_ptr<LinearInterpolation> mLambdaVsSfcRatio;
     std::vector<std::unique_ptr<StoichiometricData>> mRecords;
+    bool mRecordsUnique = false;
     std::vector<IStoichiometricData*> mData;
     double mAverageLambda = 1.0;
     double mAverageSfcRatio = 1.0;

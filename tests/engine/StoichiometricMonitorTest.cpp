@@ -153,6 +153,33 @@ TEST_F(StoichiometricMonitorTest, InjectorKitGivesEveryCylinderItsOwnMixture)
     EXPECT_NEAR(monitor.get_average_sfc_ratio(), 1.1f, 1e-4f);
 }
 
+TEST_F(StoichiometricMonitorTest, KitRecordsFollowTheirCylinderInAnyOrder)
+{
+    FixedSpreads kit;
+    kit.data = {{1, -0.0001f}, {2, 0.0f}, {3, 0.0001f}};
+    monitor.set_ff_spreads(kit);
+    monitor.update(0.1f);
+    struct Case {
+        std::vector<FuelFlowSpreadData> spreads;
+        double offsets[3]; // of the records of cylinders 1, 2 and 3
+    };
+    const Case cases[] = {
+        {{{1, -0.0001f}, {2, 0.0f}, {3, 0.0001f}}, {-0.0001, 0.0, 0.0001}},
+        {{{3, 0.0002f}, {1, -0.0002f}, {2, 0.0001f}}, {-0.0002, 0.0001, 0.0002}},
+        // A number twice: its record ends with the last; a cylinder left out keeps its own.
+        {{{1, 0.0001f}, {1, 0.0003f}, {2, 0.0f}}, {0.0003, 0.0, 0.0002}},
+    };
+    for (const Case& c : cases) {
+        kit.data = c.spreads;
+        monitor.update(0.1f);
+        ASSERT_EQ(monitor.get_data().size(), 3u);
+        for (unsigned i = 0; i < 3; ++i) {
+            EXPECT_EQ(monitor.get_data()[i]->get_cylinder_number(), i + 1);
+            EXPECT_NEAR(monitor.get_data()[i]->get_offset_from_sfc_kgs(), c.offsets[i], 1e-6) << "cylinder " << i + 1;
+        }
+    }
+}
+
 TEST_F(StoichiometricMonitorTest, HostGarbageNeverBecomesNaN)
 {
     const float garbage[] = {NAN, INFINITY, -INFINITY};
