@@ -5,6 +5,20 @@
 
 namespace zyr_standin {
 
+RotationModel::Parameters RotationModel::with_load_per_degree(float load_per_degree)
+{
+    Parameters parameters;
+    if (valid_load_per_degree(load_per_degree)) {
+        parameters.load_per_degree = load_per_degree;
+    }
+    return parameters;
+}
+
+bool RotationModel::valid_load_per_degree(float load_per_degree)
+{
+    return load_per_degree > 0.0f && std::isfinite(load_per_degree);
+}
+
 float RotationModel::step(const Engine& engine, float dt)
 {
     return step(engine, dt, Parameters());

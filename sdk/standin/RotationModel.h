@@ -36,6 +36,11 @@ public:
         float pitch_deg;     // blade pitch; 0 or less takes the default
     };
 
+    // The parameters with a propeller's own load per degree, as an aircraft gives it: none (0)
+    // or a load that is not a positive number keeps the default.
+    static Parameters with_load_per_degree(float load_per_degree);
+    static bool valid_load_per_degree(float load_per_degree);
+
     // The engine speed after dt seconds; never negative.
     static float step(const Engine& engine, float dt);
     static float step(const Engine& engine, float dt, const Parameters& parameters);

@@ -32,6 +32,10 @@ const char* const mNewerWindowFunctions[] = {
 
 int mResetCount = 0;
 
+// The stand-in's own item by which an aircraft package sizes its propeller's load, where one
+// set of parameters would let its engine overspeed or lug (see RotationModel).
+const char* const mPropellerLoadItem = "standin/prop/load_per_degree";
+
 // Every host of this process gets its own folder for preferences and aircraft.
 std::string process_folder()
 {
@@ -412,6 +416,11 @@ void Host::set_aircraft(const std::string& folder)
     State& s = state();
     s.aircraft_folder = with_slash(folder);
     load_aircraft_datarefs(s.aircraft_folder);
+    if (find_active_dataref(mPropellerLoadItem) != nullptr &&
+        !RotationModel::valid_load_per_degree(get_float(mPropellerLoadItem))) {
+        append_log(std::string("stand-in: ") + mPropellerLoadItem +
+                   " is not a positive number; the propeller keeps the default load\n");
+    }
     if (primary().library == nullptr) {
         primary().path = plugin_file_of(s.aircraft_folder);
     }
@@ -834,10 +843,11 @@ void Host::run_engine_rotation(float dt)
     const std::vector<int> starters = get_int_array("sim/flightmodel2/engines/starter_making_torque");
     const std::vector<float> pitches = get_float_array("sim/flightmodel/engine/POINT_pitch_deg_use");
     const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
+    const RotationModel::Parameters propeller = RotationModel::with_load_per_degree(get_float(mPropellerLoadItem));
     speeds.resize(static_cast<std::size_t>(engines), 0.0f);
     for (int n = 0; n < engines; ++n) {
         const RotationModel::Engine engine{speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n)};
-        speeds[n] = RotationModel::step(engine, dt);
+        speeds[n] = RotationModel::step(engine, dt, propeller);
     }
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
     set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);

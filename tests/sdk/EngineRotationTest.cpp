@@ -1,7 +1,11 @@
 #include "HostFixture.h"
 #include "RotationModel.h"
+#include "TempDir.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -49,6 +53,35 @@ TEST_F(EngineRotationTest, TorqueSpinsTheEngineAgainstThePropellerLoadAndTheStar
     host().run_seconds(300.0, 0.05f);
     EXPECT_FLOAT_EQ(speed(0), 0.0f);
     EXPECT_FLOAT_EQ(speed(1), 0.0f);
+}
+
+TEST_F(EngineRotationTest, AnAircraftPackageGivesItsPropellersLoad)
+{
+    struct Case {
+        const char* line; // the package's line for the load, or none
+        float rpm;
+        bool logged;
+    };
+    const Case cases[] = {
+        {nullptr, 2673.0f, false},
+        {"standin/prop/load_per_degree\tfloat\t1\t0\t0.0012\n", 1336.0f, false},
+        {"standin/prop/load_per_degree\tfloat\t1\t0\t-0.0012\n", 2673.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line != nullptr ? c.line : "none");
+        host().reset();
+        ZYRTest::TempDir folder;
+        std::filesystem::create_directories(folder.path() + "/standin");
+        std::ofstream(folder.path() + "/standin/datarefs.tsv") << (c.line != nullptr ? c.line : "");
+        host().set_aircraft(folder.path());
+        host().set_int("sim/aircraft/engine/acf_num_engines", 1);
+        host().set_int("sim/operation/override/override_engines", 1);
+        host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {474});
+        host().run_seconds(120.0, 0.05f);
+        EXPECT_NEAR(speed(0) * 60 / (2 * M_PI), c.rpm, 10.0);
+        EXPECT_EQ(host().log().find("load_per_degree is not a positive number") != std::string::npos, c.logged)
+            << host().log();
+    }
 }
 
 // The host's own turboprop, cold and dark with fuel in the tanks and the condition lever at cut-off.
@@ -177,6 +210,47 @@ TEST(RotationModelTest, NoTimeOrGarbageKeepsAFiniteSpeed)
     EXPECT_TRUE(std::isfinite(next.itt_c));
     EXPECT_FALSE(RotationModel::fuel_on(NAN));
     EXPECT_FLOAT_EQ(RotationModel::idle_ratio(0.75f, 1.0f, 2.0f), 1.5f);
+}
+
+// The speed an engine settles at with a steady torque: where the propeller's load and the
+// bearings' friction take all of it.
+float settled_rpm(const zyr_standin::RotationModel::Parameters& parameters, float torque_nm, float pitch_deg)
+{
+    float speed = 0.0f;
+    for (int frame = 0; frame < 4000; ++frame) {
+        speed = zyr_standin::RotationModel::step({speed, torque_nm, false, pitch_deg}, 0.05f, parameters);
+    }
+    return speed * 60.0f / (2.0f * static_cast<float>(M_PI));
+}
+
+TEST(RotationModelTest, AnAircraftsOwnPropellerLoadSetsTheSpeedItsTorqueHolds)
+{
+    using zyr_standin::RotationModel;
+    struct Case {
+        const char* what;
+        float load_per_degree;
+        float torque_nm;
+        float pitch_deg;
+        float rpm;
+    };
+    const Case cases[] = {
+        {"none given: about 180 hp at 2700 rpm", 0.0f, 474.0f, 20.0f, 2673.0f},
+        {"a negative load keeps the default", -0.0008f, 474.0f, 20.0f, 2673.0f},
+        {"a load that is no number keeps the default", NAN, 474.0f, 20.0f, 2673.0f},
+        {"an endless load keeps the default", INFINITY, 474.0f, 20.0f, 2673.0f},
+        // The default propeller lets the Wasp Junior's take-off torque overspeed it even at its coarse stop.
+        {"the default at a radial's take-off torque and 30 degrees", 0.0f, 1120.0f, 30.0f, 3363.0f},
+        // The Beaver's own holds it below its 2300 rpm within its pitch range, and its warm-up
+        // torque at the fine-pitch stop turns it near the kneeboard's 1000 rpm.
+        {"the Beaver's at take-off torque and 30 degrees", 0.0008f, 1120.0f, 30.0f, 2059.0f},
+        {"the Beaver's at take-off torque and 24 degrees", 0.0008f, 1120.0f, 24.0f, 2302.0f},
+        {"the Beaver's at warm-up torque and 8.7 degrees", 0.0008f, 100.0f, 8.7f, 1120.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RotationModel::Parameters parameters = RotationModel::with_load_per_degree(c.load_per_degree);
+        EXPECT_NEAR(settled_rpm(parameters, c.torque_nm, c.pitch_deg), c.rpm, 10.0f);
+    }
 }
 
 } // namespace
