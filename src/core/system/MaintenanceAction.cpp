@@ -12,9 +12,9 @@ namespace ZYR {
 
 MaintenanceAction::MaintenanceAction(const ISimAdapter& adapter, Action action)
     : m_adapter(adapter)
+    , m_clock([] { return Helpers::curtime(); })
     , m_action(std::move(action))
     , m_availability([] { return true; })
-    , m_clock([] { return Helpers::curtime(); })
     , m_description_callback([](std::string& text) { text = "Unknown system overhaul"; })
     , m_status_callback([](std::string& text) { text = "Ok"; })
     , m_action_label_callback([](std::string& text) { text = "Fix"; })

@@ -76,9 +76,14 @@ private:
     void reset_schedule();
 
     const ISimAdapter& m_adapter;
+    // What every frame's update reads, side by side.
+    unsigned m_status = IDLE;
+    double m_start_time = -1.0;
+    double m_end_time = -1.0;
+    double m_last_label_refresh = 0.0;
+    Clock m_clock;
     Action m_action;
     Predicate m_availability;
-    Clock m_clock;
     PriceCallback m_price_callback;
     MinutesCallback m_minutes_callback;
     TextCallback m_description_callback;
@@ -92,12 +97,8 @@ private:
     std::string m_action_label;
     float m_price = 0.0f;
     bool m_available_in_flight = false;
-    double m_end_time = -1.0;
-    double m_start_time = -1.0;
-    double m_last_label_refresh = 0.0;
     unsigned m_required_minutes = 0;
     unsigned m_group_id = 0;
-    unsigned m_status = IDLE;
 };
 
 } // namespace ZYR

@@ -100,26 +100,27 @@ private:
     static uint32_t mLastUUID;
     static std::function<double()> mTimeSource;
 
+    // What every frame's update reads first, side by side.
     ISimAdapter& m_adapter;
     std::unique_ptr<MaintenanceAction> m_overhaul_action;
-    uint32_t m_uuid;
     const IRatioProvider* m_tbo_ratio = nullptr;
-    std::string m_name;
-    std::string m_id;
-    double m_last_save_time;
+    std::vector<const IFailure*> m_failures;
+    std::vector<const IDamage*> m_damages;
     // Kept in double: a long-lived part loses less than a float's step at 1 in a frame.
     double m_status = 1.0;
     double m_tbo_h = 0.0;
     double m_past_tbo_h = 0.0;
+    double m_maximum_tbo_h = 0.0;
     bool m_failing = false;
     bool m_position_set = false;
-    double m_maximum_tbo_h = 0.0;
+    uint32_t m_uuid;
+    double m_last_save_time;
+    std::string m_name;
+    std::string m_id;
     float m_x = 0.0f;
     float m_y = 0.0f;
     float m_z = 0.0f;
     std::string m_failure_message;
-    std::vector<const IFailure*> m_failures;
-    std::vector<const IDamage*> m_damages;
     std::vector<DamageRecord> m_damage_log;
 };
 
