@@ -1,7 +1,6 @@
 #include "engine/Cylinders.h"
 
 #include <chrono>
-#include <cmath>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -353,12 +352,7 @@ void Cylinders::set_oil_system(OilSystem& oil)
 float Cylinders::get_rpm() const
 {
     const float rads = get_adapter().get_float(DataId::flightmodel_engine_engn_tacrad, static_cast<int>(mEngineNumber));
-    // Asked by many parts a frame: the host's value is read each time, converted when it moved.
-    if (rads != mLastRads || std::signbit(rads) != std::signbit(mLastRads)) {
-        mLastRads = rads;
-        mLastRpm = FiniteValues::or_fallback(Helpers::rads_to_rpm(rads), 0.0f);
-    }
-    return mLastRpm;
+    return FiniteValues::or_fallback(Helpers::rads_to_rpm(rads), 0.0f);
 }
 
 float Cylinders::get_max_rpm() const

@@ -90,8 +90,6 @@ private:
     std::vector<const IValueUpdater*> mChtStateUpdaters;
     std::vector<ChtData> mChts;
     bool mChtsUnique = false;
-    mutable float mLastRads = 0.0f;
-    mutable float mLastRpm = 0.0f;
     unsigned mCylindersCount = 0;
     std::vector<double> mCompressions;
     std::vector<double> mCompressionFloors;
