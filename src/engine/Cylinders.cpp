@@ -1,5 +1,6 @@
 #include "engine/Cylinders.h"
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 #include <random>
@@ -236,10 +237,14 @@ void Cylinders::update(float dt)
         mChtsUnique = CylinderOrder::is_unique(mChts, [](const ChtData& record) { return record.cylinder_number; });
     }
     const bool running = is_running();
-    for (std::size_t place = 0; place < targets.size(); ++place) {
+    const bool hot_start = running && mStartedHot;
+    const float t_constant = mChtTConstant;
+    const bool unique = mChtsUnique;
+    const std::size_t count = targets.size();
+    for (std::size_t place = 0; place < count; ++place) {
         const ChtTargets::ChtData& target = targets[place];
         ChtData* record = nullptr;
-        if (mChtsUnique && mChts[place].cylinder_number == target.cylinder_number) {
+        if (unique && mChts[place].cylinder_number == target.cylinder_number) {
             record = &mChts[place];
         } else {
             for (ChtData& candidate : mChts) {
@@ -252,14 +257,13 @@ void Cylinders::update(float dt)
         if (record == nullptr) {
             continue;
         }
-        record->target_cht_f = FiniteValues::or_fallback(target.target_cht_f, oat_f);
-        if (running && mStartedHot && record->cht_f < HOT_START_CHT_F) {
+        const float target_f = FiniteValues::or_fallback(target.target_cht_f, oat_f);
+        record->target_cht_f = target_f;
+        if (hot_start && record->cht_f < HOT_START_CHT_F) {
             record->cht_f = HOT_START_CHT_F;
         } else if (running) {
-            if (record->cht_f < oat_f) {
-                record->cht_f = oat_f;
-            }
-            record->cht_f += (record->target_cht_f - record->cht_f) * mChtTConstant * dt;
+            const float cht_f = std::max(record->cht_f, oat_f);
+            record->cht_f = cht_f + (target_f - cht_f) * t_constant * dt;
         } else {
             for (const IValueUpdater* updater : mChtEngineoffUpdaters) {
                 const double diff = updater->get_value_diff(dt);

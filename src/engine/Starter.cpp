@@ -115,18 +115,20 @@ float Starter::max_power() const
     return power;
 }
 
-bool Starter::is_running() const
+bool Starter::is_engaged_at(float omega) const
 {
     // The cheapest test first: a turning engine (cruise) answers after one host read.
-    if (engine_rads() > Helpers::rpm_to_rads(500.0f)) {
+    if (omega > Helpers::rpm_to_rads(500.0f)) {
         return false;
     }
-    if (!mEngaged &&
-        get_adapter().get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(mEngineNumber)) !=
-            KEY_START) {
-        return false;
-    }
-    return max_power() > 0.0f;
+    return mEngaged ||
+        get_adapter().get_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(mEngineNumber)) ==
+        KEY_START;
+}
+
+bool Starter::is_running() const
+{
+    return is_engaged_at(engine_rads()) && max_power() > 0.0f;
 }
 
 float Starter::get_valueprovider_value() const
@@ -149,7 +151,8 @@ void Starter::update(float dt)
     const float power = max_power();
     const float factor = get_status() * mCoolRatio * power;
     int making_torque = 0;
-    if (!is_running() || is_failing()) {
+    // The engine's speed and the sources' power are those just read.
+    if (!(is_engaged_at(omega) && power > 0.0f) || is_failing()) {
         mCrankingPower = 0.0f;
     } else {
         if (!mCrankingCurve) {

@@ -52,6 +52,8 @@ public:
 private:
     float engine_rads() const;
     float max_power() const;
+    // Whether the starter would turn an engine at omega rad/s, its sources' power aside.
+    bool is_engaged_at(float omega) const;
     void update_sounds(float dt, float factor);
 
     unsigned mEngineNumber;

@@ -11,15 +11,15 @@ public:
     explicit StoichiometricData(unsigned cylinder_number);
     ~StoichiometricData() override;
 
-    // Here: the monitor matches every record to its spread each frame.
+    // Here: the monitor matches and refreshes every record each frame.
     unsigned get_cylinder_number() const override { return mCylinderNumber; }
-    float get_lambda() const override;
-    float get_sfc_ratio() const override;
-    double get_offset_from_sfc_kgs() const override;
+    float get_lambda() const override { return mLambda; }
+    float get_sfc_ratio() const override { return mSfcRatio; }
+    double get_offset_from_sfc_kgs() const override { return mOffsetFromSfcKgs; }
 
-    void set_lambda(float lambda);
-    void set_sfc_ratio(float ratio);
-    void set_offset_from_sfc_kgs(double offset_kgs);
+    void set_lambda(float lambda) { mLambda = lambda; }
+    void set_sfc_ratio(float ratio) { mSfcRatio = ratio; }
+    void set_offset_from_sfc_kgs(double offset_kgs) { mOffsetFromSfcKgs = offset_kgs; }
 
 private:
     unsigned mCylinderNumber;

@@ -194,7 +194,12 @@ float OilSystem::get_press_psi() const
     const float viscosity = get_viscosity_cst();
     // At or below 1 cSt the logarithm is not positive: the factor stays 1.
     if (viscosity > 1.0f) {
-        p *= std::max(1.0f, mPressureMultiplier * std::sqrt(std::log10(viscosity)));
+        // Asked twice a frame at one viscosity.
+        if (viscosity != mRootOfViscosity) {
+            mViscosityRoot = std::sqrt(std::log10(viscosity));
+            mRootOfViscosity = viscosity;
+        }
+        p *= std::max(1.0f, mPressureMultiplier * mViscosityRoot);
     }
     if (mQuantityUsg < mMinQuantityUsg) {
         const double x = 4.0 * mQuantityUsg / mMinQuantityUsg - 3.0;

@@ -99,6 +99,9 @@ private:
     mutable int mViscosityGrade = -1;
     mutable float mViscosityTempC = 0.0f;
     mutable float mViscosityCst = 1.0f;
+    // The pressure's root of the log of the last viscosity above 1 cSt, with that viscosity.
+    mutable float mRootOfViscosity = 0.0f;
+    mutable float mViscosityRoot = 0.0f;
     float mPressPsi = 0.0f;
     float mPressureMultiplier = 0.769f;
     const IPropellerDataProvider* mPropGovernor = nullptr;

@@ -175,6 +175,29 @@ TEST_F(OilSystemTest, ShownPressureWeighsViscosityQuantityAndFilter)
     EXPECT_NEAR(oil.get_press_psi(), lagged * factor * 0.75f, 1e-3);
 }
 
+TEST_F(OilSystemTest, ShownPressureTakesTheViscosityOfTheOilAsItWarms)
+{
+    OilSystem oil(0, sim, 20, 80);
+    FixedDiff heating(0.0);
+    oil.add_runtime_temperature_updater(heating);
+    warm_up(oil);
+    set_rpm(2700);
+    run(oil, 1000);
+    const auto expected = [this, &oil] {
+        const float lagged = static_cast<float>(sim.value(DataId::flightmodel_engine_engn_oil_press_psi, 0));
+        return lagged * std::max(1.0f, 0.769f * std::sqrt(std::log10(oil.get_viscosity_cst())));
+    };
+    heating.diff = 20.0;
+    float last = oil.get_press_psi();
+    for (int i = 0; i < 4; ++i) {
+        oil.update(1.0f / 30.0f);
+        EXPECT_FLOAT_EQ(oil.get_press_psi(), expected()) << "frame " << i;
+        EXPECT_FLOAT_EQ(oil.get_press_psi(), expected()) << "asked again, frame " << i;
+        EXPECT_LT(oil.get_press_psi(), last) << "warmer oil is thinner, frame " << i;
+        last = oil.get_press_psi();
+    }
+}
+
 TEST_F(OilSystemTest, ThinOilKeepsTheViscosityFactorAtOne)
 {
     OilSystem oil(0, sim, 20, 80);
