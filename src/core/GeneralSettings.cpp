@@ -68,11 +68,9 @@ static_assert(in_id_order(), "the definitions are listed in id order");
 
 GeneralSettings* GeneralSettings::mInstance = nullptr;
 
-GeneralSettings* GeneralSettings::get_instance()
+GeneralSettings* GeneralSettings::create_instance()
 {
-    if (mInstance == nullptr) {
-        mInstance = new GeneralSettings();
-    }
+    mInstance = new GeneralSettings();
     return mInstance;
 }
 
@@ -100,19 +98,9 @@ std::string GeneralSettings::key_of(const char* name)
     return std::string("generalsettings.") + name;
 }
 
-bool GeneralSettings::is_known(SettingsId id)
-{
-    return static_cast<int>(id) >= 0 && static_cast<int>(id) < COUNT;
-}
-
 bool GeneralSettings::is_int(SettingsId id)
 {
     return mDefinitions[id].is_int;
-}
-
-bool GeneralSettings::get_setting(SettingsId id) const
-{
-    return is_known(id) && !is_int(id) && mBools[id];
 }
 
 void GeneralSettings::set_setting(SettingsId id, bool value)

@@ -12,10 +12,11 @@ namespace ZYR {
 class GeneralSettings : public IStateful
 {
 public:
-    static GeneralSettings* get_instance();
+    static GeneralSettings* get_instance() { return mInstance != nullptr ? mInstance : create_instance(); }
     static void destroy_instance();
 
-    bool get_setting(SettingsId id) const;
+    // Inline: the parts ask for damages_on every frame. An int setting's slot here stays false.
+    bool get_setting(SettingsId id) const { return is_known(id) && mBools[id]; }
     void set_setting(SettingsId id, bool value);
     int get_int_setting(SettingsId id) const;
     void set_int_setting(SettingsId id, int value);
@@ -31,11 +32,12 @@ public:
 
 private:
     GeneralSettings();
+    static GeneralSettings* create_instance();
     static std::string key_of(const char* name);
 
     // Held by id: the parts ask for damages_on every frame.
     static constexpr int COUNT = 30;
-    static bool is_known(SettingsId id);
+    static bool is_known(SettingsId id) { return static_cast<int>(id) >= 0 && static_cast<int>(id) < COUNT; }
     static bool is_int(SettingsId id);
 
     static GeneralSettings* mInstance;

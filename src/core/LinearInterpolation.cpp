@@ -15,7 +15,6 @@ LinearInterpolation::LinearInterpolation(Points points)
             }
             m_points.insert(it, p);
         }
-        ++m_count;
     }
 }
 
@@ -23,7 +22,7 @@ LinearInterpolation::~LinearInterpolation() = default;
 
 float LinearInterpolation::get_y_value(float x) const
 {
-    if (m_count == 0) {
+    if (m_points.empty()) {
         return 0.0f;
     }
     if (x <= m_points.front().x) {
@@ -32,11 +31,12 @@ float LinearInterpolation::get_y_value(float x) const
     if (x >= m_points.back().x) {
         return m_points.back().y;
     }
-    for (unsigned i = 0; i + 1 < m_count; ++i) {
-        const Point& a = m_points[i];
-        const Point& b = m_points[i + 1];
-        if (a.x <= x && x <= b.x) {
-            return (b.y - a.y) * ((x - a.x) / (b.x - a.x)) + a.y;
+    // The points ascend in x and x lies past the first: the first point at or past x ends the
+    // first segment that holds x.
+    for (auto b = m_points.begin() + 1; b != m_points.end(); ++b) {
+        if (x <= b->x) {
+            const Point& a = *(b - 1);
+            return (b->y - a.y) * ((x - a.x) / (b->x - a.x)) + a.y;
         }
     }
     // Only a NaN compares with nothing.

@@ -20,7 +20,7 @@ public:
     const Points& get_points() const;
 
 private:
-    unsigned m_count = 0;
+    // Ascending in x.
     Points m_points;
 };
 

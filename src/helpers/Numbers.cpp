@@ -4,36 +4,6 @@
 
 namespace ZYR {
 
-float Helpers::limit_between(float value, float min, float max)
-{
-    if (value < min) {
-        return min;
-    }
-    return value > max ? max : value;
-}
-
-float Helpers::raise(float x, float ratio)
-{
-    return x + std::fabs(x) * ratio;
-}
-
-bool Helpers::float_eq(float a, float b)
-{
-    return float_eq(a, b, 1e-9f);
-}
-
-bool Helpers::float_eq(float a, float b, float tolerance)
-{
-    const float d = a - b;
-    return !(d < -tolerance) && !(d > tolerance);
-}
-
-bool Helpers::double_eq(double a, double b)
-{
-    const double d = a - b;
-    return !(d < -1e-19) && !(d > 1e-19);
-}
-
 float Helpers::fix_angle_deg(float angle_deg)
 {
     if (!std::isfinite(angle_deg)) {

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "core/DataContainer.h"
 #include "core/system/MaintenanceAction.h"
+#include "core/system/SimulationFrame.h"
 
 using namespace ZYR;
 using namespace ZYR::CoreTest;
@@ -100,6 +101,33 @@ TEST_F(MaintenanceActionTest, PauseAndReplayHoldTheJob)
     set_replay(false);
     job.update(0.1f);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(MaintenanceActionTest, OnTheWallClockTheJobKeepsTheFramesTimeUntilAClockReplacesIt)
+{
+    job.use_wall_clock();
+    job.enqueue(clock + 100.0);
+    job.update(0.1f);
+    ASSERT_EQ(job.get_status(), MaintenanceAction::QUEUED);
+    clock += 100.0;
+    {
+        const SimulationFrame frame(sim);
+        clock += 3600.0;
+        job.update(0.1f);
+        ASSERT_EQ(job.get_status(), MaintenanceAction::IN_WORK);
+        job.update(0.1f);
+        EXPECT_EQ(done, 0) << "the frame's time is the one read as it opened";
+        EXPECT_EQ(job.get_estimated_minutes_to_end(), 60.0f);
+    }
+    EXPECT_EQ(job.get_estimated_minutes_to_end(), 0.0f);
+    job.update(0.1f);
+    EXPECT_EQ(done, 1);
+
+    job.enqueue(clock);
+    job.set_time_callback([this] { return now; });
+    job.update(0.1f);
+    job.update(0.1f);
+    EXPECT_EQ(job.get_status(), MaintenanceAction::QUEUED) << "its own clock is still at " << now;
 }
 
 TEST_F(MaintenanceActionTest, EstimatedMinutesAndPrice)

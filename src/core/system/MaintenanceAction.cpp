@@ -50,15 +50,9 @@ double MaintenanceAction::enqueue(double start)
     return m_end_time;
 }
 
-void MaintenanceAction::update(float)
+void MaintenanceAction::advance(double now)
 {
-    const double now = m_clock();
-    // Most jobs sit idle with no label due: nothing would change, halted or not, so spare the
-    // host's pause and replay reads that every part's jobs would otherwise make each frame.
-    const bool labels_due = now - 0.25 > m_last_label_refresh;
-    if (m_status == IDLE && m_start_time <= -1.0 && !labels_due) {
-        return;
-    }
+    const bool refresh_labels = labels_due(now);
     if (SimulationState::is_halted(m_adapter)) {
         return;
     }
@@ -80,7 +74,7 @@ void MaintenanceAction::update(float)
             }
             break;
     }
-    if (labels_due) {
+    if (refresh_labels) {
         m_action_label_callback(m_action_label);
         m_description_callback(m_description);
         m_status_callback(m_status_text);
@@ -183,7 +177,7 @@ float MaintenanceAction::get_estimated_minutes_to_end() const
     if (m_status != IN_WORK) {
         return 1.0f;
     }
-    return static_cast<float>(std::ceil((m_end_time - m_clock()) / 60.0));
+    return static_cast<float>(std::ceil((m_end_time - clock_now()) / 60.0));
 }
 
 void MaintenanceAction::set_id(const char* id)
@@ -237,6 +231,10 @@ void MaintenanceAction::set_required_minutes_callback(MinutesCallback callback)
 void MaintenanceAction::set_time_callback(Clock clock)
 {
     m_clock = std::move(clock);
+}
+void MaintenanceAction::use_wall_clock()
+{
+    m_clock = nullptr;
 }
 void MaintenanceAction::set_group_id(unsigned group)
 {

@@ -6,13 +6,14 @@
 #include "core/IMaintenanceAction.h"
 #include "core/IStateful.h"
 #include "core/IUpdate.h"
+#include "core/system/SimulationFrame.h"
 
 namespace ZYR {
 
 class ISimAdapter;
 
 // A repair job run on wall-clock time, so that a job booked in one flight may end in a later one.
-class MaintenanceAction : public IMaintenanceAction, public IUpdate, public IStateful
+class MaintenanceAction final : public IMaintenanceAction, public IUpdate, public IStateful
 {
 public:
     enum Status : unsigned {
@@ -51,7 +52,16 @@ public:
 
     void save_state(IDataReceiver& receiver) const override;
     void load_state(const IDataProvider& provider) override;
-    void update(float dt) override;
+    // Inline: every part's job asks each frame, and most sit idle with no label due. Then
+    // nothing would change, halted or not, so the host's pause and replay are not asked.
+    void update(float) override
+    {
+        const double now = clock_now();
+        if (m_status == IDLE && m_start_time <= -1.0 && !labels_due(now)) {
+            return;
+        }
+        advance(now);
+    }
 
     void set_id(const char* id);
     const char* get_id() const;
@@ -67,6 +77,8 @@ public:
     void set_required_minutes(unsigned minutes);
     void set_required_minutes_callback(MinutesCallback callback);
     void set_time_callback(Clock clock);
+    // The parts' wall clock (the frame's), read with no callback.
+    void use_wall_clock();
     void set_group_id(unsigned group);
 
     double get_start_time() const;
@@ -74,6 +86,10 @@ public:
 
 private:
     void reset_schedule();
+    void advance(double now);
+    // No clock callback: the parts' wall clock.
+    double clock_now() const { return m_clock ? m_clock() : SimulationFrame::clock(); }
+    bool labels_due(double now) const { return now - 0.25 > m_last_label_refresh; }
 
     const ISimAdapter& m_adapter;
     // What every frame's update reads, side by side.

@@ -1,16 +1,18 @@
 #include "core/system/SimulationFrame.h"
 
+#include <utility>
+
 #include "core/system/SimulationState.h"
-#include "core/system/System.h"
+#include "helpers/Helpers.h"
 
 namespace ZYR {
 
-thread_local const SimulationFrame* SimulationFrame::mCurrent = nullptr;
+std::function<double()> SimulationFrame::mClockSource;
 
 SimulationFrame::SimulationFrame(const ISimAdapter& adapter)
     : mAdapter(adapter)
     , mOuter(mCurrent)
-    , mWallTime(System::wall_time())
+    , mWallTime(clock())
     , mHalted(SimulationState::is_halted(adapter))
 {
     mCurrent = this;
@@ -21,9 +23,14 @@ SimulationFrame::~SimulationFrame()
     mCurrent = mOuter;
 }
 
-const SimulationFrame* SimulationFrame::current()
+void SimulationFrame::set_clock_source(std::function<double()> source)
 {
-    return mCurrent;
+    mClockSource = std::move(source);
+}
+
+double SimulationFrame::unframed_clock()
+{
+    return mClockSource ? mClockSource() : Helpers::curtime();
 }
 
 } // namespace ZYR

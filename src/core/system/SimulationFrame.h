@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace ZYR {
 
 class ISimAdapter;
@@ -17,13 +19,27 @@ public:
     SimulationFrame& operator=(const SimulationFrame&) = delete;
 
     // The frame open on this thread, or null.
-    static const SimulationFrame* current();
+    static const SimulationFrame* current() { return mCurrent; }
+    // The parts' wall clock, seconds since the epoch: in an open frame, the one read as the
+    // frame opened.
+    static double clock()
+    {
+        const SimulationFrame* frame = current();
+        return frame != nullptr ? frame->mWallTime : unframed_clock();
+    }
+    // The source of that clock outside a frame; an empty function restores the real one. For
+    // tests.
+    static void set_clock_source(std::function<double()> source);
     bool is_of(const ISimAdapter& adapter) const { return &mAdapter == &adapter; }
     double wall_time() const { return mWallTime; }
     bool is_halted() const { return mHalted; }
 
 private:
-    static thread_local const SimulationFrame* mCurrent;
+    static double unframed_clock();
+
+    // Initialised by a constant, so that reading it needs no call.
+    static inline thread_local const SimulationFrame* mCurrent = nullptr;
+    static std::function<double()> mClockSource;
 
     const ISimAdapter& mAdapter;
     const SimulationFrame* mOuter;

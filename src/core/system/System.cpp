@@ -13,29 +13,14 @@
 #include "core/system/MaintenanceAction.h"
 #include "core/system/SimulationFrame.h"
 #include "core/system/SimulationState.h"
-#include "helpers/Helpers.h"
 
 namespace ZYR {
 
 uint32_t System::mLastUUID = 0;
-std::function<double()> System::mTimeSource;
-
-double System::now()
-{
-    if (const SimulationFrame* frame = SimulationFrame::current()) {
-        return frame->wall_time();
-    }
-    return mTimeSource ? mTimeSource() : Helpers::curtime();
-}
-
-double System::wall_time()
-{
-    return now();
-}
 
 void System::set_time_source(std::function<double()> source)
 {
-    mTimeSource = std::move(source);
+    SimulationFrame::set_clock_source(std::move(source));
 }
 
 System::System(ISimAdapter& adapter)
@@ -48,7 +33,7 @@ System::System(ISimAdapter& adapter)
         return true;
     }));
     MaintenanceAction& action = *m_overhaul_action;
-    action.set_time_callback([] { return now(); });
+    action.use_wall_clock();
     action.set_availability_callback([this] { return is_failing(); });
     action.set_required_minutes(60);
     action.set_price(500.0f);

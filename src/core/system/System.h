@@ -13,6 +13,7 @@
 #include "core/IStatusProvider.h"
 #include "core/ISystemVisitable.h"
 #include "core/IUpdate.h"
+#include "core/system/SimulationFrame.h"
 
 namespace ZYR {
 
@@ -82,7 +83,7 @@ public:
     static void set_time_source(std::function<double()> source);
     // That wall clock, as the parts' saved times use it: in an open frame, the one read as
     // the frame opened.
-    static double wall_time();
+    static double wall_time() { return SimulationFrame::clock(); }
     bool is_position_set() const;
     float get_x() const;
     float get_y() const;
@@ -92,13 +93,12 @@ protected:
     ISimAdapter& get_adapter() const { return m_adapter; }
     void push_damage_or_failure_log(const std::string& kind, const std::string& text);
     // The wall clock of every system, seconds since the epoch.
-    static double now();
+    static double now() { return SimulationFrame::clock(); }
 
 private:
     void count_tbo(float dt);
 
     static uint32_t mLastUUID;
-    static std::function<double()> mTimeSource;
 
     // What every frame's update reads first, side by side.
     ISimAdapter& m_adapter;
