@@ -112,13 +112,14 @@ bool BoosterCoil::powered() const
 
 bool BoosterCoil::is_bad_combustion() const
 {
-    return turning() && powered() && mSwitchOn;
+    // The switch first: off, it spares the engine's speed and the power.
+    return mSwitchOn && turning() && powered();
 }
 
 float BoosterCoil::get_max_allowed_ratio() const
 {
     if (turning()) {
-        return is_bad_combustion() ? 0.6f : 1.0f;
+        return mSwitchOn && powered() ? 0.6f : 1.0f;
     }
     return mSwitchOn && powered() ? 1.0f : 0.0f;
 }

@@ -148,8 +148,10 @@ void Combustion::update(float dt)
     const bool cranking = mStarter.is_running() && !mStarter.is_failing();
 
     const float groundspeed = FiniteValues::host_float(mSim, DataId::flightmodel_position_groundspeed);
-    const auto still = [this](int engine) {
-        return FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_tacrad, engine) <= 2.0f;
+    const auto still = [this, index](int engine) {
+        const float rads = engine == index ? mCylinders.get_host_rads()
+                                           : mSim.get_float(DataId::flightmodel_engine_engn_tacrad, engine);
+        return FiniteValues::or_fallback(rads, 0.0f) <= 2.0f;
     };
     if (mEngineCount == 1 || mEngineCount == 2) {
         const bool stopped = still(0) && (mEngineCount == 1 || still(1)) && groundspeed < 5.0f;

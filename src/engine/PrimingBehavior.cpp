@@ -24,7 +24,7 @@ PrimingBehavior::~PrimingBehavior() = default;
 void PrimingBehavior::update(float dt)
 {
     const int n = static_cast<int>(mCylinders.get_engine_number());
-    const float omega = std::fabs(FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_tacrad, n));
+    const float omega = std::fabs(FiniteValues::or_fallback(mCylinders.get_host_rads(), 0.0f));
     if (omega > Helpers::rpm_to_rads(mRunningMinRpm)) {
         if (mFuelInHeadKg > 0.000001f) {
             mFuelInHeadKg -= dt * mFuelBurnKgsec / 3.0f;

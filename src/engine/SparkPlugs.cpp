@@ -116,8 +116,7 @@ unsigned SparkPlugs::get_engine_number() const
 
 float SparkPlugs::engine_rpm() const
 {
-    return Helpers::rads_to_rpm(FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_tacrad,
-                                                         static_cast<int>(get_engine_number())));
+    return Helpers::rads_to_rpm(FiniteValues::or_fallback(mCylinders.get_host_rads(), 0.0f));
 }
 
 float SparkPlugs::average_fouling() const

@@ -161,11 +161,15 @@ float StartingBehavior::get_min_allowed_ratio() const
     if (!mMinimumPriming || !mMaximumPriming) {
         return 0.0f;
     }
-    const float temp = temperature();
     const float fuel = mPriming.get_fuel_in_head_kg();
+    // Dry heads (a running engine) open no window: the curves need not be looked at.
+    if (!(fuel > 0.0f)) {
+        return 0.0f;
+    }
+    const float temp = temperature();
     const float min = mMinimumPriming->get_y_value(temp);
     const float max = mMaximumPriming->get_y_value(temp);
-    return fuel > 0.0f && min <= fuel && fuel <= max ? mFloodedStartupMixtureRatio : 0.0f;
+    return min <= fuel && fuel <= max ? mFloodedStartupMixtureRatio : 0.0f;
 }
 
 float StartingBehavior::get_sparkling_zone_ratio() const

@@ -7,6 +7,7 @@
 #include "engine/Combustion.h"
 #include "engine/Egt.h"
 #include "engine/EngineMonitor.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/FuelFlow.h"
 #include "engine/ManifoldPressure.h"
 #include "host/ISimAdapter.h"
@@ -40,6 +41,7 @@ void IO520BB::for_each_frame_part(Step& step) const
 
 void IO520BB::update(float dt)
 {
+    const EngineSpeedHold hold(*mCylinders);
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

@@ -6,6 +6,7 @@
 #include "engine/Combustion.h"
 #include "engine/Egt.h"
 #include "engine/EngineMonitor.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/FuelFlow.h"
 #include "engine/ManifoldPressure.h"
 #include "engine/MixtureHandle.h"
@@ -43,6 +44,7 @@ void IO550C::for_each_frame_part(Step& step) const
 
 void IO550C::update(float dt)
 {
+    const EngineSpeedHold hold(*mCylinders);
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

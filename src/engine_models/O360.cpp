@@ -34,6 +34,7 @@
 #include "engine/EngineLowOilQualityDamage.h"
 #include "engine/EngineMonitor.h"
 #include "engine/EngineRpmLowOilTempTip.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/ExhaustType.h"
 #include "engine/FuelFlow.h"
@@ -232,6 +233,7 @@ void O360::create_parts(const FuelSelector& selector, const IRatioProvider& pump
     mFuelPump->set_position(x, y, z);
     mFuelFilter.reset(new FuelFilter(mEngine, sim, 200));
     mCylinders.reset(new Cylinders(mEngine, sim, MAX_RPM, 40000, host_cylinder_failures));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     if (injected()) {
@@ -940,6 +942,7 @@ void O360::for_each_frame_part(Step& step) const
 
 void O360::update(float dt)
 {
+    const EngineSpeedHold hold(*mCylinders);
     EngineConfiguration::update(dt);
     write_host_outputs();
     // Parts a mount does not build are null and skipped.

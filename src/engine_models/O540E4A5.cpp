@@ -40,6 +40,7 @@
 #include "engine/EngineOversquareDamage.h"
 #include "engine/EngineOversquareTip.h"
 #include "engine/EngineRpmLowCHTTip.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/ExhaustType.h"
 #include "engine/FuelFlow.h"
@@ -158,6 +159,7 @@ void O540E4A5::create_parts(const FuelSelector& selector, const IRatioProvider& 
     mPropGovernor->set_time_const(0.5f);
     mOilSystem->set_prop_governor(*mPropGovernor);
     mCylinders.reset(new Cylinders(mEngine, sim, MAX_RPM, 46000.0f, true));
+    mStarter->set_speed_source(*mCylinders);
     mMixtureHandle.reset(new MixtureHandle(mEngine, sim));
     if (mInjected) {
         mFuelPump.reset(new DualPumpFuelPump(mEngine, *mMixtureHandle, pump_power, sim));
@@ -740,6 +742,7 @@ void O540E4A5::for_each_frame_part(Step& step) const
 
 void O540E4A5::update(float dt)
 {
+    const EngineSpeedHold hold(*mCylinders);
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

@@ -32,6 +32,7 @@
 #include "engine/EngineOversquareTip.h"
 #include "engine/EngineRpmLowCHTTip.h"
 #include "engine/EngineRpmLowOilTempTip.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/ExhaustType.h"
 #include "engine/FixedWastegate.h"
@@ -126,6 +127,7 @@ TSIO360FB::TSIO360FB(ISimAdapter& adapter, const FuelSelector& selector, const B
     mPrimerPump.reset(new FuelPump(mEngine, *mMixtureHandle, fuel_pump_power, adapter, FuelPump::PRIMER));
     mPrimerPump->set_position(x, y, z);
     mCylinders.reset(new Cylinders(mEngine, adapter, MAX_RPM, 39000, host_engine_failures));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     mFuelSystem.reset(new FuelSystem(adapter, *mCylinders, *mFuelPump, selector));
@@ -559,6 +561,7 @@ void TSIO360FB::for_each_frame_part(Step& step) const
 
 void TSIO360FB::update(float dt)
 {
+    const EngineSpeedHold hold(*mCylinders);
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

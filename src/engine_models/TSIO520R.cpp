@@ -35,6 +35,7 @@
 #include "engine/EngineOversquareTip.h"
 #include "engine/EngineRpmLowCHTTip.h"
 #include "engine/EngineRpmLowOilTempTip.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/ExhaustType.h"
 #include "engine/FuelFlow.h"
@@ -122,6 +123,7 @@ TSIO520R::TSIO520R(ISimAdapter& adapter, const FuelSelector& selector, const Bat
     mFuelPump.reset(new DualSpeedFuelPump(mEngine, *mMixtureHandle, battery, adapter));
     mFuelPump->set_position(x, y, z);
     mCylinders.reset(new Cylinders(mEngine, adapter, MAX_RPM, 39000, true));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     mFuelSystem.reset(new FuelSystem(adapter, *mCylinders, *mFuelPump, selector));
@@ -554,6 +556,7 @@ void TSIO520R::for_each_frame_part(Step& step) const
 
 void TSIO520R::update(float dt)
 {
+    const EngineSpeedHold hold(*mCylinders);
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

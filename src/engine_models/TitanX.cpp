@@ -33,6 +33,7 @@
 #include "engine/EngineLowOilQualityDamage.h"
 #include "engine/EngineMonitor.h"
 #include "engine/EngineRpmLowCHTTip.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/FuelFlow.h"
 #include "engine/FuelFlowSpread.h"
@@ -142,6 +143,7 @@ TitanX::TitanX(ISimAdapter& adapter, const FuelSelector& selector, const Battery
     mFuelPump = std::make_unique<FuelPump>(mEngine, *mMixtureHandle, battery, adapter, FuelPump::ELECTRIC_FUEL_PUMP);
     mFuelPump->set_position(x, y, z);
     mCylinders = std::make_unique<Cylinders>(mEngine, adapter, 2700.0f, 40000.0f, true);
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     mFuelSystem = std::make_unique<FuelSystem>(adapter, *mCylinders, *mFuelPump, selector);
@@ -611,6 +613,7 @@ void TitanX::for_each_frame_part(Step& step) const
 
 void TitanX::update(float dt)
 {
+    const EngineSpeedHold hold(*mCylinders);
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

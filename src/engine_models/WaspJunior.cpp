@@ -44,6 +44,7 @@
 #include "engine/EngineOversquareTip.h"
 #include "engine/EngineRpmLowCHTTip.h"
 #include "engine/EngineRpmLowOilTempTip.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/FuelFlow.h"
 #include "engine/FuelFlowSpread.h"
@@ -215,6 +216,7 @@ void WaspJunior::create_parts(const FuelSelector& selector, bool propeller_may_b
     mGovernor.reset(new PropGovernor(sim, *mOilSystem, mEngine, MAX_RPM));
     mOilSystem->set_prop_governor(*mGovernor);
     mCylinders.reset(new Cylinders(mEngine, sim, MAX_RPM, 39000, true));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(mX, mY, mZ);
     set_tbo_reference_system(*mCylinders);
     mMixtureHandle.reset(new MixtureHandle(mEngine, sim));
@@ -438,8 +440,11 @@ void WaspJunior::tune_combustion_start(const IRatioProvider& booster_coil_power)
     mPowerManager->add_real_power_ratio_provider(*mBoosterCoil);
     // A closed throttle chokes the start.
     mClosedThrottleChoke.reset(new LambdaMaxRatioRequest([this] {
+        if (!(mCylinders->get_rpm() < 100)) {
+            return 1.0f;
+        }
         const float throttle = mThrottleSystem->get_commanded_throttle_ratio();
-        return mCylinders->get_rpm() < 100 && throttle < 0.06f ? throttle / 0.06f : 1.0f;
+        return throttle < 0.06f ? throttle / 0.06f : 1.0f;
     }));
     mCombustion->add_max_combustion_ratio_request(*mClosedThrottleChoke);
 }
@@ -708,6 +713,7 @@ void WaspJunior::for_each_frame_part(Step& step) const
 
 void WaspJunior::update(float dt)
 {
+    const EngineSpeedHold hold(*mCylinders);
     EngineConfiguration::update(dt);
     if (!get_adapter().is_sim_paused())
         write_panel_values();

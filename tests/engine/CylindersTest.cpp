@@ -5,7 +5,10 @@
 #include "EngineFixture.h"
 #include "StateKeys.h"
 #include "aircraft/SystemsRepairVisitor.h"
+#include "core/RatioProvider.h"
 #include "core/system/MaintenanceAction.h"
+#include "engine/EngineSpeedHold.h"
+#include "engine/Starter.h"
 #include "helpers/Helpers.h"
 
 using namespace ZYR;
@@ -317,5 +320,45 @@ TEST_F(CylindersTest, HostGarbageNeverReachesTheHostOrTheState)
         DataContainer state;
         cylinders.save_state(state);
         EXPECT_TRUE(std::isfinite(state.get_float("system.engine[0].CHT"))) << value;
+    }
+}
+
+TEST_F(CylindersTest, HeldSpeedIsTheOneReadAsTheHoldBeganForTheCylindersAndTheirStarter)
+{
+    Cylinders cylinders(0, sim, 2700, 40000, true);
+    RatioProvider battery;
+    battery.set_ratio(1.0f);
+    Starter starter(sim, 0);
+    starter.add_power_source(battery);
+    starter.set_engaged(true);
+    starter.set_speed_source(cylinders);
+    Starter other(sim, 1);
+    other.add_power_source(battery);
+    other.set_engaged(true);
+    other.set_speed_source(cylinders);
+    set_rpm(2000);
+    set_rpm(2000, 1);
+    {
+        const EngineSpeedHold hold(cylinders);
+        // The host moves the speed only between frames; a change within the hold shows what is kept.
+        set_rpm(200);
+        set_rpm(200, 1);
+        EXPECT_NEAR(cylinders.get_rpm(), 2000.0f, 0.01f);
+        EXPECT_FALSE(starter.is_running()) << "the held 2000 rpm";
+        EXPECT_TRUE(other.is_running()) << "another engine's cylinders give that starter nothing";
+        {
+            const EngineSpeedHold inner(cylinders);
+            EXPECT_NEAR(cylinders.get_rpm(), 2000.0f, 0.01f) << "a hold within the hold keeps the first read";
+        }
+        EXPECT_NEAR(cylinders.get_rpm(), 2000.0f, 0.01f) << "until the outer hold ends";
+    }
+    EXPECT_NEAR(cylinders.get_rpm(), 200.0f, 0.01f) << "read anew once released";
+    EXPECT_TRUE(starter.is_running());
+    sim.set_value(DataId::flightmodel_engine_engn_tacrad, 0, std::nan(""));
+    EXPECT_EQ(cylinders.get_rpm(), 0.0f);
+    {
+        const EngineSpeedHold hold(cylinders);
+        EXPECT_EQ(cylinders.get_rpm(), 0.0f) << "a held speed that is no number still reads 0";
+        EXPECT_TRUE(starter.is_running());
     }
 }
