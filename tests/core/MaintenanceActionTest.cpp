@@ -103,31 +103,38 @@ TEST_F(MaintenanceActionTest, PauseAndReplayHoldTheJob)
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(MaintenanceActionTest, OnTheWallClockTheJobKeepsTheFramesTimeUntilAClockReplacesIt)
+TEST_F(MaintenanceActionTest, WithNoClockOfItsOwnAJobKeepsTheFramesTime)
 {
-    job.use_wall_clock();
-    job.enqueue(clock + 100.0);
-    job.update(0.1f);
-    ASSERT_EQ(job.get_status(), MaintenanceAction::QUEUED);
+    MaintenanceAction own(sim, [this] {
+        ++done;
+        return true;
+    });
+    own.set_required_minutes(60);
+    own.enqueue(clock + 100.0);
+    own.update(0.1f);
+    ASSERT_EQ(own.get_status(), MaintenanceAction::QUEUED);
     clock += 100.0;
     {
         const SimulationFrame frame(sim);
         clock += 3600.0;
-        job.update(0.1f);
-        ASSERT_EQ(job.get_status(), MaintenanceAction::IN_WORK);
-        job.update(0.1f);
+        own.update(0.1f);
+        ASSERT_EQ(own.get_status(), MaintenanceAction::IN_WORK);
+        own.update(0.1f);
         EXPECT_EQ(done, 0) << "the frame's time is the one read as it opened";
-        EXPECT_EQ(job.get_estimated_minutes_to_end(), 60.0f);
+        EXPECT_EQ(own.get_estimated_minutes_to_end(), 60.0f);
     }
-    EXPECT_EQ(job.get_estimated_minutes_to_end(), 0.0f);
-    job.update(0.1f);
+    EXPECT_EQ(own.get_estimated_minutes_to_end(), 0.0f);
+    own.update(0.1f);
     EXPECT_EQ(done, 1);
 
+    // The fixture's job has a clock of its own, still at 500; an empty one is the wall clock.
     job.enqueue(clock);
-    job.set_time_callback([this] { return now; });
     job.update(0.1f);
     job.update(0.1f);
-    EXPECT_EQ(job.get_status(), MaintenanceAction::QUEUED) << "its own clock is still at " << now;
+    EXPECT_EQ(job.get_status(), MaintenanceAction::QUEUED);
+    job.set_time_callback(nullptr);
+    job.update(0.1f);
+    EXPECT_EQ(job.get_status(), MaintenanceAction::IN_WORK);
 }
 
 TEST_F(MaintenanceActionTest, EstimatedMinutesAndPrice)

@@ -6,13 +6,11 @@
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/system/SimulationState.h"
-#include "helpers/Helpers.h"
 
 namespace ZYR {
 
 MaintenanceAction::MaintenanceAction(const ISimAdapter& adapter, Action action)
     : m_adapter(adapter)
-    , m_clock([] { return Helpers::curtime(); })
     , m_action(std::move(action))
     , m_availability([] { return true; })
     , m_description_callback([](std::string& text) { text = "Unknown system overhaul"; })
@@ -231,10 +229,6 @@ void MaintenanceAction::set_required_minutes_callback(MinutesCallback callback)
 void MaintenanceAction::set_time_callback(Clock clock)
 {
     m_clock = std::move(clock);
-}
-void MaintenanceAction::use_wall_clock()
-{
-    m_clock = nullptr;
 }
 void MaintenanceAction::set_group_id(unsigned group)
 {

@@ -76,9 +76,9 @@ public:
     void set_price_callback(PriceCallback callback);
     void set_required_minutes(unsigned minutes);
     void set_required_minutes_callback(MinutesCallback callback);
+    // The job's own clock; an empty one restores the parts' wall clock, which every job reads
+    // unless given one.
     void set_time_callback(Clock clock);
-    // The parts' wall clock (the frame's), read with no callback.
-    void use_wall_clock();
     void set_group_id(unsigned group);
 
     double get_start_time() const;
@@ -87,7 +87,7 @@ public:
 private:
     void reset_schedule();
     void advance(double now);
-    // No clock callback: the parts' wall clock.
+    // With no callback, the parts' wall clock: in a frame, the frame's, read with no call.
     double clock_now() const { return m_clock ? m_clock() : SimulationFrame::clock(); }
     bool labels_due(double now) const { return now - 0.25 > m_last_label_refresh; }
 

@@ -33,7 +33,6 @@ System::System(ISimAdapter& adapter)
         return true;
     }));
     MaintenanceAction& action = *m_overhaul_action;
-    action.use_wall_clock();
     action.set_availability_callback([this] { return is_failing(); });
     action.set_required_minutes(60);
     action.set_price(500.0f);
