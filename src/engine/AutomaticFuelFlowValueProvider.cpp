@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/HeldAir.h"
 #include "helpers/Helpers.h"
 #include "core/IRatioProvider.h"
 #include "engine/FiniteValues.h"
@@ -48,7 +49,7 @@ float AutomaticFuelFlowValueProvider::get_valueprovider_value() const
     }
     const float power_w = mPower.get_current_best_power_hp() * 745.6999f;
     const float ratio = mPower.get_current_best_power_ratio();
-    const float altitude_ft = static_cast<float>(mSim.get_double(DataId::flightmodel_position_elevation) / 0.3048);
+    const float altitude_ft = static_cast<float>(HeldAir::elevation_m(mSim) / 0.3048);
     const float sfc = mSfc.get_real_sfc(ratio, altitude_ft);
     const float k = mRpmVsFfRatio->get_ratioprovider_value();
     float enrichment;

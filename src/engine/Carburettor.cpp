@@ -9,6 +9,7 @@
 #include "core/ISystemVisitor.h"
 #include "engine/Cylinders.h"
 #include "engine/FiniteValues.h"
+#include "engine/HeldAir.h"
 #include "engine/IThrottleDataProvider.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
@@ -85,7 +86,7 @@ void Carburettor::update(float dt)
         return;
     }
     const double t = Helpers::limit_between(
-        FiniteValues::host_float(mSim, DataId::weather_temperature_ambient_c, 15.0f), -150.0f, 150.0f);
+        FiniteValues::or_fallback(HeldAir::oat_c(mSim), 15.0f), -150.0f, 150.0f);
     const double td = Helpers::limit_between(FiniteValues::host_float(mSim, DataId::weather_dewpoi_sealevel_c, -30.0f),
                                              -150.0f, 150.0f);
     const double humidity = std::exp(17.625 * td / (td + 243.04)) / std::exp(17.625 * t / (t + 243.04));

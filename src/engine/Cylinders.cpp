@@ -16,6 +16,7 @@
 #include "engine/ChtTargets.h"
 #include "engine/CylinderOrder.h"
 #include "engine/FiniteValues.h"
+#include "engine/HeldAir.h"
 #include "fuel_oil_prop/OilSystem.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
@@ -109,7 +110,7 @@ void Cylinders::set_seed_source(std::function<std::uint32_t()> source)
 float Cylinders::outside_air_f(const ISimAdapter& adapter)
 {
     // Kept within what air can be, so that nothing derived from it overflows.
-    const float oat_c = FiniteValues::host_float(adapter, DataId::weather_temperature_ambient_c, 15.0f);
+    const float oat_c = FiniteValues::or_fallback(HeldAir::oat_c(adapter), 15.0f);
     return Helpers::degc_to_degf(Helpers::limit_between(oat_c, -150.0f, 150.0f));
 }
 

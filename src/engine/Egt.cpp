@@ -7,6 +7,7 @@
 #include "core/LinearInterpolation.h"
 #include "core/Polynomial.h"
 #include "engine/FiniteValues.h"
+#include "engine/HeldAir.h"
 #include "engine/IStoichiometricData.h"
 #include "engine/PowerManager.h"
 #include "engine/StoichiometricMonitor.h"
@@ -90,7 +91,7 @@ void Egt::update(float dt)
     }
     const int engine = static_cast<int>(mPowerManager.get_engine_number());
     const float p = FiniteValues::or_fallback(mPowerManager.get_current_best_power_ratio(), 0.0f);
-    const float oat_c = FiniteValues::host_float(mSimAdapter, DataId::weather_temperature_ambient_c, 15.0f);
+    const float oat_c = FiniteValues::or_fallback(HeldAir::oat_c(mSimAdapter), 15.0f);
     const float oat_f = Helpers::degc_to_degf(Helpers::limit_between(oat_c, -150.0f, 150.0f));
     const float sigma = FiniteValues::host_float(mSimAdapter, DataId::weather_sigma, 1.0f);
     const bool running = mSimAdapter.get_int(DataId::flightmodel_engine_engn_running, engine) != 0;

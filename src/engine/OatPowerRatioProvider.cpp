@@ -3,6 +3,7 @@
 #include "core/LinearInterpolation.h"
 #include "core/Polynomial.h"
 #include "engine/FiniteValues.h"
+#include "engine/HeldAir.h"
 #include "engine/PressureAltitude.h"
 #include "host/ISimAdapter.h"
 
@@ -24,7 +25,7 @@ OatPowerRatioProvider::~OatPowerRatioProvider() = default;
 float OatPowerRatioProvider::get_ratioprovider_value() const
 {
     const float standard_c = 15.0f + PressureAltitude::feet(mSimAdapter) * -2.0f / 1000.0f;
-    const float oat_c = FiniteValues::host_float(mSimAdapter, DataId::weather_temperature_ambient_c, standard_c);
+    const float oat_c = FiniteValues::or_fallback(HeldAir::oat_c(mSimAdapter), standard_c);
     return FiniteValues::or_fallback(mOatRatio->get_y_value(oat_c - standard_c), 1.0f);
 }
 

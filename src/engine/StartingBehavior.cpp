@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/HeldAir.h"
 #include "helpers/Helpers.h"
 #include "core/ISystemVisitor.h"
 #include "core/LambdaValueProvider.h"
@@ -49,7 +50,7 @@ StartingBehavior::StartingBehavior(ISimAdapter& adapter, const Cylinders& cylind
     const ISimAdapter& sim = adapter;
     mOwnedTemperature.reset(new LambdaValueProvider([&sim, &cylinders, &fuel_system] {
         // The fuel temperature is in F and compared as it is: the priming curves are tuned to this.
-        const float oat_c = FiniteValues::host_float(sim, DataId::weather_temperature_ambient_c, 15.0f);
+        const float oat_c = FiniteValues::or_fallback(HeldAir::oat_c(sim), 15.0f);
         return std::max({oat_c, fuel_system.get_fuel_temp(), cylinders.get_cht_c()});
     }));
     mEngineTemperature = mOwnedTemperature.get();

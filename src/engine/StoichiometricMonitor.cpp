@@ -6,6 +6,7 @@
 #include "core/IValueProvider.h"
 #include "engine/CylinderOrder.h"
 #include "engine/FiniteValues.h"
+#include "engine/HeldAir.h"
 #include "engine/IFuelFlowSpread.h"
 #include "engine/PowerManager.h"
 #include "engine/SfcManager.h"
@@ -68,7 +69,7 @@ double StoichiometricMonitor::ideal_flow_kgs() const
 {
     // The geometric elevation, not the pressure altitude.
     const float altitude_ft = static_cast<float>(FiniteValues::or_fallback(
-                                  mAdapter.get_double(DataId::flightmodel_position_elevation), 0.0)) /
+                                  HeldAir::elevation_m(mAdapter), 0.0)) /
         0.3048f;
     const float sfc = mSfcManager.get_real_sfc(mPowerManager.get_current_best_power_ratio(), altitude_ft);
     const double ideal = static_cast<double>(mPowerManager.get_current_best_power_hp()) * 745.7 * sfc;

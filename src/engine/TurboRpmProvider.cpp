@@ -6,6 +6,7 @@
 #include "core/ISystemVisitor.h"
 #include "engine/Egt.h"
 #include "engine/FiniteValues.h"
+#include "engine/HeldAir.h"
 #include "engine/IMixtureDataProvider.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
@@ -67,7 +68,7 @@ void TurboRpmProvider::update(float dt)
         return;
     }
     const float oat_f =
-        Helpers::degc_to_degf(FiniteValues::host_float(mAdapter, DataId::weather_temperature_ambient_c, 15.0f));
+        Helpers::degc_to_degf(FiniteValues::or_fallback(HeldAir::oat_c(mAdapter), 15.0f));
     if (!mHousingTempSet) {
         mHousingTempF = oat_f;
         mHousingTempSet = true;

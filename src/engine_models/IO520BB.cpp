@@ -8,6 +8,7 @@
 #include "engine/Egt.h"
 #include "engine/EngineMonitor.h"
 #include "engine/EngineSpeedHold.h"
+#include "engine/HeldAir.h"
 #include "engine/FuelFlow.h"
 #include "engine/ManifoldPressure.h"
 #include "host/ISimAdapter.h"
@@ -42,6 +43,7 @@ void IO520BB::for_each_frame_part(Step& step) const
 void IO520BB::update(float dt)
 {
     const EngineSpeedHold hold(*mCylinders);
+    const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

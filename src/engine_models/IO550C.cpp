@@ -7,6 +7,7 @@
 #include "engine/Egt.h"
 #include "engine/EngineMonitor.h"
 #include "engine/EngineSpeedHold.h"
+#include "engine/HeldAir.h"
 #include "engine/FuelFlow.h"
 #include "engine/ManifoldPressure.h"
 #include "engine/MixtureHandle.h"
@@ -45,6 +46,7 @@ void IO550C::for_each_frame_part(Step& step) const
 void IO550C::update(float dt)
 {
     const EngineSpeedHold hold(*mCylinders);
+    const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

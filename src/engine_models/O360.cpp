@@ -35,6 +35,7 @@
 #include "engine/EngineMonitor.h"
 #include "engine/EngineRpmLowOilTempTip.h"
 #include "engine/EngineSpeedHold.h"
+#include "engine/HeldAir.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/ExhaustType.h"
 #include "engine/FuelFlow.h"
@@ -943,6 +944,7 @@ void O360::for_each_frame_part(Step& step) const
 void O360::update(float dt)
 {
     const EngineSpeedHold hold(*mCylinders);
+    const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     write_host_outputs();
     // Parts a mount does not build are null and skipped.

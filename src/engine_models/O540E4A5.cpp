@@ -41,6 +41,7 @@
 #include "engine/EngineOversquareTip.h"
 #include "engine/EngineRpmLowCHTTip.h"
 #include "engine/EngineSpeedHold.h"
+#include "engine/HeldAir.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/ExhaustType.h"
 #include "engine/FuelFlow.h"
@@ -743,6 +744,7 @@ void O540E4A5::for_each_frame_part(Step& step) const
 void O540E4A5::update(float dt)
 {
     const EngineSpeedHold hold(*mCylinders);
+    const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

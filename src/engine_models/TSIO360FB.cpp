@@ -33,6 +33,7 @@
 #include "engine/EngineRpmLowCHTTip.h"
 #include "engine/EngineRpmLowOilTempTip.h"
 #include "engine/EngineSpeedHold.h"
+#include "engine/HeldAir.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/ExhaustType.h"
 #include "engine/FixedWastegate.h"
@@ -562,6 +563,7 @@ void TSIO360FB::for_each_frame_part(Step& step) const
 void TSIO360FB::update(float dt)
 {
     const EngineSpeedHold hold(*mCylinders);
+    const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

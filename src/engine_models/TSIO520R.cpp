@@ -36,6 +36,7 @@
 #include "engine/EngineRpmLowCHTTip.h"
 #include "engine/EngineRpmLowOilTempTip.h"
 #include "engine/EngineSpeedHold.h"
+#include "engine/HeldAir.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/ExhaustType.h"
 #include "engine/FuelFlow.h"
@@ -557,6 +558,7 @@ void TSIO520R::for_each_frame_part(Step& step) const
 void TSIO520R::update(float dt)
 {
     const EngineSpeedHold hold(*mCylinders);
+    const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

@@ -34,6 +34,7 @@
 #include "engine/EngineMonitor.h"
 #include "engine/EngineRpmLowCHTTip.h"
 #include "engine/EngineSpeedHold.h"
+#include "engine/HeldAir.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/FuelFlow.h"
 #include "engine/FuelFlowSpread.h"
@@ -614,6 +615,7 @@ void TitanX::for_each_frame_part(Step& step) const
 void TitanX::update(float dt)
 {
     const EngineSpeedHold hold(*mCylinders);
+    const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};
     for_each_frame_part(step);

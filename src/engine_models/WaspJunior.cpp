@@ -45,6 +45,7 @@
 #include "engine/EngineRpmLowCHTTip.h"
 #include "engine/EngineRpmLowOilTempTip.h"
 #include "engine/EngineSpeedHold.h"
+#include "engine/HeldAir.h"
 #include "engine/EngineStartLowCHTTip.h"
 #include "engine/FuelFlow.h"
 #include "engine/FuelFlowSpread.h"
@@ -271,8 +272,8 @@ void WaspJunior::create_parts(const FuelSelector& selector, bool propeller_may_b
     mPowerCurves.reset(new ParametricAltitudePowerProvider(sim, *mManifoldPressure, *mCylinders, mEngine));
     mPressureAltitude.reset(new LambdaValueProvider([this] {
         const float elevation_ft =
-            static_cast<float>(get_adapter().get_double(DataId::flightmodel_position_elevation)) * 3.2808399f;
-        const float baro_inhg = get_adapter().get_float(DataId::weather_barometer_sealevel_inhg);
+            static_cast<float>(HeldAir::elevation_m(get_adapter())) * 3.2808399f;
+        const float baro_inhg = HeldAir::sealevel_baro_inhg(get_adapter());
         return elevation_ft + (29.92f - baro_inhg) * 876.374528453f;
     }));
     mVibration.reset(new VibrationModel(sim, mEngine, {{0, 0}, {400, 1}, {700, 1}, {1800, 0.7f}, {2300, 1}},
@@ -714,6 +715,7 @@ void WaspJunior::for_each_frame_part(Step& step) const
 void WaspJunior::update(float dt)
 {
     const EngineSpeedHold hold(*mCylinders);
+    const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     if (!get_adapter().is_sim_paused())
         write_panel_values();

@@ -16,6 +16,7 @@
 #include "core/system/MaintenanceAction.h"
 #include "core/system/SimulationState.h"
 #include "engine/FiniteValues.h"
+#include "engine/HeldAir.h"
 #include "engine/IPropellerDataProvider.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
@@ -104,7 +105,7 @@ void OilSystem::accept(ISystemVisitor& visitor)
 
 float OilSystem::get_outside_air_f() const
 {
-    const float oat_c = FiniteValues::host_float(get_adapter(), DataId::weather_temperature_ambient_c, 15.0f);
+    const float oat_c = FiniteValues::or_fallback(HeldAir::oat_c(get_adapter()), 15.0f);
     return Helpers::degc_to_degf(Helpers::limit_between(oat_c, -150.0f, 150.0f));
 }
 
