@@ -1,8 +1,9 @@
 #pragma once
 
-namespace ZYR {
+#include "host/DataId.h"
+#include "host/ISimAdapter.h"
 
-class ISimAdapter;
+namespace ZYR {
 
 // The outside air of one frame of an engine model: the host's values read once as the frame
 // begins, for every part that asks within it (the air moves only between frames, and no part
@@ -16,16 +17,34 @@ public:
     HeldAir(const HeldAir&) = delete;
     HeldAir& operator=(const HeldAir&) = delete;
 
-    // The host's values as they are given, not guarded: C, m and inHg.
-    static float oat_c(const ISimAdapter& adapter);
-    static double elevation_m(const ISimAdapter& adapter);
-    static float sealevel_baro_inhg(const ISimAdapter& adapter);
+    // The host's values as they are given, not guarded: C, m and inHg. Here, as a frame asks
+    // a dozen times.
+    static float oat_c(const ISimAdapter& adapter)
+    {
+        const HeldAir* held = held_for(adapter);
+        return held != nullptr ? held->mOatC : adapter.get_float(DataId::weather_temperature_ambient_c);
+    }
+    static double elevation_m(const ISimAdapter& adapter)
+    {
+        const HeldAir* held = held_for(adapter);
+        return held != nullptr ? held->mElevationM : adapter.get_double(DataId::flightmodel_position_elevation);
+    }
+    static float sealevel_baro_inhg(const ISimAdapter& adapter)
+    {
+        const HeldAir* held = held_for(adapter);
+        return held != nullptr ? held->mSealevelBaroInhg : adapter.get_float(DataId::weather_barometer_sealevel_inhg);
+    }
 
 private:
     // The air held on this thread for adapter, or null.
-    static const HeldAir* held_for(const ISimAdapter& adapter);
+    static const HeldAir* held_for(const ISimAdapter& adapter)
+    {
+        const HeldAir* held = sCurrent;
+        return held != nullptr && &held->mAdapter == &adapter ? held : nullptr;
+    }
 
-    static thread_local const HeldAir* sCurrent;
+    // Initialised by a constant, so that reading it needs no call.
+    static inline thread_local const HeldAir* sCurrent = nullptr;
 
     const ISimAdapter& mAdapter;
     const HeldAir* mOuter;
