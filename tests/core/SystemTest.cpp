@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -185,6 +186,43 @@ TEST_F(SystemTest, TboCountingTable)
         s.update(c.dt);
         EXPECT_NEAR(s.get_tbo_h(), c.expect_remaining, 1e-6) << c.label;
         EXPECT_NEAR(s.get_past_tbo_h(), c.expect_past, 1e-6) << c.label;
+    }
+}
+
+TEST_F(SystemTest, OnlyAPartWithHoursToCountIsAskedWhetherItRuns)
+{
+    class AskedSystem : public TestSystem
+    {
+    public:
+        using TestSystem::TestSystem;
+        bool is_running() const override
+        {
+            ++asked;
+            return running;
+        }
+        mutable int asked = 0;
+    };
+    struct Case {
+        const char* label;
+        double maximum;
+        bool asked;
+        double expect_remaining;
+    };
+    // A maximum set below zero leaves a count that the first running frame sets to zero.
+    const Case cases[] = {
+        {"no hours between overhauls", 0.0, false, 0.0},
+        {"hours between overhauls", 2000.0, true, 2000.0 - 36.0 / 3600.0},
+        {"a count to reset", -5.0, true, 0.0},
+        {"a count at -0", -0.0, true, 0.0},
+    };
+    for (const auto& c : cases) {
+        AskedSystem s(sim);
+        s.set_maximum_tbo_h(c.maximum);
+        s.running = true;
+        s.update(36.0f);
+        EXPECT_EQ(s.asked > 0, c.asked) << c.label;
+        EXPECT_DOUBLE_EQ(s.get_tbo_h(), c.expect_remaining) << c.label;
+        EXPECT_FALSE(std::signbit(s.get_tbo_h())) << c.label;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/system/System.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -88,21 +89,34 @@ void System::update(float dt)
                 return record.time >= time - 60.0 && record.text == text;
             });
         };
+        // The status stands within 0..1 between frames: only a damage can take it out.
+        bool damaged = false;
         for (const IDamage* damage : m_damages) {
             const double diff = damage->get_value_diff(dt);
             if (diff < 0.0) {
                 m_status += diff;
+                damaged = true;
                 const char* description = damage->get_description();
                 if (description == nullptr || !logged(description)) {
                     push_damage_or_failure_log("Damage", description ? description : "");
                 }
             }
         }
-        m_status = std::min(1.0, std::max(0.0, m_status));
+        if (damaged) {
+            m_status = std::min(1.0, std::max(0.0, m_status));
+        }
     }
-    if (is_running()) {
+    if (counts_hours() && is_running()) {
         count_tbo(dt);
     }
+}
+
+bool System::counts_hours() const
+{
+    // With no hours between overhauls, counting only sets the remaining hours to +0: a part
+    // whose count stands there already has nothing to count, and its running state, often
+    // host reads, need not be asked.
+    return m_maximum_tbo_h > 0.0 || m_tbo_h != 0.0 || std::signbit(m_tbo_h);
 }
 
 void System::count_tbo(float dt)

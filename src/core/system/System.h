@@ -96,6 +96,7 @@ protected:
     static double now() { return SimulationFrame::clock(); }
 
 private:
+    bool counts_hours() const;
     void count_tbo(float dt);
 
     static uint32_t mLastUUID;
