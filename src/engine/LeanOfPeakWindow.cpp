@@ -24,9 +24,13 @@ bool LeanOfPeakWindow::is_inside() const
         return false;
     }
     const float sfc = mMonitor.get_average_sfc_ratio();
+    // Outside the mixture's window (rich of peak, as in most flight) the power is not read.
+    if (!(sfc >= mSfcMin && sfc <= mSfcMax)) {
+        return false;
+    }
     const float power_w = FiniteValues::host_float(mAdapter, DataId::flightmodel_engine_engn_power,
                                                    static_cast<int>(mMonitor.get_engine_number()));
-    return sfc >= mSfcMin && sfc <= mSfcMax && power_w >= mMinW && power_w <= mMaxW;
+    return power_w >= mMinW && power_w <= mMaxW;
 }
 
 unsigned LeanOfPeakWindow::get_engine_number() const
