@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "CoreFixture.h"
 #include "core/DataContainer.h"
@@ -202,27 +203,22 @@ TEST_F(SystemTest, OnlyAPartWithHoursToCountIsAskedWhetherItRuns)
         }
         mutable int asked = 0;
     };
-    struct Case {
-        const char* label;
-        double maximum;
-        bool asked;
-        double expect_remaining;
+    // {maximum, asked, remaining after the frame}: a maximum set below zero leaves a count that
+    // the first running frame sets to zero.
+    const std::tuple<double, bool, double> cases[] = {
+        {0.0, false, 0.0},
+        {2000.0, true, 2000.0 - 36.0 / 3600.0},
+        {-5.0, true, 0.0},
+        {-0.0, true, 0.0},
     };
-    // A maximum set below zero leaves a count that the first running frame sets to zero.
-    const Case cases[] = {
-        {"no hours between overhauls", 0.0, false, 0.0},
-        {"hours between overhauls", 2000.0, true, 2000.0 - 36.0 / 3600.0},
-        {"a count to reset", -5.0, true, 0.0},
-        {"a count at -0", -0.0, true, 0.0},
-    };
-    for (const auto& c : cases) {
+    for (const auto& [maximum, asked, remaining] : cases) {
         AskedSystem s(sim);
-        s.set_maximum_tbo_h(c.maximum);
+        s.set_maximum_tbo_h(maximum);
         s.running = true;
         s.update(36.0f);
-        EXPECT_EQ(s.asked > 0, c.asked) << c.label;
-        EXPECT_DOUBLE_EQ(s.get_tbo_h(), c.expect_remaining) << c.label;
-        EXPECT_FALSE(std::signbit(s.get_tbo_h())) << c.label;
+        EXPECT_EQ(s.asked > 0, asked) << maximum;
+        EXPECT_DOUBLE_EQ(s.get_tbo_h(), remaining) << maximum;
+        EXPECT_FALSE(std::signbit(s.get_tbo_h())) << maximum;
     }
 }
 
