@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/EngineSpeedHold.h"
 #include "engine/HeldAir.h"
 #include "helpers/Helpers.h"
 #include "core/ISystemVisitor.h"
@@ -93,7 +94,7 @@ void StartingBehavior::update(float)
 {
     const int e = static_cast<int>(get_engine_number());
     const bool host_running = mSim.get_int(DataId::flightmodel_engine_engn_running, e) != 0;
-    const float omega = std::fabs(FiniteValues::host_float(mSim, DataId::flightmodel_engine_engn_tacrad, e));
+    const float omega = std::fabs(FiniteValues::or_fallback(EngineSpeedHold::host_rads(mSim, e), 0.0f));
     if (mSim.is_sim_paused()) {
         return;
     }

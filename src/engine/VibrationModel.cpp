@@ -3,6 +3,7 @@
 #include "core/IRatioProvider.h"
 #include "core/ISystemVisitor.h"
 #include "core/LinearInterpolation.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/FiniteValues.h"
 #include "helpers/Helpers.h"
 #include "host/IShakeAdapter.h"
@@ -47,7 +48,7 @@ void VibrationModel::update(float dt)
         return;
     }
     const float rpm = Helpers::rads_to_rpm(
-        FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_tacrad, static_cast<int>(mEngineNumber)));
+        FiniteValues::or_fallback(EngineSpeedHold::host_rads(sim, static_cast<int>(mEngineNumber)), 0.0f));
     float amplitude = mAmplitudeVsRpm->get_y_value(rpm);
     for (const IRatioProvider* ratio : mAmplitudeRatios) {
         amplitude *= ratio->get_ratioprovider_value();

@@ -42,7 +42,7 @@ void IO520BB::for_each_frame_part(Step& step) const
 
 void IO520BB::update(float dt)
 {
-    const EngineSpeedHold hold(*mCylinders);
+    const EngineSpeedHold hold(get_adapter(), *mCylinders);
     const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};

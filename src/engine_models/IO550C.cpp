@@ -45,7 +45,7 @@ void IO550C::for_each_frame_part(Step& step) const
 
 void IO550C::update(float dt)
 {
-    const EngineSpeedHold hold(*mCylinders);
+    const EngineSpeedHold hold(get_adapter(), *mCylinders);
     const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};

@@ -943,7 +943,7 @@ void O360::for_each_frame_part(Step& step) const
 
 void O360::update(float dt)
 {
-    const EngineSpeedHold hold(*mCylinders);
+    const EngineSpeedHold hold(get_adapter(), *mCylinders);
     const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     write_host_outputs();

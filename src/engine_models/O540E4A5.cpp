@@ -743,7 +743,7 @@ void O540E4A5::for_each_frame_part(Step& step) const
 
 void O540E4A5::update(float dt)
 {
-    const EngineSpeedHold hold(*mCylinders);
+    const EngineSpeedHold hold(get_adapter(), *mCylinders);
     const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};

@@ -562,7 +562,7 @@ void TSIO360FB::for_each_frame_part(Step& step) const
 
 void TSIO360FB::update(float dt)
 {
-    const EngineSpeedHold hold(*mCylinders);
+    const EngineSpeedHold hold(get_adapter(), *mCylinders);
     const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};

@@ -557,7 +557,7 @@ void TSIO520R::for_each_frame_part(Step& step) const
 
 void TSIO520R::update(float dt)
 {
-    const EngineSpeedHold hold(*mCylinders);
+    const EngineSpeedHold hold(get_adapter(), *mCylinders);
     const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};

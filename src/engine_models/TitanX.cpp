@@ -614,7 +614,7 @@ void TitanX::for_each_frame_part(Step& step) const
 
 void TitanX::update(float dt)
 {
-    const EngineSpeedHold hold(*mCylinders);
+    const EngineSpeedHold hold(get_adapter(), *mCylinders);
     const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     FramePartUpdate step{dt};

@@ -714,7 +714,7 @@ void WaspJunior::for_each_frame_part(Step& step) const
 
 void WaspJunior::update(float dt)
 {
-    const EngineSpeedHold hold(*mCylinders);
+    const EngineSpeedHold hold(get_adapter(), *mCylinders);
     const HeldAir air(get_adapter());
     EngineConfiguration::update(dt);
     if (!get_adapter().is_sim_paused())

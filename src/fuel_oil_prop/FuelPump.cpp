@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/EngineSpeedHold.h"
 #include "helpers/Helpers.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
@@ -162,7 +163,7 @@ void FuelPump::update_sounds(float dt)
     }
     float highest = 0.0f;
     for (int engine = 0; engine < mEngineCount; ++engine) {
-        highest = std::max(highest, FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_tacrad, engine));
+        highest = std::max(highest, FiniteValues::or_fallback(EngineSpeedHold::host_rads(sim, engine), 0.0f));
     }
     const float g = mGainCurve.get_y_value(Helpers::rads_to_rpm(highest)) * PartSound::engine_volume(sim);
     for (ISound* sound : all) {

@@ -15,6 +15,7 @@
 #include "core/IValueUpdater.h"
 #include "core/system/MaintenanceAction.h"
 #include "core/system/SimulationState.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/FiniteValues.h"
 #include "engine/HeldAir.h"
 #include "engine/IPropellerDataProvider.h"
@@ -171,7 +172,7 @@ void OilSystem::update(float dt)
         mQuantityUsg = std::max(0.0, std::min(mQuantityUsg, static_cast<double>(mMaxQuantityUsg)));
     }
 
-    const float w = FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_tacrad, n);
+    const float w = FiniteValues::or_fallback(EngineSpeedHold::host_rads(sim, n), 0.0f);
     const float u = w / mFullRpmTacrad;
     const float b = mPropGovernor ? FiniteValues::or_fallback(mPropGovernor->get_current_pitch_ratio(), 1.0f) : 1.0f;
     float target = 0.0f;

@@ -7,6 +7,7 @@
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
 #include "core/system/MaintenanceAction.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/FiniteValues.h"
 #include "engine/PartSound.h"
 #include "helpers/Helpers.h"
@@ -138,7 +139,7 @@ bool Propeller::update_feather_sound(float dt, float volume)
     if (!mVariablePitch || !(mFeatherEndPitch > mFeatherStartPitch)) {
         return false;
     }
-    if (!(sim.get_float(DataId::flightmodel_engine_engn_tacrad, mEngineNumber) >
+    if (!(EngineSpeedHold::host_rads(sim, mEngineNumber) >
           Helpers::rpm_to_rads(FEATHER_MIN_RPM)) ||
         !(sim.get_float(DataId::flightmodel_position_indicated_airspeed) < FEATHER_MAX_IAS_KTS)) {
         return false;

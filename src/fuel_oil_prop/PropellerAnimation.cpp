@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ISystemVisitor.h"
+#include "engine/EngineSpeedHold.h"
 #include "engine/FiniteValues.h"
 #include "engine/PartSound.h"
 #include "engine/Starter.h"
@@ -97,7 +98,7 @@ void PropellerAnimation::update(float dt)
     update_sounds(dt);
 
     const int engine = static_cast<int>(mEngineNumber);
-    mEngineRadsec = FiniteValues::host_float(sim, DataId::flightmodel_engine_engn_tacrad, engine);
+    mEngineRadsec = FiniteValues::or_fallback(EngineSpeedHold::host_rads(sim, engine), 0.0f);
     mEngineRunning = sim.get_int(DataId::flightmodel_engine_engn_running, engine);
     const bool on_ground = sim.get_int(DataId::flightmodel_failures_onground_any) != 0;
     const float host_angle =

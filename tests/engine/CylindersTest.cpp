@@ -339,25 +339,32 @@ TEST_F(CylindersTest, HeldSpeedIsTheOneReadAsTheHoldBeganForTheCylindersAndTheir
     set_rpm(2000);
     set_rpm(2000, 1);
     {
-        const EngineSpeedHold hold(cylinders);
+        const EngineSpeedHold hold(sim, cylinders);
         // The host moves the speed only between frames; a change within the hold shows what is kept.
         set_rpm(200);
         set_rpm(200, 1);
         EXPECT_NEAR(cylinders.get_rpm(), 2000.0f, 0.01f);
+        EXPECT_NEAR(Helpers::rads_to_rpm(EngineSpeedHold::host_rads(sim, 0)), 2000.0f, 0.01f);
+        EXPECT_NEAR(Helpers::rads_to_rpm(EngineSpeedHold::host_rads(sim, 1)), 200.0f, 0.01f)
+            << "another engine's speed is read from the host";
+        FakeSimAdapter other_host;
+        other_host.set_value(DataId::flightmodel_engine_engn_tacrad, 0, 5.0);
+        EXPECT_EQ(EngineSpeedHold::host_rads(other_host, 0), 5.0f) << "and so is another host's";
         EXPECT_FALSE(starter.is_running()) << "the held 2000 rpm";
         EXPECT_TRUE(other.is_running()) << "another engine's cylinders give that starter nothing";
         {
-            const EngineSpeedHold inner(cylinders);
+            const EngineSpeedHold inner(sim, cylinders);
             EXPECT_NEAR(cylinders.get_rpm(), 2000.0f, 0.01f) << "a hold within the hold keeps the first read";
         }
         EXPECT_NEAR(cylinders.get_rpm(), 2000.0f, 0.01f) << "until the outer hold ends";
     }
     EXPECT_NEAR(cylinders.get_rpm(), 200.0f, 0.01f) << "read anew once released";
+    EXPECT_NEAR(Helpers::rads_to_rpm(EngineSpeedHold::host_rads(sim, 0)), 200.0f, 0.01f);
     EXPECT_TRUE(starter.is_running());
     sim.set_value(DataId::flightmodel_engine_engn_tacrad, 0, std::nan(""));
     EXPECT_EQ(cylinders.get_rpm(), 0.0f);
     {
-        const EngineSpeedHold hold(cylinders);
+        const EngineSpeedHold hold(sim, cylinders);
         EXPECT_EQ(cylinders.get_rpm(), 0.0f) << "a held speed that is no number still reads 0";
         EXPECT_TRUE(starter.is_running());
     }
