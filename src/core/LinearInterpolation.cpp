@@ -20,29 +20,6 @@ LinearInterpolation::LinearInterpolation(Points points)
 
 LinearInterpolation::~LinearInterpolation() = default;
 
-float LinearInterpolation::get_y_value(float x) const
-{
-    if (m_points.empty()) {
-        return 0.0f;
-    }
-    if (x <= m_points.front().x) {
-        return m_points.front().y;
-    }
-    if (x >= m_points.back().x) {
-        return m_points.back().y;
-    }
-    // The points ascend in x and x lies past the first: the first point at or past x ends the
-    // first segment that holds x.
-    for (auto b = m_points.begin() + 1; b != m_points.end(); ++b) {
-        if (x <= b->x) {
-            const Point& a = *(b - 1);
-            return (b->y - a.y) * ((x - a.x) / (b->x - a.x)) + a.y;
-        }
-    }
-    // Only a NaN compares with nothing.
-    return 0.0f;
-}
-
 LinearInterpolation* LinearInterpolation::invert() const
 {
     Points swapped;
