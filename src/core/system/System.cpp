@@ -71,9 +71,7 @@ void System::update(float dt)
     if (!m_failing) {
         for (const IFailure* failure : m_failures) {
             if (failure->is_failing()) {
-                m_failing = true;
-                push_damage_or_failure_log("Failure", failure->get_message());
-                m_failure_message = failure->get_message();
+                fail(*failure);
                 break;
             }
         }
@@ -81,14 +79,6 @@ void System::update(float dt)
     if (m_failing) {
         m_status = 0.0;
     } else {
-        // A damage acts every frame: look for its line among the last minute's before any
-        // text is copied, so a frame allocates nothing while the line stands.
-        const auto logged = [this](const char* text) {
-            const double time = now();
-            return std::any_of(m_damage_log.begin(), m_damage_log.end(), [time, text](const DamageRecord& record) {
-                return record.time >= time - 60.0 && record.text == text;
-            });
-        };
         // The status stands within 0..1 between frames: only a damage can take it out.
         bool damaged = false;
         for (const IDamage* damage : m_damages) {
@@ -96,10 +86,7 @@ void System::update(float dt)
             if (diff < 0.0) {
                 m_status += diff;
                 damaged = true;
-                const char* description = damage->get_description();
-                if (description == nullptr || !logged(description)) {
-                    push_damage_or_failure_log("Damage", description ? description : "");
-                }
+                log_damage(*damage);
             }
         }
         if (damaged) {
@@ -109,6 +96,29 @@ void System::update(float dt)
     if (counts_hours() && is_running()) {
         count_tbo(dt);
     }
+}
+
+void System::fail(const IFailure& failure)
+{
+    m_failing = true;
+    push_damage_or_failure_log("Failure", failure.get_message());
+    m_failure_message = failure.get_message();
+}
+
+void System::log_damage(const IDamage& damage)
+{
+    // A damage acts every frame: look for its line among the last minute's before any text is
+    // copied, so a frame allocates nothing while the line stands.
+    const char* description = damage.get_description();
+    if (description != nullptr) {
+        const double time = now();
+        if (std::any_of(m_damage_log.begin(), m_damage_log.end(), [time, description](const DamageRecord& record) {
+                return record.time >= time - 60.0 && record.text == description;
+            })) {
+            return;
+        }
+    }
+    push_damage_or_failure_log("Damage", description ? description : "");
 }
 
 bool System::counts_hours() const

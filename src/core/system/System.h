@@ -96,6 +96,9 @@ protected:
     static double now() { return SimulationFrame::clock(); }
 
 private:
+    // Out of the frame's path: a part fails or is damaged seldom.
+    void fail(const IFailure& failure);
+    void log_damage(const IDamage& damage);
     bool counts_hours() const;
     void count_tbo(float dt);
 
