@@ -41,14 +41,16 @@ struct Bridge {
 void BM_HostItemReads(benchmark::State& state)
 {
     Bridge bridge;
-    const DataId ids[] = {DataId::flightmodel_position_indicated_airspeed, DataId::weather_temperature_ambient_c,
-                          DataId::weather_rho, DataId::flightmodel_position_elevation,
-                          DataId::cockpit2_controls_parking_brake_ratio};
+    // Each through its own type, as the parts read them: the host answers any other with 0.
+    const DataId floats[] = {DataId::flightmodel_position_indicated_airspeed, DataId::weather_temperature_ambient_c,
+                             DataId::weather_rho, DataId::cockpit2_controls_parking_brake_ratio};
     for (auto _ : state) {
-        float sum = 0.0f;
-        for (int i = 0; i < 10; ++i)
-            for (DataId id : ids)
+        double sum = 0.0;
+        for (int i = 0; i < 10; ++i) {
+            for (DataId id : floats)
                 sum += bridge.adapter->get_float(id);
+            sum += bridge.adapter->get_double(DataId::flightmodel_position_elevation);
+        }
         benchmark::DoNotOptimize(sum);
     }
 }
