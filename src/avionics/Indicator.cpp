@@ -29,7 +29,6 @@ Indicator::Indicator(ISimAdapter& adapter)
     , mSign(Random::draw() % 2 == 1)
 {
     MaintenanceAction& job = *mOverhaulAction;
-    job.set_time_callback([] { return System::wall_time(); });
     job.set_availability_callback([this] { return get_error_ratio() > 0.1f; });
     job.set_urgent_callback([this] { return get_error_ratio() > 0.4f; });
     job.set_required_minutes(15);

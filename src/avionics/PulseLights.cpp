@@ -28,7 +28,6 @@ PulseLights::PulseLights(const ISimAdapter& adapter, const IRatioProvider& power
     }))
 {
     MaintenanceAction& job = *mSwitchAction;
-    job.set_time_callback([] { return System::wall_time(); });
     job.set_id("systems.PulseLights.action");
     job.set_item_label("Pulse Lights");
     job.set_action_label_callback([](std::string& text) { text = "Switch"; });

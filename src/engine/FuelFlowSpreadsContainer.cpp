@@ -63,7 +63,6 @@ FuelFlowSpread& FuelFlowSpreadsContainer::add_ff_spread_usg(const char* name, fl
     char text[96];
     std::snprintf(text, sizeof(text), "systems.stoichmonitor[%u].set_injector_action[%u]", mEngineNumber,
                   static_cast<unsigned>(index));
-    action->set_time_callback([] { return System::wall_time(); });
     action->set_id(text);
     std::snprintf(text, sizeof(text), "Eng. #%u Injectors type", mEngineNumber + 1);
     action->set_item_label(text);

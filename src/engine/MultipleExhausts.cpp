@@ -58,7 +58,6 @@ ExhaustType& MultipleExhausts::add_exhaust_type(const char* name, float price)
     char text[96];
     std::snprintf(text, sizeof(text), "systems.engine[%u].set_exhaust_action[%lu]", mEngineNumber,
                   static_cast<unsigned long>(index));
-    action->set_time_callback([] { return System::wall_time(); });
     action->set_id(text);
     std::snprintf(text, sizeof(text), "Eng. #%u Exhaust type", mEngineNumber + 1);
     action->set_item_label(text);

@@ -33,7 +33,6 @@ MultipleFuelFlowProviders::MultipleFuelFlowProviders(const ISimAdapter& sim, uns
         }
         return true;
     }));
-    mSwitchAction->set_time_callback([] { return System::wall_time(); });
     mSwitchAction->set_id(key_of(engine_number, "switch_action").c_str());
     mSwitchAction->set_item_label("Mixture control type");
     mSwitchAction->set_action_label_callback(

@@ -61,7 +61,6 @@ void MultipleSuperChargerController::add_controller(IUpdate& controller, const c
     action->set_price(price);
     action->set_group_id(mEngineNumber + 31);
     action->set_required_minutes(360);
-    action->set_time_callback([] { return System::wall_time(); });
     mSwitchActions.push_back(std::move(action));
 }
 

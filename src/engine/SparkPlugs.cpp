@@ -78,7 +78,6 @@ SparkPlugs::SparkPlugs(ISimAdapter& adapter, const Cylinders& cylinders, const I
     }));
     MaintenanceAction& change = *mSwitchAction;
     change.set_id((std::string(id()) + ".switch_action").c_str());
-    change.set_time_callback([] { return System::wall_time(); });
     change.set_required_minutes(20);
     change.set_item_label(numbered("Spark Plugs #%d Type", engine + 1).c_str());
     change.set_description_callback(
