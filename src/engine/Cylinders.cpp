@@ -354,6 +354,26 @@ void Cylinders::set_oil_system(OilSystem& oil)
     mOilSystem = &oil;
 }
 
+float Cylinders::read_host_rads() const
+{
+    return get_adapter().get_float(DataId::flightmodel_engine_engn_tacrad, static_cast<int>(mEngineNumber));
+}
+
+void Cylinders::hold_host_rads()
+{
+    if (mRadsHolds == 0) {
+        mHeldRads = read_host_rads();
+    }
+    ++mRadsHolds;
+}
+
+void Cylinders::release_host_rads()
+{
+    if (mRadsHolds > 0) {
+        --mRadsHolds;
+    }
+}
+
 float Cylinders::get_rpm() const
 {
     return FiniteValues::or_fallback(Helpers::rads_to_rpm(get_host_rads()), 0.0f);

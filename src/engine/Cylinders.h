@@ -8,7 +8,6 @@
 
 #include "core/system/System.h"
 #include "engine/CHTCooler.h"
-#include "engine/EngineSpeedHold.h"
 #include "engine/IRpmProvider.h"
 #include "host/DataId.h"
 
@@ -44,9 +43,12 @@ public:
     void overhaul() override;
     float get_rpm() const override;
     float get_max_rpm() const override;
-    // The engine's speed in rad/s as the host gives it, not guarded: within an
-    // EngineSpeedHold of this engine, the value read as the hold began.
-    float get_host_rads() const { return EngineSpeedHold::host_rads(get_adapter(), static_cast<int>(mEngineNumber)); }
+    // The engine's speed in rad/s as the host gives it, not guarded. Held (see
+    // EngineSpeedHold), the value read as the hold began: the host moves it only between
+    // frames, and no part writes it.
+    float get_host_rads() const { return mRadsHolds > 0 ? mHeldRads : read_host_rads(); }
+    void hold_host_rads();
+    void release_host_rads();
 
     // At most MAX_CYLINDERS; draws the compression floors.
     void set_cylinders_count(unsigned count);
@@ -79,6 +81,7 @@ private:
     std::string cylinder_key(unsigned cylinder, const char* suffix) const;
     void draw_compression_floors();
     void write_cht(float cht_f);
+    float read_host_rads() const;
 
     static std::function<std::uint32_t()> mSeedSource;
 
@@ -94,6 +97,8 @@ private:
     std::vector<const IValueUpdater*> mChtStateUpdaters;
     std::vector<ChtData> mChts;
     bool mChtsUnique = false;
+    unsigned mRadsHolds = 0;
+    float mHeldRads = 0.0f;
     unsigned mCylindersCount = 0;
     std::vector<double> mCompressions;
     std::vector<double> mCompressionFloors;

@@ -4,19 +4,21 @@
 
 namespace ZYR {
 
-EngineSpeedHold::EngineSpeedHold(const ISimAdapter& adapter, const Cylinders& cylinders)
+EngineSpeedHold::EngineSpeedHold(const ISimAdapter& adapter, Cylinders& cylinders)
     : mAdapter(adapter)
+    , mCylinders(cylinders)
     , mOuter(sCurrent)
     , mEngine(static_cast<int>(cylinders.get_engine_number()))
-    // A hold within a hold of the same engine keeps the first read.
-    , mRads(host_rads(adapter, mEngine))
 {
+    mCylinders.hold_host_rads();
+    mRads = mCylinders.get_host_rads();
     sCurrent = this;
 }
 
 EngineSpeedHold::~EngineSpeedHold()
 {
     sCurrent = mOuter;
+    mCylinders.release_host_rads();
 }
 
 } // namespace ZYR

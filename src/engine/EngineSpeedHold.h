@@ -13,7 +13,7 @@ class Cylinders;
 class EngineSpeedHold
 {
 public:
-    EngineSpeedHold(const ISimAdapter& adapter, const Cylinders& cylinders);
+    EngineSpeedHold(const ISimAdapter& adapter, Cylinders& cylinders);
     ~EngineSpeedHold();
 
     EngineSpeedHold(const EngineSpeedHold&) = delete;
@@ -35,6 +35,7 @@ private:
     static inline thread_local const EngineSpeedHold* sCurrent = nullptr;
 
     const ISimAdapter& mAdapter;
+    Cylinders& mCylinders;
     const EngineSpeedHold* mOuter;
     int mEngine;
     float mRads;

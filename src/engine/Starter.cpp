@@ -7,8 +7,9 @@
 #include "core/ISystemVisitor.h"
 #include "core/IValueUpdater.h"
 #include "core/LinearInterpolation.h"
+#include "core/Log.h"
 #include "core/system/MaintenanceAction.h"
-#include "engine/EngineSpeedHold.h"
+#include "engine/Cylinders.h"
 #include "engine/FiniteValues.h"
 #include "engine/PartSound.h"
 #include "engine/WearText.h"
@@ -103,7 +104,20 @@ ISimAdapter::CommandResult Starter::engage_on_command(ISimAdapter::CommandPhase 
 
 float Starter::engine_rads() const
 {
-    return FiniteValues::or_fallback(EngineSpeedHold::host_rads(get_adapter(), static_cast<int>(mEngineNumber)), 0.0f);
+    if (mSpeedSource != nullptr) {
+        return FiniteValues::or_fallback(mSpeedSource->get_host_rads(), 0.0f);
+    }
+    return FiniteValues::host_float(get_adapter(), DataId::flightmodel_engine_engn_tacrad,
+                                    static_cast<int>(mEngineNumber));
+}
+
+void Starter::set_speed_source(const Cylinders& cylinders)
+{
+    if (cylinders.get_engine_number() != mEngineNumber) {
+        Log::log() << name() << ": the cylinders of another engine give no speed to this starter" << std::endl;
+        return;
+    }
+    mSpeedSource = &cylinders;
 }
 
 float Starter::max_power() const

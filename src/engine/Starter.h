@@ -10,6 +10,7 @@
 
 namespace ZYR {
 
+class Cylinders;
 class IRatioProvider;
 class IValueUpdater;
 class ISound;
@@ -47,6 +48,9 @@ public:
     float get_rpm_ratio() const;
     float get_overheat_ratio() const;
     bool is_engaged() const;
+    // The engine's speed is then taken from these cylinders (of the same engine), so that it
+    // follows their hold within a frame. Not owned.
+    void set_speed_source(const Cylinders& cylinders);
     DataId get_failure_id() const;
 
 private:
@@ -59,6 +63,7 @@ private:
     unsigned mEngineNumber;
     std::vector<const IRatioProvider*> mPowerSources;
     const IValueUpdater* mSpeedUpdater = nullptr;
+    const Cylinders* mSpeedSource = nullptr;
     float mCoolRatio = 1.0f;
     float mMaxRads;
     std::unique_ptr<LinearInterpolation> mCrankingCurve;

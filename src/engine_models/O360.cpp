@@ -234,6 +234,7 @@ void O360::create_parts(const FuelSelector& selector, const IRatioProvider& pump
     mFuelPump->set_position(x, y, z);
     mFuelFilter.reset(new FuelFilter(mEngine, sim, 200));
     mCylinders.reset(new Cylinders(mEngine, sim, MAX_RPM, 40000, host_cylinder_failures));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     if (injected()) {

@@ -160,6 +160,7 @@ void O540E4A5::create_parts(const FuelSelector& selector, const IRatioProvider& 
     mPropGovernor->set_time_const(0.5f);
     mOilSystem->set_prop_governor(*mPropGovernor);
     mCylinders.reset(new Cylinders(mEngine, sim, MAX_RPM, 46000.0f, true));
+    mStarter->set_speed_source(*mCylinders);
     mMixtureHandle.reset(new MixtureHandle(mEngine, sim));
     if (mInjected) {
         mFuelPump.reset(new DualPumpFuelPump(mEngine, *mMixtureHandle, pump_power, sim));

@@ -141,6 +141,7 @@ void TCMInjectedEngine::create_parts(const Tuning& tuning)
     }
     mFuelPump->set_position(x, y, z);
     mCylinders.reset(new Cylinders(mEngine, mSim, MAX_RPM, tuning.overhaul_price, true));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     // The selector's ratio says whether the selected tank feeds the engine.

@@ -128,6 +128,7 @@ TSIO360FB::TSIO360FB(ISimAdapter& adapter, const FuelSelector& selector, const B
     mPrimerPump.reset(new FuelPump(mEngine, *mMixtureHandle, fuel_pump_power, adapter, FuelPump::PRIMER));
     mPrimerPump->set_position(x, y, z);
     mCylinders.reset(new Cylinders(mEngine, adapter, MAX_RPM, 39000, host_engine_failures));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     mFuelSystem.reset(new FuelSystem(adapter, *mCylinders, *mFuelPump, selector));

@@ -124,6 +124,7 @@ TSIO520R::TSIO520R(ISimAdapter& adapter, const FuelSelector& selector, const Bat
     mFuelPump.reset(new DualSpeedFuelPump(mEngine, *mMixtureHandle, battery, adapter));
     mFuelPump->set_position(x, y, z);
     mCylinders.reset(new Cylinders(mEngine, adapter, MAX_RPM, 39000, true));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     mFuelSystem.reset(new FuelSystem(adapter, *mCylinders, *mFuelPump, selector));

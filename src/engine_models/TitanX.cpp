@@ -144,6 +144,7 @@ TitanX::TitanX(ISimAdapter& adapter, const FuelSelector& selector, const Battery
     mFuelPump = std::make_unique<FuelPump>(mEngine, *mMixtureHandle, battery, adapter, FuelPump::ELECTRIC_FUEL_PUMP);
     mFuelPump->set_position(x, y, z);
     mCylinders = std::make_unique<Cylinders>(mEngine, adapter, 2700.0f, 40000.0f, true);
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(x, y, z);
     set_tbo_reference_system(*mCylinders);
     mFuelSystem = std::make_unique<FuelSystem>(adapter, *mCylinders, *mFuelPump, selector);

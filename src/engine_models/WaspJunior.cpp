@@ -217,6 +217,7 @@ void WaspJunior::create_parts(const FuelSelector& selector, bool propeller_may_b
     mGovernor.reset(new PropGovernor(sim, *mOilSystem, mEngine, MAX_RPM));
     mOilSystem->set_prop_governor(*mGovernor);
     mCylinders.reset(new Cylinders(mEngine, sim, MAX_RPM, 39000, true));
+    mStarter->set_speed_source(*mCylinders);
     mCylinders->set_position(mX, mY, mZ);
     set_tbo_reference_system(*mCylinders);
     mMixtureHandle.reset(new MixtureHandle(mEngine, sim));

@@ -331,9 +331,11 @@ TEST_F(CylindersTest, HeldSpeedIsTheOneReadAsTheHoldBeganForTheCylindersAndTheir
     Starter starter(sim, 0);
     starter.add_power_source(battery);
     starter.set_engaged(true);
+    starter.set_speed_source(cylinders);
     Starter other(sim, 1);
     other.add_power_source(battery);
     other.set_engaged(true);
+    other.set_speed_source(cylinders);
     set_rpm(2000);
     set_rpm(2000, 1);
     {
