@@ -88,6 +88,9 @@ constexpr double mClimbS = 340.0;
 constexpr double mCruiseS = 580.0;
 constexpr double mDescentS = 780.0;
 constexpr double mFlightSeconds = 1110.0;
+// The careless day's full power, from after every engine's automatic start to the dive.
+constexpr double mFullPowerS = 100.0;
+constexpr double mDiveS = 450.0;
 
 void widen(float (&range)[2], float value)
 {
@@ -113,6 +116,7 @@ protected:
         climb.assign(GetParam().engines, Temperatures{});
         cruise.assign(GetParam().engines, Temperatures{});
         takeoff_oil_f.assign(GetParam().engines, 0.0f);
+        full_power_throttle.assign(GetParam().engines, 1.0f);
         while (host.elapsed_time() < seconds) {
             // The radial's start needs frames of a tenth of a second or less; once warm it runs on longer ones.
             const float dt = host.elapsed_time() < 120.0 ? 0.1f : 0.25f;
@@ -124,6 +128,10 @@ protected:
                 return n < static_cast<int>(values.size()) ? values[n] : 0.0f;
             };
             for (int n = 0; n < GetParam().engines; ++n) {
+                if (t > mFullPowerS && t < mDiveS) {
+                    full_power_throttle[n] =
+                        std::min(full_power_throttle[n], at("sim/flightmodel/engine/ENGN_thro", n));
+                }
                 if (t > mTakeOffS - 1.0 && t <= mTakeOffS - 1.0 + dt) {
                     takeoff_oil_f[n] = at("sim/flightmodel/engine/ENGN_oil_temp_c", n);
                     takeoff_cht_f.push_back(at("sim/flightmodel/engine/ENGN_CHT_c", n));
@@ -198,6 +206,8 @@ protected:
     std::vector<Temperatures> climb, cruise;
     std::vector<float> takeoff_oil_f;
     std::vector<float> takeoff_cht_f;
+    // Each engine's lowest throttle between mFullPowerS and mDiveS.
+    std::vector<float> full_power_throttle;
 };
 
 using CarefulDayTest = KindFlight;
@@ -244,6 +254,10 @@ using CarelessDayTest = KindFlight;
 TEST_P(CarelessDayTest, MakesTheDamagesItsHandlingIsKnownFor)
 {
     fly("careless.txt", 600.0);
+    // Every engine gets the full throttle, whatever its automatic start held before.
+    for (int n = 0; n < GetParam().engines; ++n) {
+        EXPECT_GE(full_power_throttle[n], 0.99f) << "engine " << n << "\n" << report();
+    }
     const std::vector<std::string> made = damages();
     for (const char* expected : GetParam().careless_damages) {
         EXPECT_NE(std::find(made.begin(), made.end(), expected), made.end()) << expected << "\n" << report();
