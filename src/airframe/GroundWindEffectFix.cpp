@@ -56,7 +56,9 @@ void GroundWindEffectFix::update(float dt)
     ISimAdapter& sim = get_adapter();
     if (sim.is_sim_paused() || sim.get_int(DataId::operation_prefs_replay_mode) > 0 ||
         sim.get_int(DataId::flightmodel_failures_onground_any) == 0 ||
-        sim.get_float(DataId::cockpit2_controls_parking_brake_ratio) > 0.0f ||
+        // Only a full parking brake holds the aircraft: a brake on its way in (smooth brakes
+        // ramp it over 2 s) still lets the wind turn a rolling aircraft.
+        sim.get_float(DataId::cockpit2_controls_parking_brake_ratio) >= 1.0f ||
         sim.get_float(DataId::flightmodel_position_groundspeed) <= 0.05f) {
         return;
     }

@@ -264,9 +264,6 @@ void TextBox::draw_gl(const Window& in)
     } else if (!focused && fits(shown)) {
         // A text that fits is shown whole: the caret's room is kept only while editing.
         graphics_adapter.draw_string(shown.c_str(), Color::black, X + 2, Y - 11, 0);
-    } else if (const std::string number = !focused && numeric_mode ? fitted_number(shown) : std::string();
-               !number.empty()) {
-        graphics_adapter.draw_string(number.c_str(), Color::black, X + 2, Y - 11, 0);
     } else {
         // Without clipping the text is cut to the characters that fit around the caret.
         const int length = TextCharacters::count(shown);
@@ -292,23 +289,6 @@ void TextBox::draw_gl(const Window& in)
 bool TextBox::fits(const std::string& text) const
 {
     return measure(text) <= width() - 2;
-}
-
-std::string TextBox::fitted_number(const std::string& text) const
-{
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    const std::size_t point = text.find('.');
-    if (end == text.c_str() || point == std::string::npos)
-        return "";
-    // Fewer decimals, rounded, until the number fits; its whole part is never cut.
-    for (int decimals = static_cast<int>(text.size() - point) - 2; decimals >= 0; --decimals) {
-        char shorter[64];
-        std::snprintf(shorter, sizeof shorter, "%.*f", decimals, value);
-        if (fits(shorter))
-            return shorter;
-    }
-    return "";
 }
 
 } // namespace UI

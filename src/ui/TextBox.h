@@ -48,8 +48,6 @@ public:
 private:
     // Whether the text stands whole inside the field.
     bool fits(const std::string& text) const;
-    // A number with as many of its decimals, rounded, as fit the field; empty when none does.
-    std::string fitted_number(const std::string& text) const;
     int caret_index() const { return caret_px / char_width; }
     int buffer_width() const { return measure(edit_buffer); }
     bool passes_numeric_filter(char key, IWindow::VirtualKey virtual_key) const;

@@ -24,6 +24,7 @@
 #include "walkaround/FuelStation.h"
 #include "walkaround/StaticElementsManager.h"
 #include "walkaround/WeightAndBalance.h"
+#include "CaseName.h"
 
 namespace ZYR {
 namespace {
@@ -313,7 +314,10 @@ TEST_P(KodiakStateTest, AFreshAircraftOfTheVariantLoadsWhatWasSavedAndSavesItAga
     EXPECT_EQ(without_times(again), without_times(saved));
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, KodiakStateTest, ::testing::Values("Quest Kodiak 100", "Kodiak Amphibian"));
+INSTANTIATE_TEST_SUITE_P(Variants, KodiakStateTest, ::testing::Values("Quest Kodiak 100", "Kodiak Amphibian"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return TestSupport::case_name(info.param);
+                         });
 
 TEST_F(KodiakTest, TwoTanksInUsGallonsAndAFivePointEnvelope)
 {

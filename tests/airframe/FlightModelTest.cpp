@@ -168,15 +168,14 @@ TEST_F(FlightModelTest, GroundWindTurnsARollingAircraft)
     sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 1);
     fix.update(0.1f);
     EXPECT_FLOAT_EQ(sim.value(kYaw), 0);
-    // A brake partly set holds the aircraft as well; released, the wind acts.
-    sim.set_value(DataId::time_zulu_time_sec, clock++);
-    sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 0.5);
-    fix.update(0.1f);
-    EXPECT_FLOAT_EQ(sim.value(kYaw), 0);
-    sim.set_value(DataId::time_zulu_time_sec, clock++);
-    sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, 0);
-    fix.update(0.1f);
-    EXPECT_NEAR(sim.value(kYaw), 1000, 1e-3);
+    // Only a full brake holds the aircraft: released or partly set, the wind acts.
+    for (const float brake : {0.0f, 0.5f, 0.99f}) {
+        sim.set_value(kYaw, 0);
+        sim.set_value(DataId::time_zulu_time_sec, clock++);
+        sim.set_value(DataId::cockpit2_controls_parking_brake_ratio, brake);
+        fix.update(0.1f);
+        EXPECT_NEAR(sim.value(kYaw), 1000, 1e-3) << "brake " << brake;
+    }
 
     GroundWindEffectAutoFix cleaner(sim);
     sim.set_paused(true);

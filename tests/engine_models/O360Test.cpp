@@ -303,7 +303,13 @@ protected:
     bool carburetted() const { return GetParam() == O360::CARBURETTED_FIXED_PITCH; }
 };
 
-INSTANTIATE_TEST_SUITE_P(Mounts, O360MountTest, ::testing::ValuesIn(MOUNTS));
+std::string mount_name(const ::testing::TestParamInfo<O360::Mount>& info)
+{
+    const char* const names[] = {"CarburettedFixedPitch", "Injected", "InjectedConstantSpeed"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, O360MountTest, ::testing::ValuesIn(MOUNTS), mount_name);
 
 TEST_P(O360MountTest, StartsItselfFromColdAndDarkAndIdles)
 {

@@ -16,6 +16,7 @@
 #include "engine_models/EngineBeforeStartVisitor.h"
 #include "engine_models/PT6.h"
 #include "helpers/Units.h"
+#include "CaseName.h"
 
 namespace ZYR::EngineTest {
 namespace {
@@ -168,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, PT6StartTest,
     ::testing::Values(StartCase{PT6::PT6A_67B, "Pratt & Whitney PT6A-67B", &pc12_start_texts(), 1.35f},
                       StartCase{PT6::PT6A_34, "Pratt & Whitney PT6A-34", &kodiak_start_texts(), 1.055f},
-                      StartCase{PT6::PT6A_27, "Pratt & Whitney PT6A-27", &kodiak_start_texts(), 1.055f}));
+                      StartCase{PT6::PT6A_27, "Pratt & Whitney PT6A-27", &kodiak_start_texts(), 1.055f}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return TestSupport::case_name(info.param.name); });
 
 TEST_F(PT6Test, AFlatBatteryIsRefusedByTheCheckAndCannotTurnTheStarter)
 {

@@ -6,6 +6,7 @@
 #include "engine_models/WaspJuniorAutostartConfiguration.h"
 #include "fuel_oil_prop/HandPrimer.h"
 #include "fuel_oil_prop/WobblePump.h"
+#include "CaseName.h"
 
 namespace ZYR::EngineTest {
 namespace {
@@ -53,7 +54,10 @@ TEST_P(WaspJuniorScriptTest, BuildsNothingWithoutAPartItReads)
 
 INSTANTIATE_TEST_SUITE_P(Parts, WaspJuniorScriptTest,
                          ::testing::Values("starter", "starting behaviour", "priming behaviour", "fuel system",
-                                           "battery", "wobble pump", "hand primer", "booster coil", "rich mixture"));
+                                           "battery", "wobble pump", "hand primer", "booster coil", "rich mixture"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return TestSupport::case_name(info.param);
+                         });
 
 } // namespace
 } // namespace ZYR::EngineTest

@@ -122,7 +122,7 @@ TEST_F(HostItemsOnStandinTest, GearDeploymentAndParkingBrakeAreTheHostsFloats)
     FlapsGearRatioProvider gear_flaps(*sim, 2.0f, 1.0f);
     EXPECT_FLOAT_EQ(gear_flaps.get_ratioprovider_value(), 1.25f);
 
-    // Rolling in a crosswind: a parking brake partly set holds the aircraft, released it does not.
+    // Rolling in a crosswind: only a full parking brake holds the aircraft.
     GroundWindEffectFix fix(*sim);
     fix.add_pair(0, 0);
     fix.add_pair(45, 100);
@@ -134,14 +134,17 @@ TEST_F(HostItemsOnStandinTest, GearDeploymentAndParkingBrakeAreTheHostsFloats)
     host().set_float("sim/cockpit2/gauges/indicators/wind_heading_deg_mag", 100.0f);
     host().set_float("sim/flightmodel/position/psi", 145.0f);
     const char* const yaw = "sim/flightmodel/forces/N_plug_acf";
-    host().set_float("sim/cockpit2/controls/parking_brake_ratio", 0.5f);
-    host().run_frame(); // a new frame: the adapter's clock moves on
-    fix.update(0.1f);
-    EXPECT_EQ(host().get_float(yaw), 0.0f);
-    host().set_float("sim/cockpit2/controls/parking_brake_ratio", 0.0f);
-    host().run_frame();
-    fix.update(0.1f);
-    EXPECT_NE(host().get_float(yaw), 0.0f);
+    struct Case {
+        float brake;
+        bool holds;
+    } cases[] = {{1.0f, true}, {0.5f, false}, {0.0f, false}};
+    for (const Case& c : cases) {
+        host().set_float(yaw, 0.0f);
+        host().set_float("sim/cockpit2/controls/parking_brake_ratio", c.brake);
+        host().run_frame(); // a new frame: the adapter's clock moves on
+        fix.update(0.1f);
+        EXPECT_EQ(host().get_float(yaw) == 0.0f, c.holds) << "brake " << c.brake;
+    }
 }
 
 TEST_F(HostItemsOnStandinTest, PulseLightsTakeEveryElementTheHostsLightsHave)

@@ -294,7 +294,11 @@ TEST_P(MCURLProtocolsTest, PlainHttpOnlyToLoopbackAndOnlyWhenAllowed)
     EXPECT_EQ(1, tls.connections());
 }
 
-INSTANTIATE_TEST_SUITE_P(LibcurlVersions, MCURLProtocolsTest, ::testing::Values(0x075500u, 0x075400u, 0x074a00u));
+INSTANTIATE_TEST_SUITE_P(LibcurlVersions, MCURLProtocolsTest, ::testing::Values(0x075500u, 0x075400u, 0x074a00u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             const unsigned v = info.param;
+                             return "libcurl_" + std::to_string(v >> 16) + "_" + std::to_string((v >> 8) & 0xff);
+                         });
 
 TEST(MCURLTest, SelfSignedCertificateFailsVerification)
 {

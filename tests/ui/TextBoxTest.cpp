@@ -353,13 +353,14 @@ TEST_F(TextBoxTest, DrawsBorderTextAndCaretClippedOrCut)
          30,
          {"state 0 0 0 1 1 0 0", "rect 0 0 30 -15 255,255,255,255", "rect 1 -1 29 -14 255,255,255,255",
           "string '9999' 2 -11 0 0,0,0,255"}},
-        {"a number too wide keeps the decimals that fit, rounded",
+        // The product's numeric fields hold whole numbers; a wider text is cut as any other.
+        {"a number too wide is cut to the characters that fit",
          false,
          false,
          "17.876",
          40,
          {"state 0 0 0 1 1 0 0", "rect 0 0 40 -15 255,255,255,255", "rect 1 -1 39 -14 255,255,255,255",
-          "string '17.88' 2 -11 0 0,0,0,255"},
+          "string '17.8' 2 -11 0 0,0,0,255"},
          true},
     };
     for (const DrawCase& c : cases) {

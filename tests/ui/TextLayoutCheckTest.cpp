@@ -11,6 +11,7 @@
 #include "ui/Label.h"
 #include "ui/Panel.h"
 #include "ui/TextBox.h"
+#include "CaseName.h"
 
 using namespace ZYR;
 
@@ -90,10 +91,7 @@ const Case mCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutCheckTest, ::testing::ValuesIn(mCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c != '\0'; ++c)
-                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             return name;
+                             return TestSupport::case_name(info.param.name);
                          });
 
 } // namespace
