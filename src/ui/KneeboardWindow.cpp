@@ -17,6 +17,8 @@ namespace UI {
 namespace {
 constexpr int TAB_HEIGHT = 25;
 constexpr int CORNER_SIZE = 60;
+// The drawn corner, 40 pixels square and flush with the window's bottom corner.
+constexpr int TURNED_CORNER = 40;
 const Color mTabLine(165.75f, 165.75f, 165.75f);
 const Color mTabShade(0.0f, 0.0f, 0.0f, 12.75f);
 
@@ -184,14 +186,14 @@ void KneeboardWindow::ondraw()
     }
 
     if (atlas && current != nullptr && current->can_go_backward()) {
-        paper->draw(125, 665, 249, 788, on_screen(l - 5), on_screen(b + 40), on_screen(l + 35), on_screen(b));
+        paper->draw(125, 665, 249, 788, on_screen(l), on_screen(b + 40), on_screen(l + TURNED_CORNER), on_screen(b));
     }
     const int height = static_cast<int>(get_height());
     if (first_draw) {
         register_corner(corner_offset - 25, height - 30, false);
     }
     if (atlas && current != nullptr && current->can_go_forward()) {
-        paper->draw(0, 665, 124, 788, on_screen(r - 35), on_screen(b + 40), on_screen(r + 5), on_screen(b));
+        paper->draw(0, 665, 124, 788, on_screen(r - TURNED_CORNER), on_screen(b + 40), on_screen(r), on_screen(b));
     }
     dim(l, T - 23, r, b - 6);
     if (first_draw) {

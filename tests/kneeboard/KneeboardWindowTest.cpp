@@ -332,6 +332,33 @@ TEST_F(KneeboardWindowTest, CornersShowOnlyWhereThePageCanTurn)
     EXPECT_LT(right[1], right[2] - 30);
 }
 
+TEST_F(KneeboardWindowTest, TheTurnedCornersStayInsideTheWindow)
+{
+    open();
+    const int l = window().get_x();
+    const int r = l + static_cast<int>(window().get_width());
+    const int b = window().get_y() - static_cast<int>(window().get_height());
+    ASSERT_GE(l, 5);
+    ASSERT_LE(r + 5, SCREEN_W);
+    // The screen beside the window's bottom corners, where nothing else is drawn.
+    const std::vector<int> black = {0, 0, 0};
+    auto beside = [&](int from, int to) {
+        int lit = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = b; y < b + 40; ++y)
+                lit += rgb(x, y) == black ? 0 : 1;
+        return lit;
+    };
+    // The middle page shows both corners.
+    normal->go_forward();
+    frame();
+    EXPECT_EQ(beside(r, r + 5), 0) << "past the right edge";
+    EXPECT_EQ(beside(l - 5, l), 0) << "past the left edge";
+    // Both corners are drawn, inside: the paper is shaded just inside each.
+    EXPECT_NE(rgb(r - 3, b + 3), rgb(r - 60, b + 3));
+    EXPECT_NE(rgb(l + 3, b + 3), rgb(l + 60, b + 3));
+}
+
 TEST_F(KneeboardWindowTest, OnlyASectionWithItsOwnBorderGetsAFrameOverThePaper)
 {
     open();
