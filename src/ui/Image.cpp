@@ -8,6 +8,7 @@
 #include "host/IGraphicsAdapter.h"
 #include "host/IGraphicsImage.h"
 #include "host/ISimAdapter.h"
+#include "ui/MissingPicture.h"
 #include "ui/Window.h"
 
 namespace ZYR {
@@ -75,14 +76,12 @@ void Image::draw_gl(const Window& window)
         }
     }
     if (!image->loaded()) {
-        // The place of the missing picture stays visible.
+        // The place of the missing picture stays visible and says which file it wants, on the
+        // window's dark ground. A line lights the pixels below and left of it: so placed, the
+        // frame keeps to the picture's own edge pixels, and a control painted right under the
+        // picture leaves its bottom edge.
         set_plain_2d_state();
-        const float left = static_cast<float>(X);
-        const float right = static_cast<float>(X2);
-        const float top = static_cast<float>(Y);
-        const float bottom = static_cast<float>(Y2);
-        graphics_adapter.draw_abs_line({{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}},
-                                       Color::gray, 1);
+        MissingPicture::draw(graphics_adapter, path, Color::gray, Color::white, X + 1, Y, X2, Y2 + 1);
     }
     if (!caption.empty())
         draw_tooltip(X, Y, X2, Y2);

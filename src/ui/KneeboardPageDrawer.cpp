@@ -15,6 +15,7 @@
 #include "ui/KneeboardTitle.h"
 #include "ui/KneeboardTodo.h"
 #include "ui/MeasuringGraphics.h"
+#include "ui/MissingPicture.h"
 #include "ui/TextCharacters.h"
 #include "ui/Window.h"
 
@@ -22,7 +23,6 @@ namespace ZYR {
 
 namespace {
 constexpr int TABLE_ROW_HEIGHT = 15;
-constexpr const char* NOT_INSTALLED = "not installed";
 } // namespace
 
 KneeboardPageDrawer::KneeboardPageDrawer(IGraphicsAdapter& graphics_adapter, int y0)
@@ -309,18 +309,8 @@ void KneeboardPageDrawer::visit(const KneeboardImage& image)
     } else if (drawer.is_loaded()) {
         drawer.draw(x1, top, x1 + w, top - h);
     } else {
-        graphics_adapter.draw_abs_line(x1, top, x1 + w, top, Color::black, 1);
-        graphics_adapter.draw_abs_line(x1 + w, top, x1 + w, top - h, Color::black, 1);
-        graphics_adapter.draw_abs_line(x1 + w, top - h, x1, top - h, Color::black, 1);
-        graphics_adapter.draw_abs_line(x1, top - h, x1, top, Color::black, 1);
-        // Says which chart is missing, in the middle of its frame.
-        const std::string& path = image.get_path();
-        const std::size_t slash = path.find_last_of("/\\");
-        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        const int middle = top - h / 2;
-        graphics_adapter.draw_string(name.c_str(), image.get_color(), x1 + (w - measured(name)) / 2, middle + 4, w);
-        graphics_adapter.draw_string(NOT_INSTALLED, image.get_color(), x1 + (w - measured(NOT_INSTALLED)) / 2,
-                                     middle - 12, w);
+        UI::MissingPicture::draw(graphics_adapter, image.get_path(), Color::black, image.get_color(), x1, top, x1 + w,
+                                 top - h);
     }
 
     const float left = (width - static_cast<float>(w)) / 2.0f;

@@ -139,30 +139,78 @@ TEST_F(StationsTest, PictureAndChecklistPushTheControlsDown)
     EXPECT_TRUE(rope.is_running());
 }
 
-TEST_F(StationsTest, AMissingPictureDrawsItsFrameAndIsLoggedOncePerPath)
+TEST_F(StationsTest, AMissingPictureIsAClosedFrameNamingItAndIsLoggedOncePerPath)
 {
-    ZYRTest::LogCapture log;
-    TieDown rope(sim, 0, 0, 1);
-    TieDownStation station(0, 0, 0, 0, 0, 0, W, H, rope);
-    // Wider than the window: it starts at the window's left edge.
-    station.set_image("/nonexistent/walkaround/2.png", W + 100, 50);
-    show(station);
-    const int X = window->get_x();
-    const int Y = window->get_y() - top - 3;
-    const std::string frame_line = "polyline " + std::to_string(X) + "," + std::to_string(Y) + " " +
-        std::to_string(X + W + 100) + "," + std::to_string(Y) + " " + std::to_string(X + W + 100) + "," +
-        std::to_string(Y - 50) + " " + std::to_string(X) + "," + std::to_string(Y - 50) + " " + std::to_string(X) +
-        "," + std::to_string(Y) + " 1 ";
-    const auto lines = graphics->starting(frame_line);
-    EXPECT_EQ(lines.size(), 1u) << frame_line;
-    show(station);
-    frame();
-    std::size_t logged = 0;
-    for (std::size_t at = log.lines().find("Cannot load image"); at != std::string::npos;
-         at = log.lines().find("Cannot load image", at + 1)) {
-        ++logged;
+    struct Case {
+        const char* name;
+        int width, height;
+        bool checklist; // a checklist page right under the picture
+        bool notice;    // the name and "not installed" fit inside
+    } cases[] = {
+        {"1", 120, 200, true, true},
+        // Wider than the window: it starts at the window's left edge.
+        {"2", W + 100, 50, false, true},
+        {"3", 40, 20, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZYRTest::LogCapture log;
+        TieDown rope(sim, 0, 0, 1);
+        TieDownStation station(0, 0, 0, 0, 0, 0, W, H, rope);
+        // A folder of its own: each path is logged once in the whole run.
+        const std::string path = std::string("/nonexistent/missing-pictures/") + c.name + ".png";
+        station.set_image(path.c_str(), c.width, c.height);
+        if (c.checklist) {
+            station.get_kneeboard_page().add_todo("Tie-down", "REMOVE", Color::black, false, 0);
+            station.set_checklist_height(60);
+        }
+        show(station);
+        const int left = window->get_x() + std::max(0, (W - c.width) / 2);
+        const int right = std::min(left + c.width, window->get_x() + W) - 1;
+        // The picture's rows, its top one first.
+        const int top_row = window->get_y() - top - 3 - 1;
+        const int bottom_row = top_row - c.height + 1;
+        const std::vector<int> grey = {180, 180, 180};
+        EXPECT_EQ(rgb(left + 10, top_row), grey) << "top edge";
+        EXPECT_EQ(rgb(left + 10, bottom_row), grey) << "bottom edge";
+        EXPECT_EQ(rgb(left, top_row - 10), grey) << "left edge";
+        if (c.width <= W) {
+            EXPECT_EQ(rgb(right, top_row - 10), grey) << "right edge";
+        }
+        // Where each of the two texts was drawn: x, baseline (host coordinates, y up).
+        const std::string name = std::string(c.name) + ".png";
+        auto drawn_at = [&](const std::string& text) {
+            const auto lines = graphics->starting("string '" + text + "' ");
+            std::vector<int> at;
+            if (lines.size() == 1) {
+                std::istringstream numbers(lines[0].substr(text.size() + 10));
+                int x = 0, y = 0, wrap = 0;
+                std::string colour;
+                numbers >> x >> y >> wrap >> colour;
+                at = {x, y};
+                EXPECT_EQ(colour, "255,255,255,255") << "white on the window's ground";
+            }
+            return at;
+        };
+        const std::vector<int> at = drawn_at(name);
+        const std::vector<int> notice = drawn_at("not installed");
+        EXPECT_EQ(at.size() == 2, c.notice);
+        EXPECT_EQ(notice.size() == 2, c.notice);
+        if (c.notice && at.size() == 2 && notice.size() == 2) {
+            EXPECT_GT(at[1], notice[1]) << "the name over the notice";
+            EXPECT_LT(at[1] + 9, top_row);
+            EXPECT_GT(notice[1] - 3, bottom_row);
+            EXPECT_GT(at[0], left);
+        }
+        show(station);
+        frame();
+        std::size_t logged = 0;
+        for (std::size_t at = log.lines().find("Cannot load image"); at != std::string::npos;
+             at = log.lines().find("Cannot load image", at + 1)) {
+            ++logged;
+        }
+        EXPECT_EQ(logged, 1u) << log.lines();
     }
-    EXPECT_EQ(logged, 1u) << log.lines();
 }
 
 TEST_F(StationsTest, ATireWithoutChocksShowsOnlyItsStatus)
