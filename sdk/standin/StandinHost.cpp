@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -76,9 +77,30 @@ DataRef* host_dataref(const std::string& name)
     DataRef* d = find_active_dataref(name);
     if (d == nullptr) {
         append_log("stand-in: no dataref " + name + "\n");
+    } else if (const char* giver = state().giver) {
+        state().given[giver].insert(d->name);
     }
     return d;
 }
+
+// The stand-in's own writes within its scope count as given by the named part of it.
+class Giving
+{
+public:
+    explicit Giving(const char* giver)
+        : mBefore(state().giver)
+    {
+        state().giver = giver;
+    }
+    ~Giving() { state().giver = mBefore; }
+    Giving(const Giving&) = delete;
+    Giving& operator=(const Giving&) = delete;
+
+private:
+    const char* mBefore;
+};
+
+const char* const mFrameGiver = "the frame";
 
 template <typename T>
 void put_elements(std::vector<T>& target, const std::vector<double>& values, int offset)
@@ -314,6 +336,8 @@ void Host::reset()
     s.field_elevation_m = 0.0;
     s.air_written.clear();
     s.air_held.clear();
+    s.giver = nullptr;
+    s.given.clear();
     {
         std::lock_guard<std::mutex> lock(s.log_mutex);
         s.log.clear();
@@ -378,6 +402,7 @@ void Host::reset()
 
     load_catalogue(catalogue_folder());
     if (has_dataref("sim/time/sim_speed")) {
+        Giving frame(mFrameGiver);
         set_number("sim/time/sim_speed", 1.0);
     }
     add_airport("KSEA", "Seattle Tacoma Intl", 47.4490f, -122.3093f, 131.0f);
@@ -731,6 +756,7 @@ void Host::run_frame(float dt)
     s.elapsed_s += dt;
     ++s.cycle;
     const bool stopped = get_int("sim/time/paused") != 0 || get_int("sim/operation/prefs/replay_mode") != 0;
+    std::optional<Giving> frame(std::in_place, mFrameGiver);
     auto advance = [&](const char* name, double wrap) {
         DataRef* d = find_active_dataref(name);
         if (d != nullptr && !d->accessor) {
@@ -747,6 +773,7 @@ void Host::run_frame(float dt)
     if (has_dataref("sim/operation/misc/frame_rate_period") && !is_published("sim/operation/misc/frame_rate_period")) {
         set_number("sim/operation/misc/frame_rate_period", dt);
     }
+    frame.reset();
 
     // host messages
     std::vector<Message> messages;
@@ -776,6 +803,7 @@ void Host::run_frame(float dt)
     }
 
     // The drawing matrices the host publishes: window pixels, origin lower left.
+    frame.emplace(mFrameGiver);
     const float w = static_cast<float>(s.screen_width), h = static_cast<float>(s.screen_height);
     if (DataRef* d = find_active_dataref("sim/graphics/view/viewport"); d && !d->accessor) {
         set_int_array(d->name, {0, 0, s.screen_width, s.screen_height});
@@ -787,9 +815,11 @@ void Host::run_frame(float dt)
         set_float_array(d->name, {2.0f / w, 0, 0, 0, 0, 2.0f / h, 0, 0, 0, 0, -1, 0, -1, -1, 0, 1});
     }
     GLContext::instance().begin_frame();
+    frame.reset();
     // The 3-D panel is drawn in two passes: the unlit face, then the lit segments.
     for (int pass : {1, 2}) {
         if (DataRef* d = find_active_dataref("sim/graphics/view/panel_render_type"); d && !d->accessor) {
+            Giving drawing(mFrameGiver);
             set_int(d->name, pass);
         }
         run_draw_phase(xplm_Phase_Gauges);
@@ -803,6 +833,7 @@ void Host::run_frame(float dt)
 
 void Host::run_engine_rotation(float dt)
 {
+    Giving giving("the rotation model");
     if (get_int("sim/time/paused") != 0) {
         return;
     }
@@ -917,6 +948,7 @@ std::vector<std::string> Host::air_items()
 
 void Host::run_air()
 {
+    Giving giving("the air");
     State& s = state();
     const double height_m = get_double("sim/flightmodel/position/y_agl");
     if (!s.air_started) {
@@ -986,6 +1018,7 @@ void Host::run_air()
 
 void Host::run_gauges()
 {
+    Giving giving("the gauges");
     const auto mirror = [this](const char* gauge, const char* source, float factor) {
         const DataRef* d = find_active_dataref(gauge);
         if (d == nullptr || d->accessor || !has_dataref(source)) {
@@ -1006,6 +1039,11 @@ void Host::run_gauges()
     if (DataRef* all = find_active_dataref("sim/flightmodel/failures/onground_all"); all && !all->accessor) {
         set_number(all->name, get_int("sim/flightmodel/failures/onground_any"));
     }
+}
+
+std::map<std::string, std::set<std::string>> Host::given_items() const
+{
+    return state().given;
 }
 
 void Host::run_turbines(int engines, float dt)

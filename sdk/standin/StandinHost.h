@@ -6,6 +6,8 @@
 #include "XPLMDisplay.h"
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,10 @@ public:
     void run_air();
     // The items the air gives.
     static std::vector<std::string> air_items();
+    // The host items the stand-in wrote by itself since reset, by what gave them: "the frame"
+    // (clocks and drawing), "the air", "the rotation model" (engines, blades, turbines and the
+    // simulator's work around them) and "the gauges".
+    std::map<std::string, std::set<std::string>> given_items() const;
     // The cockpit's gauges from the items they show (fuel, engine speed, EGT, power) and all
     // wheels on the ground with any; part of every frame, after the engine rotation.
     void run_gauges();

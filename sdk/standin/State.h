@@ -179,6 +179,10 @@ struct State {
     double field_elevation_m = 0.0;
     std::map<std::string, double> air_written;
     std::set<std::string> air_held;
+    // Who of the stand-in is writing now (a frame's clocks and drawing, the air, the engine
+    // rotation, the gauges), and what each wrote by itself since reset.
+    const char* giver = nullptr;
+    std::map<std::string, std::set<std::string>> given;
 
     // log
     mutable std::mutex log_mutex;

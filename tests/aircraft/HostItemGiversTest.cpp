@@ -28,44 +28,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the stand-in's engine rotation, its blades, its turbines and its cockpit links write every
-// frame.
-const char* const mRotationItems[] = {
-    "sim/flightmodel/engine/ENGN_tacrad",
-    "sim/flightmodel/engine/POINT_tacrad",
-    "sim/flightmodel2/engines/prop_rotation_speed_rad_sec",
-    "sim/flightmodel/engine/ENGN_N1_",
-    "sim/flightmodel2/engines/prop_pitch_deg",
-    "sim/flightmodel/engine/ENGN_ITT_c",
-    "sim/flightmodel/engine/ENGN_running",
-    "sim/flightmodel2/engines/starter_is_running",
-    "sim/cockpit/electrical/battery_array_on",
-    "sim/flightmodel/engine/ENGN_mixt",
-    "sim/flightmodel/weight/m_fuel",
-};
+// What the stand-in gives by itself, by giver, as it wrote it while it ran: a piston twin in the
+// air under the engine override, fuel flowing and the battery switched, then the host's own
+// turbines starting.
+std::map<std::string, std::set<std::string>> given_by_the_stand_in()
+{
+    zyr_standin::Host& host = zyr_standin::Host::get();
+    std::map<std::string, std::set<std::string>> givers;
+    const auto collect = [&host, &givers] {
+        for (const auto& [giver, names] : host.given_items()) {
+            givers[giver].insert(names.begin(), names.end());
+        }
+    };
+    const auto parked_twin = [&host](int engine_type) {
+        host.reset();
+        host.set_int("sim/aircraft/engine/acf_num_engines", 2);
+        host.set_int_array("sim/aircraft/prop/acf_en_type", {engine_type, engine_type});
+        host.set_int("sim/aircraft/overflow/acf_num_tanks", 2);
+        host.set_float_array("sim/flightmodel/weight/m_fuel", {100.0f, 100.0f});
+        host.set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {1.0f, 1.0f});
+    };
 
-// What every frame of the stand-in moves: its clocks and its drawing.
-const char* const mFrameItems[] = {
-    "sim/time/total_running_time_sec",
-    "sim/time/total_flight_time_sec",
-    "sim/time/zulu_time_sec",
-    "sim/time/local_time_sec",
-    "sim/operation/misc/frame_rate_period",
-    "sim/graphics/view/viewport",
-    "sim/graphics/view/modelview_matrix",
-    "sim/graphics/view/projection_matrix",
-    "sim/graphics/view/panel_render_type",
-    "sim/time/sim_speed",
-};
+    parked_twin(1);
+    host.set_int("sim/operation/override/override_engines", 1);
+    host.set_float_array("sim/flightmodel/engine/ENGN_TRQ", {300.0f, 300.0f});
+    host.set_float_array("sim/flightmodel/engine/ENGN_FF_", {0.01f, 0.01f});
+    host.set_int("sim/cockpit/electrical/battery_on", 1);
+    host.run_frames(10, 0.1f);
+    host.set_int("sim/flightmodel/failures/onground_any", 0);
+    host.set_double("sim/flightmodel/position/y_agl", 300.0);
+    host.set_float("sim/flightmodel/position/indicated_airspeed", 100.0f);
+    host.set_float("sim/flightmodel/position/vh_ind_fpm", 500.0f);
+    host.run_frames(10, 0.1f);
+    collect();
 
-// The cockpit's gauges the stand-in sets from the items they show, and the ground contact.
-const char* const mGaugeItems[] = {
-    "sim/cockpit2/fuel/fuel_quantity",
-    "sim/cockpit2/engine/indicators/engine_speed_rpm",
-    "sim/cockpit2/engine/indicators/EGT_deg_C",
-    "sim/cockpit2/engine/indicators/power_watts",
-    "sim/flightmodel/failures/onground_all",
-};
+    parked_twin(2);
+    host.set_int_array("sim/cockpit/electrical/battery_array_on", {1, 1});
+    host.set_float_array("sim/cockpit/electrical/battery_charge_watt_hr", {100.0f, 100.0f});
+    host.command_begin("sim/engines/engage_starters");
+    host.run_frames(100, 0.1f);
+    collect();
+    host.reset();
+    return givers;
+}
 
 // Items a real host gives as 0 at rest, cold and dark on a calm standard day, by why.
 const std::map<std::string, std::set<std::string>> mZeroAtRest = {
@@ -119,6 +124,11 @@ const std::map<std::string, std::set<std::string>> mZeroAtRest = {
       "sim/graphics/misc/cockpit_light_level_r", "sim/graphics/misc/light_attenuation",
       "sim/flightmodel/ground/surface_texture_type"}},
     {"a dry standard day", {"sim/weather/dewpoi_sealevel_c"}},
+};
+
+// Items read only in the air that the stand-in, which flies nothing, leaves at 0, by what 0 means.
+const std::map<std::string, std::set<std::string>> mZeroInTheAir = {
+    {"the propeller blades at no incidence: not windmilling", {"sim/flightmodel/parts/alpha_el"}},
 };
 
 std::set<std::string> set_names_in(const std::string& scenario)
@@ -176,14 +186,27 @@ protected:
             sim.set_sim_camera(&camera);
             sim.set_value(DataId::aircraft_engine_acf_num_engines, product == CARENADO_BARON_B58_V3 ||
                                   product == CARENADO_BARON_B58_V4 || product == LAMINAR_B58 ? 2 : 1);
+            sim.set_value(DataId::flightmodel_failures_onground_any, 1);
             std::unique_ptr<AircraftConfiguration> aircraft(
                 AircraftConfiguration::from_product_id(static_cast<ProductId>(product), sim));
             ASSERT_NE(aircraft, nullptr) << product;
             aircraft->init();
             aircraft->on_enable();
-            for (int frame = 0; frame < 60; ++frame) {
+            for (int frame = 0; frame < 120; ++frame) {
                 if (frame == 10) {
                     aircraft->autostart();
+                }
+                if (frame == 60) {
+                    // Lifted off: what is read only in the air is read from here on.
+                    sim.set_value(DataId::flightmodel_failures_onground_any, 0);
+                    for (int wheel = 0; wheel < 3; ++wheel) {
+                        sim.set_value(DataId::flightmodel2_gear_tire_vertical_deflection_mtr, wheel, 0.0);
+                    }
+                    sim.set_value(DataId::flightmodel_position_y_agl, 300.0);
+                    sim.set_value(DataId::flightmodel_position_indicated_airspeed, 100.0);
+                    sim.set_value(DataId::flightmodel_position_true_airspeed, 55.0);
+                    sim.set_value(DataId::flightmodel_position_groundspeed, 55.0);
+                    sim.set_value(DataId::flightmodel_position_vh_ind_fpm, 500.0);
                 }
                 aircraft->update(0.1f);
                 sim.advance_time(0.1);
@@ -212,13 +235,10 @@ TEST_F(HostItemGiversTest, EveryItemReadHasAGiverOnTheStandInOrIsZeroAtRest)
     read_by_every_aircraft();
     ASSERT_GT(read.size(), 100u);
 
-    std::map<std::string, std::set<std::string>> givers;
-    for (const std::string& name : zyr_standin::Host::air_items()) {
-        givers["the air"].insert(name);
+    std::map<std::string, std::set<std::string>> givers = given_by_the_stand_in();
+    for (const char* giver : {"the air", "the frame", "the rotation model", "the gauges"}) {
+        EXPECT_FALSE(givers[giver].empty()) << giver;
     }
-    givers["the rotation model"].insert(std::begin(mRotationItems), std::end(mRotationItems));
-    givers["the frame"].insert(std::begin(mFrameItems), std::end(mFrameItems));
-    givers["the gauges"].insert(std::begin(mGaugeItems), std::end(mGaugeItems));
     for (const auto& entry : fs::directory_iterator(ZYR_SOURCE_DIR "/sdk/scenarios")) {
         const std::set<std::string> names = set_names_in(entry.path().string());
         givers["the scenario"].insert(names.begin(), names.end());
@@ -241,8 +261,10 @@ TEST_F(HostItemGiversTest, EveryItemReadHasAGiverOnTheStandInOrIsZeroAtRest)
         for (const auto& [giver, names] : givers) {
             given = given || names.count(name) != 0;
         }
-        for (const auto& [why, names] : mZeroAtRest) {
-            given = given || names.count(name) != 0;
+        for (const auto* zero : {&mZeroAtRest, &mZeroInTheAir}) {
+            for (const auto& [why, names] : *zero) {
+                given = given || names.count(name) != 0;
+            }
         }
         if (!given) {
             unset += "    \"" + name + "\",\n";
