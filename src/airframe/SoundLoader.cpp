@@ -1,12 +1,11 @@
 #include "airframe/SoundLoader.h"
 
 #include <cmath>
-#include <set>
 
-#include "core/Log.h"
 #include "helpers/Helpers.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
+#include "host/UnloadedSoundLog.h"
 
 namespace ZYR {
 
@@ -38,12 +37,7 @@ std::unique_ptr<ISound> SoundLoader::load_path(const ISimAdapter& adapter, const
     }
     const std::string name = path != nullptr ? path : "";
     std::unique_ptr<ISound> sound(sounds->new_sound(name.c_str(), type));
-    if (sound && !sound->is_loaded()) {
-        static std::set<std::string> logged;
-        if (logged.insert(name).second) {
-            Log::log() << "Sound " << name << " could not be loaded; it stays silent" << std::endl;
-        }
-    }
+    UnloadedSoundLog::tell(*sounds, sound.get(), name);
     return sound;
 }
 

@@ -1,11 +1,9 @@
 #include "avionics/PartSounds.h"
 
-#include <set>
-
-#include "core/Log.h"
 #include "host/ISimAdapter.h"
 #include "host/ISimFilesAdapter.h"
 #include "host/ISound.h"
+#include "host/UnloadedSoundLog.h"
 
 namespace ZYR {
 
@@ -27,12 +25,7 @@ std::unique_ptr<ISound> PartSounds::create(const ISimAdapter& adapter, const std
         return nullptr;
     }
     std::unique_ptr<ISound> sound(sounds->new_sound(path.c_str(), type));
-    if (sound && !sound->is_loaded()) {
-        static std::set<std::string> logged;
-        if (logged.insert(path).second) {
-            Log::log() << "Sound " << path << " could not be loaded; it stays silent" << std::endl;
-        }
-    }
+    UnloadedSoundLog::tell(*sounds, sound.get(), path);
     return sound;
 }
 

@@ -1,9 +1,7 @@
 #include "engine/PartSound.h"
 
-#include <set>
 #include <string>
 
-#include "core/Log.h"
 #include "core/system/System.h"
 #include "engine/FiniteValues.h"
 #include "helpers/Helpers.h"
@@ -12,6 +10,7 @@
 #include "host/ISimFilesAdapter.h"
 #include "host/ISound.h"
 #include "host/ISoundAdapter.h"
+#include "host/UnloadedSoundLog.h"
 
 namespace ZYR {
 
@@ -25,12 +24,7 @@ std::unique_ptr<ISound> PartSound::create(ISimAdapter& adapter, const char* name
     char path[ISimFilesAdapter::PATH_SIZE] = "";
     files->get_sound_path(path, sizeof path, name);
     std::unique_ptr<ISound> sound(sounds->new_sound(path, equalizer));
-    if (sound && !sound->is_loaded()) {
-        static std::set<std::string> logged;
-        if (logged.insert(path).second) {
-            Log::log() << "Sound " << path << " could not be loaded; it stays silent" << std::endl;
-        }
-    }
+    UnloadedSoundLog::tell(*sounds, sound.get(), path);
     return sound;
 }
 

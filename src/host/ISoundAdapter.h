@@ -23,6 +23,9 @@ public:
     virtual ISound* cache_sound(const char* path, EqualizerType type) = 0;
     // Null for a type other than internal, external or engine.
     virtual IEqualizer* get_equalizer(EqualizerType type) = 0;
+    // False while no sound can play at all (the host's sound off, no audio device): a sound
+    // that failed then says nothing of its file, and the sound layer has said why.
+    virtual bool can_play() const { return true; }
     virtual ~ISoundAdapter() = default;
 };
 

@@ -1,5 +1,9 @@
 #include "ui/KneeboardImageDrawer.h"
 
+#include <set>
+#include <string>
+
+#include "core/Log.h"
 #include "host/Color.h"
 #include "host/IGraphicsAdapter.h"
 #include "host/IGraphicsImage.h"
@@ -9,15 +13,29 @@
 
 namespace ZYR {
 
+namespace {
+
+// A chart that is not installed is told once, on whichever page it stands.
+void tell_if_missing(const IGraphicsImage& picture, const std::string& path)
+{
+    static std::set<std::string> told;
+    if (!picture.loaded() && told.insert(path).second)
+        Log::log((std::string("Cannot load image ") + picture.error() + "\n").c_str());
+}
+
+} // namespace
+
 KneeboardImageDrawer::KneeboardImageDrawer(IGraphicsAdapter& graphics_adapter, const KneeboardImage& image)
     : mGraphics(graphics_adapter)
     , mImage(image)
     , mPicture(graphics_adapter.new_image(image.get_path().c_str()))
 {
     mPicture->load();
+    tell_if_missing(*mPicture, image.get_path());
     if (image.get_zoom_path() != image.get_path()) {
         mZoomPicture.reset(graphics_adapter.new_image(image.get_zoom_path().c_str()));
         mZoomPicture->load();
+        tell_if_missing(*mZoomPicture, image.get_zoom_path());
     }
 }
 

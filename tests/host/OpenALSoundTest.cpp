@@ -77,21 +77,32 @@ TEST_F(OpenALSoundTest, ABrokenFileLeavesAFailedSoundThatIgnoresEveryCommand)
     }
 }
 
-TEST_F(OpenALSoundTest, MissingFilesAndAHostWithoutSoundFailQuietly)
+TEST_F(OpenALSoundTest, MissingFilesFailQuietlyAndAHostWithoutSoundIsToldOncePerDevice)
 {
+    // The owner of a missing file's sound names the file: the sound layer has nothing to add.
     OpenALSound missing(adapter, (folder.path() + "/none.wav").c_str());
     EXPECT_FALSE(missing.is_loaded());
     EXPECT_EQ(std::string::npos, log.text().find("WAVE")) << log.text();
     OpenALSound folderPath(adapter, folder.path().c_str());
     EXPECT_FALSE(folderPath.is_loaded());
+    EXPECT_TRUE(OpenALSound::can_play(adapter));
 
+    const std::string silence = "The simulator has no sound (sim/operation/sound/has_sound is 0): the plug-in's "
+                                "sounds stay silent\n";
     ZYR::OpenALSound::close_device();
     log.clear();
     adapter.set_value(ZYR::operation_sound_has_sound, 0);
-    OpenALSound silent(adapter, tone().c_str());
-    EXPECT_FALSE(silent.is_loaded());
-    EXPECT_EQ(nullptr, silent.get_device());
-    EXPECT_EQ("", log.text());
+    for (int enabled = 1; enabled <= 2; ++enabled) {
+        ZYR::OpenALSound::close_device();
+        OpenALSound silent(adapter, tone().c_str());
+        OpenALSound second(adapter, tone().c_str());
+        EXPECT_FALSE(silent.is_loaded());
+        EXPECT_FALSE(second.is_loaded());
+        EXPECT_EQ(nullptr, silent.get_device());
+        EXPECT_FALSE(OpenALSound::can_play(adapter));
+        EXPECT_EQ(enabled, log.count(silence)) << log.text();
+    }
+    EXPECT_FALSE(log.contains("Opening OpenAL Device")) << log.text();
 }
 
 TEST_F(OpenALSoundTest, ANewSourceIsAtTheListenerWithUnitGainAndPitch)

@@ -239,8 +239,11 @@ TEST_F(OpenGLImageTest, BrokenFilesDrawNothingAndSayWhy)
         EXPECT_FALSE(picture->loaded());
         EXPECT_EQ(0u, picture->width());
         EXPECT_EQ(0u, picture->height());
-        EXPECT_STRNE(lodepng_error_text(0), picture->error());
-        EXPECT_EQ("Error while loading " + path + ": " + picture->error() + "\n", log.lines());
+        // The caller of a private image logs it, by what error names: the file and the reason.
+        const std::string error = picture->error();
+        EXPECT_EQ(0u, error.find(path + ": ")) << error;
+        EXPECT_GT(error.size(), path.size() + 2) << error;
+        EXPECT_EQ("", log.lines());
         EXPECT_CALL(extra, set_graphics_state(_, _, _, _, _, _, _)).Times(0);
         draw([&] {
             glColor4f(1, 1, 1, 1);

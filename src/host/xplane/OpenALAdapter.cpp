@@ -59,6 +59,11 @@ IEqualizer* OpenALAdapter::get_equalizer(EqualizerType type)
     return find_equalizer(type);
 }
 
+bool OpenALAdapter::can_play() const
+{
+    return OpenALSound::can_play(m_adapter);
+}
+
 void OpenALAdapter::update(float dt)
 {
     if (m_adapter.is_sim_paused()) {

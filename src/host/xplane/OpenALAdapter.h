@@ -21,6 +21,7 @@ public:
     ISound* new_sound(const char* path, EqualizerType type) override;
     ISound* cache_sound(const char* path, EqualizerType type) override;
     IEqualizer* get_equalizer(EqualizerType type) override;
+    bool can_play() const override;
     ~OpenALAdapter() override;
     void update(float dt) override;
     void on_enable() override;

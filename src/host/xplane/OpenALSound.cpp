@@ -20,6 +20,9 @@ namespace ZYR {
 ALCdevice* OpenALSound::mDev = nullptr;
 ALCcontext* OpenALSound::mCtx = nullptr;
 unsigned OpenALSound::mGeneration = 0;
+bool OpenALSound::mOpenFailed = false;
+bool OpenALSound::mSilenceTold = false;
+bool OpenALSound::mNoCallersContextTold = false;
 std::map<std::string, OpenALSound*> OpenALSound::mCache;
 
 namespace {
@@ -48,16 +51,29 @@ void OpenALSound::create()
 {
     if (m_adapter.get_int(operation_sound_has_sound) == 0) {
         m_failed = true;
+        // The files are not to blame: one line says so for every sound.
+        if (!mSilenceTold) {
+            mSilenceTold = true;
+            Log::log("The simulator has no sound (sim/operation/sound/has_sound is 0): the plug-in's sounds stay "
+                     "silent\n");
+        }
+        return;
+    }
+    // A device that would not open once is not asked again for every sound.
+    if (mOpenFailed) {
+        m_failed = true;
         return;
     }
     ALCcontext* callers = alcGetCurrentContext();
-    if (callers == nullptr) {
+    if (callers == nullptr && !mNoCallersContextTold) {
+        mNoCallersContextTold = true;
         Log::log("The old context was null\n");
     }
     if (mDev == nullptr) {
         Log::log("Opening OpenAL Device...\n");
         mDev = alcOpenDevice(nullptr);
         if (mDev == nullptr) {
+            mOpenFailed = true;
             m_failed = true;
             Log::log("Could not open the default OpenAL device.\n");
             return;
@@ -72,6 +88,7 @@ void OpenALSound::create()
             }
             alcCloseDevice(mDev);
             mDev = nullptr;
+            mOpenFailed = true;
             m_failed = true;
             Log::log("Could not create a context.\n");
             return;
@@ -456,8 +473,17 @@ void OpenALSound::clear_cache()
     }
 }
 
+bool OpenALSound::can_play(const ISimAdapter& adapter)
+{
+    return adapter.get_int(operation_sound_has_sound) != 0 && !mOpenFailed;
+}
+
 void OpenALSound::close_device()
 {
+    // The next device is tried afresh, and what it lacks is told again.
+    mOpenFailed = false;
+    mSilenceTold = false;
+    mNoCallersContextTold = false;
     if (mCtx != nullptr) {
         Log::log("Destroying OpenAL Context...\n");
         // A context that is still current would be destroyed under the thread.

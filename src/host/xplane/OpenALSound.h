@@ -56,7 +56,11 @@ public:
     // The shared sound of the exact path text, made on first use; owned by the cache.
     static OpenALSound* load_from_cache(const char* path, const ISimAdapter& adapter);
     static void clear_cache();
+    // Closes the device; the next sound tries a device again and tells what it lacks again.
     static void close_device();
+    // False while the host has no sound or no device could be made: no sound plays, and the
+    // log has said why once.
+    static bool can_play(const ISimAdapter& adapter);
     // Counts the contexts made; names taken under an older count died with their context.
     static unsigned get_context_generation() { return mGeneration; }
     static bool is_context_alive(unsigned generation) { return mCtx != nullptr && generation == mGeneration; }
@@ -97,6 +101,9 @@ private:
     static ALCdevice* mDev;
     static ALCcontext* mCtx;
     static unsigned mGeneration;
+    static bool mOpenFailed;
+    static bool mSilenceTold;
+    static bool mNoCallersContextTold;
     static std::map<std::string, OpenALSound*> mCache;
 };
 

@@ -32,7 +32,8 @@ void OpenGLImage::load()
         image_width = 0;
         image_height = 0;
         is_loaded = false;
-        Log::log(("Error while loading " + path + ": " + lodepng_error_text(error_code) + "\n").c_str());
+        // The caller decides whether to log; what it logs names the file.
+        error_text = path + ": " + lodepng_error_text(error_code);
         return;
     }
     image_width = w;
@@ -123,7 +124,7 @@ void OpenGLImage::emit_piece(const Piece& piece) const
 
 const char* OpenGLImage::error() const
 {
-    return lodepng_error_text(error_code);
+    return error_code == 0 ? lodepng_error_text(0) : error_text.c_str();
 }
 
 unsigned OpenGLImage::width() const
@@ -146,6 +147,8 @@ IGraphicsImage* OpenGLImage::load_from_cache(const char* path, IExtraGraphicsLib
     // A picture that fails is kept too: it is neither retried nor logged again.
     OpenGLImage* image = new OpenGLImage(key.c_str(), extra_graphics_library, texture_helper);
     static_cast<IGraphicsImage*>(image)->load();
+    if (!image->loaded())
+        Log::log((std::string("Error while loading ") + image->error() + "\n").c_str());
     mCache[key] = image;
     return image;
 }

@@ -29,6 +29,7 @@ public:
     void draw_pieces(const Piece* pieces, std::size_t count, float alpha) const override;
     bool loaded() const override { return is_loaded; }
     void sharpen(bool flag) override { sharp = flag; }
+    // lodepng's text; after a failed load the path, a colon and its text.
     const char* error() const override;
     unsigned width() const override;
     unsigned height() const override;
@@ -55,6 +56,8 @@ private:
     unsigned image_width = 0;
     unsigned image_height = 0;
     unsigned error_code = 0;
+    // The path and lodepng's reason, after a failed load.
+    std::string error_text;
     bool sharp = false;
     float width_perc = 1.0f;
     float height_perc = 1.0f;
