@@ -27,10 +27,6 @@ F find(const char* name)
     return reinterpret_cast<F>(XPLMFindSymbol(name));
 }
 
-struct Monitor {
-    int index, left, right, top, bottom;
-};
-
 void count_monitor(int, int, int, int, int, void* reference)
 {
     ++*static_cast<int*>(reference);
@@ -38,7 +34,7 @@ void count_monitor(int, int, int, int, int, void* reference)
 
 void collect_monitor(int index, int left, int top, int right, int bottom, void* reference)
 {
-    static_cast<std::vector<Monitor>*>(reference)->push_back({index, left, right, top, bottom});
+    static_cast<XPlaneGraphicsAdapter::Monitors*>(reference)->push_back({index, left, right, top, bottom});
 }
 
 void put(int* out, int value)
@@ -148,8 +144,11 @@ void XPlaneGraphicsAdapter::unregister_draw_callback(unsigned handle)
     auto found =
         std::find_if(draw_callbacks.begin(), draw_callbacks.end(),
                      [handle](const std::unique_ptr<DrawCallback_t>& entry) { return entry->handle == handle; });
-    if (found != draw_callbacks.end())
-        draw_callbacks.erase(found);
+    if (found == draw_callbacks.end())
+        return;
+    if (passes_running > 0)
+        unregistered_while_drawing.push_back(std::move(*found));
+    draw_callbacks.erase(found);
 }
 
 int XPlaneGraphicsAdapter::manage_draw_callbacks(int phase, int, void* reference)
@@ -161,21 +160,27 @@ int XPlaneGraphicsAdapter::manage_draw_callbacks(int phase, int, void* reference
 
 void XPlaneGraphicsAdapter::run_draw_callbacks(int phase)
 {
-    // A callback may register or unregister others: walk the handles of this pass
-    // and run a copy of each function that is still registered.
-    std::vector<unsigned> handles;
-    for (const auto& entry : draw_callbacks)
-        if (entry->phase == phase)
-            handles.push_back(entry->handle);
-    for (unsigned handle : handles) {
-        auto found =
-            std::find_if(draw_callbacks.begin(), draw_callbacks.end(),
-                         [handle](const std::unique_ptr<DrawCallback_t>& entry) { return entry->handle == handle; });
-        if (found == draw_callbacks.end() || !(*found)->callback)
-            continue;
-        std::function<void()> callback = (*found)->callback;
-        callback();
+    // A callback may register or unregister others. The list stays in handle order, so the
+    // walk goes on after the last handle run; those registered during the pass wait for the
+    // next, and an entry unregistered while its function runs lives until the pass ends.
+    const unsigned last = last_handle;
+    ++passes_running;
+    unsigned done = 0;
+    for (;;) {
+        auto next = std::upper_bound(
+            draw_callbacks.begin(), draw_callbacks.end(), done,
+            [](unsigned handle, const std::unique_ptr<DrawCallback_t>& entry) { return handle < entry->handle; });
+        while (next != draw_callbacks.end() && (*next)->phase != phase)
+            ++next;
+        if (next == draw_callbacks.end() || (*next)->handle > last)
+            break;
+        DrawCallback_t& entry = **next;
+        done = entry.handle;
+        if (entry.callback)
+            entry.callback();
     }
+    if (--passes_running == 0)
+        unregistered_while_drawing.clear();
 }
 
 IWindow* XPlaneGraphicsAdapter::new_window(const char* title, unsigned width, unsigned height)
@@ -219,7 +224,8 @@ void XPlaneGraphicsAdapter::get_main_screen_bounds(int* left, int* top, int* rig
     int xplm = 0;
     XPLMHostApplicationID host = 0;
     XPLMGetVersions(&version, &xplm, &host);
-    std::vector<Monitor> monitors;
+    // Kept between calls: the host reports the same monitors every frame.
+    monitors.clear();
     all(collect_monitor, &monitors);
     int index = 0;
     if (monitors.size() >= 2) {

@@ -18,6 +18,10 @@ public:
         // The SDK phase: 45 or 50.
         int phase;
     };
+    struct Monitor {
+        int index, left, right, top, bottom;
+    };
+    using Monitors = std::vector<Monitor>;
 
     explicit XPlaneGraphicsAdapter(IGraphicsLibrary& library);
     ~XPlaneGraphicsAdapter() override;
@@ -55,6 +59,9 @@ private:
     IGraphicsLibrary& library;
     std::vector<std::unique_ptr<DrawCallback_t>> draw_callbacks;
     unsigned last_handle = 0;
+    int passes_running = 0;
+    std::vector<std::unique_ptr<DrawCallback_t>> unregistered_while_drawing;
+    mutable Monitors monitors;
 };
 
 } // namespace ZYR
