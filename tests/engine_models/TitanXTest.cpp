@@ -193,21 +193,26 @@ TEST_F(TitanXTest, TheEngineDataFileGivesNameOilPlugsAndTheGovernorStep)
 
 TEST_F(TitanXTest, AnEngineDataValueOutOfRangeKeepsItsDefaultWithOneLineNamingTheKey)
 {
+    // A number no part can hold is refused by the store as it is read, with its value; a
+    // number out of the part's range (or no number, which reads as 0) by the engine data.
+    const char* const store = "State value ";
+    const char* const part = "Engine data value ";
     struct Case {
         const char* key;
         const char* value;
+        const char* refused_by;
     };
     const Case cases[] = {
-        {"maxhp", "0"},
-        {"maxhp", "-180"},
-        {"maxhp", "nan"},
-        {"maxhp", "fast"},
-        {"oilsystem.oiltboh", "0"},
-        {"oilsystem.filtertboh", "-100"},
-        {"oilsystem.minusg", "-1"},
-        {"oilsystem.maxusg", "2"},
-        {"oilsystem.maxusg", "inf"},
-        {"oilsystem.minusg", "3"},
+        {"maxhp", "0", part},
+        {"maxhp", "-180", part},
+        {"maxhp", "nan", store},
+        {"maxhp", "fast", part},
+        {"oilsystem.oiltboh", "0", part},
+        {"oilsystem.filtertboh", "-100", part},
+        {"oilsystem.minusg", "-1", part},
+        {"oilsystem.maxusg", "2", part},
+        {"oilsystem.maxusg", "inf", store},
+        {"oilsystem.minusg", "3", part},
     };
     for (const Case& c : cases) {
         DataContainer file;
@@ -220,10 +225,11 @@ TEST_F(TitanXTest, AnEngineDataValueOutOfRangeKeepsItsDefaultWithOneLineNamingTh
         EXPECT_FLOAT_EQ(read.get_filter_tbo_h(), 100) << row;
         EXPECT_FLOAT_EQ(read.get_min_quantity_usg(), 2) << row;
         EXPECT_FLOAT_EQ(read.get_max_quantity_usg(), 3) << row;
-        // A value that is no number at all is refused by the file's reading, a bad one by the part.
-        const std::string refused = std::string("State value ") + c.key + " is not a number";
-        EXPECT_EQ(logger.count("Engine data value " + row) + logger.count(refused), 1) << logger.lines();
-        EXPECT_EQ(logger.count("Engine data") + logger.count("State value"), 1) << logger.lines();
+        const std::string line = c.refused_by == store
+            ? std::string(store) + c.key + " is not a number a part can hold (" + c.value + ")"
+            : std::string(part) + row + " must be ";
+        EXPECT_EQ(logger.count(line), 1) << row << "\n" << logger.lines();
+        EXPECT_EQ(logger.count(store) + logger.count(part), 1) << row << "\n" << logger.lines();
     }
 
     // A good minimum above the default full quantity: the minimum gives way, not the sump.
