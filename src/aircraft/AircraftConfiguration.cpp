@@ -1,6 +1,7 @@
 #include "aircraft/AircraftConfiguration.h"
 
 #include "airframe/Towing.h"
+#include "core/DataContainer.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
 #include "core/ISystemVisitor.h"
@@ -123,13 +124,13 @@ void AircraftConfiguration::save_state(IDataReceiver& receiver) const
 void AircraftConfiguration::load_state(const IDataProvider& provider)
 {
     mWeightAndBalance->load_state(provider);
-    if (provider.has_key(KEY_SERIAL)) {
+    if (DataContainer::has_text(provider, KEY_SERIAL)) {
         provider.get_string(KEY_SERIAL, mSerialNumber);
     }
     if (provider.has_key(KEY_HOBBS)) {
         mHobbsSeconds = provider.get_double(KEY_HOBBS);
     }
-    if (provider.has_key(KEY_FSECONOMY)) {
+    if (DataContainer::has_text(provider, KEY_FSECONOMY)) {
         provider.get_string(KEY_FSECONOMY, mFSEconomyKey);
     } else {
         mFSEconomyKey.clear();

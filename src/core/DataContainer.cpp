@@ -24,24 +24,27 @@ std::size_t DataContainer::size() const
 
 namespace {
 
-// A text that reads wholly as a number no part can hold: not finite or beyond float
-// range, or an integer beyond int range.
+// A text whose number, as the getters read it, no part can hold: not finite or beyond
+// float range, or an integer beyond int range. The getters read the leading number, so a
+// tail after it (infx, 1e39x) does not make the text any safer.
 bool is_unusable_number(const std::string& text)
 {
-    if (text.empty()) {
-        return false;
-    }
     const CLocaleScope c_locale;
+    const char* start = text.c_str();
     char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0') {
-        return false;
+    const double value = std::strtod(start, &end);
+    if (end == start) {
+        return false; // no number: reads as 0
     }
     if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX)) {
         return true;
     }
-    const bool integer = text.find_first_not_of("+-0123456789") == std::string::npos;
-    return integer && (value > static_cast<double>(INT_MAX) || value < static_cast<double>(INT_MIN));
+    // An integer is the whole number the floating-point reading took.
+    char* integer_end = nullptr;
+    errno = 0;
+    const long long integer = std::strtoll(start, &integer_end, 10);
+    return integer_end == end &&
+        (errno == ERANGE || integer > static_cast<long long>(INT_MAX) || integer < static_cast<long long>(INT_MIN));
 }
 
 } // namespace
@@ -67,10 +70,26 @@ const std::string* DataContainer::find_number(const char* key) const
         return value;
     }
     if (mRefused.insert(key).second) {
-        Log::log() << "State value " << key << " is not a number a part can hold (" << *value << "), default kept"
-                   << std::endl;
+        log_refused(key, *value);
     }
     return nullptr;
+}
+
+bool DataContainer::has_text(const IDataProvider& provider, const char* key)
+{
+    // A text read leaves the caller's text as it was when the key is missing, so two
+    // different texts come back different only then.
+    std::string first = "0";
+    std::string second = "1";
+    provider.get_string(key, first);
+    provider.get_string(key, second);
+    return first == second;
+}
+
+void DataContainer::log_refused(const char* key, const std::string& value)
+{
+    Log::log() << "State value " << (key != nullptr ? key : "") << " is not a number a part can hold (" << value
+               << "), default kept" << std::endl;
 }
 
 int DataContainer::get_int(const char* key) const

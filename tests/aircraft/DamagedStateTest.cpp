@@ -1,5 +1,6 @@
 // A damaged or hand-edited state file loaded into a whole aircraft: every value it
-// saves back is a finite number in range, and a damaged key keeps its default.
+// saves back is a finite number in range, and a damaged key keeps its default. Each
+// case edits one line of a state file on disk, which the file reader then loads.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -8,9 +9,12 @@
 #include <string>
 
 #include "FakeFlight.h"
+#include "FileTestSupport.h"
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "aircraft/AircraftConfiguration.h"
 #include "core/DataContainer.h"
+#include "core/FileDataContainer.h"
 
 namespace ZYR {
 namespace {
@@ -68,7 +72,7 @@ TEST_P(DamagedStateTest, SavesOnlyFiniteValuesInRange)
 {
     const Case& c = GetParam();
     const ZYRTest::FakeFlight::Aircraft aircraft{c.product, "aircraft", 1};
-    DataContainer defaults;
+    FileDataContainer defaults;
     {
         ZYRTest::FakeFlight fresh(aircraft);
         fresh.frames(20, 0.05f);
@@ -76,14 +80,26 @@ TEST_P(DamagedStateTest, SavesOnlyFiniteValuesInRange)
     }
     ASSERT_TRUE(defaults.has_key(c.key)) << "the aircraft saves " << c.key;
 
+    // The state as saved, with the key's line changed in an editor.
+    const ZYRTest::TempDir dir;
+    const std::string path = dir.path() + "/status.prf";
+    ASSERT_TRUE(defaults.save(path.c_str()));
+    std::string text = ZYRTest::read_file(path);
+    const std::string line = std::string("\n") + c.key + "=";
+    const std::string::size_type start = text.find(line);
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::string::size_type edited = start + line.size();
+    text.replace(edited, text.find('\n', edited) - edited, c.text);
+    ZYRTest::write_file(path, text);
+
     ZYRTest::LogCapture log;
     ZYRTest::FakeFlight flying(aircraft);
     flying.frames(20, 0.05f);
-    auto file = defaults.clone();
-    file->set_string(c.key, c.text);
+    FileDataContainer file;
+    ASSERT_TRUE(file.load(path.c_str()));
     park(flying.sim);
     flying.frames(1, 0.05f);
-    flying.aircraft().load_state(*file);
+    flying.aircraft().load_state(file);
     flying.frames(20, 0.05f);
     DataContainer saved;
     flying.aircraft().save_state(saved);
@@ -111,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{CARENADO_TC210M_V3, "aircraft.hobbs", "inf", Case::LOGGED, 0, HUGE_NUMBER},
                       Case{CARENADO_TC210M_V3, "system.engine[0].extra_tbo", "inf", Case::DEFAULT, 0, HUGE_NUMBER},
                       Case{CARENADO_TC210M_V3, "system.engine[0].tbo", "nan", Case::DEFAULT, 0, 2000},
+                      Case{CARENADO_TC210M_V3, "system.engine[0].tbo", "-5", Case::DEFAULT, 0, 2000},
+                      // The leading number is what a getter reads, whatever follows it.
+                      Case{CARENADO_TC210M_V3, "system.engine[0].tbo", "nanx", Case::DEFAULT, 0, 2000},
+                      Case{CARENADO_TC210M_V3, "aircraft.hobbs", "infx", Case::LOGGED, 0, HUGE_NUMBER},
+                      Case{CARENADO_TC210M_V3, "indicator.asi.runing_time", "1e39x", Case::DEFAULT, 0, HUGE_NUMBER},
+                      Case{CARENADO_TC210M_V3, "system.avionics.autopilot.altitude", "-1e39x", Case::DEFAULT, -HUGE_NUMBER, HUGE_NUMBER},
+                      Case{CARENADO_TC210M_V3, "system.engine[0].extra_tbo", "0x1p128 h", Case::DEFAULT, 0, HUGE_NUMBER},
+                      Case{CARENADO_TC210M_V3, "system.avionics.switch", "99999999999x", Case::LOGGED, 0, 1},
                       Case{CARENADO_TC210M_V3, "system.engine[0].status", "7", Case::RANGE, 0, 1},
                       Case{CARENADO_TC210M_V3, "system.avionics.autopilot.altitude", "inf", Case::DEFAULT, -HUGE_NUMBER, HUGE_NUMBER},
                       Case{CARENADO_TC210M_V3, "system.avionics.autopilot.heading", "-inf", Case::DEFAULT, -HUGE_NUMBER, HUGE_NUMBER},

@@ -88,7 +88,8 @@ TEST(DataContainerTest, GettersParseTheStoredText)
 }
 
 // A number no part can hold reads as absent, so a part keeps its default; text
-// reads it unchanged, and one line names the key however often it is asked.
+// reads it unchanged, and one line names the key however often it is asked. The
+// number is the one a getter reads, the text's leading part ("Nancy" reads as nan).
 TEST(DataContainerTest, NumbersNoPartCanHoldReadAsAbsent)
 {
     struct Case {
@@ -98,7 +99,9 @@ TEST(DataContainerTest, NumbersNoPartCanHoldReadAsAbsent)
     const Case cases[] = {
         {"nan", false},   {"-nan", false}, {"inf", false},        {"-infinity", false},  {"1e39", false},
         {"-1e39", false}, {"1e400", false}, {"2147483648", false}, {"-2147483649", false}, {"2147483647", true},
-        {"3.4e38", true}, {"1e30", true},  {"Nancy", true},       {"12abc", true},        {"0", true},
+        {"3.4e38", true}, {"1e30", true},  {"Nancy", false},      {"12abc", true},        {"0", true},
+        {"infx", false},  {"nanx", false}, {"1e39x", false},      {"-1e39x", false},     {"0x1p128", false},
+        {"0x1p128x", false}, {"99999999999x", false}, {"0x1p127", true}, {"abc", true},
     };
     for (const Case& c : cases) {
         ZYRTest::LogCapture logger;
@@ -114,7 +117,10 @@ TEST(DataContainerTest, NumbersNoPartCanHoldReadAsAbsent)
         std::string text;
         data.get_string("k", text);
         EXPECT_EQ(text, c.text);
+        EXPECT_TRUE(DataContainer::has_text(data, "k")) << c.text;
     }
+    const DataContainer empty;
+    EXPECT_FALSE(DataContainer::has_text(empty, "k"));
 }
 
 TEST(DataContainerTest, NumbersThatAreNotFiniteAreNotStored)

@@ -58,6 +58,8 @@ TEST_F(ScrambleKeysSettingsTest, TheFileSetsOnlyTheKeysItNames)
         {"fseconomy=first\nfseconomy=second\n", "brindlemoor", "first", "thornquill"},
         {"  fseconomy=padded  \r\ninstallation=noend", "brindlemoor", "padded", "noend"},
         {"default_economy=abc\nFSECONOMY=abc\n", "brindlemoor", "quarrytern", "thornquill"},
+        // Words a number getter would read as inf or nan.
+        {"fseconomy=information\ninstallation=nanny\n", "brindlemoor", "information", "nanny"},
     };
     for (const auto& c : cases) {
         ScrambleKeys::load_settings(settings_file(c.content));

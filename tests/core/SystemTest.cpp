@@ -281,7 +281,8 @@ TEST_F(SystemTest, SaveAndLoadKeys)
         double stored;
         double expected;
     };
-    for (const LoadCase& c : {LoadCase{5000, 2000}, LoadCase{-12, -12}, LoadCase{300, 300}}) {
+    // Hours left of 0 or less, with none past the overhaul, keep what the part had.
+    for (const LoadCase& c : {LoadCase{5000, 2000}, LoadCase{-12, 2000}, LoadCase{0, 2000}, LoadCase{300, 300}}) {
         DataContainer state;
         state.set_double("system.part.tbo", c.stored);
         part.load_state(state);

@@ -80,6 +80,20 @@ TEST_F(AircraftConfigurationTest, StateRoundTripAndFSEconomyKey)
     EXPECT_FALSE(again.has_key("aircraft.fseconomyid"));
 }
 
+// The serial number and the economy's key are texts, kept whatever number they begin with.
+TEST_F(AircraftConfigurationTest, TextsThatBeginLikeNumbersAreKept)
+{
+    for (const char* text : {"Nancy-2", "INF0AB", "1E45F00D", "0x1p200"}) {
+        DataContainer state;
+        state.set_string("aircraft.serialnumber", text);
+        state.set_string("aircraft.fseconomyid", text);
+        TestAircraft aircraft(sim);
+        aircraft.load_state(state);
+        EXPECT_STREQ(aircraft.get_serial_number(), text);
+        EXPECT_STREQ(aircraft.get_fseconomy_aircraft_id(), text);
+    }
+}
+
 TEST_F(AircraftConfigurationTest, HobbsCountsRunningTimeAndWritesHostUnlessSuppressed)
 {
     struct Case {

@@ -1,3 +1,4 @@
+#include "core/DataContainer.h"
 #include "core/system/ScrambleKeys.h"
 
 #include <map>
@@ -91,7 +92,7 @@ void ScrambleKeys::load_settings(const std::string& path)
         return;
     }
     for (const KeySetting& setting : mKeySettings) {
-        if (!file.has_key(setting.name)) {
+        if (!DataContainer::has_text(file, setting.name)) {
             continue;
         }
         std::string key;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/DataContainer.h"
 #include "core/IDamage.h"
 #include "core/IDataProvider.h"
 #include "core/IDataReceiver.h"
@@ -195,11 +196,22 @@ void System::load_state(const IDataProvider& provider)
     const std::string failing = m_id + ".isfailing";
     const std::string time = m_id + ".time";
     if (m_maximum_tbo_h > 0.0) {
+        const bool has_past = provider.has_key(extra.c_str());
+        const double past = has_past ? provider.get_double(extra.c_str()) : 0.0;
         if (provider.has_key(tbo.c_str())) {
-            m_tbo_h = std::min(provider.get_double(tbo.c_str()), m_maximum_tbo_h);
+            const double loaded = provider.get_double(tbo.c_str());
+            // The reader turns a saved "nan" into 0: hours left of 0 or less are only real
+            // on a part that counts hours past its overhaul.
+            if (loaded > 0.0 || past > 0.0) {
+                m_tbo_h = std::min(loaded, m_maximum_tbo_h);
+            } else {
+                std::string text;
+                provider.get_string(tbo.c_str(), text);
+                DataContainer::log_refused(tbo.c_str(), text);
+            }
         }
-        if (provider.has_key(extra.c_str())) {
-            m_past_tbo_h = provider.get_double(extra.c_str());
+        if (has_past) {
+            m_past_tbo_h = past;
         }
     }
     if (provider.has_key(status.c_str())) {
