@@ -937,6 +937,9 @@ const char* const mAirItems[] = {
     "sim/cockpit2/gauges/indicators/altitude_ft_stby",
     "sim/cockpit2/gauges/indicators/vvi_fpm_pilot",
     "sim/cockpit2/gauges/indicators/vvi_fpm_copilot",
+    // The cabin as an unpressurised one; the item named in metres holds feet, as on host 12.
+    "sim/cockpit2/pressurization/indicators/cabin_altitude_ft",
+    "sim/cockpit/pressure/cabin_altitude_actual_m_msl",
 };
 
 } // namespace
@@ -999,6 +1002,8 @@ void Host::run_air()
         altitude_ft,
         vertical_fpm,
         vertical_fpm,
+        altitude_ft,
+        altitude_ft,
     };
     static_assert(std::size(values) == std::size(mAirItems), "one value per item");
     for (std::size_t i = 0; i < std::size(mAirItems); ++i) {

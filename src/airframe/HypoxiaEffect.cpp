@@ -41,7 +41,8 @@ void HypoxiaEffect::add_oxygen_provider(const IRatioProvider& provider)
 
 float HypoxiaEffect::cabin_altitude_ft() const
 {
-    return Helpers::m_to_ft(get_adapter().get_float(DataId::cockpit_pressure_cabin_altitude_actual_m_msl));
+    // The item in feet on every host version; the older one named in metres gives feet on some.
+    return get_adapter().get_float(DataId::cockpit2_pressurization_indicators_cabin_altitude_ft);
 }
 
 float HypoxiaEffect::get_current_limit_time_s() const

@@ -61,7 +61,7 @@ enum DataId : int {
     flightmodel_position_vh_ind_fpm = 51,
     flightmodel_position_phi = 52,
     flightmodel_ground_surface_texture_type = 53,
-    cockpit_pressure_cabin_altitude_actual_m_msl = 54,
+    cockpit2_pressurization_indicators_cabin_altitude_ft = 54,
     flightmodel2_misc_custom_slider_ratio = 55,
     cockpit2_switches_custom_slider_on = 56,
     flightmodel2_misc_door_open_ratio = 57,

@@ -37,10 +37,7 @@ double wall_clock()
 class CabinOxygenTest : public AirframeFixture
 {
 protected:
-    void set_cabin_ft(float feet)
-    {
-        sim.set_value(DataId::cockpit_pressure_cabin_altitude_actual_m_msl, Helpers::ft_to_m(feet));
-    }
+    void set_cabin_ft(float feet) { sim.set_value(DataId::cockpit2_pressurization_indicators_cabin_altitude_ft, feet); }
 
     People people;
 };

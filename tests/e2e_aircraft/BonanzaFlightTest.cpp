@@ -138,6 +138,40 @@ TEST_P(BonanzaFlightTest, FliesFromColdAndDarkAndASecondSessionSavesTheSameState
     }
 }
 
+// Parked on a high field: the stand-in gives the cabin altitude in feet, in the item of feet and,
+// as host 12 does, in the one named in metres. Hypoxia waits for the time of useful
+// consciousness at the cabin's height in feet.
+TEST_P(BonanzaFlightTest, HypoxiaFollowsTheCabinAltitudeInFeet)
+{
+    struct Case {
+        float cabin_ft;
+        double seconds;
+        bool hypoxic;
+    };
+    // Below the safe 10,000 ft none ever comes; at 25,000 ft some 315 s of useful consciousness.
+    for (const Case& c : {Case{9000.0f, 600.0, false}, Case{25000.0f, 300.0, false}, Case{25000.0f, 420.0, true}}) {
+        Host& host = Host::get();
+        host.reset();
+        host.set_aircraft(aircraft);
+        host.set_prefs_folder(dir.path() + "/prefs");
+        ZYRTest::use_plugin_under_test(
+            [](ProductId id, ISimAdapter& adapter) { return AircraftConfiguration::from_product_id(id, adapter); });
+        host.set_double("sim/flightmodel/position/elevation", c.cabin_ft * 0.3048);
+        ASSERT_TRUE(host.start_plugin());
+        ASSERT_TRUE(host.enable_plugin());
+        while (host.elapsed_time() < c.seconds) {
+            host.run_frame(0.5f);
+        }
+        EXPECT_NEAR(host.get_float("sim/cockpit/pressure/cabin_altitude_actual_m_msl"), c.cabin_ft, 1.0f);
+        EXPECT_NEAR(host.get_float("sim/cockpit2/pressurization/indicators/cabin_altitude_ft"), c.cabin_ft, 1.0f);
+        const float level = host.get_float("tavermond/zyr/hypoxia/level");
+        EXPECT_EQ(level > 0.0f, c.hypoxic) << c.cabin_ft << " ft after " << c.seconds << " s: level " << level;
+        host.disable_plugin();
+        host.stop_plugin();
+        ZYRTest::expect_no_host_misuse();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Packages, BonanzaFlightTest,
                          ::testing::Values(Package{"carenado_bonanza_f33_v3", "Carenado F33 XP10"},
                                            Package{"carenado_bonanza_f33_v4", "Carenado F33 XP11"},
