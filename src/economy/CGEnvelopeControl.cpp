@@ -113,6 +113,7 @@ void CGEnvelopeControl::draw_gl(const Window& window)
     draw_weight_grid();
     draw_arm_grid();
     draw_envelopes();
+    mPlacedLabel = PlacedLabel();
     draw_cg(mTakeoff, "Takeoff");
     draw_cg(mLanding, "Landing");
     draw_warning();
@@ -186,7 +187,29 @@ void CGEnvelopeControl::draw_cg(const WeightAndBalance& model, const char* label
     const Color& colour = model.is_in_envelope() ? Color::white : mOutside;
     graphics_adapter.draw_abs_line(x - 4, y + 4, x + 4, y - 4, colour, 2);
     graphics_adapter.draw_abs_line(x + 4, y + 4, x - 4, y - 4, colour, 2);
-    graphics_adapter.draw_string(label, Color::white, x + 7, y - 3, 0);
+    const int left = x + 7;
+    const int right = left + measure(label);
+    int baseline = y - 3;
+    // Points within a label's height of each other, no fuel burnt on the way for one: the
+    // second label moves clear of the first rather than print over it.
+    const PlacedLabel& placed = mPlacedLabel;
+    if (placed.drawn && left < placed.right && placed.left < right && std::abs(baseline - placed.baseline) < LABEL_HEIGHT) {
+        baseline = clear_of(placed, baseline);
+    }
+    graphics_adapter.draw_string(label, Color::white, left, baseline, 0);
+    mPlacedLabel = {true, left, right, baseline};
+}
+
+int CGEnvelopeControl::clear_of(const PlacedLabel& placed, int wanted) const
+{
+    const int below = placed.baseline - LABEL_HEIGHT;
+    const int above = placed.baseline + LABEL_HEIGHT;
+    const bool below_fits = below - TEXT_DESCENT >= mBottom + mXAxisMargin;
+    const bool above_fits = above + TEXT_ASCENT <= mTop;
+    if (wanted <= placed.baseline) {
+        return below_fits || !above_fits ? below : above;
+    }
+    return above_fits || !below_fits ? above : below;
 }
 
 void CGEnvelopeControl::draw_warning()

@@ -32,6 +32,20 @@ public:
 private:
     // The arm figures' baseline above the control's drawn bottom.
     static constexpr int ARM_LABEL_RISE = 5;
+    // A label's height: two labels whose baselines are closer on the same columns print
+    // over each other.
+    static constexpr int LABEL_HEIGHT = 15;
+    // The host text's rows above and below its baseline.
+    static constexpr int TEXT_ASCENT = 10;
+    static constexpr int TEXT_DESCENT = 3;
+
+    // Where a marker's label went in this frame: the next one keeps clear of it.
+    struct PlacedLabel {
+        bool drawn = false;
+        int left = 0;
+        int right = 0;
+        int baseline = 0;
+    };
 
     // No enabled envelope or a span of nothing: only the frame can be drawn.
     bool has_scales() const;
@@ -39,6 +53,9 @@ private:
     void draw_arm_grid();
     void draw_envelopes();
     void draw_warning();
+    // The baseline for a label wanted at `wanted`, a label's height above or below the one
+    // already placed: on the side its point lies, unless that leaves the plot.
+    int clear_of(const PlacedLabel& placed, int wanted) const;
 
     int mYAxisMargin = 40;
     int mXAxisMargin = 15;
@@ -60,6 +77,7 @@ private:
     const WeightAndBalance& mTakeoff;
     const WeightAndBalance& mLanding;
     Points mEnvelopePoints;
+    PlacedLabel mPlacedLabel;
 };
 
 } // namespace UI

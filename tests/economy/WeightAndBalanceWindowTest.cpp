@@ -503,6 +503,56 @@ TEST_F(CGChartTest, TheWarningNamesWhatIsOutOfLimits)
     }
 }
 
+TEST_F(CGChartTest, TheTwoLabelsNeverPrintOverEachOther)
+{
+    // The landing label moves a label's height (15 pixels) clear of the take-off label, on
+    // its point's side unless that leaves the plot; points further apart keep their places.
+    struct Case {
+        const char* name;
+        float takeoff_lbs;
+        float landing_lbs;
+        int moved; // the landing label's baseline from the take-off label's, or 0 in its place
+    } cases[] = {
+        {"coinciding", 300.0f, 300.0f, -15},
+        {"a few pounds apart", 300.0f, 280.0f, -15},
+        {"landing the heavier", 280.0f, 300.0f, 15},
+        {"at the empty weight, on the plot's bottom edge", 0.0f, 0.0f, 15},
+        {"far apart", 300.0f, 100.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seats[0]->set_stowage_weight_lbs(0, c.takeoff_lbs);
+        seats[1]->set_stowage_weight_lbs(0, c.landing_lbs);
+        ZYRTest::TextLayoutCheck layout(graphics->calls);
+        open();
+        EXPECT_EQ(layout.take_faults(), std::vector<std::string>{});
+        // Each cross's centre, the take-off one first, from its first stroke (x - 4, y + 4).
+        std::vector<std::pair<int, int>> crosses;
+        for (const std::string& line : graphics->starting("line ")) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0;
+            if (std::sscanf(line.c_str(), "line %d %d %d %d %d", &x1, &y1, &x2, &y2, &width) == 5 && width == 2 &&
+                x1 < x2) {
+                crosses.push_back({x1 + 4, y1 - 4});
+            }
+        }
+        ASSERT_EQ(crosses.size(), 2u);
+        auto label_at = [&](const char* label) {
+            std::pair<int, int> at{0, 0};
+            const auto lines = graphics->starting(std::string("string '") + label + "' ");
+            EXPECT_EQ(lines.size(), 1u) << label;
+            if (!lines.empty()) {
+                std::sscanf(lines[0].c_str() + std::strlen(label) + 10, "%d %d", &at.first, &at.second);
+            }
+            return at;
+        };
+        const auto takeoff = label_at("Takeoff");
+        const auto landing = label_at("Landing");
+        EXPECT_EQ(takeoff, std::make_pair(crosses[0].first + 7, crosses[0].second - 3));
+        EXPECT_EQ(landing.first, crosses[1].first + 7);
+        EXPECT_EQ(landing.second, c.moved == 0 ? crosses[1].second - 3 : takeoff.second + c.moved);
+    }
+}
+
 TEST_F(CGChartTest, ACrossOutsideTheControlIsNotDrawnAndNoEnvelopeDrawsOnlyTheFrame)
 {
     // 12000 lbs above the chart's top.

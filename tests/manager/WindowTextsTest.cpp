@@ -1,9 +1,12 @@
 // Every window the plug-in opens for each aircraft, drawn on the stand-in host: no text
 // leaves its control or its window, runs into another control or is cut.
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DrawingManagerFixture.h"
@@ -208,6 +211,40 @@ protected:
         return layout->windows_checked() - before;
     }
 
+    // Types a value into the box that stands right of a label, as the pilot does: a click
+    // after its text, then the value over what it held.
+    void type_into_box_right_of(const std::string& label, const std::string& value)
+    {
+        int lx = 0, ly = 0;
+        bool found = false;
+        for (const std::string& line : graphics->starting("string '" + label)) {
+            const std::size_t end = line.rfind("' ");
+            found = std::sscanf(line.c_str() + end + 2, "%d %d", &lx, &ly) == 2;
+        }
+        ASSERT_TRUE(found) << label;
+        int bx = 0, by = 0;
+        std::string held;
+        found = false;
+        for (const std::string& line : graphics->starting("string '")) {
+            const std::size_t end = line.rfind("' ");
+            int x = 0, y = 0;
+            if (!found && std::sscanf(line.c_str() + end + 2, "%d %d", &x, &y) == 2 && x > lx + 50 &&
+                std::abs(y - ly) <= 5) {
+                bx = x;
+                by = y;
+                held = line.substr(8, end - 8);
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found) << "no box right of " << label;
+        // Just after its last character, where the caret goes.
+        ASSERT_TRUE(host().click(bx + static_cast<int>(graphics->measure_string(held.c_str())) + 2, by + 4));
+        for (int i = 0; i < 8; ++i)
+            ASSERT_TRUE(host().type_key('\b', xplm_DownFlag, 8));
+        ASSERT_TRUE(host().type_text(value));
+        ASSERT_TRUE(host().type_key('\r', xplm_DownFlag, 13));
+    }
+
     std::unique_ptr<ZYRTest::TextLayoutCheck> layout;
     PackageImagesFolder images{dir.path()};
     Airport airport;
@@ -244,9 +281,30 @@ TEST_P(WindowTextsTest, EveryWindowKeepsItsTextsInside)
     ASSERT_TRUE(has_entry(loading));
     for (bool imperial : {true, false}) {
         GeneralSettings::get_instance()->set_setting(SettingsId::imperialunits_on, imperial);
+        const std::string units = imperial ? " imperial" : " metric";
         ASSERT_TRUE(menu(loading));
-        EXPECT_GE(draw(std::string(loading) + (imperial ? " imperial" : " metric")), 2);
+        EXPECT_GE(draw(loading + units), 2);
         ASSERT_TRUE(menu(loading));
+        if (loading != std::string(Menu::WEIGHTANDBALANCE_LABEL))
+            continue;
+        // The chart's take-off and landing points coincide when nothing is burnt on the way.
+        for (const std::pair<const char*, const char*>& box :
+             {std::make_pair("Flight time (min):", "a flight time of 0"),
+              std::make_pair("Cruise Fuel Flow (", "a fuel flow of 0")}) {
+            ASSERT_TRUE(menu(loading));
+            draw(loading + units);
+            type_into_box_right_of(box.first, "0");
+            EXPECT_GE(draw(loading + units + " with " + box.second), 2);
+            ASSERT_TRUE(menu(loading));
+        }
+        float held[16] = {};
+        const int count = sim.get_float_array(DataId::flightmodel_weight_m_fuel, held, 0, 16);
+        const std::vector<double> tanks(held, held + std::max(count, 0));
+        sim.set_array(DataId::flightmodel_weight_m_fuel, std::vector<double>(tanks.size(), 0.0));
+        ASSERT_TRUE(menu(loading));
+        EXPECT_GE(draw(loading + units + " with no fuel"), 2);
+        ASSERT_TRUE(menu(loading));
+        sim.set_array(DataId::flightmodel_weight_m_fuel, tanks);
     }
 
     // The notice a VR user gets once, then each station's tab in every mode the aircraft has.
