@@ -157,7 +157,7 @@ void AS399AHSI::draw()
         mFont->write("88.8", dme_x, dme_y, 0.12f);
         return;
     }
-    if (mBrightness > 0.0f && mDisplay->begin_pass(PanelDisplay::LIT, false)) {
+    if (PanelDisplay::shows(mBrightness) && mDisplay->begin_pass(PanelDisplay::LIT, false)) {
         mFont->write(mCourseText.of("%03.0f", static_cast<double>(mCourse)), course_x, course_y, mBrightness);
         const char* dme = "--.-";
         if (!(mDmeReadout <= -1.0f)) {

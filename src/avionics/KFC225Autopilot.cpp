@@ -178,7 +178,7 @@ void KFC225Autopilot::draw()
         // Every segment faintly, powered or not.
         draw_segments(mUnlitTextAlpha, mUnlitShapeAlpha, true);
     }
-    if (mDisplayRatio <= 0.0f || !mDisplay.begin_pass(PanelDisplay::LIT, false)) {
+    if (!PanelDisplay::shows(mDisplayRatio) || !mDisplay.begin_pass(PanelDisplay::LIT, false)) {
         return;
     }
     if (mPowered && mPoweredTime < mSelfTestSeconds - mPftSeconds) {
@@ -208,15 +208,17 @@ void KFC225Autopilot::draw_segments(float text_alpha, float shape_alpha, bool te
         mLabelFont->write(text, static_cast<unsigned>(left), static_cast<unsigned>(top), text_alpha);
     };
 
-    const bool servos = adapter.get_int(DataId::cockpit2_autopilot_servos_on) != 0;
-    const bool yaw_damper = adapter.get_int(DataId::cockpit2_switches_yaw_damper_on) != 0;
-    const int approach = adapter.get_int(DataId::cockpit2_autopilot_approach_status);
-    const int nav = adapter.get_int(DataId::cockpit2_autopilot_nav_status);
-    const int glideslope = adapter.get_int(DataId::cockpit2_autopilot_glideslope_status);
-    const int altitude_hold = adapter.get_int(DataId::cockpit2_autopilot_altitude_hold_status);
-    const int heading_mode = adapter.get_int(DataId::cockpit2_autopilot_heading_mode);
-    const int altitude_mode = adapter.get_int(DataId::cockpit2_autopilot_altitude_mode);
-    const bool back_course = adapter.get_int(DataId::cockpit2_autopilot_backcourse_on) != 0;
+    // The test form lights everything: the autopilot's state is read only to show it.
+    const auto state = [&](DataId id) { return test ? 0 : adapter.get_int(id); };
+    const bool servos = state(DataId::cockpit2_autopilot_servos_on) != 0;
+    const bool yaw_damper = state(DataId::cockpit2_switches_yaw_damper_on) != 0;
+    const int approach = state(DataId::cockpit2_autopilot_approach_status);
+    const int nav = state(DataId::cockpit2_autopilot_nav_status);
+    const int glideslope = state(DataId::cockpit2_autopilot_glideslope_status);
+    const int altitude_hold = state(DataId::cockpit2_autopilot_altitude_hold_status);
+    const int heading_mode = state(DataId::cockpit2_autopilot_heading_mode);
+    const int altitude_mode = state(DataId::cockpit2_autopilot_altitude_mode);
+    const bool back_course = state(DataId::cockpit2_autopilot_backcourse_on) != 0;
     const char* nav_word = back_course ? "REV" : "NAV";
 
     // The shapes first: once a text has drawn, the atlas's texture is bound.

@@ -36,6 +36,9 @@ public:
     // name: a font of the image folder without extension ("font/digital_red"); a negative
     // advance keeps proportional spacing. Null without a graphics or files adapter.
     std::unique_ptr<BitmapFont> load_font(const char* name, float scale, int advance) const;
+    // False for an alpha that moves no channel of the 8-bit panel texture by half a step: a
+    // display fading out ends on such values, and what they would draw cannot show.
+    static bool shows(float alpha) { return alpha * 255.0f >= 0.5f; }
     // Fills the rectangle between two opposite corners.
     void fill(int x1, int y1, int x2, int y2, const Color& colour) const;
     // A timer readout: up to 59 s the short format of the seconds, then the long format of

@@ -144,9 +144,14 @@ void PanelGraphics::draw_gauges(const PassSetter& set_pass)
     // The unlit face, then the lit segments, as the host draws its panel.
     for (int pass : {1, 2}) {
         set_pass(pass);
+        std::vector<Counts>& drawn = callback_counts[pass - 1];
+        drawn.clear();
         for (std::size_t i = 0; i < mCallbacks.size(); ++i) {
             if (mCallbacks[i].phase == GAUGES && mCallbacks[i].function) {
+                const Counts before = counts;
                 mCallbacks[i].function();
+                drawn.push_back({counts.glyphs - before.glyphs, counts.shapes - before.shapes,
+                                 counts.strings - before.strings, counts.states - before.states});
             }
         }
     }

@@ -40,6 +40,9 @@ public:
     int gauge_callbacks() const;
 
     Counts counts;
+    // What each gauge-phase callback drew in the last draw_gauges, by registration; [0] in
+    // the unlit pass, [1] in the lit one.
+    std::vector<Counts> callback_counts[2];
 
     // ---- IGraphicsLibrary
     void draw_abs_line(int, int, int, int, ZYR::Color const&, int) override { ++counts.shapes; }
