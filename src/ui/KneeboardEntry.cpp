@@ -1,10 +1,13 @@
 #include "ui/KneeboardEntry.h"
 
+#include "ui/KneeboardChanges.h"
+
 namespace ZYR {
 
 KneeboardEntry::KneeboardEntry(const Color& color)
     : mColor(color)
 {
+    KneeboardChanges::note();
 }
 
 KneeboardEntry::~KneeboardEntry() = default;

@@ -1,6 +1,7 @@
 #include "ui/KneeboardImage.h"
 
 #include "ui/IKneeboardEntryVisitor.h"
+#include "ui/KneeboardChanges.h"
 
 namespace ZYR {
 
@@ -22,22 +23,26 @@ void KneeboardImage::enable_zoom(bool enabled)
 {
     mZoomEnabled = enabled;
     mZoomPath = mPath;
+    KneeboardChanges::note();
 }
 
 void KneeboardImage::enable_zoom(bool enabled, const char* zoom_path)
 {
     mZoomEnabled = enabled;
     mZoomPath = zoom_path != nullptr ? zoom_path : mPath;
+    KneeboardChanges::note();
 }
 
 void KneeboardImage::set_width_perc(float ratio)
 {
     mWidthPerc = ratio;
+    KneeboardChanges::note();
 }
 
 void KneeboardImage::set_height_perc(float ratio)
 {
     mHeightPerc = ratio;
+    KneeboardChanges::note();
 }
 
 const std::string& KneeboardImage::get_path() const

@@ -1,15 +1,19 @@
 #include "ui/KneeboardPage.h"
 
+#include "ui/KneeboardChanges.h"
+#include "ui/KneeboardChildren.h"
 #include "ui/KneeboardImage.h"
 #include "ui/KneeboardLable.h"
 #include "ui/KneeboardTable.h"
 #include "ui/KneeboardTitle.h"
 #include "ui/KneeboardTodo.h"
-#include "ui/KneeboardChildren.h"
 
 namespace ZYR {
 
-KneeboardPage::KneeboardPage() = default;
+KneeboardPage::KneeboardPage()
+{
+    KneeboardChanges::note();
+}
 
 KneeboardPage::~KneeboardPage() = default;
 
@@ -57,6 +61,7 @@ KneeboardTable* KneeboardPage::add_table(unsigned cols_number, unsigned row_line
 void KneeboardPage::set_todo_start_counter(int counter)
 {
     mTodoStartCounter = counter;
+    KneeboardChanges::note();
 }
 
 int KneeboardPage::get_todo_start_counter() const

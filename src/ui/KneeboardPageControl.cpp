@@ -24,11 +24,9 @@ void KneeboardPageControl::draw_gl(const Window& window)
     const int Y = window.get_y() - y() - 3;
     set_plain_2d_state();
     graphics_adapter.draw_abs_rect(X, Y, X + width(), Y - height(), Color::paperwhite);
-    drawer.reset();
     drawer.set_window(window);
     drawer.set_width(static_cast<float>(width()));
-    drawer.set_todo_start_counter(page.get_todo_start_counter(), 0);
-    page.accept(drawer);
+    drawer.draw_page(page);
 }
 
 } // namespace UI

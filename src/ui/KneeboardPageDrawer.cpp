@@ -5,6 +5,7 @@
 
 #include "host/Color.h"
 #include "host/IGraphicsAdapter.h"
+#include "ui/KneeboardChanges.h"
 #include "ui/KneeboardImage.h"
 #include "ui/KneeboardImageDrawer.h"
 #include "ui/KneeboardLable.h"
@@ -25,10 +26,38 @@ namespace {
 constexpr int TABLE_ROW_HEIGHT = 15;
 } // namespace
 
+// Draws through the host and keeps every text and line it was given, in order.
+class KneeboardPageDrawer::Recorder : public UI::MeasuringGraphics
+{
+public:
+    Recorder(IGraphicsAdapter& host, std::vector<Drawn>& drawn)
+        : UI::MeasuringGraphics(host)
+        , host(host)
+        , drawn(drawn)
+    {
+    }
+    void draw_abs_line(int x1, int y1, int x2, int y2, Color const& colour, int line_width) override
+    {
+        host.draw_abs_line(x1, y1, x2, y2, colour, line_width);
+        drawn.push_back(
+            {Drawn::LINE, std::string(), colour, x1, y1, x2, y2, line_width, nullptr, false, 0.0f, 0, 0, 0});
+    }
+    void draw_string(const char* text, Color const& colour, int x, int y, int wrap) override
+    {
+        host.draw_string(text, colour, x, y, wrap);
+        drawn.push_back({Drawn::TEXT, text, colour, x, y, 0, 0, wrap, nullptr, false, 0.0f, 0, 0, 0});
+    }
+
+private:
+    IGraphicsAdapter& host;
+    std::vector<Drawn>& drawn;
+};
+
 KneeboardPageDrawer::KneeboardPageDrawer(IGraphicsAdapter& graphics_adapter, int y0)
     : graphics_adapter(graphics_adapter)
     , initial_y(y0)
     , y(y0)
+    , recorder(std::make_unique<Recorder>(graphics_adapter, drawn))
 {
 }
 
@@ -81,6 +110,87 @@ void KneeboardPageDrawer::on_click(int x, int y_down)
     click_x = x;
     click_y = y_down;
     click_pending = true;
+}
+
+void KneeboardPageDrawer::draw_page(const KneeboardPage& page)
+{
+    reset();
+    set_todo_start_counter(page.get_todo_start_counter(), 0);
+    if (window == nullptr) {
+        return;
+    }
+    const LayoutInputs inputs{&page,
+                              window,
+                              window->get_x(),
+                              window->get_y(),
+                              width,
+                              window->get_width(),
+                              initial_y,
+                              page.get_todo_start_counter(),
+                              KneeboardChanges::count()};
+    // What came before matters only to a page that opens with a label.
+    if (has_layout && inputs == laid_out && (!opens_with_label || after_non_label == started_after_non_label)) {
+        for (const Drawn& d : drawn) {
+            switch (d.kind) {
+                case Drawn::TEXT:
+                    graphics_adapter.draw_string(d.text.c_str(), d.colour, d.x1, d.y1, d.width);
+                    break;
+                case Drawn::LINE:
+                    graphics_adapter.draw_abs_line(d.x1, d.y1, d.x2, d.y2, d.colour, d.width);
+                    break;
+                case Drawn::PICTURE:
+                    d.picture->draw(d.x1, d.y1, d.x2, d.y2);
+                    if (d.zooms) {
+                        zoom_on_click(*d.picture, d.zoom_left, d.zoom_top, d.zoom_width, d.zoom_height);
+                    }
+                    break;
+            }
+        }
+        y = end_y;
+        after_non_label = end_after_non_label;
+        return;
+    }
+    if (inputs.changes != laid_out.changes) {
+        // An entry's address may now be another's.
+        wrapped.clear();
+    }
+    drawn.clear();
+    recording = true;
+    visited = 0;
+    opens_with_label = false;
+    started_after_non_label = after_non_label;
+    page.accept(*this);
+    recording = false;
+    laid_out = inputs;
+    has_layout = true;
+    end_y = y;
+    end_after_non_label = after_non_label;
+}
+
+IGraphicsAdapter& KneeboardPageDrawer::out() const
+{
+    if (recording) {
+        return *recorder;
+    }
+    return graphics_adapter;
+}
+
+void KneeboardPageDrawer::put_picture(const KneeboardImageDrawer& picture, int x1, int y1, int x2, int y2)
+{
+    picture.draw(x1, y1, x2, y2);
+    if (recording) {
+        drawn.push_back(
+            {Drawn::PICTURE, std::string(), Color::black, x1, y1, x2, y2, 0, &picture, false, 0.0f, 0, 0, 0});
+    }
+}
+
+void KneeboardPageDrawer::zoom_on_click(const KneeboardImageDrawer& picture, float left, int top, int w, int h)
+{
+    if (click_pending && left < static_cast<float>(click_x) &&
+        static_cast<float>(click_x) < left + static_cast<float>(w) && top < click_y && click_y < top + h) {
+        click_pending = false;
+        picture.zoom();
+    }
 }
 
 const KneeboardImageDrawer* KneeboardPageDrawer::find_image_drawer(const std::string& path) const
@@ -148,6 +258,7 @@ void KneeboardPageDrawer::visit(const KneeboardTitle& title)
     if (window == nullptr) {
         return;
     }
+    ++visited;
     const int wx = window->get_x();
     const int wy = window->get_y();
     const float tw = graphics_adapter.measure_string(title.get_label().c_str());
@@ -155,7 +266,7 @@ void KneeboardPageDrawer::visit(const KneeboardTitle& title)
     const int window_width = static_cast<int>(window->get_width());
     if (static_cast<int>(tw) <= text_width()) {
         const int x = wx + (window_width - static_cast<int>(tw)) / 2;
-        graphics_adapter.draw_string(title.get_label().c_str(), title.get_color(), x, wy + y, text_width());
+        out().draw_string(title.get_label().c_str(), title.get_color(), x, wy + y, text_width());
     } else {
         // Wider than the page: each line centred, all inside the margins.
         const auto& lines = lines_of(&title, title.get_label(), text_width());
@@ -164,7 +275,7 @@ void KneeboardPageDrawer::visit(const KneeboardTitle& title)
                 y -= line_spacing;
             }
             const int x = wx + (window_width - measured(lines[i])) / 2;
-            graphics_adapter.draw_string(lines[i].c_str(), title.get_color(), x, wy + y, text_width());
+            out().draw_string(lines[i].c_str(), title.get_color(), x, wy + y, text_width());
         }
     }
     y -= line_spacing;
@@ -179,20 +290,22 @@ void KneeboardPageDrawer::visit(const KneeboardLable& lable)
     if (window == nullptr) {
         return;
     }
+    opens_with_label = opens_with_label || (recording && visited == 0);
+    ++visited;
     y -= line_spacing;
     if (after_non_label) {
         y -= line_spacing;
     }
     int extra_lines = static_cast<int>(lable.lines());
     if (measured(lable.get_label()) <= text_width()) {
-        graphics_adapter.draw_string(lable.get_label().c_str(), lable.get_color(), window->get_x() + margin,
-                                     window->get_y() + y, text_width());
+        out().draw_string(lable.get_label().c_str(), lable.get_color(), window->get_x() + margin, window->get_y() + y,
+                          text_width());
     } else {
         // Wrapped, it takes at least the lines it needs, so the next entry does not cover it.
         const auto& lines = lines_of(&lable, lable.get_label(), text_width());
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            graphics_adapter.draw_string(lines[i].c_str(), lable.get_color(), window->get_x() + margin,
-                                         window->get_y() + y - line_spacing * static_cast<int>(i), text_width());
+            out().draw_string(lines[i].c_str(), lable.get_color(), window->get_x() + margin,
+                              window->get_y() + y - line_spacing * static_cast<int>(i), text_width());
         }
         extra_lines = std::max(extra_lines, static_cast<int>(lines.size()) - 1);
     }
@@ -205,6 +318,7 @@ void KneeboardPageDrawer::visit(const KneeboardTodo& todo)
     if (window == nullptr) {
         return;
     }
+    ++visited;
     const int wx = window->get_x();
     const int wy = window->get_y();
     const int indent = todo.get_indent();
@@ -224,7 +338,7 @@ void KneeboardPageDrawer::visit(const KneeboardTodo& todo)
         for (int deeper = indent + 1; deeper < 3; ++deeper) {
             todo_counters[deeper] = 1;
         }
-        graphics_adapter.draw_string(number, colour, wx + margin + indent * indent_width, wy + y, 10000);
+        out().draw_string(number, colour, wx + margin + indent * indent_width, wy + y, 10000);
         x += static_cast<int>(graphics_adapter.measure_string(number));
     }
 
@@ -240,14 +354,14 @@ void KneeboardPageDrawer::visit(const KneeboardTodo& todo)
     // action that does not fit after the label's last line.
     int extra_lines = 0;
     if (x + label_width <= limit) {
-        graphics_adapter.draw_string(todo.get_label().c_str(), colour, x, wy + y, available);
+        out().draw_string(todo.get_label().c_str(), colour, x, wy + y, available);
         x += label_width;
     } else {
         const int label_x = x;
         const auto& lines = lines_of(&todo, todo.get_label(), available);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            graphics_adapter.draw_string(lines[i].c_str(), colour, label_x, wy + y - line_spacing * static_cast<int>(i),
-                                         available);
+            out().draw_string(lines[i].c_str(), colour, label_x, wy + y - line_spacing * static_cast<int>(i),
+                              available);
         }
         extra_lines = static_cast<int>(lines.size()) - 1;
         x = label_x + measured(lines.back());
@@ -259,7 +373,7 @@ void KneeboardPageDrawer::visit(const KneeboardTodo& todo)
     }
     const int row_y = wy + y - line_spacing * extra_lines;
 
-    graphics_adapter.draw_string(todo.get_todo().c_str(), colour, action_x, row_y, w_text);
+    out().draw_string(todo.get_todo().c_str(), colour, action_x, row_y, w_text);
 
     std::string dots;
     // A font that gives a dot no width would never reach the limit.
@@ -269,7 +383,7 @@ void KneeboardPageDrawer::visit(const KneeboardTodo& todo)
         }
     }
     if (!dots.empty()) {
-        graphics_adapter.draw_string(dots.c_str(), colour, x, row_y, w_text);
+        out().draw_string(dots.c_str(), colour, x, row_y, w_text);
     }
 
     after_non_label = true;
@@ -281,6 +395,7 @@ void KneeboardPageDrawer::visit(const KneeboardImage& image)
     if (window == nullptr) {
         return;
     }
+    ++visited;
     const int wx = window->get_x();
     const int wy = window->get_y();
     auto found = image_drawers.find(image.get_hash());
@@ -307,17 +422,22 @@ void KneeboardPageDrawer::visit(const KneeboardImage& image)
     const int top = wy + y;
     if (measuring) {
     } else if (drawer.is_loaded()) {
-        drawer.draw(x1, top, x1 + w, top - h);
+        put_picture(drawer, x1, top, x1 + w, top - h);
     } else {
-        UI::MissingPicture::draw(graphics_adapter, image.get_path(), Color::black, image.get_color(), x1, top, x1 + w,
-                                 top - h);
+        UI::MissingPicture::draw(out(), image.get_path(), Color::black, image.get_color(), x1, top, x1 + w, top - h);
     }
 
     const float left = (width - static_cast<float>(w)) / 2.0f;
-    if (image.is_zoom_enabled() && click_pending && drawer.is_loaded() && left < static_cast<float>(click_x) &&
-        static_cast<float>(click_x) < left + static_cast<float>(w) && -y < click_y && click_y < -y + h) {
-        click_pending = false;
-        drawer.zoom();
+    if (image.is_zoom_enabled() && drawer.is_loaded()) {
+        if (recording && !measuring) {
+            Drawn& picture = drawn.back();
+            picture.zooms = true;
+            picture.zoom_left = left;
+            picture.zoom_top = -y;
+            picture.zoom_width = w;
+            picture.zoom_height = h;
+        }
+        zoom_on_click(drawer, left, -y, w, h);
     }
     y -= h + line_spacing;
     after_non_label = true;
@@ -328,6 +448,7 @@ void KneeboardPageDrawer::visit(const KneeboardTable& table)
     if (window == nullptr) {
         return;
     }
+    ++visited;
     const int wx = window->get_x();
     const int wy = window->get_y();
     y -= 25;
@@ -355,16 +476,16 @@ void KneeboardPageDrawer::visit(const KneeboardTable& table)
             row_height = std::max(row_height, ch);
             const int ty = wy + y;
             if (cell->draw_top_border()) {
-                graphics_adapter.draw_abs_line(cx, ty, cx + w, ty, cell->get_top_border_color(), 1);
+                out().draw_abs_line(cx, ty, cx + w, ty, cell->get_top_border_color(), 1);
             }
             if (cell->draw_bottom_border()) {
-                graphics_adapter.draw_abs_line(cx, ty - ch, cx + w, ty - ch, cell->get_bottom_border_color(), 1);
+                out().draw_abs_line(cx, ty - ch, cx + w, ty - ch, cell->get_bottom_border_color(), 1);
             }
             if (cell->draw_right_border()) {
-                graphics_adapter.draw_abs_line(cx + w, ty, cx + w, ty - ch, cell->get_right_border_color(), 1);
+                out().draw_abs_line(cx + w, ty, cx + w, ty - ch, cell->get_right_border_color(), 1);
             }
             if (cell->draw_left_border()) {
-                graphics_adapter.draw_abs_line(cx, ty, cx, ty - ch, cell->get_left_border_color(), 1);
+                out().draw_abs_line(cx, ty, cx, ty - ch, cell->get_left_border_color(), 1);
             }
             const std::string& label = cell->get_label();
             if (!label.empty()) {
@@ -389,7 +510,7 @@ void KneeboardPageDrawer::visit(const KneeboardTable& table)
                             x = cx + w - lw;
                             break;
                     }
-                    graphics_adapter.draw_string(text.c_str(), table.get_color(), x, text_y, w);
+                    out().draw_string(text.c_str(), table.get_color(), x, text_y, w);
                     text_y -= line_spacing;
                 }
             }

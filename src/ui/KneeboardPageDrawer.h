@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/Color.h"
 #include "ui/IKneeboardEntryVisitor.h"
 
 namespace ZYR {
@@ -40,6 +41,11 @@ public:
     void set_width(float width);
     void set_window(const UI::Window& window);
     void set_todo_start_counter(int value, int level);
+    // Resets, then draws the page: laid out again only when the page or any kneeboard's contents,
+    // the window's place, the widths, the start, the numbering or what came before it changed;
+    // otherwise its texts, lines and pictures are drawn again as they were laid out, with
+    // nothing measured.
+    void draw_page(const KneeboardPage& page);
     // A click relative to the window (y downwards), tested against the zoomable images.
     void on_click(int x, int y);
 
@@ -52,6 +58,51 @@ public:
     const KneeboardImageDrawer* find_image_drawer(const std::string& path) const;
 
 private:
+    // One drawing of a laid-out page, on the screen.
+    struct Drawn {
+        enum Kind {
+            TEXT,
+            LINE,
+            PICTURE
+        };
+        Kind kind;
+        std::string text;
+        Color colour;
+        int x1, y1, x2, y2;
+        // The wrap width of a text, the width of a line.
+        int width;
+        const KneeboardImageDrawer* picture;
+        // A picture that zooms on a press inside it (relative to the window, y downwards).
+        bool zooms;
+        float zoom_left;
+        int zoom_top, zoom_width, zoom_height;
+    };
+    // What a page's layout depends on besides the page itself.
+    struct LayoutInputs {
+        const KneeboardPage* page = nullptr;
+        const UI::Window* window = nullptr;
+        int window_x = 0;
+        int window_y = 0;
+        float width = 0.0f;
+        unsigned window_width = 0;
+        int initial_y = 0;
+        int todo_start = 0;
+        unsigned changes = 0;
+        bool operator==(const LayoutInputs& other) const
+        {
+            return page == other.page && window == other.window && window_x == other.window_x &&
+                window_y == other.window_y && width == other.width && window_width == other.window_width &&
+                initial_y == other.initial_y && todo_start == other.todo_start && changes == other.changes;
+        }
+    };
+
+    class Recorder;
+    // Where the walk draws: through the recorder while draw_page lays a page out.
+    IGraphicsAdapter& out() const;
+    void put_picture(const KneeboardImageDrawer& picture, int x1, int y1, int x2, int y2);
+    // Zooms the picture when a pending press lies inside it.
+    void zoom_on_click(const KneeboardImageDrawer& picture, float left, int top, int w, int h);
+
     int text_width() const;
     // The text broken at words into lines no wider than the width (a word wider
     // than a line is cut), worked out once per entry and width.
@@ -76,6 +127,19 @@ private:
     bool after_non_label = false;
     // Lays out only: the pictures are not drawn.
     bool measuring = false;
+    // The last page laid out by draw_page, as drawn, and where its walk ended.
+    LayoutInputs laid_out;
+    bool has_layout = false;
+    std::vector<Drawn> drawn;
+    std::unique_ptr<Recorder> recorder;
+    bool recording = false;
+    // Entries visited in the walk so far: a page that opens with a label lays out after
+    // whatever entry the walk before ended with.
+    int visited = 0;
+    bool opens_with_label = false;
+    bool started_after_non_label = false;
+    int end_y = 0;
+    bool end_after_non_label = false;
 };
 
 } // namespace ZYR

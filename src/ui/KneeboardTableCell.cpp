@@ -1,5 +1,7 @@
 #include "ui/KneeboardTableCell.h"
 
+#include "ui/KneeboardChanges.h"
+
 namespace ZYR {
 
 namespace {
@@ -19,6 +21,7 @@ KneeboardTableCell::KneeboardTableCell(const char* label, unsigned colspan, unsi
     , mBottomBorder(bottom_border)
     , mLeftBorder(left_border)
 {
+    KneeboardChanges::note();
 }
 
 KneeboardTableCell::~KneeboardTableCell() = default;
@@ -26,32 +29,38 @@ KneeboardTableCell::~KneeboardTableCell() = default;
 void KneeboardTableCell::set_text_alignment(TextAlignment alignment)
 {
     mTextAlignment = alignment;
+    KneeboardChanges::note();
 }
 
 void KneeboardTableCell::set_top_padding(unsigned pixels)
 {
     // Negated in unsigned arithmetic, so that a wrapped negative argument comes back as its positive value.
     mTopPadding = static_cast<int>(0u - pixels);
+    KneeboardChanges::note();
 }
 
 void KneeboardTableCell::set_top_border_color(const Color& color)
 {
     copy_rgb(mTopBorderColor, color);
+    KneeboardChanges::note();
 }
 
 void KneeboardTableCell::set_right_border_color(const Color& color)
 {
     copy_rgb(mRightBorderColor, color);
+    KneeboardChanges::note();
 }
 
 void KneeboardTableCell::set_bottom_border_color(const Color& color)
 {
     copy_rgb(mBottomBorderColor, color);
+    KneeboardChanges::note();
 }
 
 void KneeboardTableCell::set_left_border_color(const Color& color)
 {
     copy_rgb(mLeftBorderColor, color);
+    KneeboardChanges::note();
 }
 
 const std::string& KneeboardTableCell::get_label() const

@@ -1,11 +1,15 @@
 #include "ui/KneeboardTableRow.h"
 
-#include "ui/KneeboardTableCell.h"
+#include "ui/KneeboardChanges.h"
 #include "ui/KneeboardChildren.h"
+#include "ui/KneeboardTableCell.h"
 
 namespace ZYR {
 
-KneeboardTableRow::KneeboardTableRow() = default;
+KneeboardTableRow::KneeboardTableRow()
+{
+    KneeboardChanges::note();
+}
 
 KneeboardTableRow::~KneeboardTableRow() = default;
 

@@ -2,6 +2,7 @@
 
 #include "helpers/Helpers.h"
 #include "ui/IKneeboardEntryVisitor.h"
+#include "ui/KneeboardChanges.h"
 
 namespace ZYR {
 
@@ -44,11 +45,13 @@ bool KneeboardTodo::has_number() const
 void KneeboardTodo::set_indent(int indent)
 {
     mIndent = static_cast<int>(Helpers::limit_between(static_cast<float>(indent), 0.0f, 2.0f));
+    KneeboardChanges::note();
 }
 
 void KneeboardTodo::set_has_number(bool has_number)
 {
     mHasNumber = has_number;
+    KneeboardChanges::note();
 }
 
 } // namespace ZYR

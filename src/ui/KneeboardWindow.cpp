@@ -99,6 +99,19 @@ void KneeboardWindow::play_page_sound() const
     }
 }
 
+int KneeboardWindow::tab_width(unsigned index, const std::string& label)
+{
+    if (index >= tab_widths.size()) {
+        tab_labels.resize(index + 1);
+        tab_widths.resize(index + 1, -1);
+    }
+    if (tab_widths[index] < 0 || tab_labels[index] != label) {
+        tab_labels[index] = label;
+        tab_widths[index] = static_cast<int>(get_graphics_adapter().measure_string(label.c_str()) + 20.0f);
+    }
+    return tab_widths[index];
+}
+
 void KneeboardWindow::ondraw()
 {
     IGraphicsAdapter& graphics = get_graphics_adapter();
@@ -137,7 +150,7 @@ void KneeboardWindow::ondraw()
         const KneeboardSection& section = *sections[k];
         const Color& bg = section.get_bg_color();
         const Color& bc = section.get_border_color();
-        const int tw = static_cast<int>(graphics.measure_string(section.get_label().c_str()) + 20.0f);
+        const int tw = tab_width(k, section.get_label());
         if (atlas) {
             paper->draw(0, 50, static_cast<unsigned>(tw), 75, on_screen(x), on_screen(T), on_screen(x + tw),
                         on_screen(T - 25));
@@ -176,12 +189,10 @@ void KneeboardWindow::ondraw()
         }
         const KneeboardPage* page = current->get_current_page();
         if (page != nullptr && is_visible()) {
-            page_drawer.reset();
             page_drawer.set_initial_y(top_margin + 25);
             page_drawer.set_width(static_cast<float>(get_width()));
             page_drawer.set_window(*this);
-            page_drawer.set_todo_start_counter(page->get_todo_start_counter(), 0);
-            page->accept(page_drawer);
+            page_drawer.draw_page(*page);
         }
     }
 

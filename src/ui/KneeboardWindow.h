@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/GraphicalWindow.h"
 #include "ui/KneeboardPageDrawer.h"
 
@@ -29,6 +32,8 @@ private:
     void register_tab(int left, int tab_width, unsigned index);
     void register_corner(int cx, int cy, bool forward);
     void play_page_sound() const;
+    // A tab's width for its label, measured again only when the label changed.
+    int tab_width(unsigned index, const std::string& label);
 
     Kneeboard& kneeboard;
     ISimAdapter& sim_adapter;
@@ -37,6 +42,8 @@ private:
     bool fetched = false;
     IGraphicsImage* paper = nullptr;
     ISound* page_sound = nullptr;
+    std::vector<std::string> tab_labels;
+    std::vector<int> tab_widths;
 };
 
 } // namespace UI

@@ -45,6 +45,17 @@ void Progress::set_notches(float first, float last, float step)
     if (step > 0.0f)
         notch_step = step;
     height(has_notches() && bar_height < width() ? bar_height + LABEL_ROW : bar_height);
+    // The labels only change here: formatted and measured once, not every frame.
+    notch_labels.clear();
+    if (!has_notches())
+        return;
+    const float range = notch_last - notch_first;
+    char label[64];
+    for (int k = 0; static_cast<float>(k) * notch_step <= range; ++k) {
+        std::snprintf(label, sizeof label, "%.0f",
+                      static_cast<double>(notch_first + static_cast<float>(k) * notch_step));
+        notch_labels.push_back({label, measure(label)});
+    }
 }
 
 bool Progress::has_notches() const
@@ -95,17 +106,14 @@ void Progress::draw_notches(int X, int w, int top, int bottom) const
     // A range of zero has its one notch at the left edge.
     const float intervals = range / notch_step;
     const int spacing = intervals > 0.0f ? static_cast<int>(static_cast<float>(w) / intervals) : 0;
-    char label[64];
-    for (int k = 0; static_cast<float>(k) * notch_step <= range; ++k) {
-        const float offset = static_cast<float>(k * spacing);
+    for (std::size_t k = 0; k < notch_labels.size(); ++k) {
+        const float offset = static_cast<float>(static_cast<int>(k) * spacing);
         const int nx = static_cast<int>(static_cast<float>(X) + offset);
         graphics_adapter.draw_abs_line(k == 0 ? nx + 1 : nx, top - 6, nx, bottom - 6, Color::black, 1);
-        std::snprintf(label, sizeof label, "%.0f",
-                      static_cast<double>(notch_first + static_cast<float>(k) * notch_step));
         // Centred on its notch, the end labels kept within the bar's ends.
-        const int label_width = static_cast<int>(graphics_adapter.measure_string(label));
-        const int lx = std::max(X, std::min(nx - label_width / 2, X + w - label_width));
-        graphics_adapter.draw_string(label, Color::black, lx, bottom - 16, 0);
+        const NotchLabel& label = notch_labels[k];
+        const int lx = std::max(X, std::min(nx - label.width / 2, X + w - label.width));
+        graphics_adapter.draw_string(label.text.c_str(), Color::black, lx, bottom - 16, 0);
     }
 }
 

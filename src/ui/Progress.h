@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "ui/Control.h"
 
 namespace ZYR {
@@ -49,6 +52,11 @@ private:
     float notch_first = -1.0f;
     float notch_last = -1.0f;
     float notch_step = -1.0f;
+    struct NotchLabel {
+        std::string text;
+        int width;
+    };
+    std::vector<NotchLabel> notch_labels;
 };
 
 } // namespace UI

@@ -261,29 +261,48 @@ void TextBox::draw_gl(const Window& in)
         if (!shown.empty())
             graphics_adapter.draw_string(shown.c_str(), Color::black, tx, Y - 11, 0);
         graphics_adapter.end_scissor();
-    } else if (!focused && fits(shown)) {
-        // A text that fits is shown whole: the caret's room is kept only while editing.
-        graphics_adapter.draw_string(shown.c_str(), Color::black, X + 2, Y - 11, 0);
     } else {
-        // Without clipping the text is cut to the characters that fit around the caret.
-        const int length = TextCharacters::count(shown);
-        const int m = visible_chars;
-        int c = caret_index();
-        std::string part;
-        if (c > m - 1) {
-            c = std::min(c, length);
-            const int start = std::max(0, c - m + 1);
-            if (start < c)
-                part = TextCharacters::part(shown, start, c - start);
-        } else if (m - 1 > 0) {
-            part = TextCharacters::part(shown, 0, m - 1);
-        }
-        if (part.empty())
-            part = shown;
-        graphics_adapter.draw_string(part.c_str(), Color::black, X + 2, Y - 11, 0);
+        graphics_adapter.draw_string(unclipped_text(shown, focused).c_str(), Color::black, X + 2, Y - 11, 0);
     }
     if (focused)
         graphics_adapter.draw_abs_line(tx + caret_px, Y - 3, tx + caret_px, Y - h + 3, Color::black, 1);
+}
+
+const std::string& TextBox::unclipped_text(const std::string& shown, bool focused) const
+{
+    Unclipped& u = unclipped;
+    if (u.valid && u.focused == focused && u.caret_px == caret_px && u.char_width == char_width &&
+        u.visible_chars == visible_chars && u.width == width() && u.source == shown) {
+        return u.text;
+    }
+    u.valid = true;
+    u.focused = focused;
+    u.caret_px = caret_px;
+    u.char_width = char_width;
+    u.visible_chars = visible_chars;
+    u.width = width();
+    u.source = shown;
+    if (!focused && fits(shown)) {
+        // A text that fits is shown whole: the caret's room is kept only while editing.
+        u.text = shown;
+        return u.text;
+    }
+    // Without clipping the text is cut to the characters that fit around the caret.
+    const int length = TextCharacters::count(shown);
+    const int m = visible_chars;
+    int c = caret_index();
+    u.text.clear();
+    if (c > m - 1) {
+        c = std::min(c, length);
+        const int start = std::max(0, c - m + 1);
+        if (start < c)
+            u.text = TextCharacters::part(shown, start, c - start);
+    } else if (m - 1 > 0) {
+        u.text = TextCharacters::part(shown, 0, m - 1);
+    }
+    if (u.text.empty())
+        u.text = shown;
+    return u.text;
 }
 
 bool TextBox::fits(const std::string& text) const

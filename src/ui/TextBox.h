@@ -48,6 +48,9 @@ public:
 private:
     // Whether the text stands whole inside the field.
     bool fits(const std::string& text) const;
+    // What a window without clipping shows of the text, worked out again only when the text,
+    // the caret, the focus or the field's width changed.
+    const std::string& unclipped_text(const std::string& shown, bool focused) const;
     int caret_index() const { return caret_px / char_width; }
     int buffer_width() const { return measure(edit_buffer); }
     bool passes_numeric_filter(char key, IWindow::VirtualKey virtual_key) const;
@@ -64,6 +67,17 @@ private:
     int caret_px = 0;
     int char_width = 1;
     int visible_chars = 0;
+    struct Unclipped {
+        bool valid = false;
+        bool focused = false;
+        int caret_px = 0;
+        int char_width = 0;
+        int visible_chars = 0;
+        int width = 0;
+        std::string source;
+        std::string text;
+    };
+    mutable Unclipped unclipped;
     ChangeCallback change_callback = nullptr;
     long user[3] = {0, 0, 0};
 };

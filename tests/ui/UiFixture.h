@@ -98,7 +98,11 @@ public:
         record("string '" + std::string(text) + "' " + nums({x, y, wrap}) + " " + rgba(c));
         inner.draw_string(text, c, x, y, wrap);
     }
-    float measure_string(const char* text) const override { return inner.measure_string(text); }
+    float measure_string(const char* text) const override
+    {
+        ++measures;
+        return inner.measure_string(text);
+    }
     unsigned register_draw_callback(DrawingPhase phase, std::function<void()> callback) override
     {
         return inner.register_draw_callback(phase, std::move(callback));
@@ -117,6 +121,8 @@ public:
     void get_mouse_location(int* x, int* y) const override { inner.get_mouse_location(x, y); }
 
     std::vector<std::string> calls;
+    // How many texts were measured.
+    mutable int measures = 0;
     // Lines that begin with the prefix, in order.
     std::vector<std::string> starting(const std::string& prefix) const
     {
