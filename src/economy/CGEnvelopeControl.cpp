@@ -110,6 +110,9 @@ void CGEnvelopeControl::draw_gl(const Window& window)
     if (!has_scales()) {
         return;
     }
+    if (!mGridLabelsFormatted) {
+        format_grid_labels();
+    }
     draw_weight_grid();
     draw_arm_grid();
     draw_envelopes();
@@ -119,9 +122,36 @@ void CGEnvelopeControl::draw_gl(const Window& window)
     draw_warning();
 }
 
+void CGEnvelopeControl::format_grid_labels()
+{
+    mGridLabelsFormatted = true;
+    const float step = static_cast<float>(mWeightLabelStep);
+    for (float w = mAxisBottomWeight - std::fmod(mAxisBottomWeight, 100.0f); w < mAxisTopWeight; w += mWeightGridStep) {
+        if (w > mAxisBottomWeight && Helpers::float_eq(std::fmod(w, step), 0.0f)) {
+            mWeightLabels.push_back(Helpers::format("%.0f", w));
+        }
+    }
+    for (float a = mAxisLeftArm; a < mAxisRightArm; a += mArmStep) {
+        const std::string text = Helpers::format(mImperial ? "%.0f" : "%.1f", a);
+        mArmLabels.push_back({text, measure(text)});
+    }
+}
+
+int CGEnvelopeControl::label_width(const char* label)
+{
+    for (const Text& known : mMarkerLabels) {
+        if (known.text == label) {
+            return known.width;
+        }
+    }
+    mMarkerLabels.push_back({label, measure(label)});
+    return mMarkerLabels.back().width;
+}
+
 void CGEnvelopeControl::draw_weight_grid()
 {
     const float step = static_cast<float>(mWeightLabelStep);
+    std::size_t label = 0;
     for (float w = mAxisBottomWeight - std::fmod(mAxisBottomWeight, 100.0f); w < mAxisTopWeight; w += mWeightGridStep) {
         if (!(w > mAxisBottomWeight)) {
             continue;
@@ -130,23 +160,23 @@ void CGEnvelopeControl::draw_weight_grid()
         const int y = get_top_from_weight(w);
         graphics_adapter.draw_abs_line(mLeft + mYAxisMargin, y, mRight, y, labelled ? mLabelledLineColour : mLineColour,
                                        1);
-        if (labelled) {
-            graphics_adapter.draw_string(Helpers::format("%.0f", w).c_str(), Color::white, mLeft, y - 3, 0);
+        if (labelled && label < mWeightLabels.size()) {
+            graphics_adapter.draw_string(mWeightLabels[label++].c_str(), Color::white, mLeft, y - 3, 0);
         }
     }
 }
 
 void CGEnvelopeControl::draw_arm_grid()
 {
-    for (float a = mAxisLeftArm; a < mAxisRightArm; a += mArmStep) {
+    std::size_t label = 0;
+    for (float a = mAxisLeftArm; a < mAxisRightArm && label < mArmLabels.size(); a += mArmStep) {
         const int x = get_left_from_cg(a);
         graphics_adapter.draw_abs_line(x, mTop, x, mBottom + mXAxisMargin, mLabelledLineColour, 1);
-        const std::string text = Helpers::format(mImperial ? "%.0f" : "%.1f", a);
         // Centred on its line, raised off the bottom edge and kept from the right one: the
         // figures stay inside the control, under the plot.
-        const int width = measure(text);
-        const int tx = std::min(x - width / 2, mRight - width);
-        graphics_adapter.draw_string(text.c_str(), Color::white, tx, mBottom + ARM_LABEL_RISE, 0);
+        const Text& text = mArmLabels[label++];
+        const int tx = std::min(x - text.width / 2, mRight - text.width);
+        graphics_adapter.draw_string(text.text.c_str(), Color::white, tx, mBottom + ARM_LABEL_RISE, 0);
     }
 }
 
@@ -188,7 +218,7 @@ void CGEnvelopeControl::draw_cg(const WeightAndBalance& model, const char* label
     graphics_adapter.draw_abs_line(x - 4, y + 4, x + 4, y - 4, colour, 2);
     graphics_adapter.draw_abs_line(x + 4, y + 4, x - 4, y - 4, colour, 2);
     const int left = x + 7;
-    const int right = left + measure(label);
+    const int right = left + label_width(label);
     int baseline = y - 3;
     // Points within a label's height of each other, no fuel burnt on the way for one: the
     // second label moves clear of the first rather than print over it.
@@ -219,13 +249,17 @@ void CGEnvelopeControl::draw_warning()
     if (!takeoff_out && !landing_out) {
         return;
     }
-    const std::string text =
-        Helpers::format("Warning: %s%s%s Weight & Balance out of limits!", takeoff_out ? "Takeoff" : "",
-                        takeoff_out && landing_out ? " and " : "", landing_out ? "Landing" : "");
-    const int t = measure(text);
+    const int out = (takeoff_out ? 1 : 0) + (landing_out ? 2 : 0);
+    if (out != mWarningFor) {
+        mWarningFor = out;
+        mWarning.text = Helpers::format("Warning: %s%s%s Weight & Balance out of limits!", takeoff_out ? "Takeoff" : "",
+                                        takeoff_out && landing_out ? " and " : "", landing_out ? "Landing" : "");
+        mWarning.width = measure(mWarning.text);
+    }
+    const int t = mWarning.width;
     const int cx = mLeft + (mRight - mLeft - t) / 2;
     graphics_adapter.draw_abs_rect(cx - 10, mBottom + 95, cx + t + 10, mBottom + 70, mWarningBox);
-    graphics_adapter.draw_string(text.c_str(), Color::white, cx, mBottom + 80, mRight - mLeft);
+    graphics_adapter.draw_string(mWarning.text.c_str(), Color::white, cx, mBottom + 80, mRight - mLeft);
 }
 
 } // namespace UI

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/Point.h"
 #include "ui/Control.h"
 
@@ -47,8 +50,19 @@ private:
         int baseline = 0;
     };
 
+    // A text as drawn, with its width.
+    struct Text {
+        std::string text;
+        int width = 0;
+    };
+
     // No enabled envelope or a span of nothing: only the frame can be drawn.
     bool has_scales() const;
+    // The grid's figures, fixed with the scales: formatted and measured on the first draw
+    // that shows them, then only drawn.
+    void format_grid_labels();
+    // A marker's label measured once.
+    int label_width(const char* label);
     void draw_weight_grid();
     void draw_arm_grid();
     void draw_envelopes();
@@ -78,6 +92,14 @@ private:
     const WeightAndBalance& mLanding;
     Points mEnvelopePoints;
     PlacedLabel mPlacedLabel;
+    bool mGridLabelsFormatted = false;
+    // The labelled weight lines' figures and the arm lines' figures, bottom up and left to right.
+    std::vector<std::string> mWeightLabels;
+    std::vector<Text> mArmLabels;
+    std::vector<Text> mMarkerLabels;
+    // The warning for what was out of limits when it was last drawn.
+    Text mWarning;
+    int mWarningFor = -1;
 };
 
 } // namespace UI

@@ -415,6 +415,12 @@ protected:
         const auto all = texts();
         return std::find(all.begin(), all.end(), text) != all.end();
     }
+    bool warned() const
+    {
+        const auto all = texts();
+        return std::any_of(all.begin(), all.end(),
+                           [](const std::string& text) { return text.rfind("Warning:", 0) == 0; });
+    }
 
     ZYRTest::TempDir dir;
     FakeSimAdapter sim;
@@ -485,11 +491,7 @@ TEST_F(CGChartTest, TheWarningNamesWhatIsOutOfLimits)
         seats[0]->set_stowage_weight_lbs(0, c.takeoff_lbs);
         seats[1]->set_stowage_weight_lbs(0, c.landing_lbs);
         open();
-        bool warned = false;
-        for (const std::string& text : texts()) {
-            warned = warned || text.rfind("Warning:", 0) == 0;
-        }
-        EXPECT_EQ(warned, c.warning != nullptr) << c.takeoff_lbs << " " << c.landing_lbs;
+        EXPECT_EQ(warned(), c.warning != nullptr) << c.takeoff_lbs << " " << c.landing_lbs;
         if (c.warning != nullptr) {
             EXPECT_TRUE(drew(c.warning)) << c.warning;
         }
@@ -501,6 +503,41 @@ TEST_F(CGChartTest, TheWarningNamesWhatIsOutOfLimits)
         }
         EXPECT_EQ(red_strokes, 2u * ((c.takeoff_lbs > 1000.0f ? 1 : 0) + (c.landing_lbs > 1000.0f ? 1 : 0)));
     }
+}
+
+TEST_F(CGChartTest, AnUnchangedChartMeasuresNothingAgainAndALoadingChangeShowsAtOnce)
+{
+    seats[0]->set_stowage_weight_lbs(0, 300.0f);
+    seats[1]->set_stowage_weight_lbs(0, 200.0f);
+    open();
+    frame();
+    const std::vector<std::string> drawn = graphics->calls;
+    graphics->measures = 0;
+    frame();
+    EXPECT_EQ(graphics->measures, 0);
+    EXPECT_EQ(graphics->calls, drawn);
+
+    // Each loading is read at the next frame, its warning with it.
+    struct Step {
+        float takeoff_lbs;
+        float landing_lbs;
+        const char* warning;
+    } steps[] = {
+        {1300.0f, 200.0f, "Warning: Takeoff Weight & Balance out of limits!"},
+        {1300.0f, 1300.0f, "Warning: Takeoff and Landing Weight & Balance out of limits!"},
+        {200.0f, 1300.0f, "Warning: Landing Weight & Balance out of limits!"},
+        {300.0f, 200.0f, nullptr},
+    };
+    for (const Step& step : steps) {
+        seats[0]->set_stowage_weight_lbs(0, step.takeoff_lbs);
+        seats[1]->set_stowage_weight_lbs(0, step.landing_lbs);
+        frame();
+        EXPECT_EQ(warned(), step.warning != nullptr) << step.takeoff_lbs << " " << step.landing_lbs;
+        if (step.warning != nullptr) {
+            EXPECT_TRUE(drew(step.warning)) << step.warning;
+        }
+    }
+    EXPECT_EQ(graphics->calls, drawn);
 }
 
 TEST_F(CGChartTest, TheTwoLabelsNeverPrintOverEachOther)
