@@ -14,7 +14,9 @@
 #include "core/FileDataContainer.h"
 #include "core/StateFileWriter.h"
 #include "host/BitmapFont.h"
+#include "host/Color.h"
 #include "host/DataId.h"
+#include "host/IGraphicsAdapter.h"
 #include "host/xplane/XPlaneAdapter.h"
 
 namespace {
@@ -97,6 +99,42 @@ void BM_CockpitText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CockpitText)->Arg(0)->Arg(1);
+
+// One host frame with a radio's display drawn in both panel passes through the adapter's
+// callbacks, as the cockpit displays draw (range 1: four frequencies and three legends in two
+// fonts over a filled face, with two lamps), or with nothing drawn (range 0: the frame's own
+// cost, to subtract).
+void BM_CockpitPanelFrame(benchmark::State& state)
+{
+    Bridge bridge;
+    ZYR::IGraphicsAdapter& graphics = *bridge.adapter->get_graphics_adapter();
+    ZYR::BitmapFont digits(graphics, ZYR_SOURCE_DIR "/data/images/font/digital_orange");
+    digits.set_monospaced(14);
+    digits.set_default_scale(0.5f);
+    ZYR::BitmapFont legend(graphics, ZYR_SOURCE_DIR "/data/images/font/arial_red");
+    legend.set_default_scale(0.3f);
+    const bool panel = state.range(0) != 0;
+    const unsigned handle = graphics.register_draw_callback(ZYR::IExtraGraphicsLibrary::GAUGES, [&] {
+        if (!panel)
+            return;
+        graphics.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
+        graphics.draw_abs_rect(0, 64, 64, 0, ZYR::Color(20, 20, 20));
+        digits.write("118.00", 2, 62);
+        digits.write("121.90", 32, 62);
+        digits.write("110.50", 2, 44);
+        digits.write("113.90", 32, 44);
+        legend.write("COM", 2, 26);
+        legend.write("STBY", 22, 26);
+        legend.write("NAV", 44, 26);
+        graphics.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
+        graphics.draw_abs_rect(2, 10, 10, 4, ZYR::Color(250, 200, 40));
+        graphics.draw_abs_rect(40, 10, 48, 4, ZYR::Color(250, 200, 40));
+    });
+    for (auto _ : state)
+        zyr_standin::Host::get().run_frame();
+    graphics.unregister_draw_callback(handle);
+}
+BENCHMARK(BM_CockpitPanelFrame)->Arg(0)->Arg(1);
 
 // What the autosave costs the frame, for files of the sizes a systems aircraft saves
 // (settings, manager state, aircraft state, economy): written and synced on the frame

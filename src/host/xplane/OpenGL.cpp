@@ -6,21 +6,45 @@
 
 #include "host/Color.h"
 #include "host/IGraphicsMatrixProvider.h"
+#include "host/xplane/GLState.h"
 #include "host/xplane/OpenGLImage.h"
 
 namespace ZYR {
 
 namespace {
 
-void set_colour(Color const& colour)
+GLState::Colour colour_of(Color const& colour)
 {
-    glColor4f(colour.get_red_ratio(), colour.get_green_ratio(), colour.get_blue_ratio(), colour.get_alpha_ratio());
+    return {colour.get_red_ratio(), colour.get_green_ratio(), colour.get_blue_ratio(), colour.get_alpha_ratio()};
 }
 
-void vertices(const Points& points)
+// Whole pixels, the coordinates truncated towards zero.
+float pixel(float coordinate)
 {
+    return static_cast<float>(static_cast<GLint>(coordinate));
+}
+
+float pixel(int coordinate)
+{
+    return static_cast<float>(coordinate);
+}
+
+// The points as one shape: with as many points as the kind takes, drawn together with the
+// shapes of that kind around it, else on its own in the mode.
+void shape(const Points& points, GLState::Kind kind, std::size_t batched, GLenum mode, Color const& colour)
+{
+    GLState& gl = GLState::get();
+    const GLState::Colour c = colour_of(colour);
+    const bool single = points.size() != batched;
+    if (single)
+        gl.begin_single(points.size());
+    else
+        gl.begin(kind, batched);
     for (const Point& p : points)
-        glVertex2i(static_cast<GLint>(p.x), static_cast<GLint>(p.y));
+        gl.vertex(pixel(p.x), pixel(p.y), c);
+    if (single)
+        gl.end_single(mode, false);
+    gl.end_operation();
 }
 
 } // namespace
@@ -38,40 +62,36 @@ OpenGL::~OpenGL()
 
 void OpenGL::draw_abs_line(int x1, int y1, int x2, int y2, Color const& colour, int width)
 {
-    glLineWidth(static_cast<GLfloat>(width));
-    set_colour(colour);
-    glBegin(GL_LINES);
-    glVertex2i(x1, y1);
-    glVertex2i(x2, y2);
-    glEnd();
+    GLState& gl = GLState::get();
+    gl.set_line_width(static_cast<GLfloat>(width));
+    const GLState::Colour c = colour_of(colour);
+    gl.begin(GLState::Kind::LINES, 2);
+    gl.vertex(pixel(x1), pixel(y1), c);
+    gl.vertex(pixel(x2), pixel(y2), c);
+    gl.end_operation();
 }
 
 void OpenGL::draw_abs_line(const Points& points, Color const& colour, int width)
 {
-    glLineWidth(static_cast<GLfloat>(width));
-    set_colour(colour);
-    glBegin(points.size() == 2 ? GL_LINES : GL_LINE_STRIP);
-    vertices(points);
-    glEnd();
+    GLState::get().set_line_width(static_cast<GLfloat>(width));
+    shape(points, GLState::Kind::LINES, 2, GL_LINE_STRIP, colour);
 }
 
 void OpenGL::draw_abs_poly(const Points& points, Color const& colour)
 {
-    set_colour(colour);
-    glBegin(points.size() == 3 ? GL_TRIANGLES : GL_POLYGON);
-    vertices(points);
-    glEnd();
+    shape(points, GLState::Kind::TRIANGLES, 3, GL_POLYGON, colour);
 }
 
 void OpenGL::draw_abs_rect(int x1, int y1, int x2, int y2, Color const& colour)
 {
-    set_colour(colour);
-    glBegin(GL_QUADS);
-    glVertex2i(x1, y1);
-    glVertex2i(x2, y1);
-    glVertex2i(x2, y2);
-    glVertex2i(x1, y2);
-    glEnd();
+    GLState& gl = GLState::get();
+    const GLState::Colour c = colour_of(colour);
+    gl.begin(GLState::Kind::QUADS, 4);
+    gl.vertex(pixel(x1), pixel(y1), c);
+    gl.vertex(pixel(x2), pixel(y1), c);
+    gl.vertex(pixel(x2), pixel(y2), c);
+    gl.vertex(pixel(x1), pixel(y2), c);
+    gl.end_operation();
 }
 
 void OpenGL::draw_circle(int x, int y, int radius, Color const& colour)
@@ -84,29 +104,27 @@ void OpenGL::draw_circle(int x, int y, int radius, Color const& centre, Color co
     const float cx = static_cast<float>(x);
     const float cy = static_cast<float>(y);
     const double r = radius;
-    glBegin(GL_TRIANGLE_FAN);
-    set_colour(centre);
-    glVertex2f(cx, cy);
-    set_colour(edge);
+    const GLState::Colour rim = colour_of(edge);
+    GLState& gl = GLState::get();
+    gl.begin_single(47);
+    gl.vertex(cx, cy, colour_of(centre));
     const float step = 0.13962634f;
     for (int i = 0; i <= 45; ++i) {
         const float a = static_cast<float>(i) * step;
-        glVertex2f(static_cast<float>(cx - r * std::cos(static_cast<double>(a))),
-                   static_cast<float>(cy + r * std::sin(static_cast<double>(a))));
+        gl.vertex(static_cast<float>(cx - r * std::cos(static_cast<double>(a))),
+                  static_cast<float>(cy + r * std::sin(static_cast<double>(a))), rim);
     }
-    glEnd();
+    gl.end_single(GL_TRIANGLE_FAN, false);
 
     // A smoothed rim in the edge colour, at whatever line width was last set.
-    glEnable(GL_LINE_SMOOTH);
-    glBegin(GL_LINE_LOOP);
+    gl.begin_single(301);
     for (int i = 0; i <= 300; ++i) {
         const float a = 6.2831855f * static_cast<float>(i) / 300.0f;
-        const float px = static_cast<float>(cx + r * std::cos(static_cast<double>(a)));
-        const float py = static_cast<float>(cy + r * std::sin(static_cast<double>(a)));
-        glVertex2d(px, py);
+        gl.vertex(static_cast<float>(cx + r * std::cos(static_cast<double>(a))),
+                  static_cast<float>(cy + r * std::sin(static_cast<double>(a))), rim);
     }
-    glEnd();
-    glDisable(GL_LINE_SMOOTH);
+    gl.end_single(GL_LINE_LOOP, true);
+    gl.end_operation();
 }
 
 IGraphicsImage* OpenGL::new_image(const char* path)
@@ -157,12 +175,14 @@ void OpenGL::begin_scissor(int left, int top, int right, int bottom)
     int ur[2];
     modelview_to_window_coords(ll, lower_left, modelview, projection, viewport);
     modelview_to_window_coords(ur, upper_right, modelview, projection, viewport);
+    GLState::get().flush();
     glEnable(GL_SCISSOR_TEST);
     glScissor(ll[0], ll[1], ur[0] - ll[0], ur[1] - ll[1]);
 }
 
 void OpenGL::end_scissor()
 {
+    GLState::get().flush();
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -7,8 +7,9 @@ class IExtraGraphicsLibrary;
 class IGraphicsMatrixProvider;
 class IOpenGLTextureHelper;
 
-// The drawing library: immediate-mode OpenGL in the coordinates the host has set
-// up for the current drawing callback. Keeps no drawing state of its own.
+// The drawing library: OpenGL in the coordinates the host has set up for the current
+// drawing callback. Shapes wait in GLState, which draws those of one kind that follow one
+// another in one call.
 class OpenGL : public IGraphicsLibrary
 {
 public:

@@ -7,8 +7,20 @@
 #include "core/Log.h"
 #include "host/IExtraGraphicsLibrary.h"
 #include "host/IOpenGLTextureHelper.h"
+#include "host/xplane/GLState.h"
 
 namespace ZYR {
+
+namespace {
+
+// A corner as the signed whole pixel the host takes: a text placed left of the screen's edge
+// comes as a large unsigned value.
+float pixel(unsigned coordinate)
+{
+    return static_cast<float>(static_cast<GLint>(coordinate));
+}
+
+} // namespace
 
 std::map<std::string, OpenGLImage*> OpenGLImage::mCache;
 
@@ -41,7 +53,10 @@ void OpenGLImage::load()
     // A second load of the same image reuses its texture number.
     if (texture_id == 0)
         texture_helper.gen_textures(&texture_id, 1);
+    GLState& gl = GLState::get();
+    gl.flush();
     texture_helper.bind_texture(texture_id, 0);
+    gl.texture_bound(texture_id);
     gluBuild2DMipmaps(GL_TEXTURE_2D, 4, static_cast<GLint>(image_width), static_cast<GLint>(image_height), GL_RGBA,
                       GL_UNSIGNED_BYTE, pixels.data());
     const GLint filter = sharp ? GL_NEAREST : GL_LINEAR;
@@ -55,8 +70,12 @@ bool OpenGLImage::prepare() const
     if (!is_loaded || extra_graphics_library == nullptr)
         return false;
     extra_graphics_library->set_graphics_state(0, 1, 0, 0, 1, 0, 0);
-    glPushMatrix();
-    texture_helper.bind_texture(texture_id, 0);
+    GLState& gl = GLState::get();
+    if (!gl.has_texture(texture_id)) {
+        gl.flush();
+        texture_helper.bind_texture(texture_id, 0);
+        gl.texture_bound(texture_id);
+    }
     return true;
 }
 
@@ -65,18 +84,8 @@ void OpenGLImage::draw(unsigned x1, unsigned y1, unsigned x2, unsigned y2) const
     if (!prepare())
         return;
     // Untinted: a colour left by an earlier primitive would otherwise tint the picture.
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2i(static_cast<GLint>(x1), static_cast<GLint>(y1));
-    glTexCoord2f(width_perc, 0.0f);
-    glVertex2i(static_cast<GLint>(x2), static_cast<GLint>(y1));
-    glTexCoord2f(width_perc, height_perc);
-    glVertex2i(static_cast<GLint>(x2), static_cast<GLint>(y2));
-    glTexCoord2f(0.0f, height_perc);
-    glVertex2i(static_cast<GLint>(x1), static_cast<GLint>(y2));
-    glEnd();
-    glPopMatrix();
+    quad(x1, y1, x2, y2, 0.0f, 0.0f, width_perc, height_perc, 1.0f);
+    GLState::get().end_operation();
 }
 
 void OpenGLImage::draw(unsigned sx1, unsigned sy1, unsigned sx2, unsigned sy2, unsigned dx1, unsigned dy1, unsigned dx2,
@@ -96,30 +105,26 @@ void OpenGLImage::draw_pieces(const Piece* pieces, std::size_t count, float alph
 {
     if (count == 0 || !prepare())
         return;
-    glColor4f(1.0f, 1.0f, 1.0f, alpha);
-    glBegin(GL_QUADS);
-    for (std::size_t i = 0; i < count; ++i)
-        emit_piece(pieces[i]);
-    glEnd();
-    glPopMatrix();
-}
-
-void OpenGLImage::emit_piece(const Piece& piece) const
-{
     const float w = static_cast<float>(image_width);
     const float h = static_cast<float>(image_height);
-    const float u1 = static_cast<float>(piece.sx1) / w;
-    const float u2 = static_cast<float>(piece.sx2) / w;
-    const float v1 = static_cast<float>(piece.sy1) / h;
-    const float v2 = static_cast<float>(piece.sy2) / h;
-    glTexCoord2f(u1, v1);
-    glVertex2i(static_cast<GLint>(piece.dx1), static_cast<GLint>(piece.dy1));
-    glTexCoord2f(u2, v1);
-    glVertex2i(static_cast<GLint>(piece.dx2), static_cast<GLint>(piece.dy1));
-    glTexCoord2f(u2, v2);
-    glVertex2i(static_cast<GLint>(piece.dx2), static_cast<GLint>(piece.dy2));
-    glTexCoord2f(u1, v2);
-    glVertex2i(static_cast<GLint>(piece.dx1), static_cast<GLint>(piece.dy2));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Piece& p = pieces[i];
+        quad(p.dx1, p.dy1, p.dx2, p.dy2, static_cast<float>(p.sx1) / w, static_cast<float>(p.sy1) / h,
+             static_cast<float>(p.sx2) / w, static_cast<float>(p.sy2) / h, alpha);
+    }
+    GLState::get().end_operation();
+}
+
+void OpenGLImage::quad(unsigned x1, unsigned y1, unsigned x2, unsigned y2, float u1, float v1, float u2, float v2,
+                       float alpha)
+{
+    GLState& gl = GLState::get();
+    const GLState::Colour white{1.0f, 1.0f, 1.0f, alpha};
+    gl.begin(GLState::Kind::QUADS, 4);
+    gl.vertex(pixel(x1), pixel(y1), u1, v1, white);
+    gl.vertex(pixel(x2), pixel(y1), u2, v1, white);
+    gl.vertex(pixel(x2), pixel(y2), u2, v2, white);
+    gl.vertex(pixel(x1), pixel(y2), u1, v2, white);
 }
 
 const char* OpenGLImage::error() const

@@ -10,7 +10,9 @@ namespace ZYR {
 class IExtraGraphicsLibrary;
 class IOpenGLTextureHelper;
 
-// A PNG file decoded into RGBA pixels and uploaded once as a mip-mapped texture.
+// A PNG file decoded into RGBA pixels and uploaded once as a mip-mapped texture. Its
+// quads wait in GLState, so that pieces drawn one after another under the same texture
+// go to OpenGL in one call.
 class OpenGLImage : public IGraphicsImage
 {
 public:
@@ -47,8 +49,9 @@ public:
 private:
     // Sets the host state and binds the texture; false when the image cannot draw.
     bool prepare() const;
-    // The quad of one piece, between glBegin and glEnd.
-    void emit_piece(const Piece& piece) const;
+    // One corner-to-corner quad of the bound texture, in white with the alpha.
+    static void quad(unsigned x1, unsigned y1, unsigned x2, unsigned y2, float u1, float v1, float u2, float v2,
+                     float alpha);
 
     std::string path;
     IExtraGraphicsLibrary* extra_graphics_library;

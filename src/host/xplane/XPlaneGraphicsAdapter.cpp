@@ -11,6 +11,7 @@
 #include "core/GeneralSettings.h"
 #include "helpers/Helpers.h"
 #include "host/Color.h"
+#include "host/xplane/GLState.h"
 #include "host/xplane/XPlaneWindow.h"
 
 namespace ZYR {
@@ -111,7 +112,13 @@ void XPlaneGraphicsAdapter::end_scissor()
 void XPlaneGraphicsAdapter::set_graphics_state(int fog, int texture_units, int lighting, int alpha_testing,
                                                int alpha_blending, int depth_testing, int depth_writing)
 {
+    const int values[7] = {fog, texture_units, lighting, alpha_testing, alpha_blending, depth_testing, depth_writing};
+    GLState& gl = GLState::get();
+    if (gl.has_graphics_state(values))
+        return;
+    gl.flush();
     XPLMSetGraphicsState(fog, texture_units, lighting, alpha_testing, alpha_blending, depth_testing, depth_writing);
+    gl.graphics_state_set(values);
 }
 
 void XPlaneGraphicsAdapter::draw_string(const char* text, Color const& colour, int x, int y, int wrap_width)
@@ -119,7 +126,11 @@ void XPlaneGraphicsAdapter::draw_string(const char* text, Color const& colour, i
     float rgb[3];
     colour.to_opengl_rgb_array(rgb);
     int wrap = wrap_width;
+    // The host draws the text with its own state, colour and texture.
+    GLState& gl = GLState::get();
+    gl.forget();
     XPLMDrawString(rgb, x, y, text != nullptr ? text : "", wrap_width >= 1 ? &wrap : nullptr, xplmFont_Basic);
+    gl.forget();
 }
 
 float XPlaneGraphicsAdapter::measure_string(const char* text) const
@@ -153,8 +164,10 @@ void XPlaneGraphicsAdapter::unregister_draw_callback(unsigned handle)
 
 int XPlaneGraphicsAdapter::manage_draw_callbacks(int phase, int, void* reference)
 {
-    if (reference != nullptr)
+    if (reference != nullptr) {
+        const GLState::Callback callback;
         static_cast<XPlaneGraphicsAdapter*>(reference)->run_draw_callbacks(phase);
+    }
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include "host/Color.h"
 #include "host/FilledDisc.h"
 #include "host/IGraphicsAdapter.h"
+#include "host/xplane/GLState.h"
 
 namespace ZYR {
 
@@ -382,6 +383,7 @@ void XPlaneWindow::draw_frame() const
 void XPlaneWindow::draw_handler(XPLMWindowID id, void* reference)
 {
     CallbackScope scope;
+    const GLState::Callback drawing;
     XPlaneWindow* self = from(id, reference);
     if (self == nullptr)
         return;
