@@ -126,6 +126,8 @@ InternalDataPublisher::~InternalDataPublisher() = default;
 void InternalDataPublisher::unpublish()
 {
     mMixtureHandles.clear();
+    mAirspeedPublished = false;
+    mVerticalSpeedPublished = false;
 }
 
 void InternalDataPublisher::beginVisit() {}
@@ -1092,6 +1094,9 @@ void InternalDataPublisher::visit(FuelQuantityIndicator& gauge)
 
 void InternalDataPublisher::visit(AirspeedIndicator& gauge)
 {
+    if (std::exchange(mAirspeedPublished, true)) {
+        return;
+    }
     AirspeedIndicator* target = &gauge;
     publish_tap(gauge);
     publish_reading(gauge.get_id(), "value", [target] { return target->get_value(); });
@@ -1100,6 +1105,9 @@ void InternalDataPublisher::visit(AirspeedIndicator& gauge)
 
 void InternalDataPublisher::visit(VerticalSpeedIndicator& gauge)
 {
+    if (std::exchange(mVerticalSpeedPublished, true)) {
+        return;
+    }
     VerticalSpeedIndicator* target = &gauge;
     publish_reading("indicator.vsi", "value", [target] { return target->get_value(); });
     publish_reading("indicator.vsi", "copilot_value", [target] { return target->get_copilot_value(); });

@@ -64,6 +64,7 @@ class WalkAround;
 //   FuelQuantityIndicator  <id>/value, <id>/ratio float
 //   AirspeedIndicator  <id>/value, <id>/copilot_value float
 //   VerticalSpeedIndicator  indicator.vsi/value, indicator.vsi/copilot_value float
+//   (these two kinds' names are the kind's: a second gauge of the kind publishes nothing)
 //   GMeter          <id>/value, <id>/min, <id>/max float
 //   MaxValueIndicator  PREFIX + its text, float
 //   ChronoCrown     chrono.crown  int, writable
@@ -230,6 +231,10 @@ private:
 
     IDataPublisher& mPublisher;
     std::vector<MixtureHandle*> mMixtureHandles;
+    // Whether a gauge of the kind has published since the last unpublish: the host keeps a
+    // name's first registration, so a second one (the turboprops fly two of each) is left out.
+    bool mAirspeedPublished = false;
+    bool mVerticalSpeedPublished = false;
 };
 
 } // namespace ZYR

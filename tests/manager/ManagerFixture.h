@@ -122,6 +122,7 @@ class RecordingPublisher : public IDataPublisher
 public:
     void publish_int(const char* name, std::function<int()> getter, std::function<void(int)> setter) override
     {
+        ++times[name];
         ints[name] = std::move(getter);
         if (setter) {
             writable.insert(name);
@@ -135,6 +136,7 @@ public:
     }
     void publish_float(const char* name, std::function<float()> getter, std::function<void(float)> setter) override
     {
+        ++times[name];
         floats[name] = std::move(getter);
         if (setter) {
             writable.insert(name);
@@ -168,8 +170,11 @@ public:
         writable.clear();
         int_setters.clear();
         float_setters.clear();
+        times.clear();
         ++unpublished;
     }
+    // How often each name was published since the last unpublish.
+    std::map<std::string, int> times;
     std::set<std::string> writable;
     std::map<std::string, std::function<int()>> ints;
     std::map<std::string, std::function<float()>> floats;

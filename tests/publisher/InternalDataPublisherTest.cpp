@@ -16,6 +16,8 @@
 #include "airframe/TieDown.h"
 #include "airframe/Tire.h"
 #include "airframe/Towing.h"
+#include "avionics/AirspeedIndicator.h"
+#include "avionics/VerticalSpeedIndicator.h"
 #include "core/CustomSlider.h"
 #include "core/GeneralSettings.h"
 #include "core/RatioProvider.h"
@@ -92,6 +94,36 @@ TEST_F(InternalDataPublisherTest, CameraSettingsTowingWalkaroundAndConstants)
     EXPECT_EQ(host.ints["tavermond/zyr/settings/windvolume"](), 7);
     // Hidden settings are not published.
     EXPECT_EQ(host.ints.count("tavermond/zyr/settings/hide_menu"), 0u);
+}
+
+// The turboprops fly two airspeed and two vertical-speed indicators of one kind under one
+// kind's names: each name is published once, by the first, as the host keeps a name's first
+// registration; the second keeps its wear only.
+TEST_F(InternalDataPublisherTest, ASecondGaugeOfAKindLeavesItsNamesToTheFirst)
+{
+    VerticalSpeedIndicator vsi1(sim);
+    VerticalSpeedIndicator vsi2(sim);
+    AirspeedIndicator asi1(sim);
+    AirspeedIndicator asi2(sim);
+    for (Indicator* gauge : std::initializer_list<Indicator*>{&vsi1, &vsi2, &asi1, &asi2}) {
+        gauge->accept(publisher);
+    }
+    for (const char* name : {"tavermond/zyr/indicator.vsi/value", "tavermond/zyr/indicator.vsi/copilot_value",
+                             "tavermond/zyr/indicator.asi/value", "tavermond/zyr/indicator.asi/copilot_value",
+                             "tavermond/zyr/indicator.asi/tap"}) {
+        EXPECT_EQ(host.times[name], 1) << name;
+    }
+    host.int_setters.at("tavermond/zyr/indicator.asi/tap")(1);
+    EXPECT_TRUE(asi1.get_tap());
+    EXPECT_FALSE(asi2.get_tap());
+
+    // Published afresh, the names are free again.
+    publisher.unpublish();
+    host.unpublish_data();
+    asi2.accept(publisher);
+    EXPECT_EQ(host.times["tavermond/zyr/indicator.asi/value"], 1);
+    host.int_setters.at("tavermond/zyr/indicator.asi/tap")(1);
+    EXPECT_TRUE(asi2.get_tap());
 }
 
 TEST_F(InternalDataPublisherTest, BrakesTyresAndTieDowns)
