@@ -123,6 +123,10 @@ bool OxygenSystem::get_is_emergency() const
 {
     return mEmergency;
 }
+void OxygenSystem::set_host_system_overridden(bool overridden)
+{
+    mHostSystemOverridden = overridden;
+}
 bool OxygenSystem::is_running() const
 {
     return mLever > 0.0f && mPressure > 0.0;
@@ -154,7 +158,9 @@ void OxygenSystem::update(float dt)
     System::update(dt);
     ISimAdapter& sim = get_adapter();
     sim.set_int(DataId::cockpit2_oxygen_actuators_o2_valve_on, mLever > 0.01f ? 1 : 0);
-    sim.set_float(DataId::cockpit2_oxygen_indicators_o2_bottle_pressure_psi, static_cast<float>(mPressure));
+    if (mHostSystemOverridden) {
+        sim.set_float(DataId::cockpit2_oxygen_indicators_o2_bottle_pressure_psi, static_cast<float>(mPressure));
+    }
     const float altitude = Helpers::m_to_ft(static_cast<float>(sim.get_double(DataId::flightmodel_position_elevation)));
     if (!is_running() || sim.is_sim_paused() || dt <= 0.0f) {
         return;

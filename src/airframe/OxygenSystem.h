@@ -32,6 +32,9 @@ public:
     float get_duration_seconds(unsigned people) const;
     void set_is_emergency(bool emergency);
     bool get_is_emergency() const;
+    // Whether the host's oxygen system is taken over (a hypoxia effect holds its override): only
+    // then does the host take the bottle's pressure, so only then is it written.
+    void set_host_system_overridden(bool overridden);
 
     void accept(ISystemVisitor& visitor) override;
     void update(float dt) override;
@@ -48,6 +51,7 @@ private:
     std::array<unsigned, 3> mHandles{};
     unsigned mMaxPeople;
     bool mEmergency = false;
+    bool mHostSystemOverridden = false;
     float mLever = 0.0f;
     double mPressure;
     float mMaxPressure;

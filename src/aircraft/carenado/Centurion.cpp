@@ -532,6 +532,8 @@ void Centurion::create_gauges()
     const bool xp11 = mVariant.xp11;
     mHypoxia = std::make_unique<HypoxiaEffect>(sim);
     mHypoxia->add_oxygen_provider(*mOxygen);
+    // The effect takes the host's oxygen system over, so the host shows this bottle.
+    mOxygen->set_host_system_overridden(true);
     mStaticElements = std::make_unique<StaticElementsManager>(sim);
     mStaticElements->add_engine(*mEngine);
     mStaticElements->add_tire(*mLeftTire);
