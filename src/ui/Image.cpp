@@ -87,14 +87,17 @@ void Image::draw_gl(const Window& window)
         draw_tooltip(X, Y, X2, Y2);
 }
 
-void Image::draw_tooltip(int X, int top, int X2, int bottom) const
+void Image::draw_tooltip(int X, int top, int X2, int bottom)
 {
     int mx = 0;
     int my = 0;
     graphics_adapter.get_mouse_location(&mx, &my);
     if (!(X < mx && mx < X2 && bottom < my && my < top))
         return;
-    const float tw = graphics_adapter.measure_string(caption.c_str());
+    // The tooltip never changes: measured on the first hover only.
+    if (tooltip_width < 0.0f)
+        tooltip_width = graphics_adapter.measure_string(caption.c_str());
+    const float tw = tooltip_width;
     set_plain_2d_state();
     const int v = (height() - 15) / 2;
     const float left = static_cast<float>(X2 + 5);

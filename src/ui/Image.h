@@ -33,12 +33,13 @@ public:
     void set_proxy(const ISimAdapter& proxy) { sim_adapter = &proxy; }
 
 private:
-    void draw_tooltip(int X, int top, int X2, int bottom) const;
+    void draw_tooltip(int X, int top, int X2, int bottom);
 
     std::unique_ptr<IGraphicsImage> image;
     std::string path;
     bool load_attempted = false;
     bool dim_at_night_on = false;
+    float tooltip_width = -1.0f;
     const ISimAdapter* sim_adapter = nullptr;
     ClickFunction click_function = [](int, int) { return IWindow::NOT_HANDLED; };
 };

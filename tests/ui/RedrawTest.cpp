@@ -9,6 +9,7 @@
 
 #include "UiFixture.h"
 #include "host/Color.h"
+#include "ui/Image.h"
 #include "ui/KneeboardPage.h"
 #include "ui/KneeboardPageControl.h"
 #include "ui/KneeboardTable.h"
@@ -156,6 +157,30 @@ TEST_F(RedrawTest, AnUnchangedWindowMeasuresNothingAgainAndAChangeShows)
         EXPECT_NE(graphics->calls, redraw.first);
         release();
     }
+}
+
+TEST_F(RedrawTest, AToolTipIsMeasuredOnTheFirstHoverOnlyAndFollowsTheMouse)
+{
+    window.reset(new UI::Window(*graphics, "ZYR", 40, 40));
+    window->add_control(new UI::Image(*graphics, std::string(ZYR_SOURCE_DIR) + "/data/images/menu/kneeboard.png",
+                                      "Kneeboard", 0, 0, 40, 40));
+    window->show();
+    const auto hover = [this](bool over) {
+        host().set_mouse(window->get_x() + (over ? 20 : 200), window->get_y() - 23);
+        graphics->measures = 0;
+        frame();
+    };
+    frame();
+    hover(true);
+    EXPECT_TRUE(drawn("Kneeboard"));
+    const std::vector<std::string> first = graphics->calls;
+    for (bool over : {true, false, true}) {
+        SCOPED_TRACE(over ? "over the picture" : "away from it");
+        hover(over);
+        EXPECT_EQ(graphics->measures, 0);
+        EXPECT_EQ(drawn("Kneeboard"), over);
+    }
+    EXPECT_EQ(graphics->calls, first);
 }
 
 } // namespace
