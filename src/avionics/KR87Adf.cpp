@@ -411,7 +411,8 @@ void KR87Adf::draw()
     if (mDisplay->begin_pass(PanelDisplay::UNLIT, false)) {
         draw_unlit();
     }
-    if (mDisplay->begin_pass(PanelDisplay::LIT, false)) {
+    // A dark display leaves the lit pass alone, its graphics state too.
+    if (mBrightness > 0.01f && mClock - mPowerOnTime > 0.8f && mDisplay->begin_pass(PanelDisplay::LIT, false)) {
         draw_lit();
     }
 }
@@ -435,9 +436,6 @@ void KR87Adf::draw_unlit() const
 void KR87Adf::draw_lit() const
 {
     const float b = mBrightness;
-    if (b <= 0.01f || mClock - mPowerOnTime <= 0.8f) {
-        return;
-    }
     const int x = mLeft;
     const int y = mTop;
     const ISimAdapter& adapter = get_adapter();

@@ -543,7 +543,8 @@ void KX165ANavCom::draw()
     if (mDisplay->begin_pass(PanelDisplay::UNLIT, true)) {
         draw_unlit();
     }
-    if (mDisplay->begin_pass(PanelDisplay::LIT, false)) {
+    // A dark display leaves the lit pass alone, its graphics state too.
+    if (mBrightness > 0.01f && mDisplay->begin_pass(PanelDisplay::LIT, false)) {
         draw_lit();
     }
 }
@@ -616,9 +617,6 @@ void KX165ANavCom::draw_unlit() const
 void KX165ANavCom::draw_lit() const
 {
     const float b = mBrightness;
-    if (b <= 0.01f) {
-        return;
-    }
     const int x = mLeft;
     const int y = mTop;
     const float lit = mClock - mPowerOnTime;

@@ -1,6 +1,6 @@
 // The SF260's panel units with the battery off: each keeps its unlit face as it is with power,
-// draws nothing in the lit pass once its display has faded out, and lights again when the
-// power comes back.
+// draws nothing in the lit pass once its display has faded out (not even a graphics state),
+// and lights again when the power comes back.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -76,6 +76,7 @@ TEST_F(DarkPanelTest, UnpoweredUnitsDrawOnlyTheirUnlitFaceAndLightAgainWithPower
     for (std::size_t unit = 0; unit < dark.unlit.size(); ++unit) {
         expect_same(dark.unlit[unit], powered.unlit[unit], unit, "the unlit face without power");
         expect_same(dark.lit[unit], Counts{}, unit, "the lit pass without power");
+        EXPECT_EQ(dark.lit[unit].states, 0) << "a dark unit leaves the lit pass's graphics state, unit " << unit;
     }
 
     set_batteries(1);
