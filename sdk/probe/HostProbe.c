@@ -112,7 +112,8 @@ struct Slot {
     X(glTexParameteri, STATE) X(glTexParameterf, STATE) X(glTexParameteriv, STATE)                            \
     X(glTexParameterfv, STATE) X(glEnableClientState, STATE) X(glDisableClientState, STATE)                   \
     X(glVertexPointer, STATE) X(glTexCoordPointer, STATE) X(glColorPointer, STATE) X(glNormalPointer, STATE)  \
-    X(glInterleavedArrays, STATE) X(glBindBuffer, STATE) X(glMatrixMode, STATE) X(glLoadIdentity, STATE)      \
+    X(glInterleavedArrays, STATE) X(glBindBuffer, STATE) X(glClientActiveTexture, STATE)                      \
+    X(glMatrixMode, STATE) X(glLoadIdentity, STATE)                                                           \
     X(glPushMatrix, STATE) X(glPopMatrix, STATE) X(glTranslatef, STATE) X(glTranslated, STATE)                \
     X(glScalef, STATE) X(glScaled, STATE) X(glRotatef, STATE) X(glRotated, STATE) X(glOrtho, STATE)           \
     X(glLoadMatrixf, STATE) X(glLoadMatrixd, STATE) X(glMultMatrixf, STATE) X(glMultMatrixd, STATE)           \

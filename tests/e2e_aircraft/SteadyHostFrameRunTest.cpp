@@ -107,6 +107,36 @@ TEST_P(SteadyHostFrameRunTest, AllocatesNothingInCruise)
     EXPECT_GT(std::atol(figures["gl_plugin_draw"].c_str()), 0);
 }
 
+// A cruise frame's panels, texts and windows go to OpenGL in few calls: the plug-in's own and
+// those the host makes for it (its graphics state and texture binds, and its own frame, about
+// 20), without the vertices of the host's own text, which are the host's to draw. Drawn one
+// vertex at a time and with every state set again, the SF260 took 3,500 and the Baron 490.
+TEST_F(SteadyHostFrameRunTest, DrawsACruiseFrameInFewGLCalls)
+{
+    if (!mProbeAvailable) {
+        GTEST_SKIP() << "no probe in sanitizer builds";
+    }
+    struct Case {
+        const char* aircraft;
+        long most;
+    };
+    for (const Case& c : {Case{"SF260", 500}, Case{"BaronB58V4", 250}}) {
+        SCOPED_TRACE(c.aircraft);
+        std::map<std::string, std::string> figures = fly(c.aircraft, 460.0, 520.0);
+        const long frames = std::atol(figures["window_frames"].c_str());
+        ASSERT_GT(frames, 0);
+        long calls = 0;
+        for (const char* kind : {"draw", "state", "vertex", "other"}) {
+            calls += std::atol(figures[std::string("gl_plugin_") + kind].c_str());
+        }
+        for (const char* kind : {"draw", "state", "other"}) {
+            calls += std::atol(figures[std::string("gl_host_") + kind].c_str());
+        }
+        EXPECT_LE(calls / frames, c.most) << log;
+        EXPECT_GT(std::atol(figures["gl_plugin_draw"].c_str()), 0);
+    }
+}
+
 // The count above sees the plug-in's allocations: its start allocates plenty.
 TEST_F(SteadyHostFrameRunTest, CountsThePluginsOwnAllocationsAtItsStart)
 {
