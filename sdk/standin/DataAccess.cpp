@@ -103,8 +103,18 @@ bool plugin_may_write(const DataRef& d)
     return d.writable && (d.writable_until == 0 || state().xplane_version < d.writable_until);
 }
 
+// Whether the override an item's writes need is set (an item without one needs none).
+bool override_set(const DataRef& d)
+{
+    if (d.override_item.empty()) {
+        return true;
+    }
+    const DataRef* o = find_active_dataref(d.override_item);
+    return o != nullptr && !o->accessor && o->ivalue != 0;
+}
+
 // The host's own items as a plug-in reaches them: false (and the misuse noted) when the
-// accessor's type is not the item's, or it writes a read-only item.
+// accessor's type is not the item's, or it writes a read-only item or one whose override is off.
 bool host_item_allows(const DataRef& d, XPLMDataTypeID type, bool write, const char* accessor, const void* caller)
 {
     if ((d.types & type) == 0) {
@@ -116,6 +126,13 @@ bool host_item_allows(const DataRef& d, XPLMDataTypeID type, bool write, const c
     if (write && !plugin_may_write(d)) {
         if (plugin_calling()) {
             note_misuse(d.name, accessor, mReadOnly, caller);
+        }
+        return false;
+    }
+    if (write && !override_set(d)) {
+        if (plugin_calling()) {
+            note_misuse(d.name, accessor,
+                        "writes an item the host takes only while " + d.override_item + " is set, ignored", caller);
         }
         return false;
     }
@@ -366,7 +383,13 @@ XPLMDataRef XPLMRegisterDataAccessor(const char* inDataName, XPLMDataTypeID inDa
     }
     auto& slot = state().datarefs[inDataName];
     if (slot && slot->active) {
-        append_log(std::string("stand-in: XPLMRegisterDataAccessor: ") + inDataName + " already exists\n");
+        // The first registration keeps the name: whatever the second would give is unreachable.
+        if (plugin_calling()) {
+            note_misuse(inDataName, "XPLMRegisterDataAccessor", "registers a name already registered, refused",
+                        __builtin_return_address(0));
+        } else {
+            append_log(std::string("stand-in: XPLMRegisterDataAccessor: ") + inDataName + " already exists\n");
+        }
         return nullptr;
     }
     if (!slot) {

@@ -254,7 +254,8 @@ void menu_tree(const Menu& menu, int depth, std::vector<std::string>& out)
 
 } // namespace
 
-void define_dataref(const std::string& name, DataType type, int size, bool writable, int writable_until)
+void define_dataref(const std::string& name, DataType type, int size, bool writable, int writable_until,
+                    const std::string& override_item)
 {
     State& s = state();
     auto& slot = s.datarefs[name];
@@ -268,6 +269,7 @@ void define_dataref(const std::string& name, DataType type, int size, bool writa
     d.name = name;
     d.writable = writable;
     d.writable_until = writable_until;
+    d.override_item = override_item;
     d.size = std::max(1, size);
     const size_t n = static_cast<size_t>(d.size);
     switch (type) {
@@ -498,9 +500,9 @@ void Host::set_mouse(int x, int y)
 
 // --- datarefs ---
 
-void Host::define(const std::string& name, DataType type, int size, bool writable)
+void Host::define(const std::string& name, DataType type, int size, bool writable, const std::string& needs_override)
 {
-    define_dataref(name, type, size, writable);
+    define_dataref(name, type, size, writable, 0, needs_override);
 }
 
 bool Host::has_dataref(const std::string& name) const

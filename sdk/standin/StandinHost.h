@@ -106,7 +106,9 @@ public:
     void set_mouse(int x, int y);
 
     // --- datarefs (the host's side: writes ignore the writable flag) ---
-    void define(const std::string& name, DataType type, int size = 1, bool writable = true);
+    // needs_override: the host's override item that must be set before a plug-in's writes are taken.
+    void define(const std::string& name, DataType type, int size = 1, bool writable = true,
+                const std::string& needs_override = {});
     bool has_dataref(const std::string& name) const;
     bool is_published(const std::string& name) const; // registered by a plug-in and not withdrawn
     void set_int(const std::string& name, int value);

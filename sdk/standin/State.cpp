@@ -54,11 +54,18 @@ bool parse_count(const std::string& text, int& out)
     return true;
 }
 
-// "1" writable, "0" read-only, "<N" writable by plug-ins on hosts before version N (e.g. "<12").
-bool parse_writable(const std::string& text, int& writable_until)
+// "1" writable, "0" read-only, "<N" writable by plug-ins on hosts before version N (e.g. "<12"),
+// or the host's override item a plug-in must set before the host takes its writes
+// ("sim/operation/override/override_oxygen_system").
+bool parse_writable(const std::string& text, int& writable_until, std::string& override_item)
 {
     writable_until = 0;
+    override_item.clear();
     if (text == "0" || text == "1") {
+        return true;
+    }
+    if (text.rfind("sim/", 0) == 0 && text.size() > 4 && text.find_first_of(" \t") == std::string::npos) {
+        override_item = text;
         return true;
     }
     int major = 0;
@@ -154,8 +161,10 @@ void load_datarefs(const std::string& path, const std::string& file, bool with_v
     read_catalogue(path, "dataref", [&file, with_values](int number, const std::vector<std::string>& f) {
         int size = 0;
         int writable_until = 0;
+        std::string override_item;
         const bool fields_ok = f.size() == 4 || (with_values && f.size() == 5);
-        if (!fields_ok || f[0].empty() || !parse_count(f[2], size) || !parse_writable(f[3], writable_until)) {
+        if (!fields_ok || f[0].empty() || !parse_count(f[2], size) ||
+            !parse_writable(f[3], writable_until, override_item)) {
             complain(file, number, "malformed line");
             return;
         }
@@ -164,7 +173,7 @@ void load_datarefs(const std::string& path, const std::string& file, bool with_v
             complain(file, number, "unknown type \"" + f[1] + "\"");
             return;
         }
-        define_dataref(f[0], type, size, f[3] != "0", writable_until);
+        define_dataref(f[0], type, size, f[3] != "0", writable_until, override_item);
         if (f.size() == 5 && !set_start_value(f[0], type, f[4])) {
             complain(file, number, "bad starting value \"" + f[4] + "\" (the dataref stays at 0)");
         }

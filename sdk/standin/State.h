@@ -27,11 +27,12 @@ struct DataRef {
     std::string name;
     XPLMDataTypeID types = xplmType_Unknown;
     bool writable = false;
-    int writable_until = 0; // host version from which plug-ins may no longer write it; 0: never
-    int size = 1;           // declared element count of arrays and byte data
-    XPLMPluginID owner = 0; // 0: the host's own
-    bool active = true;     // false once its accessors were unregistered
-    bool accessor = false;  // values come from a plug-in's accessors
+    int writable_until = 0;    // host version from which plug-ins may no longer write it; 0: never
+    std::string override_item; // the host's override a plug-in's write needs set; empty: none
+    int size = 1;              // declared element count of arrays and byte data
+    XPLMPluginID owner = 0;    // 0: the host's own
+    bool active = true;        // false once its accessors were unregistered
+    bool accessor = false;     // values come from a plug-in's accessors
     int ivalue = 0;
     float fvalue = 0.0f;
     double dvalue = 0.0;
@@ -292,7 +293,8 @@ void load_catalogue(const std::string& folder);
 void load_aircraft_datarefs(const std::string& aircraft_folder);
 // Every field between separators, empty ones included.
 std::vector<std::string> split_text(const std::string& text, char separator);
-void define_dataref(const std::string& name, DataType type, int size, bool writable, int writable_until = 0);
+void define_dataref(const std::string& name, DataType type, int size, bool writable, int writable_until = 0,
+                    const std::string& override_item = {});
 std::string catalogue_folder();
 void* find_sdk_symbol(const std::string& name);
 void run_flight_loops(float dt);

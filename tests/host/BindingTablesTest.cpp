@@ -39,7 +39,10 @@ std::map<std::string, CatalogueItem> load_datarefs()
         EXPECT_EQ(1u, types.count(item.type)) << line;
         const bool array = item.type.back() == ']';
         EXPECT_TRUE(array ? item.size >= 1 : item.size == 1) << line;
-        EXPECT_TRUE(item.writable == "0" || item.writable == "1" || item.writable == "<12") << line;
+        // Or the override a plug-in's writes need.
+        EXPECT_TRUE(item.writable == "0" || item.writable == "1" || item.writable == "<12" ||
+                    item.writable.rfind("sim/", 0) == 0)
+            << line;
         EXPECT_TRUE(items.emplace(name, item).second) << "twice: " << name;
     }
     return items;

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """scripts/check-host-names on lists made from the catalogue itself: they agree, and each kind of
-difference (a missing dataref or command, another size, another writability) is printed and fails.
+difference (a missing dataref or command, another size, another writability or override, an
+override missing from the catalogue) is printed and fails.
 
 usage: check_host_names_test.py SCRIPT CATALOGUE_FOLDER
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -20,10 +22,16 @@ def write_lists(folder, datarefs, commands):
     def listed(kind, size):
         return kind if not kind.endswith("[]") else f"{kind[:-2]}[{size}]"
 
+    # An item a plug-in writes only under an override says so, and the override is listed too.
+    overrides = sorted({row[3] for row in datarefs if row[3].startswith("sim/")} - {row[0] for row in datarefs})
     with open(os.path.join(folder, "DataRefs-12.txt"), "w") as f:
         f.write("2 1200 test\n\n")
         for name, kind, size, writable in datarefs:
-            f.write(f"{name}\t{listed(kind, size)}\t{'y' if writable == '1' else 'n'}\tunit\tText\n")
+            needs = writable.rsplit("/", 1)[-1] if writable.startswith("sim/") else ""
+            text = f"Text. Writeable with {needs}" if needs else "Text"
+            f.write(f"{name}\t{listed(kind, size)}\t{'y' if writable == '1' or needs else 'n'}\tunit\t{text}\n")
+        for name in overrides:
+            f.write(f"{name}\tint\ty\tboolean\tText\n")
     with open(os.path.join(folder, "DataRefs-10.41.txt"), "w") as f:
         f.write("2 1041 test\n\n")
         for name, kind, size, writable in datarefs:
@@ -42,6 +50,7 @@ def main():
     commands = [row[0] for row in catalogue_rows(os.path.join(catalogue, "commands.tsv"))]
     scalar = next(i for i, row in enumerate(datarefs) if row[1] == "float" and row[3] == "1")
     array = next(i for i, row in enumerate(datarefs) if row[1] == "int[]")
+    overridden = next(i for i, row in enumerate(datarefs) if row[3].startswith("sim/"))
 
     def changed(index, field, value):
         rows = [list(row) for row in datarefs]
@@ -56,13 +65,31 @@ def main():
          [datarefs[array][0] + " is int[] of " + datarefs[array][2] + ", the host's list gives int[3]"]),
         ("read-only on the host", changed(scalar, 3, "0"), commands, 1,
          [datarefs[scalar][0] + " writable 1, the host's lists give 0"]),
+        ("writable only under an override on the host", changed(scalar, 3, "sim/operation/override/override_ias"),
+         commands, 1, [datarefs[scalar][0] + " writable 1, the host's lists give sim/operation/override/override_ias"]),
+        ("writable without its override on the host", changed(overridden, 3, "1"), commands, 1,
+         [datarefs[overridden][0] + " writable " + datarefs[overridden][3] + ", the host's lists give 1"]),
         ("a command the host lacks", datarefs, commands[1:], 1, [commands[0] + " is no command of the host"]),
     ]
+    # The script's own catalogue, less the override an item needs.
+    override = datarefs[overridden][3]
+    without_override = [row for row in datarefs if row[0] != override]
+    cases.append(("an override the catalogue lacks", datarefs, commands, 1,
+                  [datarefs[overridden][0] + " needs " + override + ", which the catalogue lacks"], without_override))
     failures = 0
-    for what, rows, names, status, expected in cases:
+    for what, rows, names, status, expected, *own_catalogue in cases:
         with tempfile.TemporaryDirectory() as folder:
             write_lists(folder, rows, names)
-            run = subprocess.run([script, folder], capture_output=True, text=True)
+            run_script = script
+            if own_catalogue:
+                root = os.path.join(folder, "root")
+                os.makedirs(os.path.join(root, "scripts"))
+                os.makedirs(os.path.join(root, "sdk", "catalogue"))
+                run_script = shutil.copy(script, os.path.join(root, "scripts"))
+                shutil.copy(os.path.join(catalogue, "commands.tsv"), os.path.join(root, "sdk", "catalogue"))
+                with open(os.path.join(root, "sdk", "catalogue", "datarefs.tsv"), "w") as f:
+                    f.writelines("\t".join(row) + "\n" for row in own_catalogue[0])
+            run = subprocess.run([run_script, folder], capture_output=True, text=True)
         missing = [line for line in expected if line not in run.stdout]
         if run.returncode != status or missing or (status == 0 and run.stdout):
             failures += 1

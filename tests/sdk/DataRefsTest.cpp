@@ -100,14 +100,55 @@ TEST_F(DataRefsTest, ArrayReadsCopyTheElementsThatExist)
     EXPECT_EQ(XPLMGetDatavi(ref, nullptr, 0, 0), 0); // not an int array
 }
 
+struct Published {
+    int value = 3;
+    float floats[4] = {1, 2, 3, 4};
+    int reads = 0;
+};
+
+int read_value(void* ref)
+{
+    auto* p = static_cast<Published*>(ref);
+    ++p->reads;
+    return p->value;
+}
+
+void write_value(void* ref, int value)
+{
+    static_cast<Published*>(ref)->value = value;
+}
+
+int read_floats(void* ref, float* out, int offset, int max)
+{
+    auto* p = static_cast<Published*>(ref);
+    if (out == nullptr) {
+        return 4;
+    }
+    int n = 0;
+    for (int i = offset; i < 4 && n < max; ++i, ++n) {
+        out[n] = p->floats[i];
+    }
+    return n;
+}
+
+XPLMDataRef publish_int(Published& p, const char* name)
+{
+    return XPLMRegisterDataAccessor(name, xplmType_Int, 1, read_value, write_value, nullptr, nullptr, nullptr, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &p, &p);
+}
+
 TEST_F(DataRefsTest, MisuseIsAnsweredAsTheHostDoesAndCountedOnceWithItsCall)
 {
     host().define("test/int", DataType::Int);
     host().define("test/float_ro", DataType::Float, 1, false);
     host().define("test/ints", DataType::IntArray, 2);
+    host().define("test/override", DataType::Int);
+    host().define("test/overridden", DataType::Float, 1, true, "test/override");
     host().set_int("test/int", 5);
     host().set_float("test/float_ro", 1.5f);
     host().set_int_array("test/ints", {1, 2});
+    Published first;
+    ASSERT_NE(publish_int(first, "test/published"), nullptr);
     struct Case {
         const char* what;
         std::function<int()> call; // the plug-in's call and what it answered
@@ -130,6 +171,18 @@ TEST_F(DataRefsTest, MisuseIsAnsweredAsTheHostDoesAndCountedOnceWithItsCall)
              return static_cast<int>(host().get_float("test/float_ro") * 10);
          },
          15, "test/float_ro: XPLMSetDataf writes a read-only item, ignored"},
+        {"write while its override is off",
+         [] {
+             XPLMSetDataf(XPLMFindDataRef("test/overridden"), 9.0f);
+             return static_cast<int>(host().get_float("test/overridden"));
+         },
+         0, "test/overridden: XPLMSetDataf writes an item the host takes only while test/override is set, ignored"},
+        {"a name registered twice",
+         [] {
+             Published second;
+             return publish_int(second, "test/published") == nullptr && host().get_int("test/published") == 3 ? 1 : 0;
+         },
+         1, "test/published: XPLMRegisterDataAccessor registers a name already registered, refused"},
         {"read past the end", [&two] { return XPLMGetDatavi(XPLMFindDataRef("test/ints"), two, 1, 2) * 10 + two[0]; },
          12, "test/ints: XPLMGetDatavi elements 1 to 2 of 2, only those that exist taken"},
         {"write past the end",
@@ -169,6 +222,9 @@ TEST_F(DataRefsTest, MisuseIsAnsweredAsTheHostDoesAndCountedOnceWithItsCall)
     EXPECT_EQ(XPLMFindDataRef("sim/asdg/panel_type"), nullptr) << "an aircraft's own item under sim/";
     EXPECT_EQ(XPLMGetDatavi(XPLMFindDataRef("test/ints"), two, 0, 2), 2);
     EXPECT_EQ(XPLMGetDatavi(XPLMFindDataRef("test/ints"), nullptr, 0, 0), 2);
+    XPLMSetDatai(XPLMFindDataRef("test/override"), 1);
+    XPLMSetDataf(XPLMFindDataRef("test/overridden"), 9.0f);
+    EXPECT_EQ(host().get_float("test/overridden"), 9.0f) << "taken under its override";
     EXPECT_EQ(host().misuses().size(), counted) << host().log();
     EXPECT_TRUE(host().known_read_only_writes().empty());
 }
@@ -220,43 +276,6 @@ TEST_F(DataRefsTest, ByteDataKeepsItsSizeAndReadsAsText)
     EXPECT_EQ(std::string(buffer, 3), "ver");
     host().set_bytes("test/bytes", "A much longer text");
     EXPECT_EQ(host().get_bytes("test/bytes"), "A much l");
-}
-
-struct Published {
-    int value = 3;
-    float floats[4] = {1, 2, 3, 4};
-    int reads = 0;
-};
-
-int read_value(void* ref)
-{
-    auto* p = static_cast<Published*>(ref);
-    ++p->reads;
-    return p->value;
-}
-
-void write_value(void* ref, int value)
-{
-    static_cast<Published*>(ref)->value = value;
-}
-
-int read_floats(void* ref, float* out, int offset, int max)
-{
-    auto* p = static_cast<Published*>(ref);
-    if (out == nullptr) {
-        return 4;
-    }
-    int n = 0;
-    for (int i = offset; i < 4 && n < max; ++i, ++n) {
-        out[n] = p->floats[i];
-    }
-    return n;
-}
-
-XPLMDataRef publish_int(Published& p, const char* name)
-{
-    return XPLMRegisterDataAccessor(name, xplmType_Int, 1, read_value, write_value, nullptr, nullptr, nullptr, nullptr,
-                                    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &p, &p);
 }
 
 TEST_F(DataRefsTest, AccessorsAreRoutedForEveryReader)
@@ -323,7 +342,10 @@ TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
                                                       "cat/bad_type\tlong\t1\t1\n"
                                                       "cat/bad_size\tint\tmany\t1\n"
                                                       "cat/short\tint\t1\n"
-                                                      "sim/time/sim_speed\tint\t1\t1\n";
+                                                      "sim/time/sim_speed\tint\t1\t1\n"
+                                                      "sim/test/override\tint\t1\t1\n"
+                                                      "cat/overridden\tfloat\t1\tsim/test/override\n"
+                                                      "cat/bad_override\tfloat\t1\toverride_x\n";
     std::ofstream(folder.path() + "/commands.tsv") << "cat/command\tDoes a thing\n\nno_description\n";
     setenv("ZYR_CATALOGUE_DIR", folder.path().c_str(), 1);
     host().reset();
@@ -339,6 +361,14 @@ TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
         EXPECT_FALSE(host().has_dataref(skipped)) << skipped;
     }
     EXPECT_EQ(host().get_int("sim/time/sim_speed"), 1) << "the host runs at normal speed";
+    // An item writable under an override takes a plug-in's write only while that override is set.
+    XPLMDataRef overridden = XPLMFindDataRef("cat/overridden");
+    XPLMSetDataf(overridden, 2.0f);
+    EXPECT_EQ(host().get_float("cat/overridden"), 0.0f);
+    XPLMSetDatai(XPLMFindDataRef("sim/test/override"), 1);
+    XPLMSetDataf(overridden, 2.0f);
+    EXPECT_EQ(host().get_float("cat/overridden"), 2.0f);
+    EXPECT_FALSE(host().has_dataref("cat/bad_override")) << "an override is a host item's name";
     EXPECT_EQ(host().command_description("cat/command"), "Does a thing");
     EXPECT_FALSE(host().has_command("no_description"));
     EXPECT_TRUE(host().created_commands().empty()) << "catalogue commands are the host's own";
@@ -346,6 +376,7 @@ TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
     EXPECT_NE(log.find("datarefs.tsv line 5"), std::string::npos) << log;
     EXPECT_NE(log.find("datarefs.tsv line 6"), std::string::npos);
     EXPECT_NE(log.find("datarefs.tsv line 7"), std::string::npos);
+    EXPECT_NE(log.find("datarefs.tsv line 11"), std::string::npos);
     EXPECT_NE(log.find("commands.tsv line 3"), std::string::npos);
 
     host().reset();

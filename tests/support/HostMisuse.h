@@ -1,7 +1,8 @@
 #pragma once
 // The plug-in's calls a real host answers with 0 or ignores (an accessor of another type, a
-// write to a read-only item, an array access past its end, a host name the host lacks), as the
-// stand-in logs them: a flight expects none. The known harmless read-only writes are logged
+// write to a read-only item or to one whose override is off, an array access past its end, a
+// host name the host lacks, a name registered twice), as the stand-in logs them: a flight
+// expects none. The known harmless read-only writes are logged
 // apart ("stand-in: known read-only write: ...") and allowed.
 #include <gtest/gtest.h>
 
