@@ -91,11 +91,7 @@ bool GLContext::save_png(const std::string& path, int left, int top, int right, 
         return false;
     }
     glFinish();
-    left = std::clamp(left, 0, mWidth);
-    right = std::clamp(right, 0, mWidth);
-    bottom = std::clamp(bottom, 0, mHeight);
-    top = std::clamp(top, 0, mHeight);
-    if (right <= left || top <= bottom) {
+    if (!clamp_to_screen(left, top, right, bottom)) {
         return false;
     }
     const unsigned w = static_cast<unsigned>(right - left);
@@ -118,6 +114,32 @@ std::vector<unsigned char> GLContext::pixel(int x, int y) const
     glFinish();
     const unsigned char* p = mBuffer.data() + (static_cast<size_t>(y) * mWidth + x) * 4;
     return {p[0], p[1], p[2], p[3]};
+}
+
+std::vector<unsigned char> GLContext::area(int left, int top, int right, int bottom) const
+{
+    std::vector<unsigned char> out;
+    if (mContext == nullptr) {
+        return out;
+    }
+    glFinish();
+    if (!clamp_to_screen(left, top, right, bottom)) {
+        return out;
+    }
+    for (int row = bottom; row < top; ++row) {
+        const unsigned char* source = mBuffer.data() + (static_cast<size_t>(row) * mWidth + left) * 4;
+        out.insert(out.end(), source, source + static_cast<size_t>(right - left) * 4);
+    }
+    return out;
+}
+
+bool GLContext::clamp_to_screen(int& left, int& top, int& right, int& bottom) const
+{
+    left = std::clamp(left, 0, mWidth);
+    right = std::clamp(right, 0, mWidth);
+    bottom = std::clamp(bottom, 0, mHeight);
+    top = std::clamp(top, 0, mHeight);
+    return left < right && bottom < top;
 }
 
 } // namespace zyr_standin

@@ -22,9 +22,14 @@ public:
     bool save_png(const std::string& path, int left, int top, int right, int bottom) const;
     // RGBA of one screen pixel; all zero without a context.
     std::vector<unsigned char> pixel(int x, int y) const;
+    // RGBA of the pixels of the rectangle (left, top, right, bottom, y up) that lie on the
+    // screen, row by row from the bottom; empty without a context.
+    std::vector<unsigned char> area(int left, int top, int right, int bottom) const;
 
 private:
     GLContext() = default;
+    // Cuts the rectangle to the screen; false when nothing of it is left.
+    bool clamp_to_screen(int& left, int& top, int& right, int& bottom) const;
     void* mContext = nullptr;
     int mWidth = 0;
     int mHeight = 0;

@@ -1685,6 +1685,11 @@ std::vector<unsigned char> Host::screen_pixel(int x, int y) const
     return GLContext::instance().pixel(x, y);
 }
 
+std::vector<unsigned char> Host::screen_area(int left, int top, int right, int bottom) const
+{
+    return GLContext::instance().area(left, top, right, bottom);
+}
+
 // --- dump ---
 
 std::string Host::dump() const

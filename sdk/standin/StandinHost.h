@@ -255,6 +255,8 @@ public:
     // A part of the screen (left, top, right, bottom, y up), for a window with its decoration.
     bool save_area_png(const std::string& path, int left, int top, int right, int bottom) const;
     std::vector<unsigned char> screen_pixel(int x, int y) const;
+    // RGBA of the rectangle's pixels on the screen, row by row from the bottom.
+    std::vector<unsigned char> screen_area(int left, int top, int right, int bottom) const;
 
     // --- zyr-host's dump of the state: published datarefs, created commands, menus, windows ---
     std::string dump() const;

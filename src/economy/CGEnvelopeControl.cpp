@@ -23,7 +23,8 @@ const Color mLineColour(229.5f, 229.5f, 229.5f, 76.5f);
 const Color mEnvelopeFill(Color::buttonBackgroundBlue.get_red(), Color::buttonBackgroundBlue.get_green(),
                           Color::buttonBackgroundBlue.get_blue(), 204.0f);
 const Color mOutside(255.0f, 0.0f, 0.0f, 255.0f);
-const Color mWarningBox(255.0f, 51.0f, 0.0f, 255.0f);
+// The warning's orange-red at four fifths: white reads on it at 5.4:1, not 3.7:1.
+const Color mWarningBox(204.0f, 41.0f, 0.0f, 255.0f);
 
 } // namespace
 

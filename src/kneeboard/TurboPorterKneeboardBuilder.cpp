@@ -14,8 +14,8 @@ TurboPorterKneeboardBuilder::TurboPorterKneeboardBuilder(const ISimFilesAdapter&
 void TurboPorterKneeboardBuilder::BuildKneeboard(Kneeboard& kneeboard) const
 {
     const Color& black = Color::black;
-    // Only the normal checklists draw their warnings in red.
-    const Color& warning = Color::red;
+    // Only the normal checklists draw their warnings in red, dark enough to read on the paper.
+    const Color& warning = Color::darkred;
 
     KneeboardSection* normal = kneeboard.add_section("Normal Operations", Color::paperwhite);
 

@@ -76,11 +76,12 @@ void Image::draw_gl(const Window& window)
         }
     }
     if (!image->loaded()) {
-        // The place of the missing picture stays visible and says which file it wants, on the
-        // window's dark ground. A line lights the pixels below and left of it: so placed, the
-        // frame keeps to the picture's own edge pixels, and a control painted right under the
-        // picture leaves its bottom edge.
+        // The place of the missing picture stays visible and says which file it wants, on a dark
+        // ground of its own: the picture may stand on the window or on a light page. A line lights
+        // the pixels below and left of it: so placed, the frame keeps to the picture's own edge
+        // pixels, and a control painted right under the picture leaves its bottom edge.
         set_plain_2d_state();
+        graphics_adapter.draw_abs_rect(X, Y, X2, Y2, Color::panelBackground);
         MissingPicture::draw(graphics_adapter, path, Color::gray, Color::white, X + 1, Y, X2, Y2 + 1);
     }
     if (!caption.empty())

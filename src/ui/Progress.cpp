@@ -102,6 +102,8 @@ void Progress::draw_notches(int X, int w, int top, int bottom) const
 {
     if (!has_notches())
         return;
+    // The scale brings its own light ground: black labels on a dark window would not read.
+    graphics_adapter.draw_abs_rect(X, bottom, X + w, bottom - (LABEL_ROW - 3), Color::paperwhite);
     const float range = notch_last - notch_first;
     // A range of zero has its one notch at the left edge.
     const float intervals = range / notch_step;

@@ -318,7 +318,7 @@ TEST_F(WeightAndBalanceWindowTest, TheFullWindowMatchesItsReference)
     // An hour at 40 kg/h: the landing cross apart from the take-off one.
     wandb().set_default_fuel_burn(40.0f, FuelUnit::Kg);
     front->set_stowage_weight_kg(1, 75.0f);
-    ZYRTest::TextLayoutCheck layout(graphics->calls);
+    ZYRTest::TextLayoutCheck layout(*graphics);
     action->execute();
     frame();
     EXPECT_EQ(layout.take_faults(), std::vector<std::string>{});
@@ -436,7 +436,7 @@ TEST_F(CGChartTest, TheChartMatchesItsReference)
 {
     seats[0]->set_stowage_weight_lbs(0, 300.0f);
     seats[1]->set_stowage_weight_lbs(0, 1300.0f);
-    ZYRTest::TextLayoutCheck layout(graphics->calls);
+    ZYRTest::TextLayoutCheck layout(*graphics);
     open();
     EXPECT_EQ(layout.take_faults(), std::vector<std::string>{});
     const std::string shot = dir.path() + "/chart.png";
@@ -560,7 +560,7 @@ TEST_F(CGChartTest, TheTwoLabelsNeverPrintOverEachOther)
         SCOPED_TRACE(c.name);
         seats[0]->set_stowage_weight_lbs(0, c.takeoff_lbs);
         seats[1]->set_stowage_weight_lbs(0, c.landing_lbs);
-        ZYRTest::TextLayoutCheck layout(graphics->calls);
+        ZYRTest::TextLayoutCheck layout(*graphics);
         open();
         EXPECT_EQ(layout.take_faults(), std::vector<std::string>{});
         // Each cross's centre, the take-off one first, from its first stroke (x - 4, y + 4).

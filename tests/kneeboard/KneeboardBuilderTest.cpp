@@ -209,7 +209,7 @@ const LinesAndWarnings mLinesAndWarnings[] = {
     {"BaronB58", {26, 15, 0}, 10, 0},  {"BonanzaF33A", {20, 28, 0}, 10, 0}, {"BonanzaV35B", {20, 28, 0}, 10, 0},
     {"SF260Civil", {0, 17, 32}, 0, 0}, {"SF260BAF", {0, 17, 32}, 0, 0},     {"TurboArrow", {31, 32, 0}, 0, 0},
     {"Centurion", {27, 0, 37}, 2, 0},  {"DR400", {2, 1, 0}, 0, 0},          {"Kodiak", {0, 3, 0}, 0, 0},
-    {"PC12", {3, 15, 0}, 1, 0},        {"SuperCub", {8, 4, 3}, 0, 0},       {"TurboPorter", {26, 32, 0}, 0, 10},
+    {"PC12", {3, 15, 0}, 1, 0},        {"SuperCub", {8, 4, 3}, 0, 0},       {"TurboPorter", {26, 32, 0}, 10, 0},
 };
 
 TEST_P(KneeboardBuilderTest, LabelsTakeTheirLinesAndWarningsTheirColours)

@@ -53,7 +53,8 @@ TEST_F(TurboPorterKneeboardBuilderTest, RedWarningsOfTheNormalChecklistsRunTheNu
     for (const KneeboardSection* s : kneeboard.get_sections()) {
         for (const KneeboardPage* p : s->get_pages()) {
             for (const KneeboardEntry* entry : p->get_entries()) {
-                if (&entry->get_color() != &Color::red) {
+                // Dark red: pure red reads at 4:1 on the paper.
+                if (&entry->get_color() != &Color::darkred) {
                     continue;
                 }
                 const auto title = dynamic_cast<const KneeboardTitle*>(entry);

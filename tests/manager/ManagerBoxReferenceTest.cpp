@@ -26,7 +26,7 @@ TEST_F(ManagerBoxReferenceTest, TheUnsupportedAircraftNoticeHoldsItsLinesAndMatc
         return aircraft;
     });
     manager->on_enable();
-    ZYRTest::TextLayoutCheck layout(graphics->calls);
+    ZYRTest::TextLayoutCheck layout(*graphics);
     graphics->calls.clear();
     host().run_frame();
     zyr_standin::WindowInfo box;

@@ -1,5 +1,6 @@
 // Every window the plug-in opens for each aircraft, drawn on the stand-in host: no text
-// leaves its control or its window, runs into another control or is cut.
+// leaves its control or its window, runs into another control, is cut, or reads at less
+// than 4.5:1 on what is drawn behind it.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -117,7 +118,7 @@ protected:
     void SetUp() override
     {
         DrawingManagerFixture::SetUp();
-        layout = std::make_unique<ZYRTest::TextLayoutCheck>(graphics->calls);
+        layout = std::make_unique<ZYRTest::TextLayoutCheck>(*graphics);
         sim.set_files_adapter(&images);
         sim.set_navdata_adapter(&airport);
         sim.set_sim_camera(&camera);

@@ -1,11 +1,17 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../ui/UiFixture.h"
 #include "DrawnText.h"
+#include "StandinHost.h"
+#include "host/Color.h"
+#include "host/xplane/GLState.h"
 #include "ui/Control.h"
 #include "ui/IDrawObserver.h"
 #include "ui/Label.h"
@@ -16,17 +22,41 @@ namespace ZYRTest {
 // Watches every window the toolkit draws while it lives and writes down each
 // text, measured on the font's glyphs, that leaves its control or its window,
 // runs into another control or text, or is not shown whole. It reads the
-// "string '...'" lines a recording graphics adapter keeps in `calls`; the
+// "string '...'" lines the recording graphics adapter keeps in `calls`; the
 // recorder may empty them between frames, not during one.
+// With an OpenGL context it also writes down every text, in a window or in a
+// window's own frame, that reads at less than 4.5:1 on what is drawn behind it.
 class TextLayoutCheck : public ZYR::UI::IDrawObserver
 {
 public:
-    explicit TextLayoutCheck(const std::vector<std::string>& calls)
-        : calls(calls)
+    static constexpr double LEAST_CONTRAST = 4.5;
+
+    explicit TextLayoutCheck(RecordingGraphics& graphics)
+        : graphics(graphics)
+        , calls(graphics.calls)
     {
         ZYR::UI::Window::set_draw_observer(this);
+        graphics.before_text = [this](const std::string& call, ZYR::Color const& colour) {
+            measure_contrast(call, colour);
+        };
     }
-    ~TextLayoutCheck() override { ZYR::UI::Window::set_draw_observer(nullptr); }
+    ~TextLayoutCheck() override
+    {
+        graphics.before_text = nullptr;
+        ZYR::UI::Window::set_draw_observer(nullptr);
+    }
+
+    // The relative luminance of a colour of 0-255 components, as the contrast of texts counts it.
+    static double luminance(double red, double green, double blue)
+    {
+        const auto linear = [](double component) {
+            const double c = component / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue);
+    }
+    // From 1 (the same) to 21 (black on white).
+    static double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
     TextLayoutCheck(const TextLayoutCheck&) = delete;
     TextLayoutCheck& operator=(const TextLayoutCheck&) = delete;
 
@@ -44,6 +74,7 @@ public:
     void window_begins(const ZYR::UI::Window& window) override
     {
         parts.clear();
+        faint.clear();
         parts.push_back({nullptr, window_box(window), calls.size(), calls.size()});
     }
     void control_begins(const ZYR::UI::Window& window, const ZYR::UI::Control& control) override
@@ -61,6 +92,9 @@ public:
             return;
         parts.back().last_call = calls.size();
         check(window);
+        for (const std::string& text : faint)
+            fault(window, text);
+        faint.clear();
         parts.clear();
         ++checked;
     }
@@ -112,11 +146,44 @@ private:
             << ")";
         return out.str();
     }
-    void fault(const ZYR::UI::Window& window, const std::string& text)
+    void fault(const ZYR::UI::Window& window, const std::string& text) { fault(window.text() + ": " + text); }
+    void fault(const std::string& line)
     {
-        const std::string line = window.text() + ": " + text;
         if (seen.insert(line).second)
             faults.push_back(line);
+    }
+
+    // Compares the text's colour with the pixels under each of its lines before it covers
+    // them: with the median pixel, so that a backdrop of two colours counts by the larger.
+    void measure_contrast(const std::string& call, ZYR::Color const& colour)
+    {
+        zyr_standin::Host& host = zyr_standin::Host::get();
+        if (!host.has_gl_context())
+            return;
+        // Shapes that wait to be drawn together are behind the text too.
+        ZYR::GLState::get().flush();
+        const double ink = luminance(colour.get_red(), colour.get_green(), colour.get_blue());
+        for (const DrawnText& t : drawn_texts({call})) {
+            const std::vector<unsigned char> pixels = host.screen_area(t.left, t.top, t.right, t.bottom);
+            std::vector<std::pair<double, std::size_t>> behind;
+            for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+                behind.emplace_back(luminance(pixels[i], pixels[i + 1], pixels[i + 2]), i);
+            if (behind.empty())
+                continue;
+            auto middle = behind.begin() + static_cast<long>(behind.size() / 2);
+            std::nth_element(behind.begin(), middle, behind.end());
+            const double ratio = contrast(ink, middle->first);
+            if (ratio >= LEAST_CONTRAST)
+                continue;
+            char line[160];
+            const unsigned char* p = pixels.data() + middle->second;
+            std::snprintf(line, sizeof line, " reads at %.1f:1 on %d,%d,%d", ratio, p[0], p[1], p[2]);
+            // A window's own frame is drawn before the window: its texts belong to none.
+            if (parts.empty())
+                fault(where(t) + line);
+            else
+                faint.push_back(where(t) + line);
+        }
     }
 
     void check(const ZYR::UI::Window& window)
@@ -162,8 +229,11 @@ private:
         }
     }
 
+    RecordingGraphics& graphics;
     const std::vector<std::string>& calls;
     std::vector<Part> parts;
+    // The texts of the window being drawn that read too faintly.
+    std::vector<std::string> faint;
     std::vector<std::string> faults;
     std::set<std::string> seen;
     int checked = 0;

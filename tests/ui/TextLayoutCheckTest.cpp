@@ -10,6 +10,7 @@
 #include "ui/Button.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/Progress.h"
 #include "ui/TextBox.h"
 #include "CaseName.h"
 
@@ -22,6 +23,8 @@ struct Case {
     std::function<void(IGraphicsAdapter&, UI::Window&)> build;
     // A part of each fault expected, in order; none for a clean window.
     std::vector<std::string> faults;
+    // On a host without the newer window functions: the window draws its own title bar.
+    bool own_title_bar = false;
 };
 
 class TextLayoutCheckTest : public ZYRTest::UiTest, public ::testing::WithParamInterface<Case>
@@ -33,7 +36,8 @@ protected:
 
 TEST_P(TextLayoutCheckTest, FindsEveryTextOutOfItsPlace)
 {
-    ZYRTest::TextLayoutCheck check(graphics->calls);
+    ZYRTest::TextLayoutCheck check(*graphics);
+    host().hide_newer_window_functions(GetParam().own_title_bar);
     window.reset(new UI::Window(*graphics, "Box", 200, 100));
     GetParam().build(*graphics, *window);
     window->show();
@@ -87,6 +91,29 @@ const Case mCases[] = {
     {"a number cut to the characters that fit",
      [](IGraphicsAdapter& g, UI::Window& w) { w.add_control(new UI::TextBox(g, w, "123456", 10, 10, 30)); },
      {"'123' shown for '123456'"}},
+    {"a dim label on a dark panel, a bright one beside it",
+     [](IGraphicsAdapter& g, UI::Window& w) {
+         w.add_control(new UI::Panel(g, 10, 10, 180, 40));
+         auto* dim = new UI::Label(g, "Oil", 20, 20, 40);
+         dim->set_color(0.35f, 0.35f, 0.35f);
+         w.add_control(dim);
+         auto* bright = new UI::Label(g, "Fuel", 80, 20, 40);
+         bright->set_color(0.7f, 0.7f, 0.7f);
+         w.add_control(bright);
+     },
+     {"'Oil' (432..452 x 401..409) reads at 2.0:1 on 35,43,54"}},
+    {"a text box: black on its white field",
+     [](IGraphicsAdapter& g, UI::Window& w) { w.add_control(new UI::TextBox(g, w, "N12345", 10, 10, 80)); },
+     {}},
+    {"a progress bar's scale on the window",
+     [](IGraphicsAdapter& g, UI::Window& w) {
+         auto* bar = new UI::Progress(g, 10, 10, 150);
+         bar->value(3);
+         bar->set_notches(0, 4, 1);
+         w.add_control(bar);
+     },
+     {}},
+    {"a window with its own title bar", [](IGraphicsAdapter&, UI::Window&) {}, {}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutCheckTest, ::testing::ValuesIn(mCases),

@@ -4,6 +4,7 @@
 #include <XPLMGraphics.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -96,6 +97,8 @@ public:
     void draw_string(const char* text, ZYR::Color const& c, int x, int y, int wrap) override
     {
         record("string '" + std::string(text) + "' " + nums({x, y, wrap}) + " " + rgba(c));
+        if (before_text)
+            before_text(calls.back(), c);
         inner.draw_string(text, c, x, y, wrap);
     }
     float measure_string(const char* text) const override
@@ -108,9 +111,10 @@ public:
         return inner.register_draw_callback(phase, std::move(callback));
     }
     void unregister_draw_callback(unsigned handle) override { inner.unregister_draw_callback(handle); }
+    // Over the recorder, so that what a window draws of its own frame is recorded too.
     ZYR::IWindow* new_window(const char* title, unsigned width, unsigned height) override
     {
-        return inner.new_window(title, width, height);
+        return new ZYR::XPlaneWindow(*this, title, width, height);
     }
     void get_screen_bounds(int* l, int* t, int* r, int* b) const override { inner.get_screen_bounds(l, t, r, b); }
     int get_screens_count() const override { return inner.get_screens_count(); }
@@ -123,6 +127,8 @@ public:
     std::vector<std::string> calls;
     // How many texts were measured.
     mutable int measures = 0;
+    // Told of each text, once recorded, just before it is drawn: only what lies behind it is on the screen then.
+    std::function<void(const std::string& call, ZYR::Color const& colour)> before_text;
     // Lines that begin with the prefix, in order.
     std::vector<std::string> starting(const std::string& prefix) const
     {

@@ -57,7 +57,7 @@ protected:
         sim.set_graphics_adapter(graphics.get());
         sim.set_files_adapter(&files);
         sim.set_elapsed_time(10.0);
-        layout = std::make_unique<ZYRTest::TextLayoutCheck>(graphics->calls);
+        layout = std::make_unique<ZYRTest::TextLayoutCheck>(*graphics);
     }
     void release() override
     {

@@ -443,9 +443,10 @@ TEST_F(WidgetsTest, ProgressStepOfZeroKeepsThePreviousStepAndColoursAgree)
     draw();
     EXPECT_EQ(graphics->starting("string").size(), 5u);
     const auto rects = graphics->starting("rect");
-    ASSERT_EQ(rects.size(), 4u);
+    // Each bar's background and fill; the first one's scale stands on a ground of its own.
+    ASSERT_EQ(rects.size(), 5u);
     EXPECT_EQ(rects[1].substr(rects[1].rfind(' ') + 1), "255,0,0,89.25");
-    EXPECT_EQ(rects[3].substr(rects[3].rfind(' ') + 1), "255,0,0,255");
+    EXPECT_EQ(rects[4].substr(rects[4].rfind(' ') + 1), "255,0,0,255");
     // Opaque red over the grey background.
     EXPECT_EQ(rgb(X + 50, Y - 20 - 8), (std::vector<int>{255, 0, 0}));
 }

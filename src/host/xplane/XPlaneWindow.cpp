@@ -374,7 +374,8 @@ void XPlaneWindow::draw_frame() const
         // A title wider than the window starts at its left edge instead of far off screen.
         const unsigned tw = static_cast<unsigned>(title_width);
         const unsigned x = static_cast<unsigned>(l) + (tw < width ? (width - tw) >> 1 : 0u);
-        adapter.draw_string(title.c_str(), Color::buttonBackgroundGray, static_cast<int>(x), t - 18,
+        // Light on the dark bar: the button grey would read at 2:1 there.
+        adapter.draw_string(title.c_str(), Color::lightGray, static_cast<int>(x), t - 18,
                             static_cast<int>(width));
     }
     adapter.draw_abs_rect(l, t - 30, r, b, Color::windowBackground);
