@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using zyr_standin::Host;
@@ -51,6 +52,7 @@ void install_crash_handlers()
 
 const char* const mUsage = "usage: zyr-host --aircraft DIR [--seconds S] [--dt D] [--scenario FILE] [--dump FILE]\n"
                            "                [--prefs DIR] [--version N] [--quiet] [--summary]\n"
+                           "                [--trace FILE --trace-items NAME,NAME...]\n"
                            "Loads DIR/plugins/ZYR/64/lin.xpl and runs it: start, enable, S seconds of frames of D\n"
                            "seconds (default 5 and 1/60), disable, stop. The host log goes to standard output.\n"
                            "--scenario runs timed actions (format in sdk/README.md); --dump writes the\n"
@@ -58,7 +60,9 @@ const char* const mUsage = "usage: zyr-host --aircraft DIR [--seconds S] [--dt D
                            "--prefs keeps the host's preferences folder; --version sets the host's version;\n"
                            "--summary ends with one line: frames run, simulated seconds, whether the\n"
                            "plug-in recognised the aircraft or why it stayed inert, and how many of its calls a\n"
-                           "real host would answer with 0 or ignore (misuses), the known harmless writes apart.\n";
+                           "real host would answer with 0 or ignore (misuses), the known harmless writes apart.\n"
+                           "--trace writes, after every frame, a line of the simulated time and every element\n"
+                           "of the named datarefs, separated by blanks.\n";
 
 // Bad arguments: the reason and the usage on standard error.
 int usage(const std::string& why)
@@ -103,17 +107,54 @@ int fail(const std::string& why)
     return 1;
 }
 
+// Every element of each item, in order, after the time.
+void write_trace_line(std::ostream& out, double time, const std::vector<std::string>& items)
+{
+    Host& host = Host::get();
+    out << time;
+    for (const std::string& item : items) {
+        const std::vector<float> values = host.get_float_array(item);
+        const std::vector<int> whole = values.empty() ? host.get_int_array(item) : std::vector<int>();
+        if (values.empty() && whole.empty()) {
+            out << ' ' << host.get_double(item);
+        }
+        for (float value : values) {
+            out << ' ' << value;
+        }
+        for (int value : whole) {
+            out << ' ' << value;
+        }
+    }
+    out << '\n';
+}
+
+std::vector<std::string> split_names(const std::string& list)
+{
+    std::vector<std::string> names;
+    std::string name;
+    for (char c : list + ",") {
+        if (c != ',') {
+            name += c;
+        } else if (!name.empty()) {
+            names.push_back(name);
+            name.clear();
+        }
+    }
+    return names;
+}
+
 int run(int argc, char** argv)
 {
-    std::string aircraft, scenario_path, dump_path, prefs;
+    std::string aircraft, scenario_path, dump_path, prefs, trace_path;
+    std::vector<std::string> trace_items;
     double seconds = 5.0, dt = 1.0 / 60.0, version = 0.0;
     bool quiet = false;
     bool summary = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
-        static const char* const with_value[] = {"--aircraft", "--scenario", "--dump",   "--prefs",
-                                                 "--seconds",  "--dt",       "--version"};
+        static const char* const with_value[] = {"--aircraft", "--scenario", "--dump",  "--prefs",      "--seconds",
+                                                 "--dt",       "--version",  "--trace", "--trace-items"};
         bool known = arg == "--quiet" || arg == "--summary" || arg == "--help" || arg == "-h";
         for (const char* option : with_value) {
             known = known || arg == option;
@@ -138,6 +179,10 @@ int run(int argc, char** argv)
             dump_path = argv[++i];
         } else if (arg == "--prefs") {
             prefs = argv[++i];
+        } else if (arg == "--trace") {
+            trace_path = argv[++i];
+        } else if (arg == "--trace-items") {
+            trace_items = split_names(argv[++i]);
         } else if (arg == "--seconds") {
             if (!number_argument(argv[++i], seconds) || seconds < 0)
                 return usage("bad --seconds");
@@ -153,6 +198,16 @@ int run(int argc, char** argv)
     }
     if (aircraft.empty()) {
         return usage("--aircraft is required");
+    }
+    if (trace_path.empty() != trace_items.empty()) {
+        return usage("--trace and --trace-items go together");
+    }
+    std::ofstream trace;
+    if (!trace_path.empty()) {
+        trace.open(trace_path);
+        if (!trace) {
+            return usage("cannot write " + trace_path);
+        }
     }
 
     zyr_standin::Scenario scenario;
@@ -219,6 +274,9 @@ int run(int argc, char** argv)
         host.run_frame(static_cast<float>(step));
         simulated += step;
         ++frames;
+        if (trace.is_open()) {
+            write_trace_line(trace, host.elapsed_time(), trace_items);
+        }
     }
     scenario.run_due(host);
 

@@ -5,18 +5,24 @@
 
 namespace zyr_standin {
 
-RotationModel::Parameters RotationModel::with_load_per_degree(float load_per_degree)
+RotationModel::Parameters RotationModel::with_propeller(const Propeller& propeller)
 {
     Parameters parameters;
-    if (valid_load_per_degree(load_per_degree)) {
-        parameters.load_per_degree = load_per_degree;
+    if (valid_propeller_value(propeller.load_per_degree)) {
+        parameters.load_per_degree = propeller.load_per_degree;
+    }
+    if (valid_propeller_value(propeller.blade_station_m)) {
+        parameters.blade_station_m = propeller.blade_station_m;
+    }
+    if (valid_propeller_value(propeller.inertia)) {
+        parameters.inertia = propeller.inertia;
     }
     return parameters;
 }
 
-bool RotationModel::valid_load_per_degree(float load_per_degree)
+bool RotationModel::valid_propeller_value(float value)
 {
-    return load_per_degree > 0.0f && std::isfinite(load_per_degree);
+    return value > 0.0f && std::isfinite(value);
 }
 
 float RotationModel::step(const Engine& engine, float dt)
@@ -30,17 +36,50 @@ float RotationModel::step(const Engine& engine, float dt, const Parameters& para
     if (!(dt > 0.0f) || !std::isfinite(dt) || !(parameters.inertia > 0.0f)) {
         return speed < 0.0f ? 0.0f : speed;
     }
+    // The load stiffens with speed: short steps keep a long frame from overshooting the balance.
+    const int steps = static_cast<int>(std::min(1000.0f, std::ceil(dt / mLongestStepS)));
+    const float h = dt / static_cast<float>(steps);
+    for (int n = 0; n < steps; ++n) {
+        speed = substep(engine, speed, h, parameters);
+    }
+    return speed;
+}
+
+float RotationModel::substep(const Engine& engine, float speed, float h, const Parameters& parameters)
+{
     const float pitch = blade_pitch_deg(engine.pitch_deg, parameters);
     float drive = std::isfinite(engine.torque_nm) ? engine.torque_nm : 0.0f;
     if (engine.starter_torque && speed < parameters.starter_free_speed_rads) {
         drive += parameters.starter_torque * (1.0f - speed / parameters.starter_free_speed_rads);
     }
-    const float load = parameters.load_per_degree * pitch * speed * speed;
-    float next = speed + (drive - load) / parameters.inertia * dt;
+    // A windmilling propeller, its blades meeting the air from the front, drives the engine.
+    const float angle = pitch - inflow_deg(speed, engine.airspeed_ms, parameters);
+    const float load = parameters.load_per_degree * angle * speed * speed;
+    float next = speed + (drive - load) / parameters.inertia * h;
     // Friction only slows: it takes up to what is left of the speed.
-    const float friction_step = parameters.friction / parameters.inertia * dt;
+    const float friction_step = parameters.friction / parameters.inertia * h;
     next = next > friction_step ? next - friction_step : 0.0f;
     return std::isfinite(next) ? next : 0.0f;
+}
+
+float RotationModel::gathered_airspeed_ms(float previous_ms, float airspeed_ms, float dt, const Parameters& parameters)
+{
+    const float target = std::isfinite(airspeed_ms) ? std::max(0.0f, airspeed_ms) : 0.0f;
+    if (!(previous_ms >= 0.0f) || !std::isfinite(previous_ms)) {
+        return target;
+    }
+    const float most = std::isfinite(dt) ? std::max(0.0f, dt) * parameters.acceleration_ms2 : 0.0f;
+    return std::min(previous_ms + most, std::max(previous_ms - most, target));
+}
+
+float RotationModel::inflow_deg(float speed_rads, float airspeed_ms, const Parameters& parameters)
+{
+    if (!(parameters.blade_station_m > 0.0f) || !(airspeed_ms > 0.0f) || !std::isfinite(airspeed_ms)) {
+        return 0.0f;
+    }
+    const float blade_speed =
+        std::isfinite(speed_rads) ? std::max(0.0f, speed_rads) * parameters.blade_station_m : 0.0f;
+    return std::atan2(airspeed_ms, blade_speed) * 57.29578f;
 }
 
 float RotationModel::blade_pitch_deg(float pitch_deg)

@@ -4,9 +4,12 @@ namespace zyr_standin {
 
 // A stand-in for the host's engine rotation, not a flight model. While a plug-in holds
 // the engine override, the engine speed follows the torque the plug-in writes, minus a
-// propeller load that grows with the square of the speed and with the blade pitch, plus
-// the starter's torque (falling with speed) while the starter makes torque, over one inertia. It lets an
-// engine be seen to crank, catch, run up and stop without a simulator.
+// propeller load that grows with the square of the speed and with the angle at which the blades
+// meet the air (their pitch, less the angle of the air forward speed brings through the disc
+// where the aircraft gives its blade station), plus
+// the starter's torque (falling with speed) while the starter makes torque, over one inertia,
+// in short steps whatever the frame time. It lets an engine be seen to crank, catch, run up and
+// stop, and a governor be seen to hold its propeller, without a simulator.
 //
 // A turbine is the host's own while the override is off: the starter turns the gas generator
 // up to its own speed, fuel lights it once it turns fast enough with the starter on, and a lit
@@ -20,6 +23,11 @@ public:
         float inertia = 2.0f;
         // Load torque per rad^2/s^2 and per degree of pitch: about 180 hp at 2700 rpm with 20 degrees.
         float load_per_degree = 0.0003f;
+        // Where along the blade the air's angle is taken, m from the hub; 0 leaves the air out,
+        // so that the load follows the pitch alone.
+        float blade_station_m = 0.0f;
+        // The most the air through the disc speeds up or slows down, m/s^2: a light aircraft's 0.3 g.
+        float acceleration_ms2 = 3.0f;
         // Pitch used when the host gives none, degrees.
         float default_pitch_deg = 20.0f;
         // The starter's torque on the crankshaft at rest, N m, falling to 0 at its free speed.
@@ -30,20 +38,32 @@ public:
     };
 
     struct Engine {
-        float speed_rads;    // current engine speed
-        float torque_nm;     // the torque the plug-in wrote
-        bool starter_torque; // the starter makes torque
-        float pitch_deg;     // blade pitch; 0 or less takes the default
+        float speed_rads;         // current engine speed
+        float torque_nm;          // the torque the plug-in wrote
+        bool starter_torque;      // the starter makes torque
+        float pitch_deg;          // blade pitch; 0 or less takes the default
+        float airspeed_ms = 0.0f; // true airspeed through the disc
     };
 
-    // The parameters with a propeller's own load per degree, as an aircraft gives it: none (0)
-    // or a load that is not a positive number keeps the default.
-    static Parameters with_load_per_degree(float load_per_degree);
-    static bool valid_load_per_degree(float load_per_degree);
+    // What an aircraft package gives of its propeller, where the defaults would let its engine
+    // overspeed or lug: each 0 (none) or not a positive number keeps the default.
+    struct Propeller {
+        float load_per_degree;
+        float blade_station_m;
+        float inertia;
+    };
+    static Parameters with_propeller(const Propeller& propeller);
+    static bool valid_propeller_value(float value);
 
     // The engine speed after dt seconds; never negative.
     static float step(const Engine& engine, float dt);
     static float step(const Engine& engine, float dt, const Parameters& parameters);
+    // The airspeed the propeller meets after dt seconds, m/s: a scenario sets the airspeed in steps
+    // that an aircraft's mass would take seconds over, so it follows them at most at the
+    // parameters' acceleration; the first frame (a previous value below 0) takes it at once.
+    static float gathered_airspeed_ms(float previous_ms, float airspeed_ms, float dt, const Parameters& parameters);
+    // The angle of the air through the disc at the blade station, degrees: 0 at rest.
+    static float inflow_deg(float speed_rads, float airspeed_ms, const Parameters& parameters);
     // The blade pitch the propeller turns at: the one given, or the default for none.
     static float blade_pitch_deg(float pitch_deg);
     static float blade_pitch_deg(float pitch_deg, const Parameters& parameters);
@@ -88,6 +108,11 @@ public:
     // The idle ratio a condition lever asks for: the low one up to low idle, blending to the high one at 1.
     static float idle_ratio(float condition_lever, float low, float high);
     static float idle_ratio(float condition_lever, float low, float high, const TurbineParameters& parameters);
+
+private:
+    // The longest step the speed is integrated over, s.
+    static constexpr float mLongestStepS = 0.005f;
+    static float substep(const Engine& engine, float speed, float h, const Parameters& parameters);
 };
 
 } // namespace zyr_standin

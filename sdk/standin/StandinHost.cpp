@@ -33,9 +33,12 @@ const char* const mNewerWindowFunctions[] = {
 
 int mResetCount = 0;
 
-// The stand-in's own item by which an aircraft package sizes its propeller's load, where one
-// set of parameters would let its engine overspeed or lug (see RotationModel).
+// The stand-in's own items by which an aircraft package gives its propeller's load, blade
+// station and inertia, where one set of parameters would let its engine overspeed or lug
+// (see RotationModel).
 const char* const mPropellerLoadItem = "standin/prop/load_per_degree";
+const char* const mBladeStationItem = "standin/prop/blade_station_m";
+const char* const mPropellerInertiaItem = "standin/prop/inertia";
 
 // Every host of this process gets its own folder for preferences and aircraft.
 std::string process_folder()
@@ -443,10 +446,11 @@ void Host::set_aircraft(const std::string& folder)
     State& s = state();
     s.aircraft_folder = with_slash(folder);
     load_aircraft_datarefs(s.aircraft_folder);
-    if (find_active_dataref(mPropellerLoadItem) != nullptr &&
-        !RotationModel::valid_load_per_degree(get_float(mPropellerLoadItem))) {
-        append_log(std::string("stand-in: ") + mPropellerLoadItem +
-                   " is not a positive number; the propeller keeps the default load\n");
+    for (const char* item : {mPropellerLoadItem, mBladeStationItem, mPropellerInertiaItem}) {
+        if (find_active_dataref(item) != nullptr && !RotationModel::valid_propeller_value(get_float(item))) {
+            append_log(std::string("stand-in: ") + item +
+                       " is not a positive number; the propeller keeps the default\n");
+        }
     }
     if (primary().library == nullptr) {
         primary().path = plugin_file_of(s.aircraft_folder);
@@ -876,10 +880,15 @@ void Host::run_engine_rotation(float dt)
     const std::vector<int> starters = get_int_array("sim/flightmodel2/engines/starter_making_torque");
     const std::vector<float> pitches = get_float_array("sim/flightmodel/engine/POINT_pitch_deg_use");
     const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
-    const RotationModel::Parameters propeller = RotationModel::with_load_per_degree(get_float(mPropellerLoadItem));
+    const RotationModel::Parameters propeller = RotationModel::with_propeller(
+        {get_float(mPropellerLoadItem), get_float(mBladeStationItem), get_float(mPropellerInertiaItem)});
+    const float airspeed_ms = RotationModel::gathered_airspeed_ms(
+        s.propeller_airspeed_ms, get_float("sim/flightmodel/position/true_airspeed"), dt, propeller);
+    s.propeller_airspeed_ms = airspeed_ms;
     speeds.resize(static_cast<std::size_t>(engines), 0.0f);
     for (int n = 0; n < engines; ++n) {
-        const RotationModel::Engine engine{speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n)};
+        const RotationModel::Engine engine{speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n),
+                                           airspeed_ms};
         speeds[n] = RotationModel::step(engine, dt, propeller);
     }
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);

@@ -174,6 +174,8 @@ struct State {
     // The master battery switch and the mixture levers as the last frame left them.
     int battery_master = 0;
     std::vector<float> mixture_levers;
+    // The airspeed the propellers last met, m/s; below 0 before the first frame that turned them.
+    float propeller_airspeed_ms = -1.0f;
     // The air: the field's elevation, taken at the first frame, the values the air last
     // wrote, and the items someone else set, which the air leaves alone from then on.
     bool air_started = false;

@@ -15,6 +15,7 @@
 
 #include "FileTestSupport.h"
 #include "FlightProfiles.h"
+#include "GovernedSpeed.h"
 #include "InProcessAircraft.h"
 #include "SavedState.h"
 #include "Scenario.h"
@@ -50,6 +51,7 @@ struct Kind {
     const char* friendly_id;
     int engines;
     bool turbine;
+    bool constant_speed; // a piston engine's propeller the plug-in governs
     float takeoff_oil_f; // the checklist's oil temperature before take-off power
     // The damages the careless day makes: cold heads at full power, the hard landing on set brakes,
     // and the kind's own (the overboost of a slammed turbocharger or radial, the red box of a
@@ -65,20 +67,21 @@ constexpr Range mEgt{700.0f, 1650.0f};
 constexpr Range mItt{400.0f, 850.0f};
 
 const Kind mKinds[] = {
-    {"single_piston", "careful-single-piston.txt", "asdg_super_cub", "Super Cub", "ASDG Super Cub", 1, false, mGreenArcOilF,
+    {"single_piston", "careful-single-piston.txt", "asdg_super_cub", "Super Cub", "ASDG Super Cub", 1, false, false,
+     mGreenArcOilF,
      {"Cylinders 1 low CHT Damage", "Landing gear contact damage", "Tire braked contact damage"}},
     // The checklist's minimum take-off oil temperature, 24 C.
-    {"twin_piston", "careful-twin-piston.txt", "carenado_baron_b58_v3", "Baron", "Carenado B58 XP10", 2, false, 75.2f,
+    {"twin_piston", "careful-twin-piston.txt", "carenado_baron_b58_v3", "Baron", "Carenado B58 XP10", 2, false, true, 75.2f,
      {"Cylinders 1 low CHT Damage", "Landing gear contact damage", "Tire braked contact damage"}},
-    {"radial", "careful-radial.txt", "thranda_beaver", "Beaver", "Thranda Beaver XP11", 1, false, 104.0f,
+    {"radial", "careful-radial.txt", "thranda_beaver", "Beaver", "Thranda Beaver XP11", 1, false, true, 104.0f,
      {"Cylinders 1 low CHT Damage", "High manifold pressure Damage", "Cylinders 1 redbox Damage",
       "Landing gear contact damage", "Tire braked contact damage"}},
-    {"turboprop", "careful-turboprop.txt", "carenado_pc12", "PC12", "Carenado PC12 XP11", 1, true, 0.0f,
+    {"turboprop", "careful-turboprop.txt", "carenado_pc12", "PC12", "Carenado PC12 XP11", 1, true, false, 0.0f,
      {"Landing gear contact damage", "Tire braked contact damage"}},
 };
 
 const Kind mTurbocharged{"turbocharged", "careful-turbocharged.txt", "carenado_tc210m_v3", "Centurion",
-                         "Carenado C210 XP10", 1, false, mGreenArcOilF,
+                         "Carenado C210 XP10", 1, false, true, mGreenArcOilF,
                          {"Cylinders 1 low CHT Damage", "High manifold pressure Damage", "Engine 1 high power Damage",
                           "Landing gear contact damage", "Tire braked contact damage"}};
 
@@ -109,6 +112,7 @@ protected:
         std::string error;
         const std::string text = ZYRTest::profile_with_preparation(profile, GetParam().package);
         ASSERT_TRUE(scenario.parse(text, &error)) << error;
+        governed = ZYRTest::GovernedSpeed(text);
         scenario.run_setup(host);
         ASSERT_TRUE(host.start_plugin());
         ASSERT_TRUE(host.enable_plugin());
@@ -127,7 +131,12 @@ protected:
                 const std::vector<float> values = host.get_float_array(name);
                 return n < static_cast<int>(values.size()) ? values[n] : 0.0f;
             };
+            const bool held = host.get_int("sim/operation/override/override_engines") != 0;
+            const std::vector<int> types = host.get_int_array("sim/aircraft/prop/acf_prop_type");
             for (int n = 0; n < GetParam().engines; ++n) {
+                const int type = n < static_cast<int>(types.size()) ? types[n] : 0;
+                governed.add(t, n, at("sim/cockpit2/engine/actuators/prop_rotation_speed_rad_sec", n),
+                             at("sim/flightmodel/engine/POINT_tacrad", n), held && (type == 1 || type == 2));
                 if (t > mFullPowerS && t < mDiveS) {
                     full_power_throttle[n] =
                         std::min(full_power_throttle[n], at("sim/flightmodel/engine/ENGN_thro", n));
@@ -208,6 +217,8 @@ protected:
     std::vector<float> takeoff_cht_f;
     // Each engine's lowest throttle between mFullPowerS and mDiveS.
     std::vector<float> full_power_throttle;
+    // The speed of the propellers the plug-in governs against their levers.
+    ZYRTest::GovernedSpeed governed{""};
 };
 
 using CarefulDayTest = KindFlight;
@@ -225,6 +236,12 @@ TEST_P(CarefulDayTest, NoDamageEveryPartWholeAndTheTemperaturesInTheirRanges)
     for (const std::string& damage : damages()) {
         EXPECT_EQ(damage, "Time based damage") << report();
     }
+    // A constant-speed propeller holds its lever's speed within 5 % once 2 s have passed since
+    // the profile's last step.
+    if (GetParam().constant_speed) {
+        EXPECT_GT(governed.checked(), 0);
+    }
+    EXPECT_LE(governed.worst_ratio(), 1.05) << governed.worst();
     int statuses = 0;
     for (const auto& [key, value] : state) {
         if (key.size() > 7 && key.compare(key.size() - 7, 7, ".status") == 0) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "GovernedSpeed.h"
 #include "HostMisuse.h"
 #include "SavedState.h"
 #include "TempDir.h"
@@ -125,12 +126,13 @@ protected:
     }
 
     // The scenario's own frame times apply; dt before the first.
-    std::string run(const std::string& scenario, double seconds, const char* dt = "0.25")
+    std::string run(const std::string& scenario, double seconds, const char* dt = "0.25",
+                    const std::string& options = "")
     {
         const std::string file = dir.path() + "/scenario.txt";
         ZYRTest::write_file(file, scenario);
         int status = 0;
-        const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, dt, seconds, status);
+        const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, dt, seconds, status, "", options);
         EXPECT_EQ(status, 0) << log;
         EXPECT_EQ(log.find("left behind at stop"), std::string::npos) << log;
         ZYRTest::expect_no_host_misuse(log);
@@ -200,6 +202,35 @@ protected:
         }
         EXPECT_LE(taken, mechanical_failures);
     }
+    // Flown by the numbers, no propeller the plug-in governs runs more than 5 % over its lever's
+    // speed once 2 s have passed since the profile's last step. The trace's rows: the time, then
+    // every element of the lever, the propeller's speed, the propeller type and the engine override.
+    void expect_governed_speed(const std::string& day, const std::string& trace) const
+    {
+        ZYRTest::GovernedSpeed speed(day);
+        ASSERT_TRUE(speed.has_steps());
+        std::istringstream rows(ZYRTest::read_file(trace));
+        for (std::string row; std::getline(rows, row);) {
+            std::istringstream numbers(row);
+            std::vector<double> values;
+            for (double value = 0.0; numbers >> value;) {
+                values.push_back(value);
+            }
+            ASSERT_EQ(values.size() % 3, 2u) << row;
+            const std::size_t elements = (values.size() - 2) / 3;
+            const bool held = values.back() != 0.0;
+            for (std::size_t n = 0; n < elements && n < static_cast<std::size_t>(GetParam().engines); ++n) {
+                const double type = values[1 + 2 * elements + n];
+                speed.add(values[0], static_cast<int>(n), static_cast<float>(values[1 + n]),
+                          static_cast<float>(values[1 + elements + n]), held && (type == 1.0 || type == 2.0));
+            }
+        }
+        // The plug-in's constant-speed governor keeps its offset in the state.
+        if (ZYRTest::saved_items(state_file()).count("system.engine[0].prop.rpmdiff") != 0) {
+            EXPECT_GT(speed.checked(), 0);
+        }
+        EXPECT_LE(speed.worst_ratio(), 1.05) << speed.worst();
+    }
     std::string summary() const { return script("condition-summary '" + state_file() + "' " + GetParam().name); }
 
     ZYRTest::TempDir dir;
@@ -213,7 +244,12 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     const std::string day = script("aircraft day " + GetParam().name);
     // zyr-host disables the plug-in at the end, which saves the state, parked and shut down.
     const double shut_down_s = last_action_s(day);
-    const std::string log = run(day, shut_down_s + 25.0);
+    const std::string trace = dir.path() + "/trace.txt";
+    const std::string log = run(day, shut_down_s + 25.0, "0.25",
+                                "--trace '" + trace +
+                                    "' --trace-items sim/cockpit2/engine/actuators/prop_rotation_speed_rad_sec,"
+                                    "sim/flightmodel/engine/POINT_tacrad,sim/aircraft/prop/acf_prop_type,"
+                                    "sim/operation/override/override_engines");
     const double wall_minutes =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / 60.0;
     const std::map<std::string, std::string> flown = condition();
@@ -250,6 +286,7 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
 
     if (GetParam().profile.rfind("careful-", 0) == 0) {
         expect_only_wear_by_hours(log, flown);
+        expect_governed_speed(day, trace);
     }
 
     // Our piston engines burnt fuel from the stations the state keeps (the stand-in's own

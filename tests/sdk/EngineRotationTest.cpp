@@ -66,6 +66,9 @@ TEST_F(EngineRotationTest, AnAircraftPackageGivesItsPropellersLoad)
         {nullptr, 2673.0f, false},
         {"standin/prop/load_per_degree\tfloat\t1\t0\t0.0012\n", 1336.0f, false},
         {"standin/prop/load_per_degree\tfloat\t1\t0\t-0.0012\n", 2673.0f, true},
+        // Its inertia and blade station change how it gets there and what the air does, not where it rests.
+        {"standin/prop/inertia\tfloat\t1\t0\t1.2\nstandin/prop/blade_station_m\tfloat\t1\t0\t0.75\n", 2673.0f, false},
+        {"standin/prop/inertia\tfloat\t1\t0\tnan\n", 2673.0f, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line != nullptr ? c.line : "none");
@@ -79,7 +82,8 @@ TEST_F(EngineRotationTest, AnAircraftPackageGivesItsPropellersLoad)
         host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {474});
         host().run_seconds(120.0, 0.05f);
         EXPECT_NEAR(speed(0) * 60 / (2 * M_PI), c.rpm, 10.0);
-        EXPECT_EQ(host().log().find("load_per_degree is not a positive number") != std::string::npos, c.logged)
+        EXPECT_EQ(host().log().find(" is not a positive number; the propeller keeps the default") != std::string::npos,
+                  c.logged)
             << host().log();
     }
 }
@@ -214,11 +218,12 @@ TEST(RotationModelTest, NoTimeOrGarbageKeepsAFiniteSpeed)
 
 // The speed an engine settles at with a steady torque: where the propeller's load and the
 // bearings' friction take all of it.
-float settled_rpm(const zyr_standin::RotationModel::Parameters& parameters, float torque_nm, float pitch_deg)
+float settled_rpm(const zyr_standin::RotationModel::Parameters& parameters, float torque_nm, float pitch_deg,
+                  float airspeed_ms = 0.0f, float dt = 0.05f)
 {
     float speed = 0.0f;
-    for (int frame = 0; frame < 4000; ++frame) {
-        speed = zyr_standin::RotationModel::step({speed, torque_nm, false, pitch_deg}, 0.05f, parameters);
+    for (int frame = 0; frame < static_cast<int>(200.0f / dt); ++frame) {
+        speed = zyr_standin::RotationModel::step({speed, torque_nm, false, pitch_deg, airspeed_ms}, dt, parameters);
     }
     return speed * 60.0f / (2.0f * static_cast<float>(M_PI));
 }
@@ -240,17 +245,75 @@ TEST(RotationModelTest, AnAircraftsOwnPropellerLoadSetsTheSpeedItsTorqueHolds)
         {"an endless load keeps the default", INFINITY, 474.0f, 20.0f, 2673.0f},
         // The default propeller lets the Wasp Junior's take-off torque overspeed it even at its coarse stop.
         {"the default at a radial's take-off torque and 30 degrees", 0.0f, 1120.0f, 30.0f, 3363.0f},
-        // The Beaver's own holds it below its 2300 rpm within its pitch range, and its warm-up
-        // torque at the fine-pitch stop turns it near the kneeboard's 1000 rpm.
-        {"the Beaver's at take-off torque and 30 degrees", 0.0008f, 1120.0f, 30.0f, 2059.0f},
-        {"the Beaver's at take-off torque and 24 degrees", 0.0008f, 1120.0f, 24.0f, 2302.0f},
-        {"the Beaver's at warm-up torque and 8.7 degrees", 0.0008f, 100.0f, 8.7f, 1120.0f},
+        // The Beaver's own fine stop holds its full take-off torque near 2300 rpm at rest, and its
+        // warm-up torque near the kneeboard's 1000 rpm.
+        {"the Beaver's at full take-off torque at the fine stop", 0.0025f, 1390.0f, 8.7f, 2412.0f},
+        {"the Beaver's at warm-up torque at the fine stop", 0.0025f, 238.0f, 8.7f, 996.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const RotationModel::Parameters parameters = RotationModel::with_load_per_degree(c.load_per_degree);
+        const RotationModel::Parameters parameters = RotationModel::with_propeller({c.load_per_degree, 0.0f, 0.0f});
         EXPECT_NEAR(settled_rpm(parameters, c.torque_nm, c.pitch_deg), c.rpm, 10.0f);
     }
+}
+
+TEST(RotationModelTest, TheAirThroughTheDiscUnloadsTheBladesUntilItDrivesThem)
+{
+    using zyr_standin::RotationModel;
+    // A Baron's propeller: its fine stop of 7 degrees holds 720 N m near 2700 rpm at rest.
+    const RotationModel::Parameters baron = RotationModel::with_propeller({0.00135f, 0.75f, 1.2f});
+    EXPECT_NEAR(settled_rpm(baron, 720.0f, 7.0f), 2630.0f, 20.0f);
+    // At 40 m/s the air meets the blades 11 degrees flatter at that speed: the same torque now
+    // needs a coarser pitch to hold it.
+    EXPECT_NEAR(RotationModel::inflow_deg(275.0f, 40.0f, baron), 10.98f, 0.05f);
+    EXPECT_GT(settled_rpm(baron, 720.0f, 7.0f, 40.0f), 3200.0f);
+    EXPECT_NEAR(settled_rpm(baron, 720.0f, 17.5f, 40.0f), 2660.0f, 30.0f);
+    // With no torque the air keeps a turning propeller turning (it windmills) where its pitch is
+    // finer than the air's angle; still air lets it stop.
+    const auto coasting_rpm = [&baron](float airspeed_ms) {
+        float speed = 200.0f;
+        for (int frame = 0; frame < 4000; ++frame) {
+            speed = RotationModel::step({speed, 0.0f, false, 7.0f, airspeed_ms}, 0.05f, baron);
+        }
+        return speed * 60.0f / (2.0f * static_cast<float>(M_PI));
+    };
+    EXPECT_GT(coasting_rpm(40.0f), 2000.0f);
+    EXPECT_EQ(coasting_rpm(0.0f), 0.0f);
+    // The scenario's steps of airspeed reach the blades as an aircraft gathers speed, 3 m/s^2,
+    // but the first frame takes the airspeed as it is.
+    const struct {
+        float previous, airspeed, dt, gathered;
+    } gathering[] = {{-1.0f, 40.0f, 0.25f, 40.0f}, {10.0f, 40.0f, 0.25f, 10.75f}, {40.0f, 10.0f, 1.0f, 37.0f},
+                     {10.0f, 10.5f, 1.0f, 10.5f},  {10.0f, NAN, 0.25f, 9.25f},    {NAN, 20.0f, 0.25f, 20.0f}};
+    for (const auto& g : gathering) {
+        EXPECT_FLOAT_EQ(RotationModel::gathered_airspeed_ms(g.previous, g.airspeed, g.dt, baron), g.gathered)
+            << g.previous << " towards " << g.airspeed;
+    }
+    // Without a blade station, or at rest, the air takes nothing off the pitch.
+    EXPECT_EQ(RotationModel::inflow_deg(275.0f, 40.0f, RotationModel::Parameters()), 0.0f);
+    EXPECT_EQ(RotationModel::inflow_deg(275.0f, 0.0f, baron), 0.0f);
+    EXPECT_NEAR(RotationModel::inflow_deg(0.0f, 40.0f, baron), 90.0f, 1e-3f);
+}
+
+TEST(RotationModelTest, ALongFrameSettlesWhereShortOnesDoAndALighterPropellerSpinsUpSooner)
+{
+    using zyr_standin::RotationModel;
+    // A stiff load (the Beaver's at 30 degrees) on a light propeller: one step over a quarter
+    // second would overshoot the balance many times over.
+    const RotationModel::Parameters stiff = RotationModel::with_propeller({0.0025f, 1.0f, 1.2f});
+    const float settled = settled_rpm(stiff, 1120.0f, 30.0f, 0.0f, 0.01f);
+    EXPECT_NEAR(settled_rpm(stiff, 1120.0f, 30.0f, 0.0f, 0.25f), settled, 1.0f);
+    float speed = 0.0f;
+    for (int frame = 0; frame < 8; ++frame) {
+        speed = RotationModel::step({speed, 1120.0f, false, 30.0f}, 0.25f, stiff);
+        EXPECT_LE(speed * 60.0f / (2.0f * static_cast<float>(M_PI)), settled + 1.0f) << "frame " << frame;
+    }
+    // Half a second of the same torque from rest: a lighter propeller is further up.
+    const auto after_half_second = [](float inertia) {
+        return RotationModel::step({0.0f, 474.0f, false, 20.0f}, 0.5f, RotationModel::with_propeller({0, 0, inertia}));
+    };
+    EXPECT_GT(after_half_second(1.2f), 1.3f * after_half_second(0.0f));
+    EXPECT_EQ(after_half_second(-1.0f), after_half_second(0.0f)) << "not a positive inertia keeps the default";
 }
 
 } // namespace

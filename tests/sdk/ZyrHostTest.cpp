@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,9 @@ TEST(ZyrHostTest, ExitStatusTellsHowThePluginFared)
         {mTiny + " --bogus 1", "", 2, "unknown option --bogus"},
         {mTiny + " --bogus", "", 2, "unknown option --bogus"},
         {mTiny + " --seconds", "", 2, "missing value after --seconds"},
+        {mTiny + " --trace /dev/null", "", 2, "--trace and --trace-items go together"},
+        {mTiny + " --trace-items sim/time/paused", "", 2, "--trace and --trace-items go together"},
+        {mTiny + " --trace /nonexistent/trace.txt --trace-items sim/time/paused", "", 2, "cannot write"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments + " " + c.mode);
@@ -124,7 +128,8 @@ TEST(ZyrHostTest, AScenarioChangesTheFrameTimeAsItGoes)
         std::ofstream(scenario) << bad;
         const HostRun refused = run_host(mTiny + " --scenario " + scenario);
         EXPECT_EQ(refused.status, 2) << bad;
-        EXPECT_NE(refused.output.find("line 1: frames needs a frame time above 0"), std::string::npos) << refused.output;
+        EXPECT_NE(refused.output.find("line 1: frames needs a frame time above 0"), std::string::npos)
+            << refused.output;
     }
 }
 
@@ -177,6 +182,44 @@ TEST(ZyrHostTest, ScreenshotSavesTheScreenAsAPicture)
     };
     EXPECT_EQ(number(16), 1920);
     EXPECT_EQ(number(20), 1080);
+}
+
+TEST(ZyrHostTest, TheTraceHasALineOfTheNamedItemsAfterEveryFrame)
+{
+    ZYRTest::TempDir folder;
+    const std::string scenario = folder.path() + "/scenario.txt";
+    const std::string trace = folder.path() + "/trace.txt";
+    // A scalar, then a float array of two elements the scenario sets after the first frame, then
+    // an int array.
+    std::ofstream(scenario) << "at 0.3 set sim/cockpit2/engine/actuators/mixture_ratio 0.5 0.25\n"
+                               "set sim/aircraft/prop/acf_prop_type 1 2\n";
+    const HostRun run = run_host(mTiny + " --seconds 1 --dt 0.5 --scenario " + scenario + " --trace " + trace +
+                                 " --trace-items sim/time/paused,sim/cockpit2/engine/actuators/mixture_ratio,"
+                                 "sim/aircraft/prop/acf_prop_type");
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::istringstream lines(read_file(trace));
+    std::vector<std::vector<double>> rows;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream numbers(line);
+        rows.emplace_back();
+        for (double value = 0.0; numbers >> value;) {
+            rows.back().push_back(value);
+        }
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], 0.5);
+    EXPECT_EQ(rows[1][0], 1.0);
+    ASSERT_GE(rows[1].size(), 4u);
+    EXPECT_EQ(rows[0][2], 0.0);
+    EXPECT_EQ(rows[1][1], 0.0);
+    EXPECT_EQ(rows[1][2], 0.5);
+    EXPECT_EQ(rows[1][3], 0.25);
+    ASSERT_EQ(rows[0].size(), rows[1].size());
+    // Every element of both arrays: as many for the propeller types as the catalogue gives.
+    const std::size_t types = 16;
+    ASSERT_GT(rows[1].size(), 2 + types);
+    EXPECT_EQ(rows[1][rows[1].size() - types], 1.0);
+    EXPECT_EQ(rows[1][rows[1].size() - types + 1], 2.0);
 }
 
 } // namespace

@@ -34,15 +34,15 @@ inline void install_for_zyr_host(const std::string& package, const std::string& 
 }
 
 // zyr-host on the aircraft folder for the seconds of frames of dt, with the scenario file and
-// the preferences folder; answers the host's log. environment: assignments put before the command.
+// the preferences folder, and any further options; answers the host's log. environment: assignments
+// put before the command.
 inline std::string run_zyr_host(const std::string& aircraft, const std::string& prefs, const std::string& scenario,
-                                const std::string& dt, double seconds, int& status,
-                                const std::string& environment = "")
+                                const std::string& dt, double seconds, int& status, const std::string& environment = "",
+                                const std::string& options = "")
 {
     return run_command(environment + " " + std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --quiet --dt " + dt +
-                           " --seconds " +
-                           std::to_string(seconds) + " --aircraft '" + aircraft + "' --prefs '" + prefs +
-                           "' --scenario '" + scenario + "' 2>&1",
+                           " --seconds " + std::to_string(seconds) + " --aircraft '" + aircraft + "' --prefs '" +
+                           prefs + "' --scenario '" + scenario + "' " + options + " 2>&1",
                        status);
 }
 
