@@ -30,6 +30,29 @@ void FileBackup::backup(const char* path)
         return;
     }
     mBackups.emplace_back(path);
+    // A FIFO or a device is never opened nor replaced. In the file's place the
+    // save that follows refuses it and says so.
+    if (Helpers::path_kind(path) == Helpers::PathKind::SPECIAL) {
+        return;
+    }
+    // Each step renames a whole file over another, so a kill at any point leaves
+    // only whole copies. The shift stops at the first missing copy: the gap an
+    // interrupted rotation left is filled rather than pushed on to older copies.
+    int first_gap = mBackupsCount;
+    for (int copy = 1; copy < mBackupsCount; ++copy) {
+        if (Helpers::path_kind(get_backup_name(path, copy).c_str()) == Helpers::PathKind::NOTHING) {
+            first_gap = copy;
+            break;
+        }
+    }
+    // In a copy's place, the copies stay as they are.
+    for (int copy = 1; copy <= first_gap; ++copy) {
+        const std::string name = get_backup_name(path, copy);
+        if (Helpers::path_kind(name.c_str()) == Helpers::PathKind::SPECIAL) {
+            FileDataContainer::log_not_regular(name.c_str());
+            return;
+        }
+    }
     std::string live;
     const bool has_live = Helpers::file_exists(path) && FileDataContainer::read_file(path, live);
     std::string newest;
@@ -38,16 +61,6 @@ void FileBackup::backup(const char* path)
         // A run that ended before its save already rotated: rotating again would
         // only drop the oldest copy for a second copy of this one.
         return;
-    }
-    // Each step renames a whole file over another, so a kill at any point leaves
-    // only whole copies. The shift stops at the first missing copy: the gap an
-    // interrupted rotation left is filled rather than pushed on to older copies.
-    int first_gap = mBackupsCount;
-    for (int copy = 1; copy < mBackupsCount; ++copy) {
-        if (!Helpers::file_exists(get_backup_name(path, copy).c_str())) {
-            first_gap = copy;
-            break;
-        }
     }
     // Failures are ignored: the save that follows matters more than its copies.
     for (int copy = first_gap; copy >= 2; --copy) {

@@ -59,7 +59,8 @@ const char* const mSaveSteps[] = {"saving",
                                   "setting its permissions",
                                   "flushing to disk",
                                   "closing",
-                                  "replacing the old file"};
+                                  "replacing the old file",
+                                  "checking the old file"};
 
 } // namespace
 
@@ -116,20 +117,32 @@ bool FileDataContainer::write_file(const char* path, const std::string& content)
     if (Helpers::write_file_atomic(path, std::string(path) + ".tmp", content, S_IRUSR | S_IWUSR, failure)) {
         return true;
     }
-    log_save_failure(path, mSaveSteps[failure.step], failure.error);
+    if (failure.step == Helpers::WriteFailure::NOT_REGULAR) {
+        log_not_regular(path);
+    } else {
+        log_save_failure(path, mSaveSteps[failure.step], failure.error);
+    }
     return false;
 }
 
 bool FileDataContainer::read_file(const char* path, std::string& content)
 {
     bool broken = false;
-    if (!Helpers::read_file(path, content, &broken)) {
-        if (broken) {
+    bool not_regular = false;
+    if (!Helpers::read_file(path, content, &broken, &not_regular)) {
+        if (not_regular) {
+            log_not_regular(path);
+        } else if (broken) {
             Log::log() << "Cannot read " << path << "\n";
         }
         return false;
     }
     return true;
+}
+
+void FileDataContainer::log_not_regular(const char* path)
+{
+    Log::log() << path << " is not a regular file; it is left as it is\n";
 }
 
 std::vector<std::string> FileDataContainer::split_lines(const std::string& content)

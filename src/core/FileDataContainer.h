@@ -31,7 +31,9 @@ public:
     // the path and the reason and leaves the old file as it was.
     static bool write_file(const char* path, const std::string& content);
     // The whole file, byte for byte; false when it cannot be opened or read.
+    // Something other than a regular file at path is neither read nor replaced.
     static bool read_file(const char* path, std::string& content);
+    static void log_not_regular(const char* path);
 
 protected:
     enum class LineKind {

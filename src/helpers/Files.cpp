@@ -15,13 +15,38 @@
 
 namespace ZYR {
 
+namespace {
+
+// Opening a FIFO waits for its other end, and reading a device may never end:
+// the open does not wait, and only a regular file is kept open. -1 otherwise.
+int open_regular(const char* path, bool& not_regular)
+{
+    not_regular = false;
+    struct stat status {};
+    if (::stat(path, &status) != 0) {
+        return -1;
+    }
+    // Checked again once open, in case the file was swapped in between.
+    const int fd = S_ISREG(status.st_mode) ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        return fd;
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    not_regular = !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+    return -1;
+}
+
+} // namespace
+
 bool Helpers::file_exists(const char* path)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return false;
     }
-    std::fclose(file);
+    ::close(fd);
     return true;
 }
 
@@ -29,6 +54,15 @@ bool Helpers::directory_exists(const char* path)
 {
     struct stat info {};
     return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+Helpers::PathKind Helpers::path_kind(const char* path)
+{
+    struct stat info {};
+    if (path == nullptr || stat(path, &info) != 0) {
+        return PathKind::NOTHING;
+    }
+    return S_ISREG(info.st_mode) ? PathKind::REGULAR : S_ISDIR(info.st_mode) ? PathKind::FOLDER : PathKind::SPECIAL;
 }
 
 bool Helpers::copy_file(const char* source, const char* target)
@@ -101,25 +135,32 @@ bool Helpers::create_directory(const char* path, const char* separator)
     return false;
 }
 
-bool Helpers::read_file(const char* path, std::string& content, bool* broken)
+bool Helpers::read_file(const char* path, std::string& content, bool* broken, bool* not_regular)
 {
     content.clear();
     if (broken != nullptr) {
         *broken = false;
     }
+    if (not_regular != nullptr) {
+        *not_regular = false;
+    }
     if (path == nullptr) {
         return false;
     }
-    std::FILE* file = std::fopen(path, "rb");
+    bool other = false;
+    const int fd = open_regular(path, other);
+    if (not_regular != nullptr) {
+        *not_regular = other;
+    }
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
     if (file == nullptr) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return false;
     }
-    // A folder opens too, and only a plain file has an end to read to.
     struct stat status {};
-    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
-        std::fclose(file);
-        return false;
-    }
+    ::fstat(fd, &status);
     bool failed = false;
     try {
         content.reserve(static_cast<std::size_t>(status.st_size));
@@ -191,6 +232,14 @@ bool Helpers::write_file_atomic(const std::string& path, const std::string& temp
         failure.step = step;
         failure.error = errno;
     };
+    // Only a regular file is replaced; a link is, as a link, and a folder
+    // fails the rename.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode) &&
+        !S_ISDIR(existing.st_mode)) {
+        failure.step = WriteFailure::NOT_REGULAR;
+        return false;
+    }
     // unlink removes a link, never its target.
     if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
         fail(WriteFailure::REMOVE_LEFTOVER);

@@ -21,14 +21,16 @@ void log_failure(const char* what, const std::string& path)
 }
 
 // The log's words for each step of Helpers::WriteFailure, in its order.
-const char* const mWriteSteps[] = {"cannot write",           "cannot remove", "cannot create", "cannot write",
-                                   "cannot set the mode of", "cannot flush",  "cannot close",  "cannot rename over"};
+const char* const mWriteSteps[] = {"cannot write", "cannot remove",          "cannot create",
+                                   "cannot write", "cannot set the mode of", "cannot flush",
+                                   "cannot close", "cannot rename over",     "cannot replace"};
 
 } // namespace
 
 bool InstallerFile::exists(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not waiting for a FIFO's other end; reading refuses anything but a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
@@ -75,6 +77,10 @@ bool InstallerFile::write_atomic(const std::string& path, const std::string& con
     Helpers::WriteFailure failure;
     if (Helpers::write_file_atomic(path, temporary, content, mode, failure)) {
         return true;
+    }
+    if (failure.step == Helpers::WriteFailure::NOT_REGULAR) {
+        FileDataContainer::log_not_regular(path.c_str());
+        return false;
     }
     errno = failure.error;
     log_failure(mWriteSteps[failure.step], failure.step == Helpers::WriteFailure::RENAME ? path : temporary);

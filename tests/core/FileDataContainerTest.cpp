@@ -12,6 +12,7 @@
 #include "FileTestSupport.h"
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "core/CyphredFileDataContainer.h"
 
 namespace ZYR {
 namespace {
@@ -160,6 +161,37 @@ TEST_F(FileDataContainerTest, MissingFileEmptiesTheStore)
     data.set_int("a", 1);
     EXPECT_FALSE(data.load(dir.path().c_str())) << "a folder is not a file";
     EXPECT_EQ(data.size(), 0u);
+}
+
+// A FIFO would hold the load in its open until something writes to it; a device
+// may never end. Neither is read, and a FIFO is not replaced either.
+TEST_F(FileDataContainerTest, OnlyARegularFileIsReadOrReplaced)
+{
+    const std::string fifo = path("status.prf");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string device = path("device.prf");
+    ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+    FileDataContainer plain;
+    CyphredFileDataContainer scrambled("somekey");
+    for (FileDataContainer* data : {&plain, static_cast<FileDataContainer*>(&scrambled)}) {
+        for (const std::string& other : {fifo, device}) {
+            data->set_int("kept", 1);
+            ZYRTest::LogCapture log;
+            bool loaded = true;
+            EXPECT_TRUE(ZYRTest::returns_in_time([&] { loaded = data->load(other.c_str()); }, fifo)) << other;
+            EXPECT_FALSE(loaded) << other;
+            EXPECT_EQ(data->size(), 0u) << other;
+            EXPECT_EQ(log.count(other + " is not a regular file"), 1) << log.text();
+        }
+        data->set_int("kept", 1);
+        ZYRTest::LogCapture log;
+        bool saved = true;
+        EXPECT_TRUE(ZYRTest::returns_in_time([&] { saved = data->save(fifo.c_str()); }, fifo));
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(ZYRTest::is_fifo(fifo));
+        EXPECT_EQ(log.count(fifo + " is not a regular file"), 1) << log.text();
+    }
+    EXPECT_EQ(list_folder(dir.path()), (std::vector<std::string>{"device.prf", "status.prf"}));
 }
 
 TEST_F(FileDataContainerTest, CommentsComeBeforeTheNextItem)

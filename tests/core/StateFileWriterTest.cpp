@@ -1,6 +1,7 @@
 #include "core/StateFileWriter.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <future>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "core/CyphredFileDataContainer.h"
 #include "core/FileBackup.h"
@@ -100,6 +102,66 @@ TEST_F(StateFileWriterTest, AWriterGoesOnlyOnceEverythingHandedOverIsWritten)
     StateFileWriter idle;
     idle.wait();
     EXPECT_EQ(0, idle.pending());
+}
+
+// A FIFO where the state file or one of its copies lies would hold the writer in
+// its open, and the disable after it waiting for the writer, for good.
+TEST_F(StateFileWriterTest, AFifoInTheStatesPlaceOrACopysIsLeftAloneAndNothingWaitsForIt)
+{
+    const char* const FIFO = "(fifo)";
+    const struct {
+        int fifo;    // 0 for the state file, else the copy
+        int missing; // a copy that is not there, 0 for none
+        const char* copies[3];
+        bool logged;
+    } cases[] = {
+        {0, 0, {"copy=1\n", "copy=2\n", "copy=3\n"}, true},
+        {1, 0, {FIFO, "copy=2\n", "copy=3\n"}, true},
+        {2, 0, {"copy=1\n", FIFO, "copy=3\n"}, true},
+        {3, 0, {"copy=1\n", "copy=2\n", FIFO}, true},
+        // The rotation fills the gap below it and never reaches the FIFO.
+        {3, 2, {"old=1\n", "copy=1\n", FIFO}, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        const std::string folder = path("row" + std::to_string(row++));
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        const std::string state = folder + "/status.prf";
+        auto copy = [&state](int n) { return FileBackup::get_backup_name(state.c_str(), n); };
+        ZYRTest::write_file(state, "old=1\n");
+        for (int n = 1; n <= 3; ++n) {
+            if (n != c.missing) {
+                ZYRTest::write_file(copy(n), "copy=" + std::to_string(n) + "\n");
+            }
+        }
+        const std::string fifo = c.fifo == 0 ? state : copy(c.fifo);
+        ::unlink(fifo.c_str());
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        FileBackup::forget_backups_for_test();
+
+        ZYRTest::LogCapture log;
+        EXPECT_TRUE(ZYRTest::returns_in_time(
+            [this, &state] {
+                StateFileWriter writer;
+                writer.submit(values("a", 2), state, true);
+            },
+            fifo))
+            << fifo;
+
+        EXPECT_TRUE(ZYRTest::is_fifo(fifo)) << fifo;
+        if (c.fifo != 0) {
+            FileDataContainer saved;
+            ASSERT_TRUE(saved.load(state.c_str())) << fifo;
+            EXPECT_EQ(2, saved.get_int("a")) << fifo;
+        }
+        for (int n = 1; n <= 3; ++n) {
+            if (c.copies[n - 1] != FIFO) {
+                EXPECT_EQ(c.copies[n - 1], read_file(copy(n))) << fifo << " copy " << n;
+            }
+        }
+        EXPECT_FALSE(exists(state + ".tmp")) << fifo;
+        EXPECT_EQ(log.count(fifo + " is not a regular file"), c.logged ? 1 : 0) << log.text();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -34,5 +35,16 @@ inline unsigned int mode_of(const std::string& path)
 
 // Names in a folder, sorted; "." and ".." left out.
 std::vector<std::string> list_folder(const std::string& path);
+
+inline bool is_fifo(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Runs work on a thread of its own, then writes out what it logged; false when it
+// has not returned within 30 s. Work blocked on the FIFO at fifo is then let go by
+// opening and closing the FIFO's other end, so that a failing test ends.
+bool returns_in_time(const std::function<void()>& work, const std::string& fifo);
 
 } // namespace ZYRTest
