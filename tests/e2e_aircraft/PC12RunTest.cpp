@@ -1,7 +1,9 @@
-// The PC-12's test package run by zyr-host from the built plug-in: its walk-around and a look at
-// the kneeboard's charts, which are not shipped. Its whole day is flown with the other aircraft's.
+// The PC-12's test package run by zyr-host from the built plug-in: its walk-around, a look at the
+// kneeboard's charts, which are not shipped, and a disable and enable in flight. Its whole day is
+// flown with the other aircraft's.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -39,15 +41,16 @@ protected:
         fs::create_directories(prefs);
     }
 
-    std::string run(const std::string& scenario, double seconds)
+    std::string run(const std::string& scenario, double seconds) { return run(scenario, seconds, prefs); }
+    std::string run(const std::string& scenario, double seconds, const std::string& prefs_folder)
     {
         const std::string file = dir.path() + "/scenario.txt";
         ZYRTest::write_file(file, scenario);
         int status = 0;
-        const std::string log = ZYRTest::run_command(ZYR_BINARY_DIR "/bin/zyr-host --quiet --dt 0.25 --seconds " +
-                                                         std::to_string(seconds) + " --aircraft '" + aircraft +
-                                                         "' --prefs '" + prefs + "' --scenario '" + file + "' 2>&1",
-                                                     status);
+        const std::string log = ZYRTest::run_command(
+            ZYR_BINARY_DIR "/bin/zyr-host --quiet --dt 0.25 --seconds " + std::to_string(seconds) + " --aircraft '" +
+                aircraft + "' --prefs '" + prefs_folder + "' --scenario '" + file + "' 2>&1",
+            status);
         EXPECT_EQ(status, 0) << log;
         EXPECT_EQ(log.find("left behind at stop"), std::string::npos) << log;
         ZYRTest::expect_no_host_misuse(log);
@@ -63,9 +66,10 @@ protected:
         }
         return log;
     }
-    std::map<std::string, std::string> state() const
+    std::map<std::string, std::string> state() const { return state(prefs); }
+    static std::map<std::string, std::string> state(const std::string& prefs_folder)
     {
-        return ZYRTest::saved_items(prefs + "/ZYR/Carenado PC12 XP11/default/status.prf");
+        return ZYRTest::saved_items(prefs_folder + "/ZYR/Carenado PC12 XP11/default/status.prf");
     }
 
     ZYRTest::TempDir dir;
@@ -99,6 +103,49 @@ TEST_F(PC12RunTest, TheWalkAroundFreesItAndAMissingChartIsLoggedOnce)
     }
     EXPECT_TRUE(saved.count("systems.pressurization.random.new_expected"));
     EXPECT_TRUE(saved.count("systems.ecs.switch"));
+}
+
+TEST_F(PC12RunTest, DisabledAndEnabledInFlightItFliesOnWithItsStateKept)
+{
+    // One first session walks around and leaves a state file, so that both flights below start
+    // from the same serial number and the same random draws.
+    const std::string profile = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/flight-profile.txt");
+    const std::string preflight = ZYRTest::read_file(ZYR_SOURCE_DIR "/tests/packages/carenado_pc12/preflight.txt");
+    run(profile + preflight, 8);
+    std::string settings; // the tanks and batteries, without the walk-around
+    std::istringstream lines(preflight);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("set ", 0) == 0) {
+            settings += line + "\n";
+        }
+    }
+    const std::string through = dir.path() + "/through";
+    const std::string interrupted = dir.path() + "/interrupted";
+    fs::copy(prefs, through, fs::copy_options::recursive);
+    fs::copy(prefs, interrupted, fs::copy_options::recursive);
+    run(profile + settings, 520, through);
+    // In the cruise, 700 ft up; zyr-host disables it again at the end.
+    const std::string log = run(profile + settings + "at 450 disable\nat 451 enable\n", 520, interrupted);
+    const std::size_t enabled_again = log.find("Plugin Enable", log.find("Plugin Disable"));
+    ASSERT_NE(enabled_again, std::string::npos) << log;
+    EXPECT_NE(log.find("The aircraft status file " + interrupted, enabled_again), std::string::npos) << log;
+
+    std::map<std::string, std::string> flown = state(through);
+    std::map<std::string, std::string> resumed = state(interrupted);
+    ASSERT_FALSE(flown.empty());
+    ASSERT_FALSE(resumed.empty());
+    EXPECT_EQ(resumed.at("system.engine[0].running"), "1");
+    EXPECT_EQ(resumed.at("system.tires.tire[0].chocks"), "0");
+    // Started at 10 s; the hour meter stood still only for the second it was disabled.
+    const double hobbs = std::stod(flown.at("aircraft.hobbs"));
+    EXPECT_GT(hobbs, 8 * 60.0);
+    EXPECT_NEAR(std::stod(resumed.at("aircraft.hobbs")), hobbs - 1.0, 0.3);
+    flown.erase("aircraft.hobbs");
+    resumed.erase("aircraft.hobbs");
+    // Everything else flew on as if it had never been disabled, the gyros' wander apart.
+    ZYRTest::expect_items_kept(flown, resumed, [](const std::string& key, double value) {
+        return ZYRTest::is_horizon_item(key) ? 0.1 : 0.01 + std::fabs(value) * 1e-4;
+    });
 }
 
 } // namespace
