@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/Log.h"
+#include "host/GlyphFallback.h"
 #include "host/IGraphicsAdapter.h"
 #include "host/IGraphicsImage.h"
 #include "host/PieceBatch.h"
@@ -65,6 +66,12 @@ const BitmapFont::CharData* BitmapFont::get_glyph(int id) const
     return found == glyphs.end() ? nullptr : found->second;
 }
 
+bool BitmapFont::has_glyph(const void* font, char32_t code)
+{
+    // The writer reads characters of one and two bytes.
+    return code < 0x800 && static_cast<const BitmapFont*>(font)->get_glyph(static_cast<int>(code)) != nullptr;
+}
+
 int BitmapFont::write(const char* text, unsigned x, unsigned y) const
 {
     return write(text, x, y, default_scale, default_scale, 0, 1.0f);
@@ -85,6 +92,7 @@ int BitmapFont::write(const char* text, unsigned x, unsigned y, float scale_x, f
 {
     if (atlas == nullptr || !atlas->loaded() || text == nullptr || *text == '\0')
         return 0;
+    text = GlyphFallback::fit(text, &BitmapFont::has_glyph, this, shown);
     PieceBatch batch(*atlas, alpha);
     int pen = 0;
     for (const char* p = text; *p != '\0'; ++p) {

@@ -33,7 +33,7 @@ public:
 
     // x is the text's left end, y the top of its line; each returns the advance in pixels.
     // The text is UTF-8: a character of two bytes (as the degree sign) draws the glyph of its
-    // code point; longer ones draw nothing.
+    // code point; one the font lacks is drawn from glyphs it has, or left out.
     int write(const char* text, unsigned x, unsigned y) const;
     int write(const char* text, unsigned x, unsigned y, float alpha) const;
     int write(const char* text, unsigned x, unsigned y, float scale, int spacing, float alpha) const;
@@ -42,6 +42,7 @@ public:
 private:
     // The glyph for a character code, or null.
     const CharData* get_glyph(int id) const;
+    static bool has_glyph(const void* font, char32_t code);
     void read_glyphs(const std::string& path);
 
     std::map<int, CharData*> glyphs;
@@ -50,6 +51,8 @@ private:
     IGraphicsImage* atlas = nullptr;
     int monospaced = -1;
     float default_scale = 1.0f;
+    // A text as the glyphs can show it, kept from one text to the next.
+    mutable std::string shown;
 };
 
 } // namespace ZYR

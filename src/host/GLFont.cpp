@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/GlyphFallback.h"
 #include "host/IGraphicsAdapter.h"
 #include "host/IGraphicsImage.h"
 #include "host/ISimFilesAdapter.h"
@@ -76,6 +77,11 @@ const GLFontDescriptor& GLFont::typeToDescriptor(FontType type) const
     }
 }
 
+bool GLFont::has_glyph(const void*, char32_t code)
+{
+    return code < 0x80;
+}
+
 unsigned GLFont::write(const char* text, unsigned x, unsigned y, unsigned wrap_width) const
 {
     return write(text, x, y, wrap_width, 1.0f, NORMAL);
@@ -91,6 +97,7 @@ unsigned GLFont::write(const char* text, unsigned x, unsigned y, unsigned wrap_w
     const GLFontDescriptor& face = typeToDescriptor(type);
     if (atlas == nullptr || !atlas->loaded() || text == nullptr)
         return 0;
+    text = GlyphFallback::fit(text, &GLFont::has_glyph, this, shown);
     face.set_scale(scale);
     const unsigned h = face.get_cell_height();
     const unsigned line = face.get_line_height();
@@ -127,7 +134,7 @@ unsigned GLFont::write(const char* text, unsigned x, unsigned y, unsigned wrap_w
 
 unsigned GLFont::measure_string(const char* text, FontType type) const
 {
-    return measure(typeToDescriptor(type), text);
+    return measure(typeToDescriptor(type), GlyphFallback::fit(text, &GLFont::has_glyph, this, shown));
 }
 
 } // namespace ZYR

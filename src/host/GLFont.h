@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "host/GLFontDescriptor.h"
 
 namespace ZYR {
@@ -35,8 +37,13 @@ public:
     const GLFontDescriptor& typeToDescriptor(FontType type) const;
 
 private:
+    // ASCII: a character outside the atlas's range takes half a cell, blank.
+    static bool has_glyph(const void* font, char32_t code);
+
     IGraphicsImage* atlas = nullptr;
     GLFontDescriptor faces[4];
+    // A text as the faces can show it, kept from one text to the next.
+    mutable std::string shown;
 };
 
 } // namespace ZYR

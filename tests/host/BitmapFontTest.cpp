@@ -173,6 +173,18 @@ TEST_F(BitmapFontTest, TheDegreeSignOfUtf8TextDrawsItsGlyph)
     }
 }
 
+TEST_F(BitmapFontTest, ACharacterTheFontLacksIsDrawnFromGlyphsItHas)
+{
+    write_fnt(mDigits + glyph('T', 60, 0, 10, 16, 2) + glyph('M', 80, 0, 14, 16, 2));
+    auto font = make();
+    // The trade mark sign as T and M; an en dash, which has no glyph to stand for it, left out.
+    EXPECT_EQ(36, font->write("1\u2122\u2013", 0, 100));
+    std::vector<unsigned> sources;
+    for (const auto& d : atlas.draws)
+        sources.push_back(d.sx1);
+    EXPECT_EQ((std::vector<unsigned>{10, 60, 80}), sources);
+}
+
 TEST_F(BitmapFontTest, DefaultScaleAndSeparateAxes)
 {
     write_fnt(mDigits);

@@ -136,6 +136,17 @@ TEST_F(GLFontTest, WriteCutsCellsAndPlacesThemOnTheLine)
     EXPECT_EQ(98, atlas.draws[0].dy2);
 }
 
+TEST_F(GLFontTest, ACharacterOutsideAsciiIsDrawnFromLettersItHas)
+{
+    // "G1000™" as "G1000TM", "é" as "e": cells of T, M and e, measured as drawn.
+    EXPECT_EQ(font->measure_string("G1000TM Caf\u00E9", NORMAL), font->measure_string("G1000\u2122 Cafe", NORMAL));
+    EXPECT_EQ(font->measure_string("TM", NORMAL), font->write("\u2122", 0, 100, 1000));
+    ASSERT_EQ(2u, atlas.draws.size());
+    const GLFontDescriptor& face = font->typeToDescriptor(NORMAL);
+    EXPECT_EQ(face.get_x('T'), atlas.draws[0].sx1);
+    EXPECT_EQ(face.get_x('M'), atlas.draws[1].sx1);
+}
+
 TEST_F(GLFontTest, WordWrap)
 {
     // In face 2, word80 is ten 8-pixel glyphs wide.

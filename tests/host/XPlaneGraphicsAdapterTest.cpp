@@ -159,6 +159,17 @@ TEST_F(XPlaneGraphicsAdapterTest, HostTextInTheColourWithOrWithoutWrapping)
     EXPECT_GT(brightest, 200);
 }
 
+TEST_F(XPlaneGraphicsAdapterTest, HostTextReachesTheHostInCharactersItsFontHas)
+{
+    const float glyph = adapter->measure_string("A");
+    // The trade mark sign as "TM", measured as drawn; a quote the font has stays as it is.
+    EXPECT_FLOAT_EQ(2 * glyph, adapter->measure_string("\u2122"));
+    host().clear_graphics_calls();
+    adapter->draw_string("G1000\u2122 Pilot\u2019s \u4E2D", Color::white, 10, 20, 0);
+    EXPECT_EQ((std::vector<std::string>{"XPLMDrawString 10 20 - G1000TM Pilot\u2019s "}),
+              calls_starting("XPLMDrawString"));
+}
+
 TEST_F(XPlaneGraphicsAdapterTest, HostTextOfAnyLengthReachesTheHostWhole)
 {
     for (std::size_t length : {std::size_t{0}, std::size_t{255}, std::size_t{256}, std::size_t{700}}) {

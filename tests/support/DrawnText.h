@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HostFont.h"
+#include "host/xplane/XPlaneGraphicsAdapter.h"
 
 namespace ZYRTest {
 
@@ -30,7 +31,10 @@ inline std::vector<DrawnText> drawn_texts(const std::vector<std::string>& calls)
         if (std::sscanf(call.c_str() + end + 2, "%d %d %d", &x, &y, &wrap) != 3)
             continue;
         using Font = zyr_standin::HostFont;
-        const auto lines = Font::lines(Font::decode(text.c_str(), text.size()), wrap);
+        // As the adapter hands it to the host, with the characters its font lacks replaced.
+        std::string shown;
+        const std::string sent = ZYR::XPlaneGraphicsAdapter::host_text(text.c_str(), shown);
+        const auto lines = Font::lines(Font::decode(sent.c_str(), sent.size()), wrap);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto& line = lines[i];
             // From the first glyph's ink to the last glyph's.

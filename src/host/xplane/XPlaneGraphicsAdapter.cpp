@@ -11,6 +11,7 @@
 #include "core/GeneralSettings.h"
 #include "helpers/Helpers.h"
 #include "host/Color.h"
+#include "host/GlyphFallback.h"
 #include "host/xplane/GLState.h"
 #include "host/xplane/XPlaneWindow.h"
 
@@ -42,6 +43,29 @@ void put(int* out, int value)
 {
     if (out != nullptr)
         *out = value;
+}
+
+// The host's basic font: printable ASCII and Latin-1, typographic dashes, quotes, bullet and
+// ellipsis, the superscript digits and the minus sign.
+bool host_has_glyph(const void*, char32_t code)
+{
+    if ((code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF) || (code >= 0x2074 && code <= 0x2079))
+        return true;
+    switch (code) {
+        case 0x2013:
+        case 0x2014:
+        case 0x2018:
+        case 0x2019:
+        case 0x201C:
+        case 0x201D:
+        case 0x2022:
+        case 0x2026:
+        case 0x2070:
+        case 0x2212:
+            return true;
+        default:
+            return false;
+    }
 }
 
 } // namespace
@@ -129,7 +153,8 @@ void XPlaneGraphicsAdapter::draw_string(const char* text, Color const& colour, i
     // The host draws the text with its own state, colour and texture.
     GLState& gl = GLState::get();
     gl.forget();
-    XPLMDrawString(rgb, x, y, text != nullptr ? text : "", wrap_width >= 1 ? &wrap : nullptr, xplmFont_Basic);
+    XPLMDrawString(rgb, x, y, text != nullptr ? host_text(text, shown) : "", wrap_width >= 1 ? &wrap : nullptr,
+                   xplmFont_Basic);
     gl.forget();
 }
 
@@ -137,7 +162,13 @@ float XPlaneGraphicsAdapter::measure_string(const char* text) const
 {
     if (text == nullptr)
         return 0.0f;
-    return XPLMMeasureString(xplmFont_Basic, text, static_cast<int>(std::strlen(text)));
+    const char* host = host_text(text, shown);
+    return XPLMMeasureString(xplmFont_Basic, host, static_cast<int>(std::strlen(host)));
+}
+
+const char* XPlaneGraphicsAdapter::host_text(const char* text, std::string& shown)
+{
+    return GlyphFallback::fit(text, &host_has_glyph, nullptr, shown);
 }
 
 unsigned XPlaneGraphicsAdapter::register_draw_callback(DrawingPhase phase, std::function<void()> callback)

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/IGraphicsAdapter.h"
@@ -52,6 +53,10 @@ public:
     void get_mouse_location(int* x, int* y) const override;
 
     static int manage_draw_callbacks(int phase, int is_before, void* reference);
+    // The text as the host's basic font shows it: a character the font lacks becomes
+    // characters it has ("TM" for the trade mark sign) or is left out. The text itself when
+    // the font has all of it, otherwise the result is written into `shown`.
+    static const char* host_text(const char* text, std::string& shown);
 
 private:
     void run_draw_callbacks(int phase);
@@ -62,6 +67,8 @@ private:
     int passes_running = 0;
     std::vector<std::unique_ptr<DrawCallback_t>> unregistered_while_drawing;
     mutable Monitors monitors;
+    // The last text that the host's font could not show as it stood.
+    mutable std::string shown;
 };
 
 } // namespace ZYR
