@@ -82,7 +82,9 @@ void Image::draw_gl(const Window& window)
         // pixels, and a control painted right under the picture leaves its bottom edge.
         set_plain_2d_state();
         graphics_adapter.draw_abs_rect(X, Y, X2, Y2, Color::panelBackground);
-        MissingPicture::draw(graphics_adapter, path, Color::gray, Color::white, X + 1, Y, X2, Y2 + 1);
+        if (!missing)
+            missing = std::make_unique<MissingPicture>(graphics_adapter, path);
+        missing->draw(graphics_adapter, Color::gray, Color::white, X + 1, Y, X2, Y2 + 1);
     }
     if (!caption.empty())
         draw_tooltip(X, Y, X2, Y2);

@@ -12,6 +12,8 @@ class ISimAdapter;
 
 namespace UI {
 
+class MissingPicture;
+
 // A PNG picture, loaded on its first draw, with an optional tooltip (the
 // control's text) shown while the mouse is over it.
 class Image : public Control
@@ -40,6 +42,8 @@ private:
     bool load_attempted = false;
     bool dim_at_night_on = false;
     float tooltip_width = -1.0f;
+    // The place of a picture that did not load, measured on its first draw.
+    std::unique_ptr<MissingPicture> missing;
     const ISimAdapter* sim_adapter = nullptr;
     ClickFunction click_function = [](int, int) { return IWindow::NOT_HANDLED; };
 };

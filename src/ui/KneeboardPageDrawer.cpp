@@ -424,7 +424,7 @@ void KneeboardPageDrawer::visit(const KneeboardImage& image)
     } else if (drawer.is_loaded()) {
         put_picture(drawer, x1, top, x1 + w, top - h);
     } else {
-        UI::MissingPicture::draw(out(), image.get_path(), Color::black, image.get_color(), x1, top, x1 + w, top - h);
+        UI::MissingPicture(out(), image.get_path()).draw(out(), Color::black, image.get_color(), x1, top, x1 + w, top - h);
     }
 
     const float left = (width - static_cast<float>(w)) / 2.0f;

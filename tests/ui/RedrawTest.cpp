@@ -159,6 +159,18 @@ TEST_F(RedrawTest, AnUnchangedWindowMeasuresNothingAgainAndAChangeShows)
     }
 }
 
+TEST_F(RedrawTest, APictureThatIsNotInstalledIsMeasuredOnItsFirstDrawOnly)
+{
+    window.reset(new UI::Window(*graphics, "Station", 300, 200));
+    window->add_control(new UI::Image(*graphics, "/nonexistent/tow-bar.png", "", 10, 10, 200, 150));
+    window->show();
+    const Redraw redraw = draw_twice();
+    EXPECT_TRUE(drawn("tow-bar.png"));
+    EXPECT_TRUE(drawn("not installed"));
+    EXPECT_EQ(redraw.second, redraw.first);
+    EXPECT_EQ(redraw.second_measures, 0);
+}
+
 TEST_F(RedrawTest, AToolTipIsMeasuredOnTheFirstHoverOnlyAndFollowsTheMouse)
 {
     window.reset(new UI::Window(*graphics, "ZYR", 40, 40));
