@@ -1,5 +1,7 @@
 #include "RotationModel.h"
 
+#include "FirstOrder.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,24 +94,6 @@ float RotationModel::blade_pitch_deg(float pitch_deg, const Parameters& paramete
     return pitch_deg > 0.0f && std::isfinite(pitch_deg) ? pitch_deg : parameters.default_pitch_deg;
 }
 
-namespace {
-
-float finite_or(float value, float fallback)
-{
-    return std::isfinite(value) ? value : fallback;
-}
-
-// Towards the target over a time constant, exactly for any frame time.
-float approach(float value, float target, float dt, float time_constant_s)
-{
-    if (!(time_constant_s > 0.0f)) {
-        return target;
-    }
-    return value + (target - value) * (1.0f - std::exp(-dt / time_constant_s));
-}
-
-} // namespace
-
 RotationModel::Turbine RotationModel::step_turbine(const Turbine& turbine, float dt)
 {
     return step_turbine(turbine, dt, TurbineParameters());
@@ -129,7 +113,8 @@ RotationModel::Turbine RotationModel::step_turbine(const Turbine& turbine, float
 
     const float throttle = std::min(1.0f, std::max(0.0f, finite_or(turbine.throttle_ratio, 0.0f)));
     const float ratio = turbine.idle_ratio > 0.0f && std::isfinite(turbine.idle_ratio) ? turbine.idle_ratio : 1.0f;
-    const float idle_n1 = std::min(100.0f, parameters.idle_n1_pct * ratio);
+    const float idle_n1 =
+        std::min(100.0f, std::max(0.0f, parameters.idle_n1_pct + parameters.idle_n1_per_ratio_pct * (ratio - 1.0f)));
     float target_n1 = 0.0f;
     float itt_target = next.oat_c;
     float itt_time_constant = parameters.cooling_time_constant_s;

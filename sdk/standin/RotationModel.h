@@ -74,8 +74,10 @@ public:
         float starter_time_constant_s = 4.0f;
         // The fuel lights from this N1 on while the starter turns.
         float lightoff_n1_pct = 12.0f;
-        // Idle N1 at an idle ratio of 1; the aircraft's idle ratios scale it.
-        float idle_n1_pct = 60.0f;
+        // Idle N1 at an idle ratio of 1, and what each step of the ratio above it adds: the ratio
+        // gives the idle more fuel, which the gas generator turns into little more speed.
+        float idle_n1_pct = 62.5f;
+        float idle_n1_per_ratio_pct = 8.0f;
         float spool_time_constant_s = 4.0f;
         float rundown_time_constant_s = 10.0f;
         // ITT above the outside air at idle and at full throttle, degrees C.

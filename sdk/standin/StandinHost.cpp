@@ -4,6 +4,7 @@
 #include "GLContext.h"
 #include "RotationModel.h"
 #include "State.h"
+#include "TurbineOutput.h"
 #include "XPLMPlugin.h"
 
 #include <dlfcn.h>
@@ -850,7 +851,11 @@ void Host::run_engine_rotation(float dt)
     run_blade_pitch(engines);
     // Without the override the host runs its own turbines; its pistons stand still.
     if (get_int("sim/operation/override/override_engines") == 0) {
-        run_turbines(engines, dt);
+        if (run_turbines(engines, dt)) {
+            follow_mixture_levers(engines);
+            run_turbine_shafts(engines, dt);
+            drain_tanks(engines, dt);
+        }
         return;
     }
     // As the simulator does, a change of the master battery switch switches every battery,
@@ -861,20 +866,7 @@ void Host::run_engine_rotation(float dt)
         s.battery_master = master;
         set_int_array("sim/cockpit/electrical/battery_array_on", std::vector<int>(8, master != 0 ? 1 : 0));
     }
-    std::vector<float> levers = get_float_array("sim/cockpit2/engine/actuators/mixture_ratio");
-    levers.resize(static_cast<std::size_t>(engines), 0.0f);
-    s.mixture_levers.resize(levers.size(), 0.0f);
-    std::vector<float> mixtures = get_float_array("sim/flightmodel/engine/ENGN_mixt");
-    mixtures.resize(levers.size(), 0.0f);
-    if (levers != s.mixture_levers) {
-        for (std::size_t n = 0; n < levers.size(); ++n) {
-            if (levers[n] != s.mixture_levers[n]) {
-                mixtures[n] = levers[n];
-            }
-        }
-        s.mixture_levers = levers;
-        set_float_array("sim/flightmodel/engine/ENGN_mixt", mixtures);
-    }
+    follow_mixture_levers(engines);
     std::vector<float> speeds = get_float_array("sim/flightmodel/engine/ENGN_tacrad");
     const std::vector<float> torques = get_float_array("sim/flightmodel/engine/ENGN_TRQ");
     const std::vector<int> starters = get_int_array("sim/flightmodel2/engines/starter_making_torque");
@@ -894,8 +886,32 @@ void Host::run_engine_rotation(float dt)
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
     set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
     set_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec", speeds);
+    drain_tanks(engines, dt);
+}
 
+void Host::follow_mixture_levers(int engines)
+{
+    State& s = state();
+    std::vector<float> levers = get_float_array("sim/cockpit2/engine/actuators/mixture_ratio");
+    levers.resize(static_cast<std::size_t>(engines), 0.0f);
+    s.mixture_levers.resize(levers.size(), 0.0f);
+    std::vector<float> mixtures = get_float_array("sim/flightmodel/engine/ENGN_mixt");
+    mixtures.resize(levers.size(), 0.0f);
+    if (levers != s.mixture_levers) {
+        for (std::size_t n = 0; n < levers.size(); ++n) {
+            if (levers[n] != s.mixture_levers[n]) {
+                mixtures[n] = levers[n];
+            }
+        }
+        s.mixture_levers = levers;
+        set_float_array("sim/flightmodel/engine/ENGN_mixt", mixtures);
+    }
+}
+
+void Host::drain_tanks(int engines, float dt)
+{
     // The engines' fuel flow (kg/s) drains the tanks that hold fuel, shared evenly.
+    const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
     const std::vector<float> flows = get_float_array("sim/flightmodel/engine/ENGN_FF_");
     float burnt = 0.0f;
     for (int n = 0; n < engines; ++n) {
@@ -1062,7 +1078,7 @@ std::map<std::string, std::set<std::string>> Host::given_items() const
     return state().given;
 }
 
-void Host::run_turbines(int engines, float dt)
+bool Host::run_turbines(int engines, float dt)
 {
     const std::vector<int> types = get_int_array("sim/aircraft/prop/acf_en_type");
     const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
@@ -1124,6 +1140,57 @@ void Host::run_turbines(int engines, float dt)
         set_float_array("sim/flightmodel/engine/ENGN_ITT_c", itt);
         set_int_array("sim/flightmodel/engine/ENGN_running", running);
         set_int_array("sim/flightmodel2/engines/starter_is_running", starters);
+    }
+    return any;
+}
+
+void Host::run_turbine_shafts(int engines, float dt)
+{
+    const std::vector<int> types = get_int_array("sim/aircraft/prop/acf_en_type");
+    const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
+    const std::vector<float> n1 = get_float_array("sim/flightmodel/engine/ENGN_N1_");
+    const std::vector<int> running = get_int_array("sim/flightmodel/engine/ENGN_running");
+    const std::vector<float> levers = get_float_array("sim/cockpit2/engine/actuators/prop_rotation_speed_rad_sec");
+    const std::vector<float> powers = get_float_array("sim/aircraft/engine/acf_pmax_per_engine");
+    // A plug-in that holds the pitch turns the blades; the host's governor turns them no finer than its stop.
+    const bool pitch_given = get_int("sim/operation/override/override_prop_pitch") != 0;
+    const std::vector<float> pitches = get_float_array(pitch_given ? "sim/flightmodel/engine/POINT_pitch_deg_use"
+                                                                   : "sim/aircraft/prop/acf_min_pitch");
+    const float sigma = has_dataref("sim/weather/sigma") ? get_float("sim/weather/sigma") : 1.0f;
+    const float min_governed = get_float("sim/aircraft/controls/acf_RSC_mingov_prp");
+    const float redline = get_float("sim/aircraft/controls/acf_RSC_redline_prp");
+    std::vector<float> speeds = get_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec");
+    std::vector<float> torques = get_float_array("sim/flightmodel/engine/ENGN_TRQ");
+    std::vector<float> flows = get_float_array("sim/flightmodel/engine/ENGN_FF_");
+    std::vector<float> shaft_powers = get_float_array("sim/flightmodel/engine/ENGN_power");
+    std::vector<float> n2 = get_float_array("sim/flightmodel/engine/ENGN_N2_");
+    for (auto* values : {&speeds, &torques, &flows, &shaft_powers, &n2}) {
+        values->resize(8, 0.0f);
+    }
+    for (int n = 0; n < engines; ++n) {
+        const int type = at(types, n);
+        if (type != 2 && type != 8) {
+            continue;
+        }
+        const TurbineOutput::Shaft shaft{at(n1, n),   at(running, n) != 0, sigma,       speeds[n], at(levers, n),
+                                         min_governed, redline,             pitch_given, at(pitches, n)};
+        const TurbineOutput::Output out =
+            TurbineOutput::step(shaft, dt, TurbineOutput::with_max_power(at(powers, n)));
+        speeds[n] = out.propeller_rads;
+        torques[n] = out.torque_nm;
+        flows[n] = out.fuel_flow_kgs;
+        shaft_powers[n] = out.power_w;
+        n2[n] = out.n2_pct;
+    }
+    set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
+    set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
+    set_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec", speeds);
+    set_float_array("sim/flightmodel/engine/ENGN_TRQ", torques);
+    set_float_array("sim/flightmodel/engine/ENGN_power", shaft_powers);
+    set_float_array("sim/flightmodel/engine/ENGN_N2_", n2);
+    // A plug-in that holds the fuel flow writes its own.
+    if (get_int("sim/operation/override/override_fuel_flow") == 0) {
+        set_float_array("sim/flightmodel/engine/ENGN_FF_", flows);
     }
 }
 

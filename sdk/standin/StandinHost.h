@@ -263,7 +263,11 @@ public:
 
 private:
     Host() = default;
-    void run_turbines(int engines, float dt);
+    // Whether any engine is a turbine.
+    bool run_turbines(int engines, float dt);
+    void run_turbine_shafts(int engines, float dt);
+    void drain_tanks(int engines, float dt);
+    void follow_mixture_levers(int engines);
     void run_blade_pitch(int engines);
 };
 

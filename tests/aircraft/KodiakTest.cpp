@@ -229,7 +229,7 @@ TEST_F(KodiakTest, StartsFromColdAndDarkAndTakesItsCoversOff)
     frames(120.0f);
     EXPECT_TRUE(plane->get_engine_model()->is_running());
     EXPECT_EQ(sim.get_int(DataId::flightmodel_engine_engn_running, 0), 1);
-    EXPECT_NEAR(sim.get_float(DataId::flightmodel_engine_engn_n1, 0), 60.0f * 1.055f, 0.5f);
+    EXPECT_NEAR(sim.get_float(DataId::flightmodel_engine_engn_n1, 0), 62.5f + 8.0f * (1.055f - 1.0f), 0.5f);
     EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 0), 1);
     EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 1), 1);
     EXPECT_FALSE(logger.contains("Autostart refused")) << logger.lines();

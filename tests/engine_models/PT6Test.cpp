@@ -131,7 +131,7 @@ TEST_P(PT6StartTest, StartsFromColdAndDarkThroughItsScriptAndSettlesAtIdle)
     EXPECT_FALSE(starter_held());
     EXPECT_EQ(sim.get_int(DataId::flightmodel2_engines_starter_is_running, 0), 0);
     EXPECT_FLOAT_EQ(sim.get_float(DataId::cockpit2_engine_actuators_mixture_ratio, 0), 0.3f);
-    EXPECT_NEAR(n1(), 60.0f * c.low_idle, 0.5f);
+    EXPECT_NEAR(n1(), 62.5f + 8.0f * (c.low_idle - 1.0f), 0.5f);
     EXPECT_EQ(sim.get_int(DataId::cockpit_electrical_generator_on, 1), 1);
     const float itt_c = sim.get_float(DataId::flightmodel_engine_engn_itt_c, 0);
     EXPECT_GT(itt_c, 400.0f);

@@ -132,7 +132,7 @@ TEST_F(TurbineRotationTest, StarterAndFuelLightTheGasGeneratorWhichRunsToIdleAnd
     EXPECT_GT(item("sim/flightmodel/engine/ENGN_N1_"), 50.0f);
     host().command_end("sim/starters/engage_starter_1");
     host().run_seconds(30.0, 0.05f);
-    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_N1_"), 66.0f, 0.1f);
+    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_N1_"), 62.5f + 0.1f * 8.0f, 0.1f);
     EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_ITT_c"), 550.0f, 1.0f);
     EXPECT_EQ(flag("sim/flightmodel2/engines/starter_is_running"), 0);
 
@@ -140,7 +140,7 @@ TEST_F(TurbineRotationTest, StarterAndFuelLightTheGasGeneratorWhichRunsToIdleAnd
     host().set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {1.0f});
     host().set_float_array("sim/flightmodel/engine/ENGN_thro", {0.5f});
     host().run_seconds(30.0, 0.05f);
-    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_N1_"), 90.0f + 0.5f * 10.0f, 0.1f);
+    EXPECT_NEAR(item("sim/flightmodel/engine/ENGN_N1_"), 66.5f + 0.5f * 33.5f, 0.1f);
 
     // Cut off, it runs down and cools; the piston of the other engine was never turned.
     host().set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {0.0f});
