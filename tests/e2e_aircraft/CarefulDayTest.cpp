@@ -30,13 +30,15 @@ struct Range {
     float high;
 };
 
-// What one engine's temperatures did over a stretch of the flight.
+// What one engine's temperatures, torque and fuel flow did over a stretch of the flight.
 struct Temperatures {
     float cht_f[2] = {1e9f, -1e9f};
     float oil_f[2] = {1e9f, -1e9f};
     float egt_f[2] = {1e9f, -1e9f};
     float itt_c[2] = {1e9f, -1e9f};
     float map_inhg[2] = {1e9f, -1e9f};
+    float torque_nm[2] = {1e9f, -1e9f};
+    float fuel_kgh[2] = {1e9f, -1e9f};
 };
 
 // What a careful climb and cruise keep the engine within. Pistons: heads above the low-CHT
@@ -57,6 +59,8 @@ struct Kind {
     // and the kind's own (the overboost of a slammed turbocharger or radial, the red box of a
     // rich radial at full power, the turbocharger's ten minutes above maximum continuous power).
     std::vector<const char*> careless_damages;
+    // The torque a turbine's fuel control holds it to, N m; 0 for none.
+    float fuel_control_torque_nm = 0.0f;
 };
 
 constexpr float mGreenArcOilF = 75.0f;
@@ -76,9 +80,17 @@ const Kind mKinds[] = {
     {"radial", "careful-radial.txt", "thranda_beaver", "Beaver", "Thranda Beaver XP11", 1, false, true, 104.0f,
      {"Cylinders 1 low CHT Damage", "High manifold pressure Damage", "Cylinders 1 redbox Damage",
       "Landing gear contact damage", "Tire braked contact damage"}},
+    // The PC-12's fuel control holds the torque to 4420 N m and its ITT below 800 C, short of the
+    // 850 C where the ITT damages start; its engine has no torque damage.
     {"turboprop", "careful-turboprop.txt", "carenado_pc12", "PC12", "Carenado PC12 XP11", 1, true, false, 0.0f,
-     {"Landing gear contact damage", "Tire braked contact damage"}},
+     {"Landing gear contact damage", "Tire braked contact damage"}, 4420.0f},
 };
+
+// The Kodiak's PT6A-34 has no fuel control: full power with the propeller lever pulled back
+// takes it past the 2100 lb ft where its torque damage starts.
+const Kind mFreeTurboprop{"free_turboprop", "careful-turboprop.txt", "thranda_kodiak", "Kodiak",
+                          "Thranda Kodiak XP11", 1, true, false, 0.0f,
+                          {"Engine 1 high Torque damage", "Landing gear contact damage", "Tire braked contact damage"}};
 
 const Kind mTurbocharged{"turbocharged", "careful-turbocharged.txt", "carenado_tc210m_v3", "Centurion",
                          "Carenado C210 XP10", 1, false, true, mGreenArcOilF,
@@ -121,6 +133,8 @@ protected:
         cruise.assign(GetParam().engines, Temperatures{});
         takeoff_oil_f.assign(GetParam().engines, 0.0f);
         full_power_throttle.assign(GetParam().engines, 1.0f);
+        peak_torque_nm.assign(GetParam().engines, 0.0f);
+        fuel_loaded_kg = -1.0f;
         while (host.elapsed_time() < seconds) {
             // The radial's start needs frames of a tenth of a second or less; once warm it runs on longer ones.
             const float dt = host.elapsed_time() < 120.0 ? 0.1f : 0.25f;
@@ -133,10 +147,15 @@ protected:
             };
             const bool held = host.get_int("sim/operation/override/override_engines") != 0;
             const std::vector<int> types = host.get_int_array("sim/aircraft/prop/acf_prop_type");
+            // The tanks as the walk-around leaves them, before the start.
+            if (fuel_loaded_kg < 0.0f && t >= 10.0) {
+                fuel_loaded_kg = fuel_kg();
+            }
             for (int n = 0; n < GetParam().engines; ++n) {
                 const int type = n < static_cast<int>(types.size()) ? types[n] : 0;
                 governed.add(t, n, at("sim/cockpit2/engine/actuators/prop_rotation_speed_rad_sec", n),
                              at("sim/flightmodel/engine/POINT_tacrad", n), held && (type == 1 || type == 2));
+                peak_torque_nm[n] = std::max(peak_torque_nm[n], at("sim/flightmodel/engine/ENGN_TRQ", n));
                 if (t > mFullPowerS && t < mDiveS) {
                     full_power_throttle[n] =
                         std::min(full_power_throttle[n], at("sim/flightmodel/engine/ENGN_thro", n));
@@ -156,11 +175,23 @@ protected:
                 widen(seen.egt_f, at("sim/flightmodel/engine/ENGN_EGT_c", n));
                 widen(seen.itt_c, at("sim/flightmodel/engine/ENGN_ITT_c", n));
                 widen(seen.map_inhg, at("sim/flightmodel/engine/ENGN_MPR", n));
+                widen(seen.torque_nm, at("sim/flightmodel/engine/ENGN_TRQ", n));
+                widen(seen.fuel_kgh, at("sim/flightmodel/engine/ENGN_FF_", n) * 3600.0f);
             }
         }
+        fuel_burnt_kg = fuel_loaded_kg - fuel_kg();
         EXPECT_EQ(scenario.failures(), 0);
         host.disable_plugin();
         state = ZYRTest::saved_items(installed.state_path(GetParam().friendly_id));
+    }
+
+    static float fuel_kg()
+    {
+        float kg = 0.0f;
+        for (float tank : Host::get().get_float_array("sim/flightmodel/weight/m_fuel")) {
+            kg += tank;
+        }
+        return kg;
     }
 
     // The damages the log names, each once.
@@ -190,9 +221,12 @@ protected:
                 out << (stretch == &climb ? "  climb" : "  cruise") << ": CHT " << s.cht_f[0] << ".." << s.cht_f[1]
                     << " F, oil " << s.oil_f[0] << ".." << s.oil_f[1] << " F, EGT " << s.egt_f[0] << ".." << s.egt_f[1]
                     << " F, ITT " << s.itt_c[0] << ".." << s.itt_c[1] << " C, MAP " << s.map_inhg[0] << ".."
-                    << s.map_inhg[1] << "\n";
+                    << s.map_inhg[1] << ", torque " << s.torque_nm[0] << ".." << s.torque_nm[1] << " N m, fuel flow "
+                    << s.fuel_kgh[0] << ".." << s.fuel_kgh[1] << " kg/h\n";
             }
+            out << "  peak torque " << peak_torque_nm[n] << " N m\n";
         }
+        out << "fuel burnt " << fuel_burnt_kg << " kg of " << fuel_loaded_kg << "\n";
         std::istringstream lines(Host::get().log());
         for (std::string line; std::getline(lines, line);) {
             if (std::regex_search(line, std::regex("utostart|efused"))) {
@@ -219,6 +253,9 @@ protected:
     std::vector<float> full_power_throttle;
     // The speed of the propellers the plug-in governs against their levers.
     ZYRTest::GovernedSpeed governed{""};
+    std::vector<float> peak_torque_nm;
+    float fuel_loaded_kg = -1.0f;
+    float fuel_burnt_kg = 0.0f;
 };
 
 using CarefulDayTest = KindFlight;
@@ -255,6 +292,16 @@ TEST_P(CarefulDayTest, NoDamageEveryPartWholeAndTheTemperaturesInTheirRanges)
         if (GetParam().turbine) {
             expect_within(climb[n].itt_c, mItt, engine + "ITT in the climb");
             expect_within(cruise[n].itt_c, mItt, engine + "ITT in the cruise");
+            // Take-off and climb power make a good share of the torque the fuel control allows,
+            // and no more than it lets through while it takes the power back.
+            EXPECT_GT(climb[n].torque_nm[1], 0.5f * GetParam().fuel_control_torque_nm) << engine << report();
+            EXPECT_LE(peak_torque_nm[n], 1.05f * GetParam().fuel_control_torque_nm) << engine << report();
+            // A PT6 of its power burns a few hundred kg an hour in a low cruise; over the day, at
+            // least the cruise's 200 s of that and less than its highest flow all day long.
+            expect_within(cruise[n].fuel_kgh, Range{150.0f, 300.0f}, engine + "fuel flow in the cruise");
+            const float most_kgh = std::max(climb[n].fuel_kgh[1], cruise[n].fuel_kgh[1]);
+            EXPECT_GT(fuel_burnt_kg, cruise[n].fuel_kgh[0] * (mDescentS - mCruiseS) / 3600.0) << report();
+            EXPECT_LT(fuel_burnt_kg, most_kgh * mFlightSeconds / 3600.0) << report();
             continue;
         }
         EXPECT_GE(takeoff_oil_f[n], GetParam().takeoff_oil_f) << engine << "oil warm before take-off power";
@@ -276,6 +323,12 @@ TEST_P(CarelessDayTest, MakesTheDamagesItsHandlingIsKnownFor)
         EXPECT_GE(full_power_throttle[n], 0.99f) << "engine " << n << "\n" << report();
     }
     const std::vector<std::string> made = damages();
+    // Full power takes a turbine's torque up to what its fuel control allows, and it holds there
+    // (the PC-12's: some 4420 to 4520 N m).
+    for (int n = 0; GetParam().fuel_control_torque_nm > 0.0f && n < GetParam().engines; ++n) {
+        EXPECT_GT(peak_torque_nm[n], 0.95f * GetParam().fuel_control_torque_nm) << report();
+        EXPECT_LT(peak_torque_nm[n], 1.05f * GetParam().fuel_control_torque_nm) << report();
+    }
     for (const char* expected : GetParam().careless_damages) {
         EXPECT_NE(std::find(made.begin(), made.end(), expected), made.end()) << expected << "\n" << report();
     }
@@ -292,7 +345,8 @@ std::string kind_name(const ::testing::TestParamInfo<Kind>& info)
 INSTANTIATE_TEST_SUITE_P(Kinds, CarefulDayTest,
                          ::testing::Values(mKinds[0], mKinds[1], mTurbocharged, mKinds[2], mKinds[3]), kind_name);
 INSTANTIATE_TEST_SUITE_P(Kinds, CarelessDayTest,
-                         ::testing::Values(mKinds[0], mKinds[1], mTurbocharged, mKinds[2], mKinds[3]), kind_name);
+                         ::testing::Values(mKinds[0], mKinds[1], mTurbocharged, mKinds[2], mKinds[3], mFreeTurboprop),
+                         kind_name);
 
 } // namespace
 } // namespace ZYR

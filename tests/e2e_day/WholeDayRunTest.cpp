@@ -289,16 +289,23 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
         expect_governed_speed(day, trace);
     }
 
-    // Our piston engines burnt fuel from the stations the state keeps (the stand-in's own
-    // turbine, which runs the turboprops, burns none).
+    // Our engines burnt fuel from the stations the state keeps. A turboprop, on the host's own
+    // turbine, burns between a PT6's ground-idle flow and its take-off flow, 40 to 350 kg an
+    // hour, over the hours its meter ran.
     double stations = 0.0;
     for (const auto& [key, value] : flown) {
         if (ends_with(key, "fuelkg")) {
             stations += std::stod(value);
         }
     }
-    if (stations > 0.0 && flown.count("system.engine[0].tbo")) {
+    const bool turboprop = GetParam().profile == "careful-turboprop.txt";
+    if (stations > 0.0 && (flown.count("system.engine[0].tbo") || turboprop)) {
         EXPECT_LT(stations, loaded_fuel_kg(day));
+    }
+    if (turboprop) {
+        const double burnt_kg_per_hour = (loaded_fuel_kg(day) - stations) / (hobbs / 3600.0);
+        EXPECT_GT(burnt_kg_per_hour, 40.0) << stations << " kg left of " << loaded_fuel_kg(day);
+        EXPECT_LT(burnt_kg_per_hour, 350.0) << stations << " kg left of " << loaded_fuel_kg(day);
     }
 
     // The summary names every engine, and every fuel station the state keeps.
