@@ -1,6 +1,6 @@
 #include "engine/ManifoldPressure.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "core/ISystemVisitor.h"
 #include "core/IValueProvider.h"
@@ -30,10 +30,10 @@ void ManifoldPressure::update(float dt)
         return;
     }
     const float target = FiniteValues::or_fallback(mMapProvider->get_valueprovider_value(), mMap);
-    // The lag's exact step: a long frame (a slow host, a hitch) comes nearer the target but
-    // never past it, where a straight step of 8 x dt would overshoot by up to 72 % and swing.
+    // A straight step of 8 x dt at every frame rate; a long frame (a slow host, a hitch)
+    // stops at the target instead of overshooting it by up to 72 % and swinging back.
     const float step = Helpers::limit_between(dt, 0.0f, 0.215f);
-    mMap += (target - mMap) * (1.0f - std::exp(-8.0f * step));
+    mMap += (target - mMap) * std::min(8.0f * step, 1.0f);
     mMap = FiniteValues::or_fallback(mMap, target);
     const float w = mExternalPressVsRpm->get_y_value(mRpmProvider.get_rpm());
     const float ambient = FiniteValues::host_float(mAdapter, DataId::weather_barometer_current_inhg, 29.92f);

@@ -66,8 +66,8 @@ TEST_F(ManifoldPressureTest, LagsTheChainAndShowsTheAmbientToASlowEngine)
     FixedRpm rpm;
     ManifoldPressure map(sim, chain, rpm, 29.0f, 1);
     map.update(1.0f);
-    const float long_frame = 20.0f * (1.0f - std::exp(-8.0f * 0.215f));
-    EXPECT_FLOAT_EQ(map.get_map(), long_frame) << "a long frame comes near the target, never past it";
+    const float long_frame = 20.0f;
+    EXPECT_FLOAT_EQ(map.get_map(), long_frame) << "a long frame stops at the target, never past it";
     EXPECT_FLOAT_EQ(sim.value(DataId::flightmodel_engine_engn_mpr, 1), 29.92f) << "0 rpm shows the ambient";
     map.update(-1.0f);
     EXPECT_FLOAT_EQ(map.get_map(), long_frame) << "negative time counts as none";
@@ -94,6 +94,25 @@ TEST_F(ManifoldPressureTest, LagsTheChainAndShowsTheAmbientToASlowEngine)
     map.set_external_press_vs_rpm({{0.0f, 0.5f}});
     map.update(0.0f);
     EXPECT_NEAR(sim.value(DataId::flightmodel_engine_engn_mpr, 1), (29.92 + 20.0) / 2, 1e-3);
+}
+
+TEST_F(ManifoldPressureTest, StepsEightTimesTheFrameOfTheErrorUpToTheWholeError)
+{
+    // From 0 towards 20 inHg, one frame: the share of the error it closes at each frame rate.
+    struct Case {
+        float dt;
+        float share;
+    } cases[] = {{1.0f / 60, 8.0f / 60}, {1.0f / 30, 8.0f / 30}, {0.1f, 0.8f}, {0.125f, 1.0f}, {0.25f, 1.0f}};
+    for (const Case& c : cases) {
+        ValueProvider chain(20.0f);
+        FixedRpm rpm;
+        ManifoldPressure map(sim, chain, rpm, 29.0f, 1);
+        map.update(c.dt);
+        EXPECT_NEAR(map.get_map(), 20.0f * c.share, 1e-4) << "dt " << c.dt;
+        map.update(c.dt);
+        const float second = 20.0f * c.share + (20.0f - 20.0f * c.share) * c.share;
+        EXPECT_NEAR(map.get_map(), second, 1e-4) << "second frame, dt " << c.dt;
+    }
 }
 
 TEST_F(ManifoldPressureTest, CarburettorIceNarrowsTheIntake)
