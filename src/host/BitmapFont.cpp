@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/FileDataContainer.h"
 #include "core/Log.h"
+#include "helpers/Files.h"
 #include "host/GlyphFallback.h"
 #include "host/IGraphicsAdapter.h"
 #include "host/IGraphicsImage.h"
@@ -30,25 +32,36 @@ BitmapFont::~BitmapFont()
 
 void BitmapFont::read_glyphs(const std::string& path)
 {
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr) {
-        Log::log(("Cannot load " + path + "\n").c_str());
+    std::string content;
+    bool not_regular = false;
+    if (!Helpers::read_file(path.c_str(), content, nullptr, &not_regular)) {
+        if (not_regular) {
+            FileDataContainer::log_not_regular(path.c_str());
+        } else {
+            Log::log(("Cannot load " + path + "\n").c_str());
+        }
         return;
     }
-    char line[2048];
-    while (std::fgets(line, sizeof line, file) != nullptr) {
-        if (std::strncmp(line, "cha", 3) != 0)
+    std::string::size_type start = 0;
+    while (start < content.size()) {
+        std::string::size_type end = content.find('\n', start);
+        if (end == std::string::npos) {
+            end = content.size();
+        }
+        const std::string line = content.substr(start, end - start);
+        start = end + 1;
+        if (line.compare(0, 3, "cha") != 0)
             continue;
         int id = 0;
         CharData data;
-        int read = std::sscanf(
-            line, "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%*d page=%*d chnl=%*d", &id,
-            &data.x, &data.y, &data.width, &data.height, &data.xoffset, &data.yoffset);
+        int read =
+            std::sscanf(line.c_str(),
+                        "char id=%d x=%d y=%d width=%d height=%d xoffset=%d yoffset=%d xadvance=%*d page=%*d chnl=%*d",
+                        &id, &data.x, &data.y, &data.width, &data.height, &data.xoffset, &data.yoffset);
         if (read < 1 || glyphs.count(id) != 0)
             continue;
         glyphs[id] = new CharData(data);
     }
-    std::fclose(file);
     for (const auto& glyph : glyphs) {
         if (glyph.first >= 0 && glyph.first < 256)
             byte_glyphs[glyph.first] = glyph.second;

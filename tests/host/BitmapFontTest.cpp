@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <vector>
 
+#include "FileTestSupport.h"
 #include "GraphicsFakes.h"
 #include "LogCapture.h"
 #include "TempDir.h"
@@ -45,6 +47,8 @@ const std::string mDigits = "info face=\"x\" size=32\ncommon lineHeight=20 base=
                             "chars count=3\n" +
     glyph('1', 10, 0, 12, 16, 2) + glyph('2', 30, 0, 12, 16, 2) + glyph('.', 50, 0, 4, 4, 14) +
     "kernings count=1\nkerning first=49 second=50 amount=-1\n";
+
+const char* const mFifo = "(fifo)";
 
 } // namespace
 
@@ -216,7 +220,7 @@ TEST_F(BitmapFontTest, BrokenFilesAreLoggedAndDrawNothing)
     struct Case {
         const char* name;
         bool atlas_loaded;
-        const char* fnt; // null: no glyph file
+        const char* fnt; // null: no glyph file; mFifo: a FIFO in its place
         std::string log;
         int pitch_advance;
     };
@@ -225,16 +229,21 @@ TEST_F(BitmapFontTest, BrokenFilesAreLoggedAndDrawNothing)
         {"glyph file missing", true, nullptr, "Cannot load " + base() + ".fnt\n", 20},
         {"no glyph lines", true, "info face=\"x\"\nchars count=0\ncharacters\n",
          "The font did not contain any valid char: " + base() + ".fnt\n", 20},
+        {"glyph file a FIFO", true, mFifo, base() + ".fnt is not a regular file; it is left as it is\n", 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::remove((base() + ".fnt").c_str());
-        if (c.fnt != nullptr)
+        const std::string fnt = base() + ".fnt";
+        std::remove(fnt.c_str());
+        if (c.fnt == mFifo)
+            ASSERT_EQ(0, ::mkfifo(fnt.c_str(), 0600));
+        else if (c.fnt != nullptr)
             write_fnt(c.fnt);
         atlas.is_loaded = c.atlas_loaded;
         log.clear();
         atlas.draws.clear();
-        auto font = make();
+        std::unique_ptr<BitmapFont> font;
+        EXPECT_TRUE(ZYRTest::returns_in_time([&] { font = make(); }, fnt));
         EXPECT_EQ(c.log, log.lines());
         EXPECT_EQ(0, font->write("12", 0, 100));
         font->set_monospaced(20);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <memory>
 
+#include "FileTestSupport.h"
 #include "GraphicsFakes.h"
 #include "LogCapture.h"
 #include "StandinGL.h"
@@ -255,6 +257,17 @@ TEST_F(OpenGLImageTest, BrokenFilesDrawNothingAndSayWhy)
             EXPECT_EQ(std::string::npos, call.find("XPLMGenerateTextureNumbers")) << call;
         ::testing::Mock::VerifyAndClearExpectations(&extra);
     }
+}
+
+// The decoder's own open would wait for a FIFO's other end.
+TEST_F(OpenGLImageTest, AFifoInAPicturesPlaceIsNotWaitedFor)
+{
+    const std::string fifo = dir.path() + "/chart.png";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    auto picture = image(fifo);
+    EXPECT_TRUE(ZYRTest::returns_in_time([&] { picture->load(); }, fifo));
+    EXPECT_FALSE(picture->loaded());
+    EXPECT_EQ(fifo + ": not a regular file", std::string(picture->error()));
 }
 
 TEST_F(OpenGLImageTest, WithoutHostServicesAnImageDrawsNothing)

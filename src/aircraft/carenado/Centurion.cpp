@@ -625,13 +625,11 @@ void Centurion::create_sound_set()
         return path;
     };
     const std::string probe = files != nullptr ? sound_path(PROBE_SOUND) : std::string();
-    std::FILE* file = probe.empty() ? nullptr : std::fopen(probe.c_str(), "rb");
-    if (file == nullptr) {
+    if (probe.empty() || !Helpers::file_exists(probe.c_str())) {
         Log::log() << name() << ": no engine sound set (" << (probe.empty() ? PROBE_SOUND : probe.c_str())
                    << " is missing), the host's engine sounds play\n";
         return;
     }
-    std::fclose(file);
     mFmodSoundsSlider->set_value(1.0f);
     mEngine->use_combustion_start_behavior();
 

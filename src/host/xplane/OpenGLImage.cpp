@@ -5,6 +5,7 @@
 #include <lodepng.h>
 
 #include "core/Log.h"
+#include "helpers/Files.h"
 #include "host/IExtraGraphicsLibrary.h"
 #include "host/IOpenGLTextureHelper.h"
 #include "host/xplane/GLState.h"
@@ -19,6 +20,9 @@ float pixel(unsigned coordinate)
 {
     return static_cast<float>(static_cast<GLint>(coordinate));
 }
+
+// The decoder's own code for a file it cannot open.
+const unsigned mCannotOpen = 78;
 
 } // namespace
 
@@ -37,7 +41,13 @@ void OpenGLImage::load()
     pixels.clear();
     unsigned w = 0;
     unsigned h = 0;
-    error_code = lodepng::decode(pixels, w, h, path, LCT_RGBA, 8);
+    // Read here rather than by the decoder, which would wait on a FIFO in the file's place.
+    std::string bytes;
+    bool not_regular = false;
+    error_code = Helpers::read_file(path.c_str(), bytes, nullptr, &not_regular)
+        ? lodepng::decode(pixels, w, h, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), LCT_RGBA, 8)
+        : mCannotOpen;
+    bytes = std::string();
     if (error_code != 0) {
         pixels.clear();
         pixels.shrink_to_fit();
@@ -45,7 +55,7 @@ void OpenGLImage::load()
         image_height = 0;
         is_loaded = false;
         // The caller decides whether to log; what it logs names the file.
-        error_text = path + ": " + lodepng_error_text(error_code);
+        error_text = path + ": " + (not_regular ? "not a regular file" : lodepng_error_text(error_code));
         return;
     }
     image_width = w;
