@@ -61,6 +61,8 @@ struct Kind {
     std::vector<const char*> careless_damages;
     // The torque a turbine's fuel control holds it to, N m; 0 for none.
     float fuel_control_torque_nm = 0.0f;
+    // The most manifold pressure the careless day may reach, inHg; 0 for no such check.
+    float careless_most_map_inhg = 0.0f;
 };
 
 constexpr float mGreenArcOilF = 75.0f;
@@ -95,7 +97,8 @@ const Kind mFreeTurboprop{"free_turboprop", "careful-turboprop.txt", "thranda_ko
 const Kind mTurbocharged{"turbocharged", "careful-turbocharged.txt", "carenado_tc210m_v3", "Centurion",
                          "Carenado C210 XP10", 1, false, true, mGreenArcOilF,
                          {"Cylinders 1 low CHT Damage", "High manifold pressure Damage", "Engine 1 high power Damage",
-                          "Landing gear contact damage", "Tire braked contact damage"}};
+                          "Landing gear contact damage", "Tire braked contact damage"},
+                         0.0f, 65.0f};
 
 // The stages of the careful profiles, seconds from the start: the climb from the take-off on.
 constexpr double mTakeOffS = 340.0;
@@ -132,6 +135,7 @@ protected:
         climb.assign(GetParam().engines, Temperatures{});
         cruise.assign(GetParam().engines, Temperatures{});
         takeoff_oil_f.assign(GetParam().engines, 0.0f);
+        most_map_inhg.assign(GetParam().engines, 0.0f);
         full_power_throttle.assign(GetParam().engines, 1.0f);
         peak_torque_nm.assign(GetParam().engines, 0.0f);
         fuel_loaded_kg = -1.0f;
@@ -155,6 +159,7 @@ protected:
                 const int type = n < static_cast<int>(types.size()) ? types[n] : 0;
                 governed.add(t, n, at("sim/cockpit2/engine/actuators/prop_rotation_speed_rad_sec", n),
                              at("sim/flightmodel/engine/POINT_tacrad", n), held && (type == 1 || type == 2));
+                most_map_inhg[n] = std::max(most_map_inhg[n], at("sim/flightmodel/engine/ENGN_MPR", n));
                 peak_torque_nm[n] = std::max(peak_torque_nm[n], at("sim/flightmodel/engine/ENGN_TRQ", n));
                 if (t > mFullPowerS && t < mDiveS) {
                     full_power_throttle[n] =
@@ -249,6 +254,7 @@ protected:
     std::vector<Temperatures> climb, cruise;
     std::vector<float> takeoff_oil_f;
     std::vector<float> takeoff_cht_f;
+    std::vector<float> most_map_inhg;
     // Each engine's lowest throttle between mFullPowerS and mDiveS.
     std::vector<float> full_power_throttle;
     // The speed of the propellers the plug-in governs against their levers.
@@ -331,6 +337,14 @@ TEST_P(CarelessDayTest, MakesTheDamagesItsHandlingIsKnownFor)
     }
     for (const char* expected : GetParam().careless_damages) {
         EXPECT_NE(std::find(made.begin(), made.end(), expected), made.end()) << expected << "\n" << report();
+    }
+    // A slammed turbocharger overboosts while its wastegate closes slowly, but only as far as a
+    // propeller held near its lever's speed drives it: some 50 to 60 inHg, where an overspeeding
+    // one drove it past 75.
+    if (GetParam().careless_most_map_inhg > 0.0f) {
+        for (int n = 0; n < GetParam().engines; ++n) {
+            EXPECT_LE(most_map_inhg[n], GetParam().careless_most_map_inhg) << "engine " << n << "\n" << report();
+        }
     }
     // The hard landing on set brakes: the gear loses a share of its range, the tyres more.
     EXPECT_LT(std::stod(state.at("system.landinggear.status")), 0.9);
