@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StandinGL.h"
@@ -206,6 +207,38 @@ TEST_F(XPlaneGraphicsAdapterTest, OlderHostsFallBackToTheMainWindow)
     adapter->get_mouse_location(&x, &y);
     EXPECT_EQ(300, x);
     EXPECT_EQ(400, y);
+}
+
+TEST_F(XPlaneGraphicsAdapterTest, MouseIsWhereTheHostHasItInEveryDrawingPassAndOutside)
+{
+    std::vector<std::pair<int, int>> seen;
+    const auto read = [&] {
+        int x = -1;
+        int y = -1;
+        adapter->get_mouse_location(&x, &y);
+        seen.emplace_back(x, y);
+    };
+    adapter->register_draw_callback(IExtraGraphicsLibrary::WINDOW, [&] {
+        read();
+        read();
+    });
+    adapter->register_draw_callback(IExtraGraphicsLibrary::GAUGES, read);
+    const std::vector<std::pair<int, int>> places = {{300, 400}, {301, 400}, {-50, 7}, {301, 400}};
+    for (const auto& place : places) {
+        seen.clear();
+        host().set_mouse(place.first, place.second);
+        host().run_frame();
+        // Both reads of the window pass and every gauges pass (the host may run more than one).
+        EXPECT_GE(seen.size(), 3u);
+        EXPECT_EQ((std::vector<std::pair<int, int>>(seen.size(), place)), seen) << place.first << " " << place.second;
+        host().set_mouse(place.second, place.first);
+        seen.clear();
+        read();
+        EXPECT_EQ((std::pair<int, int>(place.second, place.first)), seen.at(0));
+    }
+    int y = -1;
+    adapter->get_mouse_location(nullptr, &y);
+    EXPECT_EQ(301, y);
 }
 
 TEST_F(XPlaneGraphicsAdapterTest, MainScreenIsTheChosenMonitor)

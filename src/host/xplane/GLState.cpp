@@ -50,8 +50,12 @@ GLState::Callback::~Callback()
 
 void GLState::enter()
 {
-    if (mDepth++ == 0)
+    if (mDepth++ == 0) {
+        // Never 0, which stands for no callback.
+        if (++mPass == 0)
+            mPass = 1;
         forget_values();
+    }
 }
 
 void GLState::leave()

@@ -36,6 +36,9 @@ public:
     void texture_bound(int texture);
     // Sets the line width unless it is the current one.
     void set_line_width(float width);
+    // The host callback being run, counted from 1; 0 outside one. What the host reports
+    // through its input (the mouse) holds for the length of one.
+    unsigned pass() const { return mDepth > 0 ? mPass : 0; }
 
     // Something other than this class is about to change the context (the host draws, a
     // texture is built): draw what waits, hand the context back as found and know nothing
@@ -90,6 +93,7 @@ private:
     };
 
     int mDepth = 0;
+    unsigned mPass = 0;
     bool mLineWidthKnown = false;
     float mLineWidth = 0.0f;
     bool mGraphicsStateKnown = false;

@@ -291,11 +291,18 @@ void XPlaneGraphicsAdapter::get_main_screen_bounds(int* left, int* top, int* rig
 
 void XPlaneGraphicsAdapter::get_mouse_location(int* x, int* y) const
 {
-    if (auto global = find<GetMouseLocationGlobal_f>("XPLMGetMouseLocationGlobal")) {
-        global(x, y);
-        return;
+    const unsigned pass = GLState::get().pass();
+    if (pass == 0 || pass != mouse_pass) {
+        if (auto global = find<GetMouseLocationGlobal_f>("XPLMGetMouseLocationGlobal"))
+            global(&mouse_x, &mouse_y);
+        else
+            XPLMGetMouseLocation(&mouse_x, &mouse_y);
+        mouse_pass = pass;
     }
-    XPLMGetMouseLocation(x, y);
+    if (x != nullptr)
+        *x = mouse_x;
+    if (y != nullptr)
+        *y = mouse_y;
 }
 
 } // namespace ZYR

@@ -67,6 +67,11 @@ private:
     int passes_running = 0;
     std::vector<std::unique_ptr<DrawCallback_t>> unregistered_while_drawing;
     mutable Monitors monitors;
+    // The mouse as read in the host callback `mouse_pass` (GLState::pass): a window's pictures
+    // each ask for it while they draw, and it cannot move before the callback ends.
+    mutable unsigned mouse_pass = 0;
+    mutable int mouse_x = 0;
+    mutable int mouse_y = 0;
     // The last text that the host's font could not show as it stood.
     mutable std::string shown;
 };
