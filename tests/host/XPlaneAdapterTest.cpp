@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -360,6 +361,46 @@ TEST_F(XPlaneAdapterTest, PauseAndReplayAreReadOncePerFrame)
     host().run_frame();
     EXPECT_FALSE(sim.is_sim_paused());
     EXPECT_EQ(0, sim.get_int(replay));
+}
+
+TEST_F(XPlaneAdapterTest, JoystickAxesAreReadOncePerFrameAndAsTheHostHasThem)
+{
+    const char* const AXES = "sim/joystick/joy_mapped_axis_avail";
+    const DataId avail = joystick_joy_mapped_axis_avail;
+    struct Case {
+        int size;                // of the host's array
+        std::vector<int> before; // from element 0, the rest 0
+        std::vector<int> after;  // set within a frame, read from the next one
+    } cases[] = {
+        {81, {0, 0, 1, 0, 1}, {1, 0, 0, 0, 1}},
+        {100, {0, 1}, {1, 0}}, // longer than the axes the plug-in knows
+        {4, {1, 1, 0, 1}, {0, 1, 1, 0}}, // shorter: what lies past it reads 0
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        host().define(AXES, DataType::IntArray, c.size);
+        std::vector<int> before(c.size, 0);
+        std::copy(c.before.begin(), c.before.end(), before.begin());
+        host().set_int_array(AXES, before);
+        XPlaneAdapter& sim = make();
+        host().run_frame();
+        const auto expect = [&](const std::vector<int>& values, const char* when) {
+            for (int index = -1; index <= c.size + 1; ++index) {
+                const int expected =
+                    index >= 0 && index < static_cast<int>(values.size()) ? values[index] : 0;
+                EXPECT_EQ(expected, sim.get_int(avail, index)) << c.size << " " << when << " " << index;
+            }
+        };
+        expect(c.before, "before");
+        std::vector<int> after(c.size, 0);
+        std::copy(c.after.begin(), c.after.end(), after.begin());
+        after.back() = 1; // past the axes the plug-in knows, when there are any
+        host().set_int_array(AXES, after);
+        EXPECT_EQ(c.before[0], sim.get_int(avail, 0)) << c.size;
+        host().run_frame();
+        expect(after, "after");
+        TearDown();
+    }
 }
 
 TEST_F(XPlaneAdapterTest, HostVersionIsAskedOnce)

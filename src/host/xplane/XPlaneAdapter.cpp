@@ -1,6 +1,7 @@
 #include "host/xplane/XPlaneAdapter.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <XPLMGraphics.h>
 #include <XPLMPlugin.h>
@@ -328,12 +329,31 @@ int XPlaneAdapter::get_int(DataId id, int index) const
     if (mRunningCacheValid && in_running_cache(id, index)) {
         return mRunningCache[index];
     }
+    if (id == joystick_joy_mapped_axis_avail && index >= 0 && index < JOYSTICK_AXES) {
+        return axis_available(index);
+    }
     const XPLMDataRef reference = find_reference(id);
     int value = 0;
     if (reference == nullptr || XPLMGetDatavi(reference, &value, index, 1) != 1) {
         return 0;
     }
     return value;
+}
+
+int XPlaneAdapter::axis_available(int index) const
+{
+    const int cycle = XPLMGetCycleNumber();
+    if (!mAxesKnown || cycle != mAxesCycle) {
+        mAxesKnown = true;
+        mAxesCycle = cycle;
+        // Elements past a shorter host array read 0, as one by one.
+        std::fill(std::begin(mAxesAvailable), std::end(mAxesAvailable), 0);
+        const XPLMDataRef reference = find_reference(joystick_joy_mapped_axis_avail);
+        if (reference != nullptr) {
+            XPLMGetDatavi(reference, mAxesAvailable, 0, JOYSTICK_AXES);
+        }
+    }
+    return mAxesAvailable[index];
 }
 
 void XPlaneAdapter::set_int(DataId id, int value)
@@ -378,6 +398,9 @@ void XPlaneAdapter::set_int(DataId id, int index, int value)
     if (in_running_cache(id, index)) {
         mRunningCache[index] = value;
         mRunningCacheValid = true;
+    }
+    if (id == joystick_joy_mapped_axis_avail) {
+        mAxesKnown = false;
     }
     const XPLMDataRef reference = find_reference(id);
     if (reference != nullptr) {

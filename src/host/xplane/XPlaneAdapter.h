@@ -185,6 +185,13 @@ private:
     double mPreviousZuluTime = 0.0;
     int mLocalDateSample = 0;
     bool mTimeStalled = false;
+    // Which joystick axes have hardware, read once per host frame (cycle number): every
+    // control asks for its axis each frame, and the host changes the list only between frames.
+    static constexpr int JOYSTICK_AXES = 81;
+    mutable int mAxesAvailable[JOYSTICK_AXES] = {};
+    mutable int mAxesCycle = 0;
+    mutable bool mAxesKnown = false;
+    int axis_available(int index) const;
     // The host frame (cycle number) the pause and replay state below were read in.
     mutable int mFrameStateCycle = 0;
     mutable bool mFrameStateKnown = false;
