@@ -563,7 +563,7 @@ TEST_F(KX165ATest, DisplayPassesAndPowerUpOrder)
     render(2);
     EXPECT_TRUE(rects.empty());
     EXPECT_EQ(glyph_count(), 0) << "a dark unit lights nothing";
-    EXPECT_EQ(states[0], (std::vector<int>{0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_TRUE(states.empty()) << "nor sets a graphics state for it";
 
     unit->set_com_volume(1.0f);
     const struct {
