@@ -91,8 +91,18 @@ std::string type_text(const DataRef& d)
 // Handles are the table's objects; a handle the table never gave reads as NULL.
 DataRef* live(XPLMDataRef ref)
 {
-    if (ref == nullptr || state().dataref_handles.count(ref) == 0) {
+    if (ref == nullptr) {
         return nullptr;
+    }
+    // Asked on every access: the handles known good are remembered in a small table, so that
+    // the set is searched once per handle rather than once per call.
+    State& s = state();
+    const void*& seen = s.dataref_handles_seen[(reinterpret_cast<std::uintptr_t>(ref) >> 4) % s.dataref_handles_seen.size()];
+    if (seen != ref) {
+        if (s.dataref_handles.count(ref) == 0) {
+            return nullptr;
+        }
+        seen = ref;
     }
     DataRef* d = static_cast<DataRef*>(ref);
     return d->active ? d : nullptr;
@@ -104,18 +114,33 @@ bool plugin_may_write(const DataRef& d)
 }
 
 // Whether the override an item's writes need is set (an item without one needs none).
-bool override_set(const DataRef& d)
+bool override_set(DataRef& d)
 {
     if (d.override_item.empty()) {
         return true;
     }
-    const DataRef* o = find_active_dataref(d.override_item);
-    return o != nullptr && !o->accessor && o->ivalue != 0;
+    // Slots live as long as the table, so the override is looked up by name once.
+    if (d.override_ref == nullptr) {
+        d.override_ref = find_active_dataref(d.override_item);
+    }
+    const DataRef* o = d.override_ref;
+    return o != nullptr && o->active && !o->accessor && o->ivalue != 0;
+}
+
+// The plug-in's read-only write through accessor, noted once: repeated each frame it costs
+// what a real host's ignored write costs. The table and the noted misuses are emptied together.
+void note_read_only_write(DataRef& d, const char* accessor, const void* caller)
+{
+    if (std::find(d.read_only_noted.begin(), d.read_only_noted.end(), accessor) != d.read_only_noted.end()) {
+        return;
+    }
+    d.read_only_noted.push_back(accessor);
+    note_misuse(d.name, accessor, mReadOnly, caller);
 }
 
 // The host's own items as a plug-in reaches them: false (and the misuse noted) when the
 // accessor's type is not the item's, or it writes a read-only item or one whose override is off.
-bool host_item_allows(const DataRef& d, XPLMDataTypeID type, bool write, const char* accessor, const void* caller)
+bool host_item_allows(DataRef& d, XPLMDataTypeID type, bool write, const char* accessor, const void* caller)
 {
     if ((d.types & type) == 0) {
         if (plugin_calling()) {
@@ -125,7 +150,7 @@ bool host_item_allows(const DataRef& d, XPLMDataTypeID type, bool write, const c
     }
     if (write && !plugin_may_write(d)) {
         if (plugin_calling()) {
-            note_misuse(d.name, accessor, mReadOnly, caller);
+            note_read_only_write(d, accessor, caller);
         }
         return false;
     }
@@ -142,7 +167,7 @@ bool host_item_allows(const DataRef& d, XPLMDataTypeID type, bool write, const c
 // An element range a plug-in asks for beyond the item's end (or before its start).
 void check_range(const DataRef& d, int offset, int count, const char* accessor, const void* caller)
 {
-    if (plugin_calling() && (offset < 0 || count < 0 || static_cast<long>(offset) + count > d.size)) {
+    if ((offset < 0 || count < 0 || static_cast<long>(offset) + count > d.size) && plugin_calling()) {
         note_misuse(d.name, accessor,
                     "elements " + std::to_string(offset) + " to " +
                         std::to_string(static_cast<long>(offset) + count - 1) + " of " + std::to_string(d.size) +

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 
@@ -24,6 +25,20 @@ GLuint mTexture = 0;
 
 int glyph_index(char32_t code)
 {
+    // Most of what a plug-in draws is ASCII: a table for it, asked per glyph per frame.
+    static const std::array<int, 128> mAscii = [] {
+        std::array<int, 128> index{};
+        index.fill(-1);
+        for (int i = 0; i < GLYPHS; ++i) {
+            if (HOST_FONT_GLYPHS[i].code < 128) {
+                index[HOST_FONT_GLYPHS[i].code] = i;
+            }
+        }
+        return index;
+    }();
+    if (code < 128 && mAscii[code] >= 0) {
+        return mAscii[code];
+    }
     static const std::map<char32_t, int> mIndex = [] {
         std::map<char32_t, int> index;
         for (int i = 0; i < GLYPHS; ++i) {
@@ -68,8 +83,15 @@ void make_texture()
 std::vector<char32_t> HostFont::decode(const char* text, size_t max_bytes)
 {
     std::vector<char32_t> out;
+    decode_into(text, max_bytes, out);
+    return out;
+}
+
+void HostFont::decode_into(const char* text, size_t max_bytes, std::vector<char32_t>& out)
+{
+    out.clear();
     if (text == nullptr) {
-        return out;
+        return;
     }
     const size_t n = strnlen(text, max_bytes);
     const auto* s = reinterpret_cast<const unsigned char*>(text);
@@ -101,7 +123,6 @@ std::vector<char32_t> HostFont::decode(const char* text, size_t max_bytes)
         out.push_back(code);
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
 float HostFont::measure(const char* text, size_t max_bytes)
@@ -111,14 +132,30 @@ float HostFont::measure(const char* text, size_t max_bytes)
 
 std::vector<std::vector<char32_t>> HostFont::lines(const std::vector<char32_t>& text, int wrap_width)
 {
-    std::vector<std::vector<char32_t>> out(1);
+    std::vector<std::vector<char32_t>> out;
+    out.resize(lines_into(text, wrap_width, out));
+    return out;
+}
+
+size_t HostFont::lines_into(const std::vector<char32_t>& text, int wrap_width, std::vector<std::vector<char32_t>>& out)
+{
+    // The first `used` lines are this text's; those after keep their room for the next text.
+    size_t used = 0;
+    auto new_line = [&] {
+        if (used == out.size()) {
+            out.emplace_back();
+        }
+        out[used++].clear();
+    };
+    auto back = [&]() -> std::vector<char32_t>& { return out[used - 1]; };
+    new_line();
     const size_t per_line = wrap_width > 0 ? std::max<size_t>(1, static_cast<size_t>(wrap_width / CHAR_WIDTH)) : 0;
     bool wrapped = false; // the current line began at a break the width made
     auto next_line = [&](bool by_width) {
-        while (by_width && !out.back().empty() && out.back().back() == U' ') {
-            out.back().pop_back();
+        while (by_width && !back().empty() && back().back() == U' ') {
+            back().pop_back();
         }
-        out.emplace_back();
+        new_line();
         wrapped = by_width;
     };
     size_t i = 0;
@@ -130,11 +167,11 @@ std::vector<std::vector<char32_t>> HostFont::lines(const std::vector<char32_t>& 
         }
         if (text[i] == U' ') {
             // Blanks at a break the width made are not shown on the next line.
-            if (!(wrapped && out.back().empty())) {
-                if (per_line > 0 && out.back().size() >= per_line) {
+            if (!(wrapped && back().empty())) {
+                if (per_line > 0 && back().size() >= per_line) {
                     next_line(true);
                 } else {
-                    out.back().push_back(U' ');
+                    back().push_back(U' ');
                 }
             }
             ++i;
@@ -144,22 +181,26 @@ std::vector<std::vector<char32_t>> HostFont::lines(const std::vector<char32_t>& 
         while (end < text.size() && text[end] != U' ' && text[end] != U'\n') {
             ++end;
         }
-        if (per_line > 0 && !out.back().empty() && out.back().size() + (end - i) > per_line) {
+        if (per_line > 0 && !back().empty() && back().size() + (end - i) > per_line) {
             next_line(true);
         }
         for (; i < end; ++i) {
-            if (per_line > 0 && out.back().size() >= per_line) {
+            if (per_line > 0 && back().size() >= per_line) {
                 next_line(true);
             }
-            out.back().push_back(text[i]);
+            back().push_back(text[i]);
         }
     }
-    return out;
+    return used;
 }
 
 void HostFont::draw(const float* rgb, int x, int y, const char* text, int wrap_width)
 {
-    const auto all = lines(decode(text, std::strlen(text)), wrap_width);
+    // Drawn every frame: the text's characters and lines go into room kept from the last one.
+    static std::vector<char32_t> characters;
+    static std::vector<std::vector<char32_t>> all;
+    decode_into(text, std::strlen(text), characters);
+    const size_t line_count = lines_into(characters, wrap_width, all);
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_ALPHA_TEST);
@@ -177,7 +218,8 @@ void HostFont::draw(const float* rgb, int x, int y, const char* text, int wrap_w
     }
     glBegin(GL_QUADS);
     int line_y = y;
-    for (const auto& line : all) {
+    for (size_t n = 0; n < line_count; ++n) {
+        const auto& line = all[n];
         int pen = x;
         for (char32_t c : line) {
             if (c != U' ') {

@@ -17,10 +17,15 @@ public:
     // The characters of at most max_bytes bytes of the text; a byte that starts
     // no valid sequence counts as one replacement character.
     static std::vector<char32_t> decode(const char* text, size_t max_bytes);
+    // As decode, into out (emptied first).
+    static void decode_into(const char* text, size_t max_bytes, std::vector<char32_t>& out);
     static float measure(const char* text, size_t max_bytes);
     // The lines the host shows: breaks at '\n' and, with a wrap width above 0,
     // before a word that would pass it (a word longer than a line is cut).
     static std::vector<std::vector<char32_t>> lines(const std::vector<char32_t>& text, int wrap_width);
+    // As lines, into the first lines of out (the rest are left for reuse); answers their count.
+    static size_t lines_into(const std::vector<char32_t>& text, int wrap_width,
+                             std::vector<std::vector<char32_t>>& out);
 
     // The columns of a character's cell that hold ink; false for a blank glyph.
     static bool ink_columns(char32_t code, int* first, int* last);

@@ -354,6 +354,7 @@ void Host::reset()
         s.known_writes.clear();
     }
     s.dataref_handles.clear();
+    s.dataref_handles_seen.fill(nullptr);
     s.command_handles.clear();
     s.window_handles.clear();
     s.menu_handles.clear();

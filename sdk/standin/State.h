@@ -11,6 +11,7 @@
 #include "XPLMProcessing.h"
 #include "XPLMUtilities.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace zyr_standin {
@@ -29,6 +31,7 @@ struct DataRef {
     bool writable = false;
     int writable_until = 0;    // host version from which plug-ins may no longer write it; 0: never
     std::string override_item; // the host's override a plug-in's write needs set; empty: none
+    DataRef* override_ref = nullptr; // override_item once found
     int size = 1;              // declared element count of arrays and byte data
     XPLMPluginID owner = 0;    // 0: the host's own
     bool active = true;        // false once its accessors were unregistered
@@ -53,6 +56,9 @@ struct DataRef {
     XPLMSetDatab_f write_data = nullptr;
     void* read_ref = nullptr;
     void* write_ref = nullptr;
+    // The accessors whose read-only write of this item was already noted: a plug-in repeating
+    // it each frame builds no text.
+    std::vector<const char*> read_only_noted;
 };
 
 struct CommandHandler {
@@ -199,7 +205,9 @@ struct State {
     std::vector<std::string> known_writes;
 
     // tables; the handle sets hold every address a handle of that kind may point to
-    std::set<const void*> dataref_handles;
+    // Asked on every read and write a plug-in makes, so hashed.
+    std::unordered_set<const void*> dataref_handles;
+    std::array<const void*, 512> dataref_handles_seen{}; // a few of them, emptied with it
     std::set<const void*> command_handles;
     std::set<const void*> window_handles;
     std::set<const void*> menu_handles;

@@ -264,6 +264,28 @@ TEST_F(DataRefsTest, KnownReadOnlyWritesAreListedApartAndOldWritableItemsFollowT
     EXPECT_EQ(host().misuses()[0].find("cat/old_writable: XPLMSetDataf writes a read-only item"), 0u);
 }
 
+TEST_F(DataRefsTest, AReadOnlyWriteRepeatedEachFrameIsNotedOncePerHostAndOldHandlesGoQuiet)
+{
+    const char* name = "sim/cockpit2/annunciators/low_voltage";
+    ASSERT_TRUE(host().has_dataref(name));
+    const XPLMDataRef old = XPLMFindDataRef(name);
+    for (int frame = 0; frame < 3; ++frame) {
+        XPLMSetDatai(old, frame);
+        EXPECT_EQ(XPLMGetDatai(old), 0);
+    }
+    ASSERT_EQ(host().known_read_only_writes().size(), 1u) << host().log();
+    EXPECT_EQ(host().known_read_only_writes()[0].find(std::string(name) + ": XPLMSetDatai"), 0u);
+
+    // Once the host starts again the old handle is none of the new table's (the sanitizer
+    // build sees any read of what it pointed to), and the same write is noted again.
+    host().reset();
+    ASSERT_TRUE(host().known_read_only_writes().empty());
+    XPLMGetDatai(old);
+    XPLMSetDatai(XPLMFindDataRef(name), 1);
+    ASSERT_EQ(host().known_read_only_writes().size(), 1u) << host().log();
+    EXPECT_TRUE(host().misuses().empty());
+}
+
 TEST_F(DataRefsTest, ByteDataKeepsItsSizeAndReadsAsText)
 {
     host().define("test/bytes", DataType::Bytes, 8);
