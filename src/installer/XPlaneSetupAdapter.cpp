@@ -123,7 +123,7 @@ void XPlaneSetupAdapter::on_enable()
         Log::log("The plugin is installed inside ");
         Log::log(path);
         Log::log("\nThis is the wrong path! Move the ZYR folder inside the plugins folder of the aircraft you want to "
-                 "ZYR-ize.");
+                 "ZYR-ize.\n");
         wrong_location = true;
     }
 
@@ -333,7 +333,7 @@ void XPlaneSetupAdapter::uninstall(ISetupConfiguration& configuration)
     bool removed = false;
     if (!folder.empty() && commands.load(path.c_str())) {
         XPlaneInstaller installer(configuration, commands, sim, folder);
-        Log::log("Starting uninstall...");
+        Log::log("Starting uninstall...\n");
         removed = installer.uninstall();
     } else {
         Log::log() << "ZYR Installation: Cannot open file " << path << "\n";

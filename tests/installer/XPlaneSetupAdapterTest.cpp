@@ -162,6 +162,34 @@ TEST_F(XPlaneSetupAdapterTest, WrongLocationShowsTheErrorOnceAndNeverInstalls)
     EXPECT_FALSE(adapter->is_product_installed());
 }
 
+// Each line the installer logs ends before the next one's "[ZYR time] " begins: the host's
+// log holds one line per message, on a wrong path, through an update and a removal.
+TEST_F(XPlaneSetupAdapterTest, EveryLogLineEndsBeforeTheNextBegins)
+{
+    write_commands();
+    aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, "installed=1\n");
+    files.plugin = "/opt/plugins/ZYR/64/lin.xpl";
+    enable();
+    files.plugin = aircraft.folder + "plugins/ZYR/64/lin.xpl";
+    auto adapter = enable();
+    adapter->update(configuration);
+    adapter->uninstall(configuration);
+    ASSERT_EQ(shown.answers.size(), 1u);
+    shown.answers[0](true);
+    ASSERT_FALSE(adapter->is_product_installed());
+    for (const char* line : {"ZYR-ize.\n", "The package is correctly installed\n", "Installation completed!\n",
+                             "Starting uninstall...\n", "Uninstall completed. I'm disabling the plugin. See ya!\n"}) {
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
+    }
+    const std::string& text = log.text();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    for (std::string::size_type at = text.find("[ZYR "); at != std::string::npos; at = text.find("[ZYR ", at + 1)) {
+        EXPECT_TRUE(at == 0 || text[at - 1] == '\n') << "runs into the line before: "
+                                                       << text.substr(text.rfind('\n', at) + 1, at + 40);
+    }
+}
+
 TEST_F(XPlaneSetupAdapterTest, StatusIsReadFromTheFirstReadablePlaceAndMovesIntoTheEncipheredFile)
 {
     const struct {
