@@ -857,6 +857,7 @@ void Host::run_engine_rotation(float dt)
             run_turbine_shafts(engines, dt);
             drain_tanks(engines, dt);
         }
+        run_generators(engines);
         return;
     }
     // As the simulator does, a change of the master battery switch switches every battery,
@@ -888,6 +889,46 @@ void Host::run_engine_rotation(float dt)
     set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
     set_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec", speeds);
     drain_tanks(engines, dt);
+    run_generators(engines);
+}
+
+void Host::run_generators(int engines)
+{
+    // A generator makes current while its switch is on, it has not failed and its running engine
+    // turns it above its cut-in speed (about 480 rpm, above any cranking); the charging ones share
+    // the aircraft's own load of some 10 A (radios, lights, the battery's recharge) and what
+    // plug-ins add to the bus.
+    constexpr float mCutInRads = 50.0f;
+    constexpr float mOwnLoadAmps = 10.0f;
+    const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
+    const std::vector<int> switches = get_int_array("sim/cockpit/electrical/generator_on");
+    const std::vector<int> running = get_int_array("sim/flightmodel/engine/ENGN_running");
+    const std::vector<float> speeds = get_float_array("sim/flightmodel/engine/ENGN_tacrad");
+    std::vector<float> amps = get_float_array("sim/flightmodel/engine/ENGN_gen_amp");
+    if (amps.empty()) {
+        return;
+    }
+    std::fill(amps.begin(), amps.end(), 0.0f);
+    std::vector<int> charging;
+    for (int n = 0; n < engines && n < static_cast<int>(amps.size()); ++n) {
+        const char* failure = n == 0 ? "sim/operation/failures/rel_genera0"
+            : n == 1                 ? "sim/operation/failures/rel_genera1"
+                                     : nullptr;
+        const bool failed = failure != nullptr && get_int(failure) == 6;
+        if (at(switches, n) != 0 && !failed && at(running, n) != 0 && at(speeds, n) > mCutInRads) {
+            charging.push_back(n);
+        }
+    }
+    float load = mOwnLoadAmps;
+    for (const char* bus : {"sim/cockpit2/electrical/bus_load_amps", "sim/cockpit2/electrical/plugin_bus_load_amps"}) {
+        for (float value : get_float_array(bus)) {
+            load += std::isfinite(value) ? std::max(0.0f, value) : 0.0f;
+        }
+    }
+    for (int n : charging) {
+        amps[static_cast<std::size_t>(n)] = load / static_cast<float>(charging.size());
+    }
+    set_float_array("sim/flightmodel/engine/ENGN_gen_amp", amps);
 }
 
 void Host::follow_mixture_levers(int engines)

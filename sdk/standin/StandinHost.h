@@ -267,6 +267,8 @@ private:
     bool run_turbines(int engines, float dt);
     void run_turbine_shafts(int engines, float dt);
     void drain_tanks(int engines, float dt);
+    // The generators' current (ENGN_gen_amp) from their switches, failures and engines.
+    void run_generators(int engines);
     void follow_mixture_levers(int engines);
     void run_blade_pitch(int engines);
 };

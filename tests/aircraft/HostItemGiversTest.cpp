@@ -29,8 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // What the stand-in gives by itself, by giver, as it wrote it while it ran: a piston twin in the
-// air under the engine override, fuel flowing and the battery switched, then the host's own
-// turbines starting.
+// air under the engine override, running with its generators on, fuel flowing and the battery
+// switched, then the host's own turbines starting.
 std::map<std::string, std::set<std::string>> given_by_the_stand_in()
 {
     zyr_standin::Host& host = zyr_standin::Host::get();
@@ -53,6 +53,8 @@ std::map<std::string, std::set<std::string>> given_by_the_stand_in()
     host.set_int("sim/operation/override/override_engines", 1);
     host.set_float_array("sim/flightmodel/engine/ENGN_TRQ", {300.0f, 300.0f});
     host.set_float_array("sim/flightmodel/engine/ENGN_FF_", {0.01f, 0.01f});
+    host.set_int_array("sim/flightmodel/engine/ENGN_running", {1, 1});
+    host.set_int_array("sim/cockpit/electrical/generator_on", {1, 1});
     host.set_int("sim/cockpit/electrical/battery_on", 1);
     host.run_frames(10, 0.1f);
     host.set_int("sim/flightmodel/failures/onground_any", 0);
@@ -109,7 +111,7 @@ const std::map<std::string, std::set<std::string>> mZeroAtRest = {
       "sim/flightmodel/position/true_phi", "sim/flightmodel/position/true_theta", "sim/flightmodel/position/mag_psi",
       "sim/cockpit2/gauges/indicators/pitch_vacuum_deg_pilot", "sim/cockpit2/gauges/indicators/roll_vacuum_deg_pilot",
       "sim/cockpit/gyros/dg_drift_ele_deg", "sim/cockpit2/electrical/battery_amps",
-      "sim/flightmodel/engine/ENGN_gen_amp", "sim/flightmodel2/engines/engine_rotation_angle_deg"}},
+      "sim/flightmodel2/engines/engine_rotation_angle_deg"}},
     {"radios, autopilot and pressurisation at their first settings, on a sea-level field",
      {"sim/cockpit/switches/DME_distance_or_time", "sim/cockpit/switches/DME_radio_selector",
       "sim/cockpit/radios/transponder_id", "sim/cockpit2/radios/actuators/HSI_source_select_pilot",

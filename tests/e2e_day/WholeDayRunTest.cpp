@@ -114,6 +114,61 @@ bool ends_with(const std::string& text, const std::string& end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// What the day's trace follows, in its order.
+const char* const mLever = "sim/cockpit2/engine/actuators/prop_rotation_speed_rad_sec";
+const char* const mPropeller = "sim/flightmodel/engine/POINT_tacrad";
+const char* const mPropellerType = "sim/aircraft/prop/acf_prop_type";
+const char* const mOverride = "sim/operation/override/override_engines";
+const char* const mFuelFlow = "sim/flightmodel/engine/ENGN_FF_";
+const char* const mTanks = "sim/flightmodel/weight/m_fuel";
+const char* const mTraced[] = {mLever, mPropeller, mPropellerType, mOverride, mFuelFlow, mTanks};
+
+// One row of the trace: the time after the frame, then each item's elements, as many as the
+// catalogue gives it.
+struct TraceRow {
+    double time = 0.0;
+    std::map<std::string, std::vector<double>> items;
+};
+
+std::vector<TraceRow> read_trace(const std::string& path)
+{
+    std::map<std::string, std::size_t> sizes;
+    std::istringstream catalogue(ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv"));
+    for (std::string line; std::getline(catalogue, line);) {
+        std::istringstream fields(line);
+        std::string name, type, size;
+        if (std::getline(fields, name, '\t') && std::getline(fields, type, '\t') && std::getline(fields, size, '\t')) {
+            sizes[name] = static_cast<std::size_t>(std::atoi(size.c_str()));
+        }
+    }
+    std::vector<TraceRow> rows;
+    std::istringstream lines(ZYRTest::read_file(path));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream numbers(line);
+        TraceRow row;
+        numbers >> row.time;
+        for (const char* item : mTraced) {
+            std::vector<double>& values = row.items[item];
+            values.resize(sizes[item]);
+            for (double& value : values) {
+                numbers >> value;
+            }
+        }
+        EXPECT_FALSE(numbers.fail()) << line;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+double sum_of(const std::vector<double>& values)
+{
+    double sum = 0.0;
+    for (double value : values) {
+        sum += value;
+    }
+    return sum;
+}
+
 class WholeDayRunTest : public ::testing::TestWithParam<Flight>
 {
 protected:
@@ -203,26 +258,17 @@ protected:
         EXPECT_LE(taken, mechanical_failures);
     }
     // Flown by the numbers, no propeller the plug-in governs runs more than 5 % over its lever's
-    // speed once 2 s have passed since the profile's last step. The trace's rows: the time, then
-    // every element of the lever, the propeller's speed, the propeller type and the engine override.
-    void expect_governed_speed(const std::string& day, const std::string& trace) const
+    // speed once 2 s have passed since the profile's last step.
+    void expect_governed_speed(const std::string& day, const std::vector<TraceRow>& trace) const
     {
         ZYRTest::GovernedSpeed speed(day);
         ASSERT_TRUE(speed.has_steps());
-        std::istringstream rows(ZYRTest::read_file(trace));
-        for (std::string row; std::getline(rows, row);) {
-            std::istringstream numbers(row);
-            std::vector<double> values;
-            for (double value = 0.0; numbers >> value;) {
-                values.push_back(value);
-            }
-            ASSERT_EQ(values.size() % 3, 2u) << row;
-            const std::size_t elements = (values.size() - 2) / 3;
-            const bool held = values.back() != 0.0;
-            for (std::size_t n = 0; n < elements && n < static_cast<std::size_t>(GetParam().engines); ++n) {
-                const double type = values[1 + 2 * elements + n];
-                speed.add(values[0], static_cast<int>(n), static_cast<float>(values[1 + n]),
-                          static_cast<float>(values[1 + elements + n]), held && (type == 1.0 || type == 2.0));
+        for (const TraceRow& row : trace) {
+            const bool held = row.items.at(mOverride).at(0) != 0.0;
+            for (int n = 0; n < GetParam().engines; ++n) {
+                const double type = row.items.at(mPropellerType).at(n);
+                speed.add(row.time, n, static_cast<float>(row.items.at(mLever).at(n)),
+                          static_cast<float>(row.items.at(mPropeller).at(n)), held && (type == 1.0 || type == 2.0));
             }
         }
         // The plug-in's constant-speed governor keeps its offset in the state.
@@ -245,11 +291,13 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     // zyr-host disables the plug-in at the end, which saves the state, parked and shut down.
     const double shut_down_s = last_action_s(day);
     const std::string trace = dir.path() + "/trace.txt";
-    const std::string log = run(day, shut_down_s + 25.0, "0.25",
-                                "--trace '" + trace +
-                                    "' --trace-items sim/cockpit2/engine/actuators/prop_rotation_speed_rad_sec,"
-                                    "sim/flightmodel/engine/POINT_tacrad,sim/aircraft/prop/acf_prop_type,"
-                                    "sim/operation/override/override_engines");
+    std::string items;
+    for (const char* item : mTraced) {
+        items += (items.empty() ? "" : ",") + std::string(item);
+    }
+    const std::string log = run(day, shut_down_s + 25.0, "0.25", "--trace '" + trace + "' --trace-items " + items);
+    const std::vector<TraceRow> traced = read_trace(trace);
+    ASSERT_FALSE(traced.empty());
     const double wall_minutes =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / 60.0;
     const std::map<std::string, std::string> flown = condition();
@@ -286,7 +334,21 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
 
     if (GetParam().profile.rfind("careful-", 0) == 0) {
         expect_only_wear_by_hours(log, flown);
-        expect_governed_speed(day, trace);
+        expect_governed_speed(day, traced);
+    }
+
+    // The host drains the tanks by the fuel flow our piston engines write, frame by frame, all day:
+    // so the engines hold the host's engines in every frame they burn.
+    if (GetParam().engines > 0 && GetParam().profile != "careful-turboprop.txt") {
+        double flown_kg = 0.0;
+        double before_s = 0.0;
+        for (const TraceRow& row : traced) {
+            flown_kg += sum_of(row.items.at(mFuelFlow)) * (row.time - before_s);
+            before_s = row.time;
+        }
+        const double drained_kg = loaded_fuel_kg(day) - sum_of(traced.back().items.at(mTanks));
+        EXPECT_GT(flown_kg, 1.0);
+        EXPECT_NEAR(drained_kg, flown_kg, 0.01 * flown_kg) << drained_kg << " kg drained, " << flown_kg << " kg flowed";
     }
 
     // Our engines burnt fuel from the stations the state keeps. A turboprop, on the host's own

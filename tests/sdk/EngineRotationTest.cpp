@@ -200,6 +200,47 @@ TEST_F(EngineRotationTest, AroundTheEnginesTheHostSwitchesBatteriesMovesMixtures
     EXPECT_EQ(host().get_int_array("sim/cockpit/electrical/battery_array_on"), std::vector<int>(8, 0));
 }
 
+TEST_F(EngineRotationTest, AGeneratorChargesWhileItsRunningEngineTurnsItAboveCutIn)
+{
+    struct Case {
+        const char* what;
+        bool override_held;
+        std::vector<int> switches;
+        std::vector<int> running;
+        std::vector<float> torques; // with the starter on engine 1 below
+        int failure_0;
+        float plugin_load_amps;
+        std::vector<float> amps;
+    };
+    const Case cases[] = {
+        {"both charging share the load", true, {1, 1}, {1, 1}, {400, 400}, 0, 0, {5, 5}},
+        {"a plug-in's bus load adds to it", true, {1, 1}, {1, 1}, {400, 400}, 0, 6, {8, 8}},
+        {"one switched off", true, {0, 1}, {1, 1}, {400, 400}, 0, 0, {0, 10}},
+        {"one failed", true, {1, 1}, {1, 1}, {400, 400}, 6, 0, {0, 10}},
+        {"one not running though turning", true, {1, 1}, {0, 1}, {400, 400}, 0, 0, {0, 10}},
+        {"one cranking only", true, {1, 1}, {1, 1}, {400, 0}, 0, 0, {10, 0}},
+        {"the host's own pistons, stopped", false, {1, 1}, {1, 1}, {400, 400}, 0, 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        host().set_int("sim/operation/override/override_engines", c.override_held ? 1 : 0);
+        host().set_int_array("sim/cockpit/electrical/generator_on", c.switches);
+        host().set_int_array("sim/flightmodel/engine/ENGN_running", c.running);
+        host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", c.torques);
+        host().set_int_array("sim/flightmodel2/engines/starter_making_torque", {0, 1});
+        host().set_int("sim/operation/failures/rel_genera0", c.failure_0);
+        host().set_float_array("sim/cockpit2/electrical/plugin_bus_load_amps", {c.plugin_load_amps});
+        host().run_seconds(20.0, 0.05f);
+        const std::vector<float> amps = host().get_float_array("sim/flightmodel/engine/ENGN_gen_amp");
+        EXPECT_EQ(std::vector<float>(amps.begin(), amps.begin() + 2), c.amps) << c.what;
+    }
+    // Stopped, the current goes at once.
+    host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {0, 0});
+    host().set_int_array("sim/flightmodel/engine/ENGN_running", {0, 0});
+    host().run_frames(1);
+    EXPECT_EQ(host().get_float_array("sim/flightmodel/engine/ENGN_gen_amp")[0], 0.0f);
+}
+
 TEST(RotationModelTest, NoTimeOrGarbageKeepsAFiniteSpeed)
 {
     using zyr_standin::RotationModel;
