@@ -3,10 +3,12 @@
  * plug-in's own heap allocations. It changes nothing the host or the plug-in do.
  *
  * Frames are told apart by the host's glFinish at the end of each frame. The plug-in is the
- * loaded object whose path ends in ZYR_PROBE_LIBRARY (default "/lin.xpl"); a call counts as the
- * plug-in's when it comes straight from that object's code. Its C++ runtime is linked into it,
- * so its operator new calls malloc from there; what the GL library or the host allocates on
- * its behalf is theirs.
+ * loaded object whose path ends in ZYR_PROBE_LIBRARY (default "/lin.xpl"); a GL call counts as
+ * the plug-in's when it comes straight from that object's code. An allocation in the measured
+ * window counts as the plug-in's when its call stack, past the frames of the C and C++ runtime,
+ * reaches the plug-in's code first: so what the C library or the C++ runtime allocates for the
+ * plug-in counts (strdup, fopen, a std::string of a shared runtime), and what the host or its
+ * GL library allocates while it serves a call of the plug-in is theirs.
  *
  * Environment:
  *   ZYR_PROBE_OUT      file the figures are written to at exit (key=value lines)
@@ -28,6 +30,7 @@
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
+#include <unwind.h>
 
 #define HIDDEN __attribute__((visibility("hidden")))
 
@@ -56,14 +59,8 @@ static int from_plugin(const void* address)
     return (uintptr_t)address - probe_lo < probe_span;
 }
 
-static int find_object(struct dl_phdr_info* info, size_t size, void* data)
+static void object_range(const struct dl_phdr_info* info, uintptr_t* lo_out, uintptr_t* span_out)
 {
-    (void)size;
-    (void)data;
-    const size_t length = strlen(info->dlpi_name);
-    const size_t end = strlen(mLibrary);
-    if (length < end || strcmp(info->dlpi_name + length - end, mLibrary) != 0)
-        return 0;
     uintptr_t lo = UINTPTR_MAX, hi = 0;
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)* segment = &info->dlpi_phdr[i];
@@ -76,11 +73,23 @@ static int find_object(struct dl_phdr_info* info, size_t size, void* data)
             hi = start + segment->p_memsz;
     }
     if (hi > lo) {
-        probe_lo = lo;
-        probe_span = hi - lo;
+        *lo_out = lo;
+        *span_out = hi - lo;
     }
+}
+
+static int find_object(struct dl_phdr_info* info, size_t size, void* data)
+{
+    (void)size;
+    (void)data;
+    const size_t length = strlen(info->dlpi_name);
+    const size_t end = strlen(mLibrary);
+    if (length < end || strcmp(info->dlpi_name + length - end, mLibrary) != 0)
+        return 0;
+    object_range(info, &probe_lo, &probe_span);
     return 1;
 }
+
 
 static long number(const char* name, long fallback)
 {
@@ -165,6 +174,42 @@ static void missing_function(void)
     abort();
 }
 
+/* The address ranges of the C and C++ runtime and of the probe itself, found at the start:
+ * an allocation's stack is followed through them. */
+#define ZYR_RUNTIME_MOST 16
+static struct Range {
+    uintptr_t lo, span;
+} mRuntime[ZYR_RUNTIME_MOST];
+static int mRuntimeCount;
+
+static int from_runtime(uintptr_t address)
+{
+    for (int i = 0; i < mRuntimeCount; ++i) {
+        if (address - mRuntime[i].lo < mRuntime[i].span)
+            return 1;
+    }
+    return 0;
+}
+
+static _Unwind_Reason_Code walk_frame(struct _Unwind_Context* context, void* data);
+
+static int find_runtime(struct dl_phdr_info* info, size_t size, void* data)
+{
+    (void)size;
+    (void)data;
+    static const char* const names[] = {"libc.so", "libm.so", "libstdc++.so", "libgcc_s.so", "libpthread.so",
+                                        "libdl.so", "ld-linux"};
+    struct Range range = {0, 0};
+    object_range(info, &range.lo, &range.span);
+    const char* base = strrchr(info->dlpi_name, '/') != NULL ? strrchr(info->dlpi_name, '/') + 1 : info->dlpi_name;
+    int runtime = (uintptr_t)&walk_frame - range.lo < range.span;
+    for (size_t i = 0; !runtime && i < sizeof names / sizeof names[0]; ++i)
+        runtime = strncmp(base, names[i], strlen(names[i])) == 0;
+    if (runtime && range.span > 0 && mRuntimeCount < ZYR_RUNTIME_MOST)
+        mRuntime[mRuntimeCount++] = range;
+    return 0;
+}
+
 static long mAllocations, mAllocationsStart, mAllocationsWindow;
 static long mBytes, mBytesStart, mBytesWindow;
 static int mTracing;
@@ -175,29 +220,65 @@ extern void* __libc_calloc(size_t, size_t);
 extern void* __libc_realloc(void*, size_t);
 extern void* __libc_memalign(size_t, size_t);
 
+/* Who an allocation is for: the first code outside the runtime that its stack reaches. */
+struct Walk {
+    int depth;
+    int plugin;
+};
+
+static _Unwind_Reason_Code walk_frame(struct _Unwind_Context* context, void* data)
+{
+    struct Walk* walk = data;
+    const uintptr_t address = _Unwind_GetIP(context);
+    if (from_plugin((const void*)address)) {
+        walk->plugin = 1;
+        return _URC_END_OF_STACK;
+    }
+    if (!from_runtime(address) || ++walk->depth >= 64)
+        return _URC_END_OF_STACK;
+    return _URC_NO_REASON;
+}
+
+static void trace_allocation(void)
+{
+    void* frames[32];
+    const int depth = backtrace(frames, 32);
+    char line[96];
+    for (int i = 1; i < depth; ++i) {
+        Dl_info info;
+        /* Offsets within each object: addr2line -e OBJECT turns them into source lines. */
+        if (dladdr(frames[i], &info) != 0 && info.dli_fname != NULL) {
+            const int n = snprintf(line, sizeof line, "  %s+0x%lx\n", strrchr(info.dli_fname, '/') != NULL ?
+                                   strrchr(info.dli_fname, '/') + 1 : info.dli_fname,
+                                   (unsigned long)((uintptr_t)frames[i] - (uintptr_t)info.dli_fbase));
+            (void)!write(2, line, (size_t)n);
+        }
+    }
+    static const char separator[] = "----\n";
+    (void)!write(2, separator, sizeof separator - 1);
+}
+
 static void count_allocation(const void* caller, size_t size)
 {
-    if (!tMain || !from_plugin(caller))
+    /* The unwinder and the trace may allocate themselves: those pass uncounted. */
+    if (!tMain || tInProbe)
+        return;
+    int plugin = from_plugin(caller);
+    /* Only the window's figures are written: outside it nothing walks. */
+    if (!plugin && mInWindow && from_runtime((uintptr_t)caller)) {
+        tInProbe = 1;
+        struct Walk walk = {0, 0};
+        _Unwind_Backtrace(walk_frame, &walk);
+        plugin = walk.plugin;
+        tInProbe = 0;
+    }
+    if (!plugin)
         return;
     ++mAllocations;
     mBytes += (long)size;
-    if (mTracing && mInWindow && !tInProbe) {
+    if (mTracing && mInWindow) {
         tInProbe = 1;
-        void* frames[32];
-        const int depth = backtrace(frames, 32);
-        char line[96];
-        for (int i = 1; i < depth; ++i) {
-            Dl_info info;
-            /* Offsets within each object: addr2line -e OBJECT turns them into source lines. */
-            if (dladdr(frames[i], &info) != 0 && info.dli_fname != NULL) {
-                const int n = snprintf(line, sizeof line, "  %s+0x%lx\n", strrchr(info.dli_fname, '/') != NULL ?
-                                       strrchr(info.dli_fname, '/') + 1 : info.dli_fname,
-                                       (unsigned long)((uintptr_t)frames[i] - (uintptr_t)info.dli_fbase));
-                (void)!write(2, line, (size_t)n);
-            }
-        }
-        static const char separator[] = "----\n";
-        (void)!write(2, separator, sizeof separator - 1);
+        trace_allocation();
         tInProbe = 0;
     }
 }
@@ -313,6 +394,16 @@ __attribute__((constructor)) static void start(void)
     mRealFinish = (void (*)(void))dlsym(RTLD_NEXT, "glFinish");
 #ifndef ZYR_PROBE_CPU_ONLY
     mTracing = getenv("ZYR_PROBE_TRACE") != NULL;
+    dl_iterate_phdr(find_runtime, NULL);
+    /* The unwinder sets itself up at its first walk, allocating: here, before any frame. */
+    tInProbe = 1;
+    struct Walk walk = {0, 0};
+    _Unwind_Backtrace(walk_frame, &walk);
+    if (mTracing) {
+        void* frames[4];
+        (void)backtrace(frames, 4);
+    }
+    tInProbe = 0;
     for (size_t i = 0; i < ZYR_FUNCTION_COUNT; ++i) {
         void* real = dlsym(RTLD_NEXT, mFunctions[i].name);
         mFunctions[i].slot->real = real != NULL ? real : (void*)missing_function;

@@ -1,6 +1,9 @@
 // A tiny plug-in for zyr-host's own tests. ZYR_TINY_MODE picks a failure:
-// fail-start, fail-enable, crash-start, crash-frame, throw-frame.
+// fail-start, fail-enable, crash-start, crash-frame, throw-frame; or what its draw callback
+// allocates each frame, for the probe's count: draw-nothing, draw-strdup, draw-fopen,
+// draw-string (through the shared C++ runtime), draw-host (the host allocates for the call).
 #include "XPLMDataAccess.h"
+#include "XPLMDisplay.h"
 #include "XPLMMenus.h"
 #include "XPLMPlugin.h"
 #include "XPLMProcessing.h"
@@ -53,6 +56,36 @@ float on_frame(float, float, int, void*)
     return -1.0f;
 }
 
+// The draw modes' allocations are undone the next frame, so that none is optimised away.
+char* mDuplicate = nullptr;
+std::string* mText = nullptr;
+
+int on_draw(XPLMDrawingPhase, int, void*)
+{
+    std::free(mDuplicate);
+    mDuplicate = nullptr;
+    delete mText;
+    mText = nullptr;
+    if (mode("draw-strdup")) {
+        mDuplicate = strdup("a text the plug-in keeps for a frame");
+    } else if (mode("draw-fopen")) {
+        if (FILE* file = std::fopen("/dev/null", "r")) {
+            std::fclose(file);
+        }
+    } else if (mode("draw-string")) {
+        mText = new std::string(std::to_string(mFrames) + " frames, longer than a short string holds");
+    } else if (mode("draw-host")) {
+        (void)XPLMFindCommand("zyr/tiny/a/command/nobody/made");
+    }
+    return 1;
+}
+
+bool draws()
+{
+    const char* m = std::getenv("ZYR_TINY_MODE");
+    return m != nullptr && std::strncmp(m, "draw-", 5) == 0;
+}
+
 int on_hello(XPLMCommandRef, XPLMCommandPhase phase, void*)
 {
     if (phase == xplm_CommandBegin) {
@@ -101,6 +134,9 @@ PLUGIN_API int XPluginEnable(void)
     int index = XPLMAppendMenuItem(XPLMFindPluginsMenu(), "Tiny", nullptr, 1);
     mMenu = XPLMCreateMenu("Tiny", XPLMFindPluginsMenu(), index, on_menu, nullptr);
     XPLMAppendMenuItem(mMenu, "Wave", const_cast<char*>("wave"), 1);
+    if (draws()) {
+        XPLMRegisterDrawCallback(on_draw, xplm_Phase_Window, 0, nullptr);
+    }
     return 1;
 }
 
@@ -109,6 +145,13 @@ PLUGIN_API void XPluginDisable(void)
     XPLMUnregisterFlightLoopCallback(on_frame, nullptr);
     XPLMUnregisterCommandHandler(mHello, on_hello, 1, nullptr);
     XPLMUnregisterDataAccessor(mCount);
+    if (draws()) {
+        XPLMUnregisterDrawCallback(on_draw, xplm_Phase_Window, 0, nullptr);
+        std::free(mDuplicate);
+        mDuplicate = nullptr;
+        delete mText;
+        mText = nullptr;
+    }
     say("disable after " + std::to_string(mFrames) + " frames");
 }
 

@@ -1,8 +1,8 @@
 // Every supported aircraft, laid out as a user has it installed and flown by zyr-host from the
 // built plug-in into cruise, its panels and shown windows drawn through the real host adapter:
-// once settled, the plug-in's own code allocates nothing in a frame. The probe preloaded into
-// zyr-host counts the allocations made from the plug-in's code, not the host's or the GL
-// library's.
+// once settled, nothing is allocated for the plug-in's code in a frame. The probe preloaded
+// into zyr-host counts the allocations made by the plug-in's code and by the C and C++ runtime
+// it calls, not the host's or the GL library's.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -75,14 +75,7 @@ protected:
                                       status);
         EXPECT_EQ(status, 0) << output;
         log = output;
-        std::map<std::string, std::string> values;
-        std::istringstream lines(ZYRTest::read_file(figures));
-        for (std::string line; std::getline(lines, line);) {
-            const auto equals = line.find('=');
-            if (equals != std::string::npos) {
-                values[line.substr(0, equals)] = line.substr(equals + 1);
-            }
-        }
+        std::map<std::string, std::string> values = ZYRTest::read_probe_figures(figures);
         EXPECT_EQ(values["plugin_found"], "1") << "the probe did not find lin.xpl in zyr-host";
         return values;
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 namespace ZYRTest {
@@ -44,6 +46,20 @@ inline std::string run_zyr_host(const std::string& aircraft, const std::string& 
                            " --seconds " + std::to_string(seconds) + " --aircraft '" + aircraft + "' --prefs '" +
                            prefs + "' --scenario '" + scenario + "' " + options + " 2>&1",
                        status);
+}
+
+// The key=value lines the probe preloaded into zyr-host writes (sdk/probe); empty without the file.
+inline std::map<std::string, std::string> read_probe_figures(const std::string& path)
+{
+    std::map<std::string, std::string> values;
+    std::ifstream lines(path);
+    for (std::string line; std::getline(lines, line);) {
+        const auto equals = line.find('=');
+        if (equals != std::string::npos) {
+            values[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+    }
+    return values;
 }
 
 } // namespace ZYRTest
