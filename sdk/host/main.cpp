@@ -266,7 +266,8 @@ int run(int argc, char** argv)
     double simulated = 0.0;
     for (;;) {
         const double frame = scenario.frame_time() > 0.0 ? scenario.frame_time() : dt;
-        if (simulated >= seconds - 1e-6 * frame) {
+        // The time a scenario's "wait" held its actions does not count.
+        if (simulated >= seconds + scenario.held_seconds() - 1e-6 * frame) {
             break;
         }
         scenario.run_due(host);

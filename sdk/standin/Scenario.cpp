@@ -4,7 +4,9 @@
 #include "State.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -103,7 +105,57 @@ std::string check(const ScenarioAction& a, bool quoted_last)
         double seconds = 0.0;
         return n == 1 && is_number(a.args[0], &seconds) && seconds > 0.0 ? "" : "frames needs a frame time above 0";
     }
+    if (v == "if") {
+        if (n < 4 || a.args[1] != "is" || !is_number(a.args[2]))
+            return "if needs an item, \"is\", a number and an action";
+        ScenarioAction inner;
+        inner.verb = a.args[3];
+        inner.args.assign(a.args.begin() + 4, a.args.end());
+        if (inner.verb == "if" || inner.verb == "wait")
+            return "if takes no " + inner.verb;
+        return check(inner, quoted_last);
+    }
+    if (v == "wait") {
+        double longest = 0.0;
+        if (n != 5 || (a.args[1] != "below" && a.args[1] != "above") || !is_number(a.args[2]) || a.args[3] != "for" ||
+            !is_number(a.args[4], &longest) || longest <= 0.0)
+            return "wait needs an item, below or above, a number, \"for\" and the longest wait in seconds";
+        return a.before_start ? "wait needs a time" : "";
+    }
     return "unknown action \"" + v + "\"";
+}
+
+// A number item's value: a scalar dataref, or NAME[i], element i of an array dataref.
+bool read_item(const Host& host, const std::string& item, double& value)
+{
+    const DataRef* d = find_active_dataref(item);
+    if (d != nullptr) {
+        if (!(d->types & (xplmType_Int | xplmType_Float | xplmType_Double)))
+            return false;
+        value = host.get_double(item);
+        return true;
+    }
+    const size_t open = item.rfind('[');
+    if (open == std::string::npos || item.back() != ']')
+        return false;
+    const std::string index = item.substr(open + 1, item.size() - open - 2);
+    const std::string name = item.substr(0, open);
+    d = find_active_dataref(name);
+    if (d == nullptr || !is_integer(index))
+        return false;
+    const long i = std::strtol(index.c_str(), nullptr, 10);
+    if (d->types & xplmType_IntArray) {
+        const std::vector<int> values = host.get_int_array(name);
+        if (i < 0 || i >= static_cast<long>(values.size()))
+            return false;
+        value = values[static_cast<size_t>(i)];
+        return true;
+    }
+    const std::vector<float> values = host.get_float_array(name);
+    if (i < 0 || i >= static_cast<long>(values.size()))
+        return false;
+    value = values[static_cast<size_t>(i)];
+    return true;
 }
 
 } // namespace
@@ -163,6 +215,9 @@ bool Scenario::parse(const std::string& text, std::string* error)
     mNextTimed = static_cast<size_t>(
         std::count_if(mActions.begin(), mActions.end(), [](const ScenarioAction& a) { return a.before_start; }));
     mFailures = 0;
+    mHeld = 0.0;
+    mWaitSince = -1.0;
+    mHeldBefore = 0.0;
     return true;
 }
 
@@ -190,12 +245,49 @@ void Scenario::run_setup(Host& host)
 
 void Scenario::run_due(Host& host)
 {
-    while (mNextTimed < mActions.size() && mActions[mNextTimed].at_s <= host.elapsed_time() + 1e-9) {
-        if (!run(host, mActions[mNextTimed])) {
+    while (mNextTimed < mActions.size() && mActions[mNextTimed].at_s + mHeld <= host.elapsed_time() + 1e-9) {
+        const ScenarioAction& action = mActions[mNextTimed];
+        if (action.verb == "wait") {
+            if (!wait_over(host, action)) {
+                return;
+            }
+        } else if (!run(host, action)) {
             ++mFailures;
         }
         ++mNextTimed;
     }
+}
+
+bool Scenario::wait_over(Host& host, const ScenarioAction& a)
+{
+    const double now = host.elapsed_time();
+    if (mWaitSince < 0.0) {
+        mWaitSince = now;
+        mHeldBefore = mHeld;
+    }
+    const double held = now - mWaitSince;
+    mHeld = mHeldBefore + held;
+    char text[160];
+    double value = 0.0;
+    if (!read_item(host, a.args[0], value)) {
+        ++mFailures;
+        std::snprintf(text, sizeof text, "no number item %s", a.args[0].c_str());
+    } else {
+        const double limit = std::strtod(a.args[2].c_str(), nullptr);
+        const bool met = a.args[1] == "below" ? value < limit : value > limit;
+        if (!met && held < std::strtod(a.args[4].c_str(), nullptr)) {
+            return false;
+        }
+        if (met && held <= 0.0) {
+            mWaitSince = -1.0;
+            return true;
+        }
+        std::snprintf(text, sizeof text, met ? "waited %.0f s for %s to read %s %s (%g)" : "waited %.0f s, and %s still does not read %s %s (%g)",
+                      held, a.args[0].c_str(), a.args[1].c_str(), a.args[2].c_str(), value);
+    }
+    append_log("stand-in: scenario line " + std::to_string(a.line) + ": " + text + "\n");
+    mWaitSince = -1.0;
+    return true;
 }
 
 bool Scenario::run(Host& host, const ScenarioAction& a)
@@ -274,6 +366,19 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
     if (v == "frames") {
         mFrameTime = std::strtod(a.args[0].c_str(), nullptr);
         return true;
+    }
+    if (v == "if") {
+        double value = 0.0;
+        if (!read_item(host, a.args[0], value)) {
+            return report("no number item " + a.args[0]);
+        }
+        if (std::fabs(value - std::strtod(a.args[2].c_str(), nullptr)) > 5e-4) {
+            return true;
+        }
+        ScenarioAction inner = a;
+        inner.verb = a.args[3];
+        inner.args.assign(a.args.begin() + 4, a.args.end());
+        return run(host, inner);
     }
     return report("unknown action " + v);
 }

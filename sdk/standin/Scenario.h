@@ -16,6 +16,9 @@ class Host;
 //   at 6 click X Y | type "text"
 //   at 7 screenshot FILE             the screen as the last frame left it, as a PNG
 //   at 8 frames 0.25                 the frame time from then on, for a runner that asks
+//   at 9 if ITEM is 1 ACTION...      ACTION only while ITEM (a dataref, or NAME[i] an element) reads 1
+//   at 9.5 wait ITEM below 100 for 3600   holds this and every later timed action until ITEM
+//                                    reads below (or above) 100, for at most 3600 s
 // A line without "at" runs before the plug-in starts; "#" starts a comment line.
 struct ScenarioAction {
     bool before_start = false;
@@ -42,14 +45,23 @@ public:
     int failures() const { return mFailures; }
     // The frame time the last "frames" action run set, or 0 while none has run.
     double frame_time() const { return mFrameTime; }
+    // The seconds "wait" actions have held the timed actions so far: a runner adds them to
+    // the run's length, so that a day that waited still flies to its end.
+    double held_seconds() const { return mHeld; }
 
 private:
     bool run(Host& host, const ScenarioAction& action);
+    // Whether a due "wait" is over: its condition met, or held for its longest.
+    bool wait_over(Host& host, const ScenarioAction& action);
 
     std::vector<ScenarioAction> mActions;
     size_t mNextTimed = 0;
     int mFailures = 0;
     double mFrameTime = 0.0;
+    double mHeld = 0.0;
+    // The elapsed time at which the wait now due began holding, or below 0 while none holds.
+    double mWaitSince = -1.0;
+    double mHeldBefore = 0.0;
 };
 
 } // namespace zyr_standin

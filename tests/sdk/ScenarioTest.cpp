@@ -41,6 +41,16 @@ TEST_F(ScenarioTest, FaultyLinesAreReportedWithTheirNumber)
         {"at 1 pause now\n", "line 1: pause takes nothing"},
         {"at 1 enable 2\n", "line 1: enable takes nothing"},
         {"at 1 click 10\n", "line 1: click needs x and y"},
+        {"at 1 if sim/a is 1 once sim/b\nat 2 if sim/a[2] is -0.5 set sim/c \"text\"\nif sim/a is 0 pause\n", ""},
+        {"at 1 if sim/a 1 once sim/b\n", "line 1: if needs an item, \"is\", a number and an action"},
+        {"at 1 if sim/a is 1\n", "line 1: if needs an item"},
+        {"at 1 if sim/a is 1 once\n", "line 1: once needs one command name"},
+        {"at 1 if sim/a is 1 wait sim/a below 1 for 2\n", "line 1: if takes no wait"},
+        {"at 1 wait sim/a[0] below 100 for 60\nat 2 wait sim/a above -1 for 0.5\n", ""},
+        {"at 1 wait sim/a under 100 for 60\n", "line 1: wait needs an item, below or above"},
+        {"at 1 wait sim/a below 100 for 0\n", "line 1: wait needs an item"},
+        {"at 1 wait sim/a below 100\n", "line 1: wait needs an item"},
+        {"wait sim/a below 100 for 60\n", "line 1: wait needs a time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -107,6 +117,66 @@ TEST_F(ScenarioTest, ActionsRunInTimeOrderBeforeTheirFrame)
     EXPECT_EQ(scenario.failures(), 2);
     EXPECT_NE(host().log().find("scenario line 8: no command no/such/command"), std::string::npos) << host().log();
     EXPECT_NE(host().log().find("scenario line 9: no menu item Tiny/Nothing"), std::string::npos);
+}
+
+// "if" runs its action only while the item reads the number; "wait" holds its own and every
+// later timed action until the item crosses the number, or for its longest wait, and the time
+// it held counts apart from the run's length.
+TEST_F(ScenarioTest, ConditionsReadTheItemsAndAWaitHoldsTheLaterActions)
+{
+    host().define("test/flag", zyr_standin::DataType::Int, 1);
+    host().define("test/ints", zyr_standin::DataType::IntArray, 3);
+    host().define("test/temperature", zyr_standin::DataType::FloatArray, 2);
+    host().define("test/out", zyr_standin::DataType::FloatArray, 4);
+    host().set_int_array("test/ints", {0, 1, 0});
+    host().set_float_array("test/temperature", {0, 500});
+    zyr_standin::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.parse("set test/flag 1\n"
+                               "at 0.25 if test/flag is 1 set test/out 1\n"
+                               "at 0.25 if test/ints[1] is 0 set test/out 9\n"
+                               "at 0.5 if test/ints[1] is 1 set test/out 1 2\n"
+                               "at 0.5 if test/ints[3] is 1 set test/out 9\n"
+                               "at 0.5 if no/item is 1 set test/out 9\n"
+                               "at 1 wait test/temperature[1] below 100 for 10\n"
+                               "at 1 set test/out 1 2 3\n"
+                               "at 1.5 set test/out 1 2 3 4\n"
+                               "at 2 wait test/flag above 1 for 1\n"
+                               "at 2 set test/out 5\n",
+                               &error))
+        << error;
+    scenario.run_setup(host());
+    auto run_until = [&](double seconds) {
+        while (host().elapsed_time() < seconds - 1e-9) {
+            scenario.run_due(host());
+            host().run_frame(0.25f);
+        }
+    };
+    run_until(1.25);
+    EXPECT_EQ(host().get_float_array("test/out"), (std::vector<float>{1, 2, 0, 0}));
+    EXPECT_EQ(scenario.failures(), 2) << "an element past the end, and no such item";
+    EXPECT_NE(host().log().find("scenario line 5: no number item test/ints[3]"), std::string::npos) << host().log();
+    run_until(3.0);
+    EXPECT_EQ(host().get_float_array("test/out"), (std::vector<float>{1, 2, 0, 0})) << "held";
+    host().set_float_array("test/temperature", {0, 99});
+    run_until(3.25);
+    EXPECT_DOUBLE_EQ(scenario.held_seconds(), 2.0);
+    EXPECT_EQ(host().get_float_array("test/out"), (std::vector<float>{1, 2, 3, 0})) << "due as the wait ends";
+    EXPECT_NE(host().log().find("scenario line 7: waited 2 s for test/temperature[1] to read below 100 (99)"),
+              std::string::npos)
+        << host().log();
+    run_until(3.75);
+    EXPECT_EQ(host().get_float_array("test/out"), (std::vector<float>{1, 2, 3, 4})) << "0.5 s after the wait";
+    // The second wait never sees its item above 1: it holds for its longest, then the day goes on.
+    run_until(4.25);
+    EXPECT_EQ(host().get_float_array("test/out")[0], 1.0f);
+    run_until(5.5);
+    EXPECT_EQ(host().get_float_array("test/out")[0], 5.0f);
+    EXPECT_DOUBLE_EQ(scenario.held_seconds(), 3.0);
+    EXPECT_NE(host().log().find("scenario line 10: waited 1 s, and test/flag still does not read above 1 (1)"),
+              std::string::npos)
+        << host().log();
+    EXPECT_EQ(scenario.failures(), 2);
 }
 
 // Hostile numbers reach the plug-in as the item's type holds them, without undefined behaviour.
