@@ -124,13 +124,13 @@ void AircraftConfiguration::save_state(IDataReceiver& receiver) const
 void AircraftConfiguration::load_state(const IDataProvider& provider)
 {
     mWeightAndBalance->load_state(provider);
-    if (DataContainer::has_text(provider, KEY_SERIAL)) {
+    if (provider.has_key(KEY_SERIAL)) {
         provider.get_string(KEY_SERIAL, mSerialNumber);
     }
-    if (provider.has_key(KEY_HOBBS)) {
+    if (provider.has_number(KEY_HOBBS)) {
         mHobbsSeconds = provider.get_double(KEY_HOBBS);
     }
-    if (DataContainer::has_text(provider, KEY_FSECONOMY)) {
+    if (provider.has_key(KEY_FSECONOMY)) {
         provider.get_string(KEY_FSECONOMY, mFSEconomyKey);
     } else {
         mFSEconomyKey.clear();

@@ -61,7 +61,7 @@ void ArrowEmergencyLGExtension::save_state(IDataReceiver& receiver) const
 
 void ArrowEmergencyLGExtension::load_state(const IDataProvider& provider)
 {
-    if (!provider.has_key(kLeverKey)) {
+    if (!provider.has_number(kLeverKey)) {
         return;
     }
     const double lever = provider.get_double(kLeverKey);

@@ -134,10 +134,10 @@ void Dirt::load_state(const IDataProvider& provider)
         mDust = std::min(mDust, 1.0f);
     }
     const std::string height = key("height");
-    if (provider.has_key(height.c_str()) && provider.get_float(height.c_str()) >= kParkedMaxHeightM) {
+    if (provider.has_number(height.c_str()) && provider.get_float(height.c_str()) >= kParkedMaxHeightM) {
         return;
     }
-    if (is_cover_visible() || !provider.has_key(key("time").c_str()) || mDustBuildTime <= 0.0f) {
+    if (is_cover_visible() || !provider.has_number(key("time").c_str()) || mDustBuildTime <= 0.0f) {
         return;
     }
     // A clock set back gives no negative time.

@@ -21,7 +21,7 @@ const float kCheckRate = 5.0f;
 // A lock value from the state file: 0 or 1, else none (logged).
 int read_lock(const IDataProvider& provider, const char* key)
 {
-    if (!provider.has_key(key)) {
+    if (!provider.has_number(key)) {
         return -1;
     }
     const double value = provider.get_double(key);

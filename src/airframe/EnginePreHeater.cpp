@@ -184,7 +184,7 @@ void EnginePreHeater::load_state(const IDataProvider& provider)
         mVisible = provider.get_bool(visible.c_str());
     }
     // A loop that was playing resumes through the start state on the next frame.
-    if (provider.has_key(sound_state.c_str()) && provider.get_int(sound_state.c_str()) == 2) {
+    if (provider.has_number(sound_state.c_str()) && provider.get_int(sound_state.c_str()) == 2) {
         mSoundState = 1;
     }
 }

@@ -66,7 +66,7 @@ void IntDatarefSwitch::save_state(IDataReceiver& receiver) const
 void IntDatarefSwitch::load_state(const IDataProvider& provider)
 {
     System::load_state(provider);
-    if (provider.has_key(mStateKey.c_str())) {
+    if (provider.has_number(mStateKey.c_str())) {
         mIndex = provider.get_int(mStateKey.c_str());
     }
 }

@@ -122,7 +122,7 @@ void ManualIntDatarefSwitch::save_state(IDataReceiver& receiver) const
 
 void ManualIntDatarefSwitch::load_state(const IDataProvider& provider)
 {
-    if (mSaveState && provider.has_key(mStateKey.c_str())) {
+    if (mSaveState && provider.has_number(mStateKey.c_str())) {
         const int index = provider.get_int(mStateKey.c_str());
         mIndex = index < 0 ? 0 : static_cast<unsigned>(index);
         mOnChange(static_cast<int>(mIndex), get_current_value());

@@ -89,7 +89,7 @@ void RudderTrimTab::load_state(const IDataProvider& provider)
     if (StateValue::load_float(provider, kValueKey, low, high, tab)) {
         mSimAdapter.set_float(DataId::aircraft_controls_acf_rudd_tab, tab);
     }
-    if (provider.has_key(kIndexKey)) {
+    if (provider.has_number(kIndexKey)) {
         const int index = provider.get_int(kIndexKey);
         if (index >= 0 && index <= 100 && index % 20 == 0) {
             mCurrentIndex = index;

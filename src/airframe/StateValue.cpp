@@ -9,7 +9,7 @@ namespace ZYR {
 
 bool StateValue::load_float(const IDataProvider& provider, const std::string& key, float min, float max, float& value)
 {
-    if (!provider.has_key(key.c_str())) {
+    if (!provider.has_number(key.c_str())) {
         return false;
     }
     const double read = provider.get_double(key.c_str());

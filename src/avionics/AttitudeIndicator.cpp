@@ -28,7 +28,7 @@ float draw_within(int maximum)
 
 bool finite_key(const IDataProvider& provider, const std::string& key)
 {
-    return provider.has_key(key.c_str()) && std::isfinite(provider.get_double(key.c_str()));
+    return provider.has_number(key.c_str()) && std::isfinite(provider.get_double(key.c_str()));
 }
 
 } // namespace

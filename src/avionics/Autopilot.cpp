@@ -18,7 +18,7 @@ const char* const mCourseKey = "system.avionics.autopilot.crs";
 
 void restore_float(ISimAdapter& adapter, const IDataProvider& provider, const char* key, DataId id)
 {
-    if (provider.has_key(key)) {
+    if (provider.has_number(key)) {
         adapter.set_float(id, provider.get_float(key));
     }
 }

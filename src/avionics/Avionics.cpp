@@ -194,11 +194,11 @@ void Avionics::save_state(IDataReceiver& receiver) const
 void Avionics::load_state(const IDataProvider& provider)
 {
     System::load_state(provider);
-    if (provider.has_key(mSwitchKey)) {
+    if (provider.has_number(mSwitchKey)) {
         // A ratio: held to 0..1, so that the save's int is always 0 or 1.
         mMasterSwitch.set_ratio(provider.get_int(mSwitchKey) > 0 ? 1.0f : 0.0f);
     }
-    if (provider.has_key(mCrosstieKey)) {
+    if (provider.has_number(mCrosstieKey)) {
         get_adapter().set_int(DataId::cockpit2_electrical_cross_tie, provider.get_int(mCrosstieKey));
     }
     for (AvionicsComponent* component : mComponents) {

@@ -174,11 +174,11 @@ void Battery::load_state(const IDataProvider& provider)
     const std::string connected_key = key + ".connected";
     const std::string rate_key = key + ".dischargeratio";
     bool on = false;
-    if (provider.has_key(switch_key.c_str())) {
+    if (provider.has_number(switch_key.c_str())) {
         on = provider.get_int(switch_key.c_str()) > 0;
         set_switch(on);
     }
-    if (provider.has_key(charge_key.c_str())) {
+    if (provider.has_number(charge_key.c_str())) {
         const float charge = provider.get_float(charge_key.c_str());
         if (std::isfinite(charge)) {
             mPreviousCharge = charge;
@@ -189,7 +189,7 @@ void Battery::load_state(const IDataProvider& provider)
     if (provider.has_key(connected_key.c_str())) {
         mConnected = provider.get_bool(connected_key.c_str());
     }
-    if (provider.has_key(rate_key.c_str())) {
+    if (provider.has_number(rate_key.c_str())) {
         const float rate = provider.get_float(rate_key.c_str());
         const double away_s = System::wall_time() - get_last_session_end_time();
         if (rate != 0.0f && std::isfinite(rate) && away_s > 0.0) {

@@ -71,7 +71,7 @@ void ChronoCrown::save_state(IDataReceiver& receiver) const
 void ChronoCrown::load_state(const IDataProvider& provider)
 {
     Indicator::load_state(provider);
-    if (provider.has_key(mCrownKey)) {
+    if (provider.has_number(mCrownKey)) {
         mPosition = provider.get_int(mCrownKey);
         mPrevious = mPosition;
     }

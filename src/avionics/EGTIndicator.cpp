@@ -80,7 +80,7 @@ void EGTIndicator::load_state(const IDataProvider& provider)
 {
     Indicator::load_state(provider);
     const std::string key = Helpers::format("egtindicator[%u].reference", mEngine);
-    if (provider.has_key(key.c_str())) {
+    if (provider.has_number(key.c_str())) {
         set_reference_needle_ratio(provider.get_float(key.c_str()));
     }
 }

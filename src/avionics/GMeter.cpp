@@ -81,10 +81,10 @@ void GMeter::save_state(IDataReceiver& receiver) const
 void GMeter::load_state(const IDataProvider& provider)
 {
     Indicator::load_state(provider);
-    if (provider.has_key(mMinKey) && std::isfinite(provider.get_float(mMinKey))) {
+    if (provider.has_number(mMinKey) && std::isfinite(provider.get_float(mMinKey))) {
         mMin = provider.get_float(mMinKey);
     }
-    if (provider.has_key(mMaxKey) && std::isfinite(provider.get_float(mMaxKey))) {
+    if (provider.has_number(mMaxKey) && std::isfinite(provider.get_float(mMaxKey))) {
         mMax = provider.get_float(mMaxKey);
     }
 }

@@ -86,7 +86,7 @@ void GTX330SettingsStrategy::deactivate() {}
 
 void GTX330SettingsStrategy::load_state(const IDataProvider& provider)
 {
-    if (!provider.has_key(mVfrCodeKey)) {
+    if (!provider.has_number(mVfrCodeKey)) {
         return;
     }
     const int code = provider.get_int(mVfrCodeKey);

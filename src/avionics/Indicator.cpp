@@ -189,7 +189,7 @@ void Indicator::load_state(const IDataProvider& provider)
         const std::string running = mId + ".runing_time";
         const std::string reset = mId + ".reset_time";
         const std::string sign = mId + ".sign";
-        if (provider.has_key(running.c_str())) {
+        if (provider.has_number(running.c_str())) {
             const double value = provider.get_double(running.c_str());
             if (std::isfinite(value)) {
                 mRunningTime = static_cast<float>(std::max(0.0, value));

@@ -256,7 +256,7 @@ void KR87Adf::load_state(const IDataProvider& provider)
         mKnobPulled = provider.get_bool(pulled.c_str());
     }
     const std::string volume = Helpers::format("system.avionics.kr87[%u].volume", n);
-    if (provider.has_key(volume.c_str())) {
+    if (provider.has_number(volume.c_str())) {
         set_volume(provider.get_float(volume.c_str()));
     }
 }

@@ -344,16 +344,16 @@ void KX165ANavCom::load_state(const IDataProvider& provider)
         mNavKnobPulled = provider.get_bool(obs.c_str());
     }
     const std::string com = Helpers::format("system.avionics.kx165a[%u].comvolume", n);
-    if (provider.has_key(com.c_str())) {
+    if (provider.has_number(com.c_str())) {
         set_com_volume(provider.get_float(com.c_str()));
     }
     const std::string nav = Helpers::format("system.avionics.kx165a[%u].navvolume", n);
-    if (provider.has_key(nav.c_str())) {
+    if (provider.has_number(nav.c_str())) {
         set_nav_volume(provider.get_float(nav.c_str()));
     }
     for (unsigned i = 0; i < mChannels.size(); ++i) {
         const std::string key = Helpers::format("system.avionics.kx165a[%u].freq[%u]", n, i);
-        if (!provider.has_key(key.c_str())) {
+        if (!provider.has_number(key.c_str())) {
             continue;
         }
         const int khz = provider.get_int(key.c_str());

@@ -110,7 +110,7 @@ void Lamp::load_state(const IDataProvider& provider)
 {
     System::load_state(provider);
     const std::string key = std::string(id()) + ".lifetime";
-    if (provider.has_key(key.c_str())) {
+    if (provider.has_number(key.c_str())) {
         const float lifetime = provider.get_float(key.c_str());
         if (std::isfinite(lifetime) && lifetime > 0.0f) {
             mLifetime = lifetime;

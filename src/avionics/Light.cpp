@@ -141,7 +141,7 @@ void Light::load_state(const IDataProvider& provider)
 {
     System::load_state(provider);
     const std::string key = std::string(id()) + ".switch";
-    if (!provider.has_key(key.c_str())) {
+    if (!provider.has_number(key.c_str())) {
         return;
     }
     if (mIndex < 0) {

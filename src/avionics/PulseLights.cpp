@@ -130,7 +130,7 @@ void PulseLights::save_state(IDataReceiver& receiver) const
 
 void PulseLights::load_state(const IDataProvider& provider)
 {
-    if (provider.has_key(mActiveKey)) {
+    if (provider.has_number(mActiveKey)) {
         mMounted = provider.get_int(mActiveKey) == 1;
     }
     mSwitchAction->load_state(provider);

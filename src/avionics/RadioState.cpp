@@ -48,7 +48,7 @@ void RadioState::set_power(int value)
 
 void RadioState::restore(ISimAdapter& adapter, const IDataProvider& provider, const std::string& key, DataId item)
 {
-    if (provider.has_key(key.c_str())) {
+    if (provider.has_number(key.c_str())) {
         adapter.set_int(item, provider.get_int(key.c_str()));
     }
 }

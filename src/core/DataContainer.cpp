@@ -51,6 +51,11 @@ bool is_unusable_number(const std::string& text)
 
 bool DataContainer::has_key(const char* key) const
 {
+    return find(key) != nullptr;
+}
+
+bool DataContainer::has_number(const char* key) const
+{
     return find_number(key) != nullptr;
 }
 
@@ -73,17 +78,6 @@ const std::string* DataContainer::find_number(const char* key) const
         log_refused(key, *value);
     }
     return nullptr;
-}
-
-bool DataContainer::has_text(const IDataProvider& provider, const char* key)
-{
-    // A text read leaves the caller's text as it was when the key is missing, so two
-    // different texts come back different only then.
-    std::string first = "0";
-    std::string second = "1";
-    provider.get_string(key, first);
-    provider.get_string(key, second);
-    return first == second;
 }
 
 void DataContainer::log_refused(const char* key, const std::string& value)

@@ -18,10 +18,10 @@ namespace ZYR {
 //
 // Users edit state files, and files get damaged: a value that reads as a number
 // but is not a finite one in float range (nan, inf, 1e39), or an integer beyond
-// the int range, counts as absent for has_key and the number getters, so every
+// the int range, counts as absent for has_number and the number getters, so every
 // part keeps its default; one log line names the key. What counts is the number the
-// getters read, its leading part: a tail (infx, 1e39x) leaves it refused. Text reads
-// it unchanged.
+// getters read, its leading part: a tail (infx, 1e39x) leaves it refused. has_key
+// answers presence only, and text reads every value unchanged ("Nancy", "Infinity.acf").
 // Numbers that are not finite are never stored.
 class DataContainer : public IDataProvider, public IDataReceiver
 {
@@ -45,6 +45,7 @@ public:
     void get_string(const char* key, char* buffer, std::size_t size) const override;
     void get_string(const char* key, std::string& value) const override;
     bool has_key(const char* key) const override;
+    bool has_number(const char* key) const override;
 
     // A plain copy of the items, in the same order.
     virtual std::unique_ptr<DataContainer> clone() const;
@@ -59,10 +60,6 @@ public:
     // always terminates; false when the whole text did not fit.
     bool to_string(char* buffer, std::size_t size) const;
     std::string to_string() const;
-
-    // Whether the key holds a text, whatever it reads as: has_key refuses a text such as
-    // "Nancy" that a number getter would read as nan.
-    static bool has_text(const IDataProvider& provider, const char* key);
 
     // The line that names a stored value a part refuses and keeps its default for.
     static void log_refused(const char* key, const std::string& value);

@@ -181,7 +181,7 @@ void GeneralSettings::load_state(const IDataProvider& provider)
     }
     for (const SettingDefinition& definition : mDefinitions) {
         const std::string key = key_of(definition.name);
-        if (definition.is_int && provider.has_key(key.c_str())) {
+        if (definition.is_int && provider.has_number(key.c_str())) {
             mInts[definition.id] = provider.get_int(key.c_str());
         }
     }

@@ -41,7 +41,7 @@ void Quotation::save_state(IDataReceiver& receiver) const
 void Quotation::load_state(const IDataProvider& provider)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (provider.has_key(kNextTimeKey)) {
+    if (provider.has_number(kNextTimeKey)) {
         m_next_free_time = provider.get_double(kNextTimeKey);
     }
 }

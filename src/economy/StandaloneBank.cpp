@@ -26,7 +26,7 @@ void StandaloneBank::save_state(IDataReceiver& receiver) const
 
 void StandaloneBank::load_state(const IDataProvider& provider)
 {
-    if (provider.has_key(KEY_BALANCE)) {
+    if (provider.has_number(KEY_BALANCE)) {
         const double balance = provider.get_double(KEY_BALANCE);
         if (std::isfinite(balance)) {
             set_balance(balance);

@@ -10,7 +10,7 @@ namespace ZYR {
 
 bool FiniteValues::load_float(const IDataProvider& provider, const std::string& key, float& value)
 {
-    if (!provider.has_key(key.c_str())) {
+    if (!provider.has_number(key.c_str())) {
         return false;
     }
     const float stored = provider.get_float(key.c_str());
@@ -24,7 +24,7 @@ bool FiniteValues::load_float(const IDataProvider& provider, const std::string& 
 
 bool FiniteValues::load_double(const IDataProvider& provider, const std::string& key, double& value)
 {
-    if (!provider.has_key(key.c_str())) {
+    if (!provider.has_number(key.c_str())) {
         return false;
     }
     const double stored = provider.get_double(key.c_str());
@@ -39,7 +39,7 @@ bool FiniteValues::load_double(const IDataProvider& provider, const std::string&
 bool FiniteValues::load_checked_float(const IDataProvider& provider, const std::string& key, float& value,
                                       const std::function<bool(float)>& valid, const char* rule)
 {
-    if (!provider.has_key(key.c_str())) {
+    if (!provider.has_number(key.c_str())) {
         return false;
     }
     const float stored = provider.get_float(key.c_str());
@@ -56,7 +56,7 @@ bool FiniteValues::load_checked_float(const IDataProvider& provider, const std::
 
 bool FiniteValues::load_index(const IDataProvider& provider, const std::string& key, int count, int& index)
 {
-    if (!provider.has_key(key.c_str())) {
+    if (!provider.has_number(key.c_str())) {
         return false;
     }
     const int stored = provider.get_int(key.c_str());

@@ -20,7 +20,7 @@ void IgnitionKeyState::save(const ISimAdapter& adapter, unsigned engine, IDataRe
 void IgnitionKeyState::load(ISimAdapter& adapter, unsigned engine, const IDataProvider& provider)
 {
     const std::string name = key(engine, "ignitionkey");
-    if (provider.has_key(name.c_str())) {
+    if (provider.has_number(name.c_str())) {
         adapter.set_int(DataId::cockpit2_engine_actuators_ignition_key, static_cast<int>(engine),
                         provider.get_int(name.c_str()));
     }

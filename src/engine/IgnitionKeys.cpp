@@ -57,7 +57,7 @@ void IgnitionKeys::load_state(const IDataProvider& provider)
     IgnitionKeyState::load(mAdapter, mEngineNumber, provider);
     for (const ExtraMagneto& magneto : EXTRA_MAGNETOS) {
         const std::string key = IgnitionKeyState::key(mEngineNumber, magneto.item);
-        if (provider.has_key(key.c_str())) {
+        if (provider.has_number(key.c_str())) {
             mAdapter.set_int(magneto.id, provider.get_int(key.c_str()));
         }
     }

@@ -106,7 +106,7 @@ void MultipleSuperChargerController::save_state(IDataReceiver& receiver) const
 void MultipleSuperChargerController::load_state(const IDataProvider& provider)
 {
     const std::string key = index_key();
-    if (provider.has_key(key.c_str())) {
+    if (provider.has_number(key.c_str())) {
         const int index = provider.get_int(key.c_str());
         if (index >= 0 && static_cast<std::size_t>(index) < mControllers.size()) {
             mSelectedIndex = static_cast<unsigned>(index);

@@ -394,7 +394,7 @@ void SparkPlugs::load_state(const IDataProvider& provider)
     mSwitchAction->load_state(provider);
     const std::string prefix = id();
     const std::string type_key = prefix + ".type";
-    if (DataContainer::has_text(provider, type_key.c_str()) && Helpers::on_ground_safe(get_adapter())) {
+    if (provider.has_key(type_key.c_str()) && Helpers::on_ground_safe(get_adapter())) {
         std::string name;
         provider.get_string(type_key.c_str(), name);
         select(index_of(name.c_str()));

@@ -94,7 +94,7 @@ void DualPumpFuelPump::load_state(const IDataProvider& provider)
 {
     FuelPump::load_state(provider);
     const std::string key = std::string(id()) + ".dual";
-    if (provider.has_key(key.c_str())) {
+    if (provider.has_number(key.c_str())) {
         const int stored = provider.get_int(key.c_str());
         mSwitchPosition = stored < 0 ? MAIN : clamped(static_cast<unsigned>(stored));
     }

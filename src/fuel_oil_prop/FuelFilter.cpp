@@ -80,7 +80,7 @@ void FuelFilter::write_host_blockage() const
 void FuelFilter::load_state(const IDataProvider& provider)
 {
     const std::string own = id();
-    if (mEngineNumber > 0 && !provider.has_key((own + ".status").c_str())) {
+    if (mEngineNumber > 0 && !provider.has_number((own + ".status").c_str())) {
         set_id(FIRST_ENGINE_ID);
         System::load_state(provider);
         set_id(own);

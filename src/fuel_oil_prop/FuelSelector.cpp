@@ -111,7 +111,7 @@ void FuelSelector::load_state(const IDataProvider& provider)
     m_restore_start_time = -1.0;
     for (const SavedItem& item : mSavedItems) {
         const std::string name = key(item.suffix);
-        if (!provider.has_key(name.c_str())) {
+        if (!provider.has_number(name.c_str())) {
             continue;
         }
         if (item.stored == Stored::real) {
@@ -147,7 +147,7 @@ void FuelSelector::update(float)
 void FuelSelector::restore_positions()
 {
     for (const RestoredItem& item : mRestoredItems) {
-        if (!m_saved_positions.has_key(item.held_key)) {
+        if (!m_saved_positions.has_number(item.held_key)) {
             continue;
         }
         if (item.optional && !m_adapter.is_data_active(item.id)) {

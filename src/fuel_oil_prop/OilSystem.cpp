@@ -271,7 +271,7 @@ void OilSystem::load_state(const IDataProvider& provider)
         mQuality = static_cast<float>(std::max(0.0, std::min(quality, 1.0)));
     }
     const std::string grade_key = prefix + "grade";
-    if (DataContainer::has_text(provider, grade_key.c_str())) {
+    if (provider.has_key(grade_key.c_str())) {
         std::string name;
         provider.get_string(grade_key.c_str(), name);
         set_grade(Helpers::string_to_oilgrades(name.c_str()));

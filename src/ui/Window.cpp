@@ -394,16 +394,16 @@ void Window::load_state(const IDataProvider& provider)
         return;
     const std::string kx = position_key + ".x";
     const std::string ky = position_key + ".y";
-    if (provider.has_key(kx.c_str()) && provider.has_key(ky.c_str())) {
+    if (provider.has_number(kx.c_str()) && provider.has_number(ky.c_str())) {
         saved_x = provider.get_int(kx.c_str()) - static_cast<int>(width_px / 2);
         saved_y = provider.get_int(ky.c_str());
         saved_position_valid = true;
     }
     const std::string ki = position_key + ".monitorindex";
     const std::string kc = position_key + ".monitorscount";
-    if (provider.has_key(ki.c_str()))
+    if (provider.has_number(ki.c_str()))
         monitor_index = provider.get_int(ki.c_str());
-    if (provider.has_key(kc.c_str()))
+    if (provider.has_number(kc.c_str()))
         monitors_count = provider.get_int(kc.c_str());
 }
 

@@ -32,7 +32,7 @@ void DatarefSaver::save_state(IDataReceiver& receiver) const
 
 void DatarefSaver::load_state(const IDataProvider& provider)
 {
-    if (!provider.has_key(mKey.c_str())) {
+    if (!provider.has_number(mKey.c_str())) {
         return;
     }
     const double read = provider.get_double(mKey.c_str());

@@ -38,7 +38,7 @@ void LoadStationOptions::save_state(IDataReceiver& receiver) const
 void LoadStationOptions::load_state(const IDataProvider& provider)
 {
     const std::string key = option_key(mStationIndex);
-    if (!provider.has_key(key.c_str())) {
+    if (!provider.has_number(key.c_str())) {
         return;
     }
     const double read = provider.get_double(key.c_str());

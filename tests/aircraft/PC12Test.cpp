@@ -100,6 +100,7 @@ struct RecordingProvider : IDataProvider {
     }
     void get_string(const char* key, std::string& value) const override { ask(key).get_string(key, value); }
     bool has_key(const char* key) const override { return ask(key).has_key(key); }
+    bool has_number(const char* key) const override { return ask(key).has_number(key); }
     const DataContainer& ask(const char* key) const
     {
         keys.emplace_back(key);

@@ -51,8 +51,8 @@ TEST(DataContainerTest, HugeDoubleIsStoredInFull)
     std::string value;
     data.get_string("big", value);
     EXPECT_EQ(value.size(), 301u + 1u + 10u);
-    // No part holds a number beyond the float range: it reads as absent.
-    EXPECT_FALSE(data.has_key("big"));
+    // No part holds a number beyond the float range: it reads as no number.
+    EXPECT_FALSE(data.has_number("big"));
     EXPECT_EQ(data.get_double("big"), 0.0);
 }
 
@@ -87,14 +87,15 @@ TEST(DataContainerTest, GettersParseTheStoredText)
     }
 }
 
-// A number no part can hold reads as absent, so a part keeps its default; text
-// reads it unchanged, and one line names the key however often it is asked. The
-// number is the one a getter reads, the text's leading part ("Nancy" reads as nan).
-TEST(DataContainerTest, NumbersNoPartCanHoldReadAsAbsent)
+// A number no part can hold reads as absent to the number readers, so a part keeps its
+// default, and one line names the key however often it is asked. The number is the one a
+// getter reads, the text's leading part ("Nancy" reads as nan). The key is there all the
+// same, and text reads it as written.
+TEST(DataContainerTest, NumbersNoPartCanHoldAreNoNumberButStillText)
 {
     struct Case {
         const char* text;
-        bool usable;
+        bool number;
     };
     const Case cases[] = {
         {"nan", false},   {"-nan", false}, {"inf", false},        {"-infinity", false},  {"1e39", false},
@@ -102,13 +103,15 @@ TEST(DataContainerTest, NumbersNoPartCanHoldReadAsAbsent)
         {"3.4e38", true}, {"1e30", true},  {"Nancy", false},      {"12abc", true},        {"0", true},
         {"infx", false},  {"nanx", false}, {"1e39x", false},      {"-1e39x", false},     {"0x1p128", false},
         {"0x1p128x", false}, {"99999999999x", false}, {"0x1p127", true}, {"abc", true},
+        {"Infinity.acf", false}, {"info/readme.txt", false}, {"Nanchang CJ-6", false},
     };
     for (const Case& c : cases) {
         ZYRTest::LogCapture logger;
         DataContainer data;
         data.set_string("k", c.text);
-        EXPECT_EQ(data.has_key("k"), c.usable) << c.text;
-        if (!c.usable) {
+        EXPECT_TRUE(data.has_key("k")) << c.text;
+        EXPECT_EQ(data.has_number("k"), c.number) << c.text;
+        if (!c.number) {
             EXPECT_EQ(data.get_float("k"), 0.0f) << c.text;
             EXPECT_EQ(data.get_double("k"), 0.0) << c.text;
             EXPECT_EQ(data.get_int("k"), 0) << c.text;
@@ -117,10 +120,10 @@ TEST(DataContainerTest, NumbersNoPartCanHoldReadAsAbsent)
         std::string text;
         data.get_string("k", text);
         EXPECT_EQ(text, c.text);
-        EXPECT_TRUE(DataContainer::has_text(data, "k")) << c.text;
     }
     const DataContainer empty;
-    EXPECT_FALSE(DataContainer::has_text(empty, "k"));
+    EXPECT_FALSE(empty.has_key("k"));
+    EXPECT_FALSE(empty.has_number("k"));
 }
 
 TEST(DataContainerTest, NumbersThatAreNotFiniteAreNotStored)

@@ -346,15 +346,17 @@ TEST_F(SparkPlugsTest, TypesFromAnEngineDataFile)
                    "sparkplugs[0].fouling.elapsedtime=0\n"
                    "sparkplugs[0].cleaning.totaltime=30\n"
                    "sparkplugs[1].name=##Copper\n"
-                   "sparkplugs[3].name=Gap ends the list\n",
+                   "sparkplugs[2].name=NANO-1\n"
+                   "sparkplugs[4].name=Gap ends the list\n",
                    file);
         std::fclose(file);
     }
     FileDataContainer data;
     ASSERT_TRUE(data.load(path.c_str()));
     SparkPlugs fromfile(sim, cylinders, mixture);
-    EXPECT_EQ(fromfile.add_sparkplugs_types(data), 2u);
-    EXPECT_EQ(fromfile.get_available_sparkplug_types(), (std::vector<std::string>{"Iridium", "Copper"}));
+    EXPECT_EQ(fromfile.add_sparkplugs_types(data), 3u);
+    // A name is a text, whatever number it begins with (NANO-1 reads as nan).
+    EXPECT_EQ(fromfile.get_available_sparkplug_types(), (std::vector<std::string>{"Iridium", "Copper", "NANO-1"}));
     EXPECT_STREQ(fromfile.get_current_sparkplug_info(), "");
     clock += 1;
     fromfile.update(0);

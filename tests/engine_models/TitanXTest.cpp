@@ -1,10 +1,12 @@
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FrameOrderNames.h"
+#include "TempDir.h"
 #include "ModelFixture.h"
 #include "VisitOrder.h"
 #include "avionics/Battery.h"
@@ -264,6 +266,20 @@ TEST_F(TitanXTest, AMissingEngineDataFileIsLoggedAndLeavesTheDefaults)
     EXPECT_TRUE(logger.contains("Cannot read the engine data file /nonexistent/plugins/ZYR/data/x320.cfg"));
     EXPECT_EQ(file.size(), 0u);
     EXPECT_STREQ(make(file)->get_name(), "Continental Motors Titan X320");
+}
+
+// The model is a text, whatever number it begins with.
+TEST_F(TitanXTest, TheModelIsReadFromTheFileAsWritten)
+{
+    ZYRTest::TempDir dir;
+    const std::string path = dir.path() + "/x320.cfg";
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("maxhp=180\nmodel=Inf\n", out);
+    std::fclose(out);
+    FileDataContainer file;
+    ASSERT_TRUE(TitanXEngineData::load(path.c_str(), file));
+    EXPECT_STREQ(make(file)->get_name(), "Continental Motors Titan XInf");
 }
 
 TEST_F(TitanXTest, VisitsTheEngineDescriptionThenItsPartsInOrder)

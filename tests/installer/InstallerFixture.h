@@ -59,6 +59,7 @@ public:
         }
     }
     bool has_key(const char* key) const override { return values.count(key) != 0; }
+    bool has_number(const char* key) const override { return has_key(key); }
 };
 
 // The hot spots given, in order; none by default.

@@ -6,6 +6,7 @@
 #include "core/IPluginDisabler.h"
 #include "core/IVersionProvider.h"
 #include "core/system/ScrambleKeys.h"
+#include "helpers/Helpers.h"
 #include "host/ISimFilesAdapter.h"
 #include "installer/IInstallerNotices.h"
 #include "installer/XPlaneSetupAdapter.h"
@@ -118,6 +119,8 @@ TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
         {"config=JustFlight DR400\n", JUSTFLIGHT_DR400, false, ""},
         {"config=Thranda Beaver\n", THRANDA_BEAVER, false, ""},
         {"config=laminar c172\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"laminar c172\"\n"},
+        // A name that begins like a number (nan) is still a name.
+        {"config=Nanchang CJ-6\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"Nanchang CJ-6\"\n"},
         {"other=1\n", PRODUCT_NONE, false, "Cannot detect the configuration type\n"},
         {nullptr, PRODUCT_NONE, true, "Cannot load the config file from "},
     };
@@ -495,6 +498,29 @@ TEST_F(XPlaneSetupAdapterTest, BoxesFollowTheVrFlag)
     frame(*adapter);
     ASSERT_EQ(shown.messages.size(), 1u);
     EXPECT_TRUE(shown.messages[0].vr);
+}
+
+// Paths and replacement texts are texts, whatever number they begin with (inf, nan).
+TEST_F(XPlaneSetupAdapterTest, CommandTextsThatBeginLikeNumbersAreReadAsWritten)
+{
+    // The file holds replacement texts enciphered: these are the lines they stand for.
+    std::string find = "Nanchang line";
+    std::string replace = "Infinity line";
+    Helpers::decode_string(find);
+    Helpers::decode_string(replace);
+    aircraft.write("info/readme.txt", find + "\n");
+    aircraft.write("plugins/ZYR/data/installation/install.cfg",
+                   "act.0=copy\nact.0.src=info/readme.txt\nact.0.dest=Infinity.acf\n"
+                   "act.1=replacetext\nact.1.src=Infinity.acf\nact.1.rpl.0.f=Nanchang line\n"
+                   "act.1.rpl.0.c=Infinity line\n");
+    auto adapter = enable();
+    adapter->install(configuration);
+    frame(*adapter, 1.0);
+    ASSERT_FALSE(shown.messages.empty()) << log.text();
+    EXPECT_EQ(shown.messages.back().lines[0], "Installation completed!") << log.text();
+    EXPECT_TRUE(adapter->is_product_installed());
+    EXPECT_EQ(aircraft.read("Infinity.acf"), replace + "\n");
+    EXPECT_EQ(aircraft.read("info/readme.txt"), find + "\n");
 }
 
 } // namespace

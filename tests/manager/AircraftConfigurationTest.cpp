@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -7,6 +8,7 @@
 #include <type_traits>
 
 #include "FakeSimAdapter.h"
+#include "TempDir.h"
 #include "TestAircraft.h"
 #include "aircraft/justflight/Arrow.h"
 #include "aircraft/justflight/DR400.h"
@@ -16,6 +18,7 @@
 #include "aircraft/AircraftRegistry.h"
 #include "aircraft/WearOutVisitor.h"
 #include "core/DataContainer.h"
+#include "core/FileDataContainer.h"
 #include "ui/MessageQueue.h"
 
 namespace ZYR {
@@ -80,13 +83,19 @@ TEST_F(AircraftConfigurationTest, StateRoundTripAndFSEconomyKey)
     EXPECT_FALSE(again.has_key("aircraft.fseconomyid"));
 }
 
-// The serial number and the economy's key are texts, kept whatever number they begin with.
+// The serial number and the economy's key are texts, kept whatever number they begin with,
+// as the state file on disk holds them.
 TEST_F(AircraftConfigurationTest, TextsThatBeginLikeNumbersAreKept)
 {
-    for (const char* text : {"Nancy-2", "INF0AB", "1E45F00D", "0x1p200"}) {
-        DataContainer state;
-        state.set_string("aircraft.serialnumber", text);
-        state.set_string("aircraft.fseconomyid", text);
+    ZYRTest::TempDir dir;
+    const std::string path = dir.path() + "/status.prf";
+    for (const char* text : {"Nancy", "Nancy-2", "INF0AB", "1E45F00D", "0x1p200"}) {
+        {
+            std::ofstream file(path, std::ios::trunc);
+            file << "aircraft.serialnumber=" << text << "\naircraft.fseconomyid=" << text << "\n";
+        }
+        FileDataContainer state;
+        ASSERT_TRUE(state.load(path.c_str())) << text;
         TestAircraft aircraft(sim);
         aircraft.load_state(state);
         EXPECT_STREQ(aircraft.get_serial_number(), text);

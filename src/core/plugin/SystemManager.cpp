@@ -607,7 +607,7 @@ void SystemManager::load_settings()
     mWriter->wait();
     FileDataContainer container;
     if (!path.empty() && container.load(path.c_str())) {
-        if (container.has_key(KEY_CURRENT_VERSION)) {
+        if (container.has_number(KEY_CURRENT_VERSION)) {
             mStoredBuildNumber = static_cast<unsigned int>(container.get_int(KEY_CURRENT_VERSION));
         }
         GeneralSettings::get_instance()->load_state(container);
@@ -678,7 +678,7 @@ void SystemManager::load_manager_state()
     FileDataContainer container;
     if (!mManagerStatePath.empty() && container.load(mManagerStatePath.c_str())) {
         log_line("The manager status file " + mManagerStatePath + " has been read\n");
-        if (mEconomies[ECONOMY_NONE] && container.has_key(KEY_ECONOMY_TYPE)) {
+        if (mEconomies[ECONOMY_NONE] && container.has_number(KEY_ECONOMY_TYPE)) {
             log("The manager is loading the economy...\n");
             select_economy(container.get_int(KEY_ECONOMY_TYPE));
         }

@@ -96,8 +96,8 @@ void MaintenanceAction::load_state(const IDataProvider& provider)
     }
     const std::string start_key = m_id + ".starttime";
     const std::string end_key = m_id + ".endtime";
-    m_start_time = provider.has_key(start_key.c_str()) ? provider.get_double(start_key.c_str()) : -1.0;
-    if (provider.has_key(end_key.c_str())) {
+    m_start_time = provider.has_number(start_key.c_str()) ? provider.get_double(start_key.c_str()) : -1.0;
+    if (provider.has_number(end_key.c_str())) {
         m_end_time = provider.get_double(end_key.c_str());
     } else {
         m_start_time = -1.0;

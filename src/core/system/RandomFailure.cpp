@@ -61,7 +61,7 @@ void RandomFailure::save_state(IDataReceiver& receiver) const
 
 void RandomFailure::load_state(const IDataProvider& provider)
 {
-    if (provider.has_key(m_key.c_str())) {
+    if (provider.has_number(m_key.c_str())) {
         m_expected_h = provider.get_float(m_key.c_str());
     }
 }

@@ -92,7 +92,7 @@ void ScrambleKeys::load_settings(const std::string& path)
         return;
     }
     for (const KeySetting& setting : mKeySettings) {
-        if (!DataContainer::has_text(file, setting.name)) {
+        if (!file.has_key(setting.name)) {
             continue;
         }
         std::string key;

@@ -196,9 +196,9 @@ void System::load_state(const IDataProvider& provider)
     const std::string failing = m_id + ".isfailing";
     const std::string time = m_id + ".time";
     if (m_maximum_tbo_h > 0.0) {
-        const bool has_past = provider.has_key(extra.c_str());
+        const bool has_past = provider.has_number(extra.c_str());
         const double past = has_past ? provider.get_double(extra.c_str()) : 0.0;
-        if (provider.has_key(tbo.c_str())) {
+        if (provider.has_number(tbo.c_str())) {
             const double loaded = provider.get_double(tbo.c_str());
             // The reader turns a saved "nan" into 0: hours left of 0 or less are only real
             // on a part that counts hours past its overhaul.
@@ -214,14 +214,14 @@ void System::load_state(const IDataProvider& provider)
             m_past_tbo_h = past;
         }
     }
-    if (provider.has_key(status.c_str())) {
+    if (provider.has_number(status.c_str())) {
         // A ratio: 0 destroyed, 1 as new.
         m_status = std::min(1.0f, std::max(0.0f, provider.get_float(status.c_str())));
     }
     if (provider.has_key(failing.c_str())) {
         m_failing = provider.get_bool(failing.c_str());
     }
-    if (provider.has_key(time.c_str())) {
+    if (provider.has_number(time.c_str())) {
         m_last_save_time = provider.get_double(time.c_str());
     }
 }
