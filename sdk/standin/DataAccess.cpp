@@ -1,4 +1,5 @@
 // Datarefs: the host's own table and the accessors plug-ins publish.
+#include "HostVersions.h"
 #include "State.h"
 
 #include <dlfcn.h>
@@ -242,8 +243,10 @@ XPLMDataRef XPLMFindDataRef(const char* inDataRefName)
         return nullptr;
     }
     DataRef* d = find_active_dataref(inDataRefName);
-    // Other plug-ins' and aircraft's names may well be missing; the host's own may not.
-    if (d == nullptr && plugin_calling() && in_host_group(state().datarefs, inDataRefName)) {
+    // Other plug-ins' and aircraft's names may well be missing, and so may the host's own of its
+    // other versions; the rest of the host's may not.
+    if (d == nullptr && plugin_calling() && in_host_group(state().datarefs, inDataRefName) &&
+        !HostVersions::of_another_version(inDataRefName, state().xplane_version)) {
         note_misuse(inDataRefName, "XPLMFindDataRef", "names no item of the host, no handle",
                     __builtin_return_address(0));
     }
@@ -269,12 +272,25 @@ T read_scalar(XPLMDataRef ref, Reader DataRef::*reader, T DataRef::*value, XPLMD
     return host_item_allows(*d, type, false, accessor, caller) ? d->*value : T{};
 }
 
+// A plug-in's write through a handle the host never gave or no longer has goes nowhere.
+void note_missing_handle(XPLMDataRef ref, const char* accessor, const void* caller)
+{
+    if (!plugin_calling()) {
+        return;
+    }
+    const bool known = ref != nullptr && state().dataref_handles.count(ref) != 0;
+    note_misuse(known ? static_cast<DataRef*>(ref)->name : std::string("(no handle)"), accessor,
+                "writes through a missing handle, ignored", caller);
+}
+
 template <typename T, typename Writer>
 void write_scalar(XPLMDataRef ref, Writer DataRef::*writer, T DataRef::*value, XPLMDataTypeID type, T v,
                   const char* accessor, const void* caller)
 {
     DataRef* d = live(ref);
-    if (d != nullptr && d->accessor) {
+    if (d == nullptr) {
+        note_missing_handle(ref, accessor, caller);
+    } else if (d->accessor) {
         PluginScope scope(d->owner);
         if (d->*writer) {
             (d->*writer)(d->write_ref, v);
@@ -310,7 +326,9 @@ void write_array(XPLMDataRef ref, Writer DataRef::*writer, std::vector<T> DataRe
                  int offset, int count, const char* accessor, const void* caller)
 {
     DataRef* d = live(ref);
-    if (d != nullptr && d->accessor) {
+    if (d == nullptr) {
+        note_missing_handle(ref, accessor, caller);
+    } else if (d->accessor) {
         PluginScope scope(d->owner);
         if (d->*writer) {
             (d->*writer)(d->write_ref, in, offset, count);

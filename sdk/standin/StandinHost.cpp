@@ -2,6 +2,7 @@
 
 #include "Air.h"
 #include "GLContext.h"
+#include "HostVersions.h"
 #include "RotationModel.h"
 #include "State.h"
 #include "TurbineOutput.h"
@@ -408,6 +409,7 @@ void Host::reset()
     s.menus.push_back(std::move(plugins_menu));
 
     load_catalogue(catalogue_folder());
+    HostVersions::apply(s.xplane_version);
     if (has_dataref("sim/time/sim_speed")) {
         Giving frame(mFrameGiver);
         set_number("sim/time/sim_speed", 1.0);
@@ -425,6 +427,7 @@ void Host::set_versions(int xplane_version, int xplm_version)
 {
     state().xplane_version = xplane_version;
     state().xplm_version = xplm_version;
+    HostVersions::apply(xplane_version);
 }
 
 void Host::hide_symbol(const std::string& name, bool hidden)

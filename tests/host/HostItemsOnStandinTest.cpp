@@ -12,6 +12,7 @@
 #include "airframe/GroundWindEffectFix.h"
 #include "avionics/AdfRadio.h"
 #include "avionics/DME.h"
+#include "avionics/Lamp.h"
 #include "avionics/PulseLights.h"
 #include "core/DataContainer.h"
 #include "core/IRatioProvider.h"
@@ -164,6 +165,55 @@ TEST_F(HostItemsOnStandinTest, PulseLightsTakeEveryElementTheHostsLightsHave)
     EXPECT_FLOAT_EQ(lights.get_light_1_brightness_array()[3], 0.5f);
     EXPECT_EQ(lights.get_light_1_brightness_array()[4], 0.0f);
     EXPECT_FLOAT_EQ(lights.get_light_2_spill_ratio(), 0.8f);
+}
+
+TEST_F(HostItemsOnStandinTest, OnHost12TheLightsWorkWithoutTheOlderHostsLightItems)
+{
+    const char* const landing = "sim/graphics/animation/lights/airplane_landing_light";
+    const char* const taxi = "sim/graphics/animation/lights/airplane_taxi_light";
+    struct Case {
+        int version;
+        bool older_lights; // the 10.41 and 11 lists' light items
+        float glow;        // a lit lamp's glow: dimmed by day on 11, never on 12
+    };
+    for (const Case& c : {Case{11550, true, 0.0f}, Case{12000, false, 0.5f}, Case{12100, false, 0.5f}}) {
+        SCOPED_TRACE(c.version);
+        Log::unset_logger();
+        sim.reset();
+        host().reset();
+        host().set_versions(c.version);
+        EXPECT_EQ(host().has_dataref(landing), c.older_lights);
+        EXPECT_EQ(host().has_dataref(taxi), c.older_lights);
+        if (c.older_lights) {
+            std::vector<float> animation(9, 0.0f);
+            animation[8] = 0.6f;
+            host().set_float_array(landing, animation);
+        }
+        host().set_float_array("sim/flightmodel2/lights/landing_lights_brightness_ratio", {1.0f});
+        host().set_float_array("sim/flightmodel2/lights/taxi_lights_brightness_ratio", {0.8f});
+        host().set_int("sim/cockpit2/switches/landing_lights_on", 1);
+        host().set_int("sim/cockpit2/switches/taxi_light_on", 1);
+        sim = std::make_unique<XPlaneAdapter>();
+        Log::set_logger(*sim);
+        EXPECT_EQ(sim->is_data_active(DataId::graphics_animation_lights_airplane_landing_light), c.older_lights);
+
+        FullPower power;
+        PulseLights lights(*sim, power);
+        Lamp lamp(*sim, power, 0, "Panel");
+        for (int frame = 0; frame < 40; ++frame) {
+            host().run_frame(0.05f);
+            lights.update(0.05f);
+            lamp.update(0.05f);
+        }
+        // The brightness the host's lights have still comes through; the pattern only where the host has it.
+        EXPECT_NEAR(lights.get_light_1_brightness_array()[0], 1.0f, 1e-3f);
+        EXPECT_NEAR(lights.get_light_2_brightness_array()[0], 0.8f, 1e-3f);
+        EXPECT_NEAR(lights.get_light_1_animation_array()[8], c.older_lights ? 0.6f : 0.0f, 1e-3f);
+        EXPECT_NEAR(lamp.get_light_ratio(), 1.0f, 1e-3f);
+        EXPECT_NEAR(lamp.get_glow_ratio(), c.glow, 1e-3f);
+        // Nothing read or written through a handle the host lacks counts against the plug-in.
+        ZYRTest::expect_no_host_misuse();
+    }
 }
 
 TEST_F(HostItemsOnStandinTest, ThePositionIsTheHostsDoubles)

@@ -72,6 +72,43 @@ TEST_F(DataRefsTest, UnknownNamesGiveNullAndNullIsHarmless)
     // A handle the host never gave reads as nothing too.
     int not_a_handle = 0;
     EXPECT_EQ(XPLMGetDatai(&not_a_handle), 0);
+    // The writes went nowhere: each kind is noted once against the plug-in, the reads not at all.
+    const std::vector<std::string> misuses = host().misuses();
+    ASSERT_EQ(misuses.size(), 5u);
+    for (const std::string& line : misuses) {
+        EXPECT_EQ(line.rfind("(no handle): XPLMSetData", 0), 0u) << line;
+        EXPECT_NE(line.find("writes through a missing handle, ignored"), std::string::npos) << line;
+    }
+}
+
+TEST_F(DataRefsTest, Host12LacksTheOlderHostsLightItemsAndNeverDimsLights)
+{
+    const char* const landing = "sim/graphics/animation/lights/airplane_landing_light";
+    const char* const attenuation = "sim/graphics/misc/light_attenuation";
+    XPLMDataRef on_11 = XPLMFindDataRef(landing);
+    ASSERT_NE(on_11, nullptr);
+    EXPECT_EQ(host().get_float(attenuation), 0.0f);
+
+    host().set_versions(12100);
+    EXPECT_EQ(XPLMFindDataRef(landing), nullptr);
+    EXPECT_EQ(XPLMFindDataRef("sim/graphics/animation/lights/airplane_taxi_light"), nullptr);
+    EXPECT_TRUE(host().misuses().empty()) << "an older host's item looked up";
+    EXPECT_EQ(XPLMGetDataf(XPLMFindDataRef(attenuation)), 1.0f);
+    float values[9] = {};
+    EXPECT_EQ(XPLMGetDatavf(on_11, values, 0, 9), 0);
+    EXPECT_TRUE(host().misuses().empty()) << "a read through a missing handle";
+    XPLMSetDatavf(on_11, values, 0, 9);
+    ASSERT_EQ(host().misuses().size(), 1u);
+    EXPECT_EQ(host().misuses()[0].rfind(std::string(landing) + ": XPLMSetDatavf writes through a missing handle", 0),
+              0u)
+        << host().misuses()[0];
+    // A name no host has is still a fault.
+    EXPECT_EQ(XPLMFindDataRef("sim/graphics/animation/lights/airplane_no_light"), nullptr);
+    EXPECT_EQ(host().misuses().size(), 2u);
+
+    host().set_versions(11550);
+    EXPECT_EQ(XPLMFindDataRef(landing), on_11);
+    EXPECT_EQ(host().get_float(attenuation), 0.0f);
 }
 
 TEST_F(DataRefsTest, ArrayReadsCopyTheElementsThatExist)
