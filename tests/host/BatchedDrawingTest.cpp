@@ -13,6 +13,7 @@
 #include "StandinGL.h"
 #include "host/BitmapFont.h"
 #include "host/Color.h"
+#include "host/xplane/GLFunctions.h"
 
 using namespace ZYR;
 
@@ -176,6 +177,32 @@ TEST_F(BatchedDrawingTest, TheSamePictureWithOnlyTheChangesOfState)
             EXPECT_EQ(c.calls, host_state_calls()) << "frame " << frame;
         }
     }
+}
+
+// A host's GL without buffers or a second texture unit lacks the newer functions the drawing
+// takes by address: the picture is the same without them. The stand-in's GL has both.
+TEST_F(BatchedDrawingTest, DrawsTheSamePictureWhereTheHostsGLLacksTheNewerFunctions)
+{
+    ASSERT_NE(GLFunctions::get().bind_buffer, nullptr);
+    ASSERT_NE(GLFunctions::get().client_active_texture, nullptr);
+    const auto drawing = [this] {
+        adapter->set_graphics_state(0, 0, 0, 0, 1, 0, 0);
+        adapter->draw_abs_rect(0, 150, 200, 0, mPanel);
+        adapter->draw_abs_line(5, 5, 195, 145, mLamp, 2);
+        adapter->draw_circle(40, 60, 15, mLamp, Color(20, 20, 20));
+        legend->write("NAV 1", 10, 140);
+        digits->write("118.00", 10, 110);
+    };
+    const std::vector<unsigned char> blank = screen();
+    const std::vector<unsigned char> with = drawn_in_callback(drawing);
+    ASSERT_NE(blank, with);
+    GLFunctions::resolve([](const char*) -> void* { return nullptr; });
+    EXPECT_EQ(GLFunctions::get().bind_buffer, nullptr);
+    EXPECT_EQ(GLFunctions::get().client_active_texture, nullptr);
+    const std::vector<unsigned char> without = drawn_in_callback(drawing);
+    GLFunctions::resolve(GLFunctions::host_lookup);
+    EXPECT_EQ(with, without);
+    EXPECT_NE(GLFunctions::get().bind_buffer, nullptr);
 }
 
 } // namespace

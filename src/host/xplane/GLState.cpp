@@ -1,12 +1,11 @@
-#ifndef GL_GLEXT_PROTOTYPES
-#define GL_GLEXT_PROTOTYPES 1
-#endif
 #include "host/xplane/GLState.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <iterator>
+
+#include "host/xplane/GLFunctions.h"
 
 namespace ZYR {
 
@@ -201,9 +200,13 @@ void GLState::draw(unsigned mode, std::size_t count)
     if (!mArraysSet) {
         glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
         // Arrays are read from memory only while no buffer is bound; the interleaved form
-        // also switches off every other array the host may have left on.
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glClientActiveTexture(GL_TEXTURE0);
+        // also switches off every other array the host may have left on. A GL without
+        // buffers or without a second texture unit has nothing to undo.
+        const GLFunctions& functions = GLFunctions::get();
+        if (functions.bind_buffer != nullptr)
+            functions.bind_buffer(GL_ARRAY_BUFFER, 0);
+        if (functions.client_active_texture != nullptr)
+            functions.client_active_texture(GL_TEXTURE0);
         mArraysSet = true;
         mArraysMoved = true;
     }
