@@ -44,6 +44,7 @@ Cylinders::Cylinders(unsigned engine_number, ISimAdapter& adapter, float max_rpm
     , mMaxRpm(max_rpm)
     , mOverhaulPrice(overhaul_price)
     , mChtCooler(adapter, *this)
+    , mChtOverride(adapter, DataId::operation_override_override_cht_oilt)
 {
     mChtStateUpdaters.push_back(&mChtCooler);
     mChtEngineoffUpdaters.push_back(&mChtCooler);
@@ -188,6 +189,18 @@ void Cylinders::add_cht_engineoff_updater(const IValueUpdater& updater)
 void Cylinders::add_cht_state_updater(const IValueUpdater& updater)
 {
     mChtStateUpdaters.push_back(&updater);
+}
+
+void Cylinders::on_enable()
+{
+    System::on_enable();
+    mChtOverride.hold();
+}
+
+void Cylinders::on_disable()
+{
+    System::on_disable();
+    mChtOverride.release();
 }
 
 void Cylinders::write_cht(float cht_f)

@@ -8,6 +8,7 @@
 
 #include "core/system/System.h"
 #include "engine/CHTCooler.h"
+#include "engine/HeldOverride.h"
 #include "engine/IRpmProvider.h"
 #include "host/DataId.h"
 
@@ -39,6 +40,8 @@ public:
     void update(float dt) override;
     void save_state(IDataReceiver& receiver) const override;
     void load_state(const IDataProvider& provider) override;
+    void on_enable() override;
+    void on_disable() override;
     bool is_running() const override;
     void overhaul() override;
     float get_rpm() const override;
@@ -93,6 +96,8 @@ private:
     std::unique_ptr<IntDatarefBasedFailure> mEngineFailure;
     std::unique_ptr<IntDatarefBasedDamage> mEngineFireDamage;
     CHTCooler mChtCooler;
+    // Held while enabled: the host takes the head temperature only under it.
+    HeldOverride mChtOverride;
     std::vector<const IValueUpdater*> mChtEngineoffUpdaters;
     std::vector<const IValueUpdater*> mChtStateUpdaters;
     std::vector<ChtData> mChts;

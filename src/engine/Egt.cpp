@@ -31,6 +31,7 @@ Egt::Egt(ISimAdapter& adapter, const StoichiometricMonitor& monitor, const Power
     , mPowerVsFfMultiplierCurve(new LinearInterpolation({{0.07f, 10.0f}, {0.4f, 1.0f}}))
     , mDiffWeightCurve(new LinearInterpolation({{0.0f, 0.25f}, {0.45f, 1.0f}}))
     , mAverageDiff(0.0f)
+    , mOverride(adapter, DataId::operation_override_override_itt_egt)
 {
 }
 
@@ -43,15 +44,12 @@ void Egt::accept(ISystemVisitor& visitor)
 
 void Egt::on_enable()
 {
-    mOverrideWasOn = mSimAdapter.get_int(DataId::operation_override_override_itt_egt) != 0;
-    mSimAdapter.set_int(DataId::operation_override_override_itt_egt, 1);
+    mOverride.hold();
 }
 
 void Egt::on_disable()
 {
-    if (!mOverrideWasOn) {
-        mSimAdapter.set_int(DataId::operation_override_override_itt_egt, 0);
-    }
+    mOverride.release();
 }
 
 void Egt::set_reference_cyl_number(unsigned cylinder)

@@ -8,6 +8,7 @@
 #include "core/IUpdate.h"
 #include "core/Point.h"
 #include "core/ValueProvider.h"
+#include "engine/HeldOverride.h"
 
 namespace ZYR {
 
@@ -69,7 +70,7 @@ private:
     std::vector<EgtData> mEgtData;
     unsigned mReferenceCylNumber = 1;
     ValueProvider mAverageDiff;
-    bool mOverrideWasOn = false;
+    HeldOverride mOverride;
 };
 
 } // namespace ZYR

@@ -34,6 +34,7 @@ ITT::ITT(ISimAdapter& adapter, const TurbineMixtureSystem& mixture_system)
                                            {49.0f, Helpers::degc_to_degf(580.0f)},
                                            {62.0f, Helpers::degc_to_degf(680.0f)}}))
     , mCooler(new ITTCooler(adapter, *this))
+    , mOverride(adapter, DataId::operation_override_override_itt_egt)
 {
     const unsigned engine = mixture_system.get_engine_number();
     char text[64];
@@ -86,10 +87,17 @@ bool ITT::is_running() const
     return mRunning;
 }
 
+void ITT::on_disable()
+{
+    System::on_disable();
+    mOverride.release();
+}
+
 void ITT::write_itt_f(float itt_f)
 {
     const float itt_c = Helpers::degf_to_degc(itt_f);
     if (std::isfinite(itt_c)) {
+        mOverride.hold();
         get_adapter().set_float(DataId::flightmodel_engine_engn_itt_c, static_cast<int>(get_engine_number()), itt_c);
     }
 }
@@ -102,6 +110,7 @@ void ITT::update(float dt)
     const bool engine_runs = sim.get_int(DataId::flightmodel_engine_engn_running, engine) != 0;
     mRunning = engine_runs;
     if (engine_runs && mStartState == IDLE) {
+        mOverride.release();
         return;
     }
     const bool starter_runs = sim.get_int(DataId::flightmodel2_engines_starter_is_running, engine) > 0;
@@ -113,12 +122,21 @@ void ITT::update(float dt)
                     mIttF = static_cast<float>(mIttF + diff);
                 }
                 write_itt_f(mIttF);
+            } else {
+                mOverride.release();
             }
             if (starter_runs) {
+                mOverride.hold();
                 mStartState = CRANKING;
             }
             break;
         case CRANKING:
+            // The ITT stays where it stood while the starter turns, until light-off.
+            if (starter_runs) {
+                mOverride.hold();
+            } else {
+                mOverride.release();
+            }
             if (engine_runs) {
                 mStartMultiplier = 1.0f;
                 mIttAtLightoffC = get_itt_c();
@@ -165,6 +183,7 @@ void ITT::update_starting()
 
     if (n1_pct > mHandoverN1 || sim.get_int(DataId::flightmodel_engine_engn_running, engine) == 0) {
         mStartState = HANDED_OVER;
+        mOverride.release();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/system/System.h"
+#include "engine/HeldOverride.h"
 
 namespace ZYR {
 
@@ -13,7 +14,9 @@ class TurbineMixtureSystem;
 // The inter-turbine temperature of a turboprop: written to the host from light-off
 // until the gas generator is well spooled up, raised for a light-off at low N1 with
 // the igniters on, a high-idle start on a warm day or a hot restart, and restored
-// and cooled towards the outside air after a load with the engine stopped.
+// and cooled towards the outside air after a load with the engine stopped. The host
+// takes those writes only under its ITT override, which the part holds from the
+// starter's first turn (or its first write) until the host's turbine takes over.
 class ITT : public System
 {
 public:
@@ -29,6 +32,7 @@ public:
 
     void accept(ISystemVisitor& visitor) override;
     void update(float dt) override;
+    void on_disable() override;
     void save_state(IDataReceiver& receiver) const override;
     void load_state(const IDataProvider& provider) override;
     bool is_running() const override;
@@ -49,6 +53,7 @@ private:
     const TurbineMixtureSystem& mMixtureSystem;
     std::unique_ptr<LinearInterpolation> mStartCurve;
     std::unique_ptr<ITTCooler> mCooler;
+    HeldOverride mOverride;
     StartState mStartState = IDLE;
     float mIttF = UNSET_F;
     float mPeakFullN1 = 9.0f;

@@ -67,6 +67,7 @@ OilSystem::OilSystem(unsigned engine, ISimAdapter& adapter, float base_press_psi
     , mPump(adapter, engine)
     , mFilter(adapter, engine)
     , mCooler(adapter, *this)
+    , mTempOverride(adapter, DataId::operation_override_override_cht_oilt)
 {
     mTempF = get_outside_air_f();
     mStateTemperatureUpdaters.push_back(&mCooler);
@@ -233,6 +234,18 @@ float OilSystem::get_viscosity_cst(float temperature_c) const
     mViscosityGrade = grade;
     mViscosityTempC = temperature_c;
     return mViscosityCst;
+}
+
+void OilSystem::on_enable()
+{
+    System::on_enable();
+    mTempOverride.hold();
+}
+
+void OilSystem::on_disable()
+{
+    System::on_disable();
+    mTempOverride.release();
 }
 
 void OilSystem::save_state(IDataReceiver& receiver) const

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/system/System.h"
+#include "engine/HeldOverride.h"
 #include "fuel_oil_prop/OilCooler.h"
 #include "fuel_oil_prop/OilFilter.h"
 #include "fuel_oil_prop/OilPump.h"
@@ -28,6 +29,8 @@ public:
     void accept(ISystemVisitor& visitor) override;
     void update(float dt) override;
     void save_state(IDataReceiver& receiver) const override;
+    void on_enable() override;
+    void on_disable() override;
     void load_state(const IDataProvider& provider) override;
     bool is_running() const override;
     void set_tbo_h(double hours) override;
@@ -116,6 +119,8 @@ private:
     OilPump mPump;
     OilFilter mFilter;
     OilCooler mCooler;
+    // Held while enabled: the host takes the oil temperature only under it.
+    HeldOverride mTempOverride;
 };
 
 } // namespace ZYR

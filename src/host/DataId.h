@@ -597,6 +597,7 @@ enum DataId : int {
     asdg_pa18_right_mag = 588,
     asdg_panel_type = 589,
     asdg_pa18_gtn = 590,
+    operation_override_override_cht_oilt = 591,
 };
 
 } // namespace ZYR

@@ -417,6 +417,7 @@ const DataRefBinding mHostDataRefs[] = {
     {DataId::operation_override_override_prop_pitch, "sim/operation/override/override_prop_pitch"},
     {DataId::operation_override_override_fuel_flow, "sim/operation/override/override_fuel_flow"},
     {DataId::operation_override_override_itt_egt, "sim/operation/override/override_itt_egt"},
+    {DataId::operation_override_override_cht_oilt, "sim/operation/override/override_cht_oilt"},
     {DataId::operation_override_override_gearbrake, "sim/operation/override/override_gearbrake"},
     {DataId::operation_override_override_joystick_pitch, "sim/operation/override/override_joystick_pitch"},
     {DataId::operation_override_override_joystick_roll, "sim/operation/override/override_joystick_roll"},

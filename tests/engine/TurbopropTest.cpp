@@ -145,6 +145,52 @@ TEST_F(TurbopropTest, StartMultiplierRaisedByLowN1HighIdleAndHotRestart)
     }
 }
 
+// The host takes the ITT from a plug-in only under its override: the part holds it from the
+// starter's first turn through the start, and while it cools a loaded ITT, and leaves the ITT
+// to the host's turbine otherwise.
+TEST_F(TurbopropTest, HoldsTheHostsIttOverrideOnlyWhileItDrivesTheItt)
+{
+    const auto held = [this] { return sim.get_int(DataId::operation_override_override_itt_egt); };
+    struct Step {
+        const char* what;
+        int starter;
+        int running;
+        float n1;
+        int held;
+    } steps[] = {
+        {"stopped, nothing saved", 0, 0, 0, 0},
+        {"cranking", 1, 0, 10, 1},
+        {"the crank given up", 0, 0, 5, 0},
+        {"cranking again", 1, 0, 12, 1},
+        {"light-off", 1, 1, 20, 1},
+        {"spooling up", 1, 1, 50, 1},
+        {"past the hand-over", 1, 1, 63, 0},
+        {"starter off, running", 0, 1, 70, 0},
+        {"shut down", 0, 0, 30, 0},
+    };
+    for (const Step& step : steps) {
+        set_engine(step.starter, step.running, step.n1);
+        itt.update(0.1f);
+        EXPECT_EQ(held(), step.held) << step.what;
+    }
+    // A loaded ITT, stopped: held while the part cools it, given back on disable.
+    DataContainer saved;
+    saved.set_float("system.engine[0].ITT", 400.0f);
+    saved.set_bool("system.engine[0].running", false);
+    itt.load_state(saved);
+    EXPECT_EQ(held(), 1) << "written at once";
+    itt.update(0.1f);
+    EXPECT_EQ(held(), 1) << "cooling";
+    itt.on_disable();
+    EXPECT_EQ(held(), 0);
+    // Set by someone else before: it stays set.
+    sim.set_value(DataId::operation_override_override_itt_egt, 1);
+    set_engine(1, 0, 10);
+    itt.update(0.1f);
+    itt.on_disable();
+    EXPECT_EQ(held(), 1);
+}
+
 TEST_F(TurbopropTest, EngineThatStopsDuringTheStartHandsOver)
 {
     light_off(15);

@@ -166,11 +166,12 @@ TEST_F(IO520BBTest, EachFrameStepsItsPartsInOrder)
                          "TCMAutostartConfiguration"}));
 }
 
-TEST_F(IO520BBTest, TakesTheHostsEngineFuelFlowAndEgtOverWhileEnabled)
+TEST_F(IO520BBTest, TakesTheHostsEngineFuelFlowAndTemperaturesOverWhileEnabled)
 {
     const DataId overrides[] = {DataId::operation_override_override_engines,
                                 DataId::operation_override_override_fuel_flow,
-                                DataId::operation_override_override_itt_egt};
+                                DataId::operation_override_override_itt_egt,
+                                DataId::operation_override_override_cht_oilt};
     sim.set_value(DataId::operation_override_override_engines, 0);
     Bonanza& bonanza = build();
     for (DataId id : overrides)

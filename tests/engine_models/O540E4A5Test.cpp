@@ -272,11 +272,12 @@ TEST_F(O540E4A5Test, TheFuelPressureTargetFollowsTheEngineAndThePump)
     }
 }
 
-TEST_F(O540E4A5Test, EnablingTakesOverTheEngineFuelFlowAndExhaustTemperatures)
+TEST_F(O540E4A5Test, EnablingTakesOverTheEngineFuelFlowAndTemperatures)
 {
     const DataId overrides[] = {DataId::operation_override_override_engines,
                                 DataId::operation_override_override_fuel_flow,
-                                DataId::operation_override_override_itt_egt};
+                                DataId::operation_override_override_itt_egt,
+                                DataId::operation_override_override_cht_oilt};
     for (bool injected : {true, false}) {
         SCOPED_TRACE(injected ? "injected" : "carburetted");
         for (DataId id : overrides)
@@ -289,6 +290,13 @@ TEST_F(O540E4A5Test, EnablingTakesOverTheEngineFuelFlowAndExhaustTemperatures)
         for (DataId id : overrides)
             EXPECT_EQ(sim.get_int(id), 0);
     }
+    // A host without the override of the head and oil temperatures (before 11) has none to take.
+    sim.set_active(DataId::operation_override_override_cht_oilt, false);
+    const int writes = sim.write_count(DataId::operation_override_override_cht_oilt);
+    auto model = make(true);
+    model->on_enable();
+    model->on_disable();
+    EXPECT_EQ(sim.write_count(DataId::operation_override_override_cht_oilt), writes);
 }
 
 TEST_F(O540E4A5Test, StartsFromColdAndDarkThroughItsScriptAndIdles)

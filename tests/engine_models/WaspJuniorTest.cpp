@@ -203,20 +203,21 @@ TEST_F(WaspJuniorTest, ItsPartsCarryTheRadialsNumbers)
     EXPECT_EQ(plugs.get_available_sparkplug_types(), (std::vector<std::string>{"Massive"}));
 }
 
-TEST_F(WaspJuniorTest, EnablingTakesTheHostsEngineFuelFlowAndEgtOverAndDisablingGivesThemBack)
+TEST_F(WaspJuniorTest, EnablingTakesTheHostsEngineFuelFlowAndTemperaturesOverAndDisablingGivesThemBack)
 {
-    sim.set_value(DataId::operation_override_override_engines, 0);
-    sim.set_value(DataId::operation_override_override_fuel_flow, 0);
-    sim.set_value(DataId::operation_override_override_itt_egt, 0);
+    const DataId overrides[] = {DataId::operation_override_override_engines,
+                                DataId::operation_override_override_fuel_flow,
+                                DataId::operation_override_override_itt_egt,
+                                DataId::operation_override_override_cht_oilt};
+    for (DataId id : overrides)
+        sim.set_value(id, 0);
     auto model = make();
     model->on_enable();
-    EXPECT_EQ(sim.get_int(DataId::operation_override_override_engines), 1);
-    EXPECT_EQ(sim.get_int(DataId::operation_override_override_fuel_flow), 1);
-    EXPECT_EQ(sim.get_int(DataId::operation_override_override_itt_egt), 1);
+    for (DataId id : overrides)
+        EXPECT_EQ(sim.get_int(id), 1) << static_cast<int>(id);
     model->on_disable();
-    EXPECT_EQ(sim.get_int(DataId::operation_override_override_engines), 0);
-    EXPECT_EQ(sim.get_int(DataId::operation_override_override_fuel_flow), 0);
-    EXPECT_EQ(sim.get_int(DataId::operation_override_override_itt_egt), 0);
+    for (DataId id : overrides)
+        EXPECT_EQ(sim.get_int(id), 0) << static_cast<int>(id);
 }
 
 // The carburettor's spread keeps one record for each of the nine cylinders: the tenth,

@@ -73,7 +73,7 @@ bool of_camera_shake_plugin(const std::string& name)
 
 TEST(BindingTables, DataIdsAreBoundOnceInTwoPasses)
 {
-    EXPECT_EQ(536u, mHostDataRefCount);
+    EXPECT_EQ(537u, mHostDataRefCount);
     EXPECT_EQ(50u, mCustomDataRefCount);
     std::set<int> ids;
     for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
@@ -82,10 +82,10 @@ TEST(BindingTables, DataIdsAreBoundOnceInTwoPasses)
     for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
         EXPECT_TRUE(ids.insert(mCustomDataRefs[i].id).second) << mCustomDataRefs[i].name;
     }
-    // Every number from 4 to 590 but 283.
-    EXPECT_EQ(586u, ids.size());
+    // Every number from 4 to 591 but 283.
+    EXPECT_EQ(587u, ids.size());
     EXPECT_EQ(4, *ids.begin());
-    EXPECT_EQ(590, *ids.rbegin());
+    EXPECT_EQ(591, *ids.rbegin());
     EXPECT_EQ(0u, ids.count(283));
     // The package items that a plain host also has a place for come in the second pass.
     for (int id : {259, 260, 543, 590}) {

@@ -199,7 +199,7 @@ TEST_F(XPlaneAdapterTest, FloatArraysAreReadInOneCall)
 TEST_F(XPlaneAdapterTest, UnboundIdsReadZeroAndTakeNoWrites)
 {
     XPlaneAdapter& sim = make();
-    for (int number : {0, 1, 3, 283, 591, 100000, -5}) {
+    for (int number : {0, 1, 3, 283, 592, 100000, -5}) {
         const DataId id = static_cast<DataId>(number);
         sim.set_float(id, 1.0f);
         sim.set_int(id, 2, 3);
