@@ -273,8 +273,9 @@ void XPlaneSetupAdapter::run_installation(ISetupConfiguration& configuration, bo
     const std::string folder = aircraft_folder();
     const std::string path = folder + mCommandFile;
     FileDataContainer commands;
+    const bool command_file = !folder.empty() && commands.load(path.c_str());
     bool succeeded = false;
-    if (!folder.empty() && commands.load(path.c_str())) {
+    if (command_file) {
         XPlaneInstaller installer(configuration, commands, sim, folder);
         succeeded = installer.install();
         notices->close_message();
@@ -294,7 +295,11 @@ void XPlaneSetupAdapter::run_installation(ISetupConfiguration& configuration, bo
         box.height = 200;
         box.lines = {"Something went wrong...", ""};
         const std::string hint = configuration.installation_hint_id();
-        if (!hint.empty()) {
+        if (!command_file) {
+            // The plug-in's own folder lacks a file: no aircraft would do, so none is blamed.
+            box.lines.push_back(std::string("The files of this ZYR are incomplete: it has no ") + mCommandFile + ".");
+            box.lines.push_back("Please unpack the ZYR archive made for this aircraft into its plugins folder again.");
+        } else if (!hint.empty()) {
             box.lines.push_back("Most likely, you're installing this ZYR package over the WRONG aircraft.");
             box.lines.push_back(std::string("This is ZYR for ") + configuration.friendly_id());
         } else {

@@ -136,12 +136,20 @@ TEST_F(InstallerBoxesReferenceTest, EveryBoxHoldsItsTextAndButtonsAndMatchesItsR
     step();
     check("installation_completed");
 
+    // A command that finds the aircraft's files other than the package expects.
+    ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
+    aircraft.write("plugins/ZYR/data/installation/install.cfg", "act.0=copy\nact.0.src=missing.txt\nact.0.dest=x.txt\n");
+    enable();
+    adapter->install(configuration);
+    step();
+    check("installation_failed");
+
     ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
     write_package(false);
     enable();
     adapter->install(configuration);
     step();
-    check("installation_failed");
+    check("installation_incomplete");
 
     sim.set_value(operation_prefs_using_experimental_fm, 1);
     enable();

@@ -328,7 +328,7 @@ TEST_F(XPlaneSetupAdapterTest, DirectInstallationRunsInTheFirstFrameAndIsNotRetr
     }
 }
 
-TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIs)
+TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIsOrWhichOfItsFilesIsMissing)
 {
     aircraft.write("plugins/ZYR/data/installation/install.cfg",
                    "act.0=copy\nact.0.src=missing.txt\nact.0.dest=x.txt\n");
@@ -349,12 +349,28 @@ TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIs)
                                : "Most likely, you're installing this ZYR package over the WRONG aircraft.");
         EXPECT_FALSE(adapter->is_product_installed());
     }
-    ::unlink(aircraft.path("plugins/ZYR/data/installation/install.cfg").c_str());
-    auto adapter = enable();
-    adapter->install(configuration);
-    frame(*adapter, 1.0);
-    EXPECT_TRUE(log.contains("ZYR Installation: Cannot open file "));
-    EXPECT_EQ(shown.messages.back().lines[0], "Something went wrong...");
+
+    // Without its command file the plug-in's folder is incomplete, whichever the aircraft.
+    const std::string commands = aircraft.path("plugins/ZYR/data/installation/install.cfg");
+    ::unlink(commands.c_str());
+    for (const std::string hint : {"Carenado Baron B58 v1.01 or newer for X-Plane 11", ""}) {
+        configuration.hint = hint;
+        log.clear();
+        auto adapter = enable();
+        adapter->install(configuration);
+        frame(*adapter, 1.0);
+        EXPECT_TRUE(log.contains("ZYR Installation: Cannot open file " + commands + "\n")) << log.text();
+        ASSERT_FALSE(shown.messages.empty());
+        const std::vector<std::string>& lines = shown.messages.back().lines;
+        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_EQ(lines[0], "Something went wrong...");
+        EXPECT_EQ(lines[2], "The files of this ZYR are incomplete: it has no plugins/ZYR/data/installation/install.cfg.");
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("WRONG"), std::string::npos) << line;
+            EXPECT_EQ(line.find("not compatible"), std::string::npos) << line;
+        }
+        EXPECT_FALSE(adapter->is_product_installed());
+    }
 }
 
 TEST_F(XPlaneSetupAdapterTest, RemovalAsksFirstAndLeavesTheAircraftNotInstalled)
