@@ -29,12 +29,13 @@ void FileBackup::backup(const char* path)
     if (path == nullptr) {
         return;
     }
-    mBackups.emplace_back(path);
     // A FIFO or a device is never opened nor replaced. In the file's place the
-    // save that follows refuses it and says so.
+    // save that follows refuses it and says so. The path is not marked: a file put
+    // there later in the run gets its copy.
     if (Helpers::path_kind(path) == Helpers::PathKind::SPECIAL) {
         return;
     }
+    mBackups.emplace_back(path);
     // Each step renames a whole file over another, so a kill at any point leaves
     // only whole copies. The shift stops at the first missing copy: the gap an
     // interrupted rotation left is filled rather than pushed on to older copies.

@@ -42,12 +42,8 @@ int open_regular(const char* path, bool& not_regular)
 
 bool Helpers::file_exists(const char* path)
 {
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    ::close(fd);
-    return true;
+    // Asked of the file system alone: opening a device or a FIFO could start or hang something.
+    return path_kind(path) == PathKind::REGULAR;
 }
 
 bool Helpers::directory_exists(const char* path)

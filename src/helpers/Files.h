@@ -6,6 +6,7 @@ namespace ZYR {
 namespace Helpers {
 
 // Files and folders. Nothing here waits on a FIFO or a device in a file's place.
+// Whether a regular file is at path, through links; nothing is opened.
 bool file_exists(const char* path);
 bool directory_exists(const char* path);
 // What is at path, through links, found without opening it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -565,6 +567,21 @@ TEST_F(CenturionTest, WithoutTheProbeFileTheSoundSetIsLeftOutWithOneLine)
     const std::string line = "no engine sound set (" + dir.path() + "/sounds/engine/T2101.wav is missing)";
     EXPECT_NE(lines.find(line), std::string::npos) << lines;
     EXPECT_EQ(lines.find(line), lines.rfind(line));
+}
+
+// The probe asks for a regular file: a FIFO or a device in its place is never opened,
+// and no sound set is taken from it.
+TEST_F(CenturionTest, AProbeThatIsNoRegularFileLeavesTheSoundSetOut)
+{
+    const std::string probe = dir.path() + "/sounds/engine/T2101.wav";
+    ASSERT_EQ(::mkfifo(probe.c_str(), 0600), 0);
+    Centurion& centurion = make<CenturionV4>();
+    for (const EngineSound* sound : centurion.get_engine_sounds()) {
+        EXPECT_EQ(sound, nullptr);
+    }
+    EXPECT_FLOAT_EQ(centurion.get_fmod_sounds_slider()->get_valueprovider_value(), 0.0f);
+    Log::flush_pending();
+    EXPECT_NE(logger.lines().find("no engine sound set (" + probe), std::string::npos) << logger.lines();
 }
 
 TEST_F(CenturionTest, WithTheProbeFileSixSoundsPlayInTheirViews)

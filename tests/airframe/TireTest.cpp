@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -194,6 +196,20 @@ TEST_F(TireTest, RattlesLoadUpToTheFirstMissingFile)
     sim.set_files_adapter(&package);
     tire.update(0.1f);
     EXPECT_EQ(tire.get_rattle_count(), 5u);
+}
+
+TEST_F(TireTest, ARattleThatIsNoRegularFileEndsTheList)
+{
+    ZYRTest::TempDir dir;
+    const std::string folder = dir.path() + "/sounds/groundroll";
+    ASSERT_EQ(std::system(("mkdir -p " + folder).c_str()), 0);
+    std::ofstream(folder + "/rattle_n1.wav") << "x";
+    ASSERT_EQ(::mkfifo((folder + "/rattle_n2.wav").c_str(), 0600), 0);
+    std::ofstream(folder + "/rattle_n3.wav") << "x";
+    ZYRTest::PackageFiles package(dir.path());
+    sim.set_files_adapter(&package);
+    tire.update(0.1f);
+    EXPECT_EQ(tire.get_rattle_count(), 1u);
 }
 
 TEST_F(TireTest, SoundOffStopsEverythingWhileTheRollDecays)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +117,24 @@ TEST_F(FileBackupTest, FailedCopiesDoNotStopTheRotation)
     FileDataContainer data;
     data.set_int("a", 1);
     EXPECT_TRUE(data.save(file.c_str()));
+}
+
+// A FIFO in the file's place is left alone and the path stays unmarked, so the file
+// put there later in the run gets its copy before it is saved over.
+TEST_F(FileBackupTest, AFileThatBecomesRegularLaterInTheRunGetsItsCopy)
+{
+    const std::string file = path("status.prf");
+    write_file(path("status_backup_1.prf"), "old 1");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    FileBackup::backup_if_not(file.c_str());
+    EXPECT_FALSE(FileBackup::was_backed_up(file.c_str()));
+    EXPECT_EQ(read_file(path("status_backup_1.prf")), "old 1");
+    ASSERT_EQ(::unlink(file.c_str()), 0);
+    write_file(file, "current");
+    FileBackup::backup_if_not(file.c_str());
+    EXPECT_TRUE(FileBackup::was_backed_up(file.c_str()));
+    EXPECT_EQ(read_file(path("status_backup_1.prf")), "current");
+    EXPECT_EQ(read_file(path("status_backup_2.prf")), "old 1");
 }
 
 TEST_F(FileBackupTest, PrivateCopyKeepsTheTargetWhenTheSourceIsMissing)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,6 +238,36 @@ TEST_F(HelpersFiles, CopyFile)
 }
 
 // The one reader of whole files: the key/value files, the installer and the sounds.
+// Only a regular file exists, found through links; asking opens nothing, so a FIFO or a
+// device in its place is neither waited on nor started.
+TEST_F(HelpersFiles, FileExistsAsksForARegularFileAndOpensNothing)
+{
+    write(path("plain.wav"), "RIFF");
+    write(path("locked.wav"), "RIFF");
+    ::chmod(path("locked.wav").c_str(), 0);
+    ::mkdir(path("folder.wav").c_str(), 0755);
+    ASSERT_EQ(::mkfifo(path("fifo.wav").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(path("plain.wav").c_str(), path("link.wav").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/zero", path("zero.prf").c_str()), 0);
+    ASSERT_EQ(::symlink(path("missing").c_str(), path("dangling.wav").c_str()), 0);
+    const struct {
+        const char* name;
+        bool exists;
+    } cases[] = {
+        {"plain.wav", true},   {"locked.wav", true}, {"link.wav", true},     {"folder.wav", false},
+        {"fifo.wav", false},   {"zero.prf", false},  {"dangling.wav", false}, {"missing", false},
+    };
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_OPEN), 0);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Helpers::file_exists(path(c.name).c_str()), c.exists) << c.name;
+    }
+    char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "a file was opened";
+    ::close(watch);
+}
+
 TEST_F(HelpersFiles, ReadFileTakesOnlyAPlainFileWhole)
 {
     const std::string content("k=v\0\nrest", 10);
@@ -289,7 +320,7 @@ TEST_F(HelpersFiles, WriteFileAtomicReplacesWholeOrNotAtAll)
 
 TEST_F(HelpersFiles, CopyFileReportsAFullDisk)
 {
-    if (!Helpers::file_exists("/dev/full")) {
+    if (Helpers::path_kind("/dev/full") == Helpers::PathKind::NOTHING) {
         GTEST_SKIP() << "no /dev/full";
     }
     const std::string source = path("a.bin");
