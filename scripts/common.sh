@@ -49,7 +49,8 @@ zyr_report_skipped() {
 
 # zyr_build DIR [cmake options...]
 # Configures afresh whenever the options differ from those the folder was
-# configured with, so a changed or dropped option never goes unnoticed.
+# configured with, so a changed or dropped option never goes unnoticed. Builds every
+# target, or those ZYR_TARGETS names (blank-separated).
 zyr_build() {
   local dir=$1; shift
   local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
@@ -59,5 +60,7 @@ zyr_build() {
     cmake --fresh -S "$ZYR_ROOT" -B "$dir" "${options[@]}"
     printf '%s' "${options[*]}" > "$stamp"
   fi
-  cmake --build "$dir" -j "${ZYR_JOBS:-$(nproc)}"
+  local targets=()
+  [ -z "${ZYR_TARGETS:-}" ] || read -r -a targets <<< "$ZYR_TARGETS"
+  cmake --build "$dir" -j "${ZYR_JOBS:-$(nproc)}" ${targets[@]+--target "${targets[@]}"}
 }

@@ -43,5 +43,16 @@ got=$(bash "$demo" nosuch 2>&1)
 rc=$?
 [ $rc -eq 2 ] && [ "$got" = "$(bash "$script" name nosuch 2>&1)" ] || fail "demo nosuch: rc $rc, '$got'"
 
+# Help is the usage alone, before the build: no summary of an earlier flight.
+for help in --help -h; do
+  got=$(bash "$demo" $help 2>&1)
+  rc=$?
+  [ $rc -eq 0 ] && [[ "$got" == "usage: scripts/demo "* ]] && [[ "$got" == *ZYR_JOBS* ]] &&
+    [[ "$got" != *"hour meter"* ]] || fail "demo $help: rc $rc, '$got'"
+done
+# The usage says what DIR must hold.
+got=$(bash "$script" install 2>&1)
+[[ "$got" == *"folder named Aircraft"* ]] || fail "install's usage: '$got'"
+
 [ $failures -eq 0 ] && echo "aircraft: all cases pass"
 exit $((failures > 0))
