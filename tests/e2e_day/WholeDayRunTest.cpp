@@ -2,8 +2,9 @@
 // by zyr-host from the built plug-in through its whole day, as scripts/demo flies it: cold and
 // dark, its walk-around, its start, taxi, take-off, climb, cruise, descent, landing, taxi in
 // and shutdown. A second session then loads the state the first saved, and must save the
-// same condition again.
+// same condition again; and a second day on that state flies as the first did.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,8 @@ struct Flight {
     std::string profile;
     // How many engines the condition summary names.
     int engines = 0;
+    // Started by the plug-in's automatic start, which its pre-start check may refuse.
+    bool autostart = false;
 };
 
 void PrintTo(const Flight& flight, std::ostream* out)
@@ -55,10 +58,19 @@ std::vector<Flight> flights()
         if (line.empty() || line[0] == '#' || fields.size() < 7 || fields[0] == "name") {
             continue;
         }
-        rows.push_back({fields[0], fields[3], std::atoi(fields[6].c_str())});
+        rows.push_back({fields[0], fields[3], std::atoi(fields[6].c_str()), fields[4] == "autostart"});
     }
     return rows;
 }
+
+std::vector<Flight> autostarted_flights()
+{
+    std::vector<Flight> rows = flights();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Flight& flight) { return !flight.autostart; }),
+               rows.end());
+    return rows;
+}
+
 
 std::string script(const std::string& arguments)
 {
@@ -405,5 +417,70 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
 
 INSTANTIATE_TEST_SUITE_P(Aircraft, WholeDayRunTest, ::testing::ValuesIn(flights()),
                          [](const ::testing::TestParamInfo<Flight>& info) { return info.param.name; });
+
+class SecondDayRunTest : public WholeDayRunTest
+{};
+
+// The day again on the state the first saved, as a second scripts/demo flies it: its walk-around
+// finds the tie-downs, chocks and covers off and leaves them so, a turbine still hot from the
+// first day waits to cool below the start's limit, and the engines start and run a day again.
+TEST_P(SecondDayRunTest, TheDayFliesAgainOnTheStateTheFirstSaved)
+{
+    const std::string day = script("aircraft day " + GetParam().name);
+    const double shut_down_s = last_action_s(day);
+    run(day, shut_down_s + 25.0);
+    const double first = std::stod(condition().at("aircraft.hobbs"));
+    const std::string before = dir.path() + "/first-day.prf";
+    fs::copy_file(state_file(), before);
+
+    const std::string log = run(day, shut_down_s + 25.0);
+    const double second = std::stod(condition().at("aircraft.hobbs"));
+    EXPECT_GT(second - first, 0.8 * shut_down_s) << first << " min, then " << second;
+    EXPECT_LT(second - first, shut_down_s);
+    if (GetParam().profile == "careful-turboprop.txt") {
+        EXPECT_NE(log.find("to read below 99"), std::string::npos) << "the turbine was still hot\n" << log;
+    }
+    const std::string summed =
+        script("condition-summary --before '" + before + "' '" + state_file() + "' " + GetParam().name);
+    EXPECT_NE(summed.find(" min of it this day\n"), std::string::npos) << summed;
+    EXPECT_EQ(summed.find("not flown"), std::string::npos) << summed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Aircraft, SecondDayRunTest, ::testing::ValuesIn(autostarted_flights()),
+                         [](const ::testing::TestParamInfo<Flight>& info) { return info.param.name; });
+
+// A day whose start is refused, the Super Cub's without its walk-around, its tie-downs still
+// set: no engine runs, and the summary against the state before it ends saying the day was not
+// flown, with status 3, as scripts/demo then exits. (Its windmilling engine shows as running for
+// a second at the take-off's airspeed, which the summary does not count as a flight.)
+TEST(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
+{
+    ZYRTest::TempDir dir;
+    const std::string aircraft = dir.path() + "/X-Plane/Aircraft/SuperCub/";
+    const std::string prefs = dir.path() + "/prefs";
+    fs::create_directories(prefs);
+    script("aircraft install SuperCub '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+    const std::string day = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/careful-single-piston.txt");
+    const std::string file = dir.path() + "/day.txt";
+    ZYRTest::write_file(file, day);
+    int status = 0;
+    const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", last_action_s(day) + 25.0, status);
+    EXPECT_EQ(status, 0) << log;
+    EXPECT_NE(log.find("Autostart refused: A tiedown is still set;"), std::string::npos) << log;
+    std::string state;
+    for (const auto& entry : fs::recursive_directory_iterator(prefs)) {
+        if (entry.path().filename() == "status.prf") {
+            state = entry.path().string();
+        }
+    }
+    ASSERT_FALSE(state.empty()) << log;
+    const std::string summed = ZYRTest::run_command(
+        "bash " ZYR_SOURCE_DIR "/scripts/condition-summary --before /dev/null '" + state + "' SuperCub", status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status << "\n" << summed;
+    EXPECT_TRUE(ends_with(summed, "SuperCub: the day was not flown: no engine started, and the hour meter stayed at "
+                                  "0.0 min\n"))
+        << summed;
+}
+
 
 } // namespace
