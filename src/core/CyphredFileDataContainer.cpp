@@ -91,7 +91,7 @@ bool CyphredFileDataContainer::load(const char* path)
         return false;
     }
     std::string content;
-    if (!read_file(path, content)) {
+    if (!read_file(path, content, MAX_FILE_BYTES)) {
         return false;
     }
     int version = 1;

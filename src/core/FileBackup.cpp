@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "core/FileDataContainer.h"
+#include "core/Log.h"
 #include "helpers/Helpers.h"
 
 namespace ZYR {
 
 std::vector<std::string> FileBackup::mBackups;
+std::vector<std::string> FileBackup::mKeptLogged;
 const int FileBackup::mBackupsCount = 3;
 void (*FileBackup::mStepObserver)() = nullptr;
 
@@ -32,13 +34,25 @@ void FileBackup::backup(const char* path)
     // A FIFO or a device is never opened nor replaced. In the file's place the
     // save that follows refuses it and says so. The path is not marked: a file put
     // there later in the run gets its copy.
-    if (Helpers::path_kind(path) == Helpers::PathKind::SPECIAL) {
+    const Helpers::PathKind kind = Helpers::path_kind(path);
+    if (kind == Helpers::PathKind::SPECIAL) {
         return;
     }
-    mBackups.emplace_back(path);
-    // Each step renames a whole file over another, so a kill at any point leaves
-    // only whole copies. The shift stops at the first missing copy: the gap an
-    // interrupted rotation left is filled rather than pushed on to older copies.
+    // Without a live file worth a copy, a rotation would only drop the oldest copy,
+    // exactly when the copies are all the user has.
+    if (kind == Helpers::PathKind::NOTHING) {
+        keep_copies(path, "is missing");
+        mBackups.emplace_back(path);
+        return;
+    }
+    if (kind == Helpers::PathKind::FOLDER) {
+        keep_copies(path, "is not a regular file");
+        return;
+    }
+    if (FileDataContainer::is_oversized(path)) {
+        return;
+    }
+    // In a copy's place, the copies stay as they are.
     int first_gap = mBackupsCount;
     for (int copy = 1; copy < mBackupsCount; ++copy) {
         if (Helpers::path_kind(get_backup_name(path, copy).c_str()) == Helpers::PathKind::NOTHING) {
@@ -46,23 +60,33 @@ void FileBackup::backup(const char* path)
             break;
         }
     }
-    // In a copy's place, the copies stay as they are.
     for (int copy = 1; copy <= first_gap; ++copy) {
         const std::string name = get_backup_name(path, copy);
         if (Helpers::path_kind(name.c_str()) == Helpers::PathKind::SPECIAL) {
             FileDataContainer::log_not_regular(name.c_str());
+            mBackups.emplace_back(path);
             return;
         }
     }
     std::string live;
-    const bool has_live = Helpers::file_exists(path) && FileDataContainer::read_file(path, live);
+    if (!FileDataContainer::read_file(path, live, FileDataContainer::MAX_FILE_BYTES)) {
+        return;
+    }
+    mBackups.emplace_back(path);
+    if (FileDataContainer::holds_no_item(live)) {
+        keep_copies(path, "is empty");
+        return;
+    }
     std::string newest;
     const std::string first = get_backup_name(path, 1);
-    if (has_live && FileDataContainer::read_file(first.c_str(), newest) && newest == live) {
+    if (FileDataContainer::read_file(first.c_str(), newest, FileDataContainer::MAX_FILE_BYTES) && newest == live) {
         // A run that ended before its save already rotated: rotating again would
         // only drop the oldest copy for a second copy of this one.
         return;
     }
+    // Each step renames a whole file over another, so a kill at any point leaves
+    // only whole copies. The shift stops at the first missing copy: the gap an
+    // interrupted rotation left is filled rather than pushed on to older copies.
     // Failures are ignored: the save that follows matters more than its copies.
     for (int copy = first_gap; copy >= 2; --copy) {
         const std::string older = get_backup_name(path, copy);
@@ -70,10 +94,18 @@ void FileBackup::backup(const char* path)
         std::rename(newer.c_str(), older.c_str());
         step_done();
     }
-    if (has_live) {
-        FileDataContainer::write_file(first.c_str(), live);
-        step_done();
+    FileDataContainer::write_file(first.c_str(), live);
+    step_done();
+}
+
+void FileBackup::keep_copies(const char* path, const char* why)
+{
+    // Once per path and run: a path left unmarked is asked about again at each save.
+    if (std::find(mKeptLogged.begin(), mKeptLogged.end(), path) != mKeptLogged.end()) {
+        return;
     }
+    mKeptLogged.emplace_back(path);
+    Log::log() << path << " " << why << ": its backup copies are kept as they are\n";
 }
 
 std::string FileBackup::get_backup_name(const char* path, int copy)
@@ -109,6 +141,7 @@ void FileBackup::set_step_observer_for_test(void (*observer)())
 void FileBackup::forget_backups_for_test()
 {
     mBackups.clear();
+    mKeptLogged.clear();
 }
 
 } // namespace ZYR

@@ -5,7 +5,9 @@
 namespace ZYR {
 
 // Three rotating copies of a state file, made once per path and run just
-// before its first save: copy 1 is the newest, copy 3 the oldest.
+// before its first save: copy 1 is the newest, copy 3 the oldest. A live file
+// that is missing, empty, no regular file or too big to read rotates nothing:
+// the copies stay as they are, and one line says so.
 class FileBackup
 {
 public:
@@ -28,9 +30,12 @@ public:
 
 private:
     static void step_done();
+    static void keep_copies(const char* path, const char* why);
 
     static void (*mStepObserver)();
     static std::vector<std::string> mBackups;
+    // Paths whose kept copies were logged.
+    static std::vector<std::string> mKeptLogged;
     static const int mBackupsCount;
 };
 

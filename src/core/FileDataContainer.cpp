@@ -10,6 +10,8 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "core/CLocaleScope.h"
 #include "core/Log.h"
@@ -44,6 +46,21 @@ void remove_unique_leftovers(const std::string& path)
         }
     }
     ::closedir(dir);
+}
+
+// A file above the bound is named once per path and run: it is asked about at each save.
+void log_oversized(const char* path, std::size_t size)
+{
+    static std::mutex mutex;
+    static std::set<std::string> logged;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!logged.insert(path).second) {
+            return;
+        }
+    }
+    Log::log() << path << " is " << size << " bytes, more than the " << FileDataContainer::MAX_FILE_BYTES
+               << " a stored file can hold: it is neither read nor saved over, and is kept as it is\n";
 }
 
 void log_save_failure(const char* path, const char* step, int error)
@@ -112,6 +129,9 @@ bool FileDataContainer::write_file(const char* path, const std::string& content)
     }
     // One temporary name per file, so an interrupted save leaves at most one
     // file behind, which the next save removes.
+    if (is_oversized(path)) {
+        return false;
+    }
     remove_unique_leftovers(path);
     Helpers::WriteFailure failure;
     if (Helpers::write_file_atomic(path, std::string(path) + ".tmp", content, S_IRUSR | S_IWUSR, failure)) {
@@ -125,17 +145,42 @@ bool FileDataContainer::write_file(const char* path, const std::string& content)
     return false;
 }
 
-bool FileDataContainer::read_file(const char* path, std::string& content)
+bool FileDataContainer::read_file(const char* path, std::string& content, std::size_t limit)
 {
     bool broken = false;
     bool not_regular = false;
-    if (!Helpers::read_file(path, content, &broken, &not_regular)) {
+    std::size_t oversize = 0;
+    if (!Helpers::read_file(path, content, &broken, &not_regular, limit, &oversize)) {
         if (not_regular) {
             log_not_regular(path);
+        } else if (oversize > 0) {
+            log_oversized(path, oversize);
         } else if (broken) {
             Log::log() << "Cannot read " << path << "\n";
         }
         return false;
+    }
+    return true;
+}
+
+bool FileDataContainer::is_oversized(const char* path)
+{
+    struct stat status {};
+    if (path == nullptr || ::stat(path, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<unsigned long long>(status.st_size) <= MAX_FILE_BYTES) {
+        return false;
+    }
+    log_oversized(path, static_cast<std::size_t>(status.st_size));
+    return true;
+}
+
+bool FileDataContainer::holds_no_item(const std::string& content)
+{
+    for (std::string& line : split_lines(content)) {
+        const std::string& text = Helpers::trim(line);
+        if (!text.empty() && text[0] != '#') {
+            return false;
+        }
     }
     return true;
 }
@@ -190,7 +235,7 @@ bool FileDataContainer::load(const char* path)
 {
     clear_list();
     std::string content;
-    if (!read_file(path, content)) {
+    if (!read_file(path, content, MAX_FILE_BYTES)) {
         return false;
     }
     int unreadable = 0;

@@ -30,10 +30,20 @@ public:
     // over path; the file is readable by its owner only. On failure it logs
     // the path and the reason and leaves the old file as it was.
     static bool write_file(const char* path, const std::string& content);
+    // Far beyond any real stored file (state files are at most some 20 KB): a file above
+    // it is neither read nor saved over, so that the user can look at it.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
+
     // The whole file, byte for byte; false when it cannot be opened or read.
     // Something other than a regular file at path is neither read nor replaced.
-    static bool read_file(const char* path, std::string& content);
+    // A file above limit is not read; one line names it and its size.
+    static bool read_file(const char* path, std::string& content, std::size_t limit = static_cast<std::size_t>(-1));
     static void log_not_regular(const char* path);
+    // Whether a file above MAX_FILE_BYTES is at path; the first time for a path, one line
+    // names it and its size.
+    static bool is_oversized(const char* path);
+    // Whether a file's text holds no item: only empty and "#" lines.
+    static bool holds_no_item(const std::string& content);
 
 protected:
     enum class LineKind {

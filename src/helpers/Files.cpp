@@ -131,7 +131,8 @@ bool Helpers::create_directory(const char* path, const char* separator)
     return false;
 }
 
-bool Helpers::read_file(const char* path, std::string& content, bool* broken, bool* not_regular)
+bool Helpers::read_file(const char* path, std::string& content, bool* broken, bool* not_regular, std::size_t limit,
+                        std::size_t* oversize)
 {
     content.clear();
     if (broken != nullptr) {
@@ -139,6 +140,9 @@ bool Helpers::read_file(const char* path, std::string& content, bool* broken, bo
     }
     if (not_regular != nullptr) {
         *not_regular = false;
+    }
+    if (oversize != nullptr) {
+        *oversize = 0;
     }
     if (path == nullptr) {
         return false;
@@ -148,6 +152,14 @@ bool Helpers::read_file(const char* path, std::string& content, bool* broken, bo
     if (not_regular != nullptr) {
         *not_regular = other;
     }
+    struct stat status {};
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && static_cast<unsigned long long>(status.st_size) > limit) {
+        ::close(fd);
+        if (oversize != nullptr) {
+            *oversize = static_cast<std::size_t>(status.st_size);
+        }
+        return false;
+    }
     std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
     if (file == nullptr) {
         if (fd >= 0) {
@@ -155,14 +167,23 @@ bool Helpers::read_file(const char* path, std::string& content, bool* broken, bo
         }
         return false;
     }
-    struct stat status {};
-    ::fstat(fd, &status);
     bool failed = false;
+    bool grown = false;
     try {
         content.reserve(static_cast<std::size_t>(status.st_size));
         char buffer[65536];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        for (;;) {
+            // A file that grew since its size was asked shows by one byte past the limit.
+            const std::size_t left = limit - content.size();
+            const std::size_t wanted = left == 0 ? 1 : left < sizeof buffer ? left : sizeof buffer;
+            const std::size_t n = std::fread(buffer, 1, wanted, file);
+            if (n == 0) {
+                break;
+            }
+            if (left == 0) {
+                grown = true;
+                break;
+            }
             content.append(buffer, n);
         }
         failed = std::ferror(file) != 0;
@@ -172,6 +193,13 @@ bool Helpers::read_file(const char* path, std::string& content, bool* broken, bo
         return false;
     }
     std::fclose(file);
+    if (grown) {
+        if (oversize != nullptr) {
+            *oversize = content.size() + 1;
+        }
+        content = std::string();
+        return false;
+    }
     if (failed) {
         content = std::string();
         if (broken != nullptr) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace ZYR {
@@ -26,9 +27,12 @@ bool create_directory(const char* path, const char* separator);
 // The whole of a plain file. False, with content empty, when the file cannot be
 // opened or is no plain file, and when reading breaks off; only then, when
 // given, broken is set. not_regular, when given, is set when a FIFO or a
-// device is at path, which is never read. Logs nothing: each caller says it in
-// its own words.
-bool read_file(const char* path, std::string& content, bool* broken = nullptr, bool* not_regular = nullptr);
+// device is at path, which is never read. A file of more than limit bytes is
+// refused, its size then set in oversize when given: its size is asked before
+// reading, and no more than limit bytes and one are ever read. Logs nothing:
+// each caller says it in its own words.
+bool read_file(const char* path, std::string& content, bool* broken = nullptr, bool* not_regular = nullptr,
+               std::size_t limit = static_cast<std::size_t>(-1), std::size_t* oversize = nullptr);
 
 // The step an atomic write stopped at, and the error of the system there.
 struct WriteFailure {

@@ -89,17 +89,56 @@ TEST_F(FileBackupTest, RotatesThreeCopiesOncePerRun)
     EXPECT_EQ(read_file(copy[3]), "run 2 again") << "the oldest copy drops out";
 }
 
-TEST_F(FileBackupTest, MissingSourceRemovesTheOlderCopy)
+// Without a live file worth a copy the rotation would only drop the oldest copy: a
+// missing, empty, oversized file or a folder in its place leaves every copy, and the
+// file, as they are, with one line however often it is asked. Only a missing or an
+// empty file counts as backed up: a file that later becomes readable gets its copy.
+TEST_F(FileBackupTest, ALiveFileNotWorthACopyKeepsEveryCopy)
 {
-    const std::string file = path("status.prf");
-    write_file(path("status_backup_1.prf"), "old 1");
-    write_file(path("status_backup_2.prf"), "old 2");
-    FileBackup::backup(file.c_str());
-    EXPECT_FALSE(exists(path("status_backup_1.prf")));
-    EXPECT_EQ(read_file(path("status_backup_2.prf")), "old 1");
-    EXPECT_EQ(read_file(path("status_backup_3.prf")), "old 2");
-    EXPECT_TRUE(FileBackup::was_backed_up(file.c_str()));
-    EXPECT_FALSE(FileBackup::was_backed_up((file + "x").c_str()));
+    enum Kind { MISSING, EMPTY, HEADER_ONLY, FOLDER, OVERSIZED };
+    const struct {
+        Kind kind;
+        const char* line;
+        bool marked;
+    } cases[] = {
+        {MISSING, " is missing: its backup copies are kept as they are", true},
+        {EMPTY, " is empty: its backup copies are kept as they are", true},
+        {HEADER_ONLY, " is empty: its backup copies are kept as they are", true},
+        {FOLDER, " is not a regular file: its backup copies are kept as they are", false},
+        {OVERSIZED, " is 104857600 bytes, more than the 1048576 a stored file can hold", false},
+    };
+    for (const auto& c : cases) {
+        FileBackup::forget_backups_for_test();
+        const std::string file = path("status" + std::to_string(c.kind) + ".prf");
+        for (int copy = 1; copy <= 3; ++copy) {
+            write_file(FileBackup::get_backup_name(file.c_str(), copy), "a=" + std::to_string(copy) + "\n");
+        }
+        if (c.kind == EMPTY) {
+            write_file(file, "");
+        } else if (c.kind == HEADER_ONLY) {
+            write_file(file, "# File saved on Tue Dec 29 10:00:00 2026\n\n");
+        } else if (c.kind == FOLDER) {
+            ASSERT_EQ(::mkdir(file.c_str(), 0700), 0);
+        } else if (c.kind == OVERSIZED) {
+            write_file(file, "a=0\n");
+            ASSERT_EQ(::truncate(file.c_str(), 100 * 1024 * 1024), 0);
+        }
+        ZYRTest::LogCapture log;
+        for (int save = 0; save < 2; ++save) {
+            FileBackup::backup_if_not(file.c_str());
+        }
+        for (int copy = 1; copy <= 3; ++copy) {
+            EXPECT_EQ(read_file(FileBackup::get_backup_name(file.c_str(), copy)), "a=" + std::to_string(copy) + "\n")
+                << c.kind;
+        }
+        EXPECT_EQ(log.count(file + c.line), 1) << c.kind << "\n" << log.lines();
+        EXPECT_EQ(FileBackup::was_backed_up(file.c_str()), c.marked) << c.kind;
+        if (c.kind == OVERSIZED) {
+            struct stat status {};
+            ASSERT_EQ(::stat(file.c_str(), &status), 0);
+            EXPECT_EQ(status.st_size, 100 * 1024 * 1024);
+        }
+    }
 }
 
 TEST_F(FileBackupTest, FailedCopiesDoNotStopTheRotation)

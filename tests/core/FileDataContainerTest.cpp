@@ -1,6 +1,7 @@
 #include "core/FileDataContainer.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -115,7 +116,8 @@ TEST_F(FileDataContainerTest, RepeatedKeyKeepsBothLinesAndFindsTheFirst)
 
 TEST_F(FileDataContainerTest, LongLinesLoadWhole)
 {
-    const std::string value(1 << 20, 'v');
+    // Just within the bound on what a stored file may hold.
+    const std::string value((1 << 20) - 64, 'v');
     write_file(path("long.prf"), "first=1\nlong=" + value + "\nlast=2");
     FileDataContainer data;
     ASSERT_TRUE(data.load(path("long.prf").c_str()));
@@ -192,6 +194,56 @@ TEST_F(FileDataContainerTest, OnlyARegularFileIsReadOrReplaced)
         EXPECT_EQ(log.count(fifo + " is not a regular file"), 1) << log.text();
     }
     EXPECT_EQ(list_folder(dir.path()), (std::vector<std::string>{"device.prf", "status.prf"}));
+}
+
+// A stored file far above any real one is refused before a byte of it is read, with one
+// line naming it and its size, and no save replaces it: the user can look at it. A file
+// of exactly the bound still reads, in both layouts.
+TEST_F(FileDataContainerTest, AFileAboveTheBoundIsNeitherReadNorSavedOver)
+{
+    const std::size_t bound = FileDataContainer::MAX_FILE_BYTES;
+    const std::string at_bound = path("at_bound.prf");
+    const std::string line = "a=1\n";
+    write_file(at_bound, line + std::string(bound - line.size() - 1, '#') + "\n");
+    FileDataContainer data;
+    ASSERT_TRUE(data.load(at_bound.c_str()));
+    EXPECT_EQ(data.get_int("a"), 1);
+
+    for (const std::size_t size : {bound + 1, std::size_t{100} * bound}) {
+        const std::string big = path(("big" + std::to_string(size) + ".prf").c_str());
+        write_file(big, line);
+        ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(size)), 0);
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, big.c_str(), IN_ACCESS | IN_MODIFY), 0);
+        ZYRTest::LogCapture log;
+        CyphredFileDataContainer scrambled("key");
+        for (int load = 0; load < 2; ++load) {
+            EXPECT_FALSE(data.load(big.c_str())) << size;
+            EXPECT_EQ(data.size(), 0u);
+            EXPECT_FALSE(scrambled.load(big.c_str())) << size;
+        }
+        data.set_int("a", 2);
+        EXPECT_FALSE(data.save(big.c_str()));
+        EXPECT_FALSE(scrambled.save(big.c_str()));
+        char events[4096];
+        EXPECT_LT(::read(watch, events, sizeof events), 0) << "the file was read or written";
+        ::close(watch);
+        EXPECT_EQ(log.count(big + " is " + std::to_string(size) + " bytes, more than the 1048576 a stored file can hold: "
+                                    "it is neither read nor saved over, and is kept as it is"),
+                  1)
+            << log.lines();
+        struct stat status {};
+        ASSERT_EQ(::stat(big.c_str(), &status), 0);
+        EXPECT_EQ(static_cast<std::size_t>(status.st_size), size);
+        std::FILE* kept = std::fopen(big.c_str(), "rb");
+        ASSERT_NE(kept, nullptr);
+        char start[4] = {};
+        EXPECT_EQ(std::fread(start, 1, sizeof start, kept), sizeof start);
+        std::fclose(kept);
+        EXPECT_EQ(std::string(start, sizeof start), line);
+        EXPECT_FALSE(ZYRTest::exists(big + ".tmp"));
+    }
 }
 
 TEST_F(FileDataContainerTest, CommentsComeBeforeTheNextItem)

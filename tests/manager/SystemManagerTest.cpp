@@ -251,7 +251,7 @@ TEST_F(SystemManagerTest, FirstSavesOfStateFilesAreBackedUpButSettingsAndMenuAre
 {
     for (const std::string& path : {files.state("status.prf"), files.state("status_manager.prf"),
                                     files.settings("settings.prf"), files.settings("menudata.prf")}) {
-        ZYRTest::write_file(path, "# File saved on then\n");
+        ZYRTest::write_file(path, "# File saved on then\nsaved=1\n");
     }
     enable_and_load();
     manager->save_state();
@@ -260,6 +260,69 @@ TEST_F(SystemManagerTest, FirstSavesOfStateFilesAreBackedUpButSettingsAndMenuAre
     EXPECT_TRUE(ZYRTest::exists(FileBackup::get_backup_name(files.state("status_manager.prf").c_str(), 1)));
     EXPECT_FALSE(ZYRTest::exists(FileBackup::get_backup_name(files.settings("settings.prf").c_str(), 1)));
     EXPECT_FALSE(ZYRTest::exists(FileBackup::get_backup_name(files.settings("menudata.prf").c_str(), 1)));
+}
+
+// A state file that is missing, empty, too big to read or a folder gives the aircraft as
+// built with a new serial, and costs neither a copy nor the file itself.
+TEST_F(SystemManagerTest, AStateFileNotToBeReadStartsAsBuiltAndKeepsEveryCopyAndTheFile)
+{
+    enum Kind { MISSING, EMPTY, OVERSIZED, FOLDER };
+    const struct {
+        Kind kind;
+        const char* line;
+    } cases[] = {
+        {MISSING, " was not found. This is ok! I'm loading the default status.\n"},
+        {EMPTY, " is empty. I'm loading the default status.\n"},
+        {OVERSIZED, " is 104857600 bytes, more than the 1048576 a stored file can hold"},
+        {FOLDER, " is not a regular file: its backup copies are kept as they are"},
+    };
+    for (const auto& c : cases) {
+        files.livery = "livery" + std::to_string(c.kind);
+        const std::string status = files.state("status.prf");
+        for (int copy = 1; copy <= 3; ++copy) {
+            ZYRTest::write_file(FileBackup::get_backup_name(status.c_str(), copy),
+                                "aircraft.serialnumber=COPY" + std::to_string(copy) + "\ntestpart.status=0.5\n");
+        }
+        if (c.kind == EMPTY) {
+            ZYRTest::write_file(status, "");
+        } else if (c.kind == OVERSIZED) {
+            ZYRTest::write_file(status, "testpart.status=0.25\n");
+            ASSERT_EQ(::truncate(status.c_str(), 100 * 1024 * 1024), 0);
+        } else if (c.kind == FOLDER) {
+            ASSERT_EQ(::mkdir(status.c_str(), 0700), 0);
+        }
+        make_manager();
+        FileBackup::forget_backups_for_test();
+        logger.clear();
+        enable_and_load();
+        EXPECT_FLOAT_EQ(aircraft()->part->get_status(), 1.0f) << c.kind;
+        const std::string serial = aircraft()->get_serial_number();
+        EXPECT_EQ(serial.find("COPY"), std::string::npos) << c.kind;
+        EXPECT_EQ(serial.find("///"), std::string::npos) << c.kind;
+        for (int save = 0; save < 2; ++save) {
+            aircraft()->part->set_status(0.75f);
+            manager->save_state();
+        }
+        manager->on_disable();
+        Log::flush_pending();
+        EXPECT_EQ(logger.count(status + c.line), 1) << c.kind << "\n" << logger.lines();
+        for (int copy = 1; copy <= 3; ++copy) {
+            EXPECT_EQ(ZYRTest::read_file(FileBackup::get_backup_name(status.c_str(), copy)),
+                      "aircraft.serialnumber=COPY" + std::to_string(copy) + "\ntestpart.status=0.5\n")
+                << c.kind;
+        }
+        struct stat kept {};
+        ASSERT_EQ(::stat(status.c_str(), &kept), 0);
+        if (c.kind == OVERSIZED) {
+            EXPECT_EQ(kept.st_size, 100 * 1024 * 1024);
+        } else if (c.kind == FOLDER) {
+            EXPECT_TRUE(S_ISDIR(kept.st_mode));
+        } else {
+            FileDataContainer saved;
+            ASSERT_TRUE(saved.load(status.c_str()));
+            EXPECT_FLOAT_EQ(saved.get_float("testpart.status"), 0.75f) << c.kind;
+        }
+    }
 }
 
 TEST_F(SystemManagerTest, ANewLiveryStartsAsBuiltWithTheEconomyNoneAndANewSerial)

@@ -713,9 +713,13 @@ void SystemManager::load_aircraft_state()
     log_line("Looking for " + path + "\n");
     mWriter->wait();
     std::unique_ptr<FileDataContainer> container = aircraft_container();
-    const bool found = !path.empty() && container->load(path.c_str());
+    const bool read = !path.empty() && container->load(path.c_str());
+    // A file that yields no item holds no aircraft: it starts as built, as without a file.
+    const bool found = read && container->size() > 0;
     if (found) {
         log_line("The aircraft status file " + path + " has been read\n");
+    } else if (read) {
+        log_line("The aircraft status file " + path + " is empty. I'm loading the default status.\n");
     } else {
         log_line(path + " was not found. This is ok! I'm loading the default status.\n");
     }
