@@ -150,7 +150,8 @@ std::set<std::string> set_names_in(const std::string& scenario)
 }
 
 // The catalogue's items a plug-in may not write on the host the stand-in plays: it ignores
-// those writes, so they give nothing.
+// those writes, so they give nothing. An item the host takes under an override is the plug-in's
+// to give: it writes it only holding the override, or the flights count a misuse.
 std::set<std::string> read_only_names(const std::string& catalogue)
 {
     std::set<std::string> names;
@@ -159,7 +160,8 @@ std::set<std::string> read_only_names(const std::string& catalogue)
         std::istringstream fields(line);
         std::string name, type, size, writable;
         if (!line.empty() && line[0] != '#' && std::getline(fields, name, '\t') && std::getline(fields, type, '\t') &&
-            std::getline(fields, size, '\t') && std::getline(fields, writable, '\t') && writable != "1") {
+            std::getline(fields, size, '\t') && std::getline(fields, writable, '\t') &&
+            (writable == "0" || writable == "<12")) {
             names.insert(name);
         }
     }

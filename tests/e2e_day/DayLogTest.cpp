@@ -28,15 +28,6 @@ struct Case {
     bool recordings_blamed;
 };
 
-std::string script(const std::string& arguments)
-{
-    int status = 0;
-    const std::string output =
-        ZYRTest::run_command("bash " ZYR_SOURCE_DIR "/scripts/aircraft " + arguments + " 2>&1", status);
-    EXPECT_EQ(status, 0) << arguments << "\n" << output;
-    return output;
-}
-
 TEST(DayLogTest, ASuperCubDayTellsEachCauseOnceAndBlamesOnlyFilesThatAreMissing)
 {
     const std::string sound_off = "The simulator has no sound (sim/operation/sound/has_sound is 0)";
@@ -50,8 +41,8 @@ TEST(DayLogTest, ASuperCubDayTellsEachCauseOnceAndBlamesOnlyFilesThatAreMissing)
     };
     ZYRTest::TempDir dir;
     const std::string aircraft = dir.path() + "/X-Plane/Aircraft/SuperCub/";
-    script("install SuperCub '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
-    const std::string day = script("day SuperCub");
+    ZYRTest::run_aircraft_script("install SuperCub '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+    const std::string day = ZYRTest::run_aircraft_script("day SuperCub");
     const std::regex file(R"((/[^ :]+\.(wav|png))\b)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,22 +15,13 @@
 
 namespace {
 
-std::string script(const std::string& arguments)
-{
-    int status = 0;
-    const std::string output =
-        ZYRTest::run_command("bash " ZYR_SOURCE_DIR "/scripts/aircraft " + arguments + " 2>&1", status);
-    EXPECT_EQ(status, 0) << arguments << "\n" << output;
-    return output;
-}
-
 TEST(Host12DayTest, TheCenturionsDayFliesAndItsLightsWorkWithoutTheOlderHostsLightItems)
 {
     ZYRTest::TempDir dir;
     const std::string aircraft = dir.path() + "/X-Plane/Aircraft/CenturionV4/";
-    script("install CenturionV4 '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+    ZYRTest::run_aircraft_script("install CenturionV4 '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
     // The landing and taxi lights on from the taxi out to the end.
-    const std::string day = script("day CenturionV4") +
+    const std::string day = ZYRTest::run_aircraft_script("day CenturionV4") +
         "at 280 set sim/cockpit2/switches/landing_lights_on 1\n"
         "at 280 set sim/cockpit2/switches/taxi_light_on 1\n"
         "at 280 set sim/flightmodel2/lights/landing_lights_brightness_ratio 1\n"

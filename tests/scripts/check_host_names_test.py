@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """scripts/check-host-names on lists made from the catalogue itself: they agree, and each kind of
 difference (a missing dataref or command, another size, another writability or override, an
-override missing from the catalogue) is printed and fails.
+override missing from the catalogue, an item an override's own row names and no list has) is printed
+and fails. The items an override frees are named in their own rows, or in the override's row as the
+host's lists name them there.
 
 usage: check_host_names_test.py SCRIPT CATALOGUE_FOLDER
 """
@@ -17,21 +19,40 @@ def catalogue_rows(path):
         return [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
 
 
-def write_lists(folder, datarefs, commands):
-    """The host's list files as the catalogue has them (type with its count, y/n, units, text)."""
+# The name the host's list gives an item in its override's row, where that is not the item's own.
+NAMED_ON_OVERRIDE_ROW = {"sim/flightmodel/engine/ENGN_oil_temp_c": "ENGN_oilT_c"}
+
+
+def write_lists(folder, datarefs, commands, on_override_rows=False, extra=()):
+    """The host's list files as the catalogue has them (type with its count, y/n, units, text), with
+    the items an override frees named in their own rows' text or, on_override_rows, in the override's
+    row; extra: further rows of the 12 list."""
     def listed(kind, size):
         return kind if not kind.endswith("[]") else f"{kind[:-2]}[{size}]"
 
     # An item a plug-in writes only under an override says so, and the override is listed too.
-    overrides = sorted({row[3] for row in datarefs if row[3].startswith("sim/")} - {row[0] for row in datarefs})
+    freed = {}
+    for name, _, _, writable in datarefs:
+        if writable.startswith("sim/"):
+            freed.setdefault(writable, []).append(name)
+    override_text = {}
+    if on_override_rows:
+        for override, names in freed.items():
+            folder_of = names[0].rsplit("/", 1)[0]
+            assert all(name.rsplit("/", 1)[0] == folder_of for name in names), names
+            bare = [NAMED_ON_OVERRIDE_ROW.get(name, name.rsplit("/", 1)[1]) for name in names[1:]]
+            override_text[override] = " and ".join([f"Overrides test vars {names[0]}"] + bare)
     with open(os.path.join(folder, "DataRefs-12.txt"), "w") as f:
         f.write("2 1200 test\n\n")
         for name, kind, size, writable in datarefs:
             needs = writable.rsplit("/", 1)[-1] if writable.startswith("sim/") else ""
-            text = f"Text. Writeable with {needs}" if needs else "Text"
+            text = override_text.get(name, "Text")
+            if needs and not on_override_rows:
+                text = f"Text. Writeable with {needs}"
             f.write(f"{name}\t{listed(kind, size)}\t{'y' if writable == '1' or needs else 'n'}\tunit\t{text}\n")
-        for name in overrides:
-            f.write(f"{name}\tint\ty\tboolean\tText\n")
+        for name in sorted(set(freed) - {row[0] for row in datarefs}):
+            f.write(f"{name}\tint\ty\tboolean\t{override_text.get(name, 'Text')}\n")
+        f.writelines(extra)
     with open(os.path.join(folder, "DataRefs-10.41.txt"), "w") as f:
         f.write("2 1041 test\n\n")
         for name, kind, size, writable in datarefs:
@@ -51,6 +72,9 @@ def main():
     scalar = next(i for i, row in enumerate(datarefs) if row[1] == "float" and row[3] == "1")
     array = next(i for i, row in enumerate(datarefs) if row[1] == "int[]")
     overridden = next(i for i, row in enumerate(datarefs) if row[3].startswith("sim/"))
+    # Freed by an override whose row names it otherwise.
+    misnamed = next(i for i, row in enumerate(datarefs) if row[0] in NAMED_ON_OVERRIDE_ROW)
+    rows_mode = {"on_override_rows": True}
 
     def changed(index, field, value):
         rows = [list(row) for row in datarefs]
@@ -70,16 +94,27 @@ def main():
         ("writable without its override on the host", changed(overridden, 3, "1"), commands, 1,
          [datarefs[overridden][0] + " writable " + datarefs[overridden][3] + ", the host's lists give 1"]),
         ("a command the host lacks", datarefs, commands[1:], 1, [commands[0] + " is no command of the host"]),
+        ("the items named on their overrides' rows", datarefs, commands, 0, [], rows_mode),
+        ("catalogued without the override whose row names it", datarefs, commands, 1,
+         [datarefs[misnamed][0] + " writable 1, the host's lists give " + datarefs[misnamed][3]],
+         {"on_override_rows": True, "own_catalogue": changed(misnamed, 3, "1")}),
+        ("an override's row naming an item no list has", datarefs, commands, 1,
+         ["sim/operation/override/override_test: frees sim/test/gone_c, which the host's lists lack"],
+         {"on_override_rows": True,
+          "extra": ["sim/operation/override/override_test\tint\ty\tboolean\tOverrides test vars sim/test/gone_c\n"]}),
     ]
     # The script's own catalogue, less the override an item needs.
     override = datarefs[overridden][3]
     without_override = [row for row in datarefs if row[0] != override]
     cases.append(("an override the catalogue lacks", datarefs, commands, 1,
-                  [datarefs[overridden][0] + " needs " + override + ", which the catalogue lacks"], without_override))
+                  [datarefs[overridden][0] + " needs " + override + ", which the catalogue lacks"],
+                  {"own_catalogue": without_override}))
     failures = 0
-    for what, rows, names, status, expected, *own_catalogue in cases:
+    for what, rows, names, status, expected, *options in cases:
+        options = options[0] if options else {}
+        own_catalogue = options.pop("own_catalogue", None)
         with tempfile.TemporaryDirectory() as folder:
-            write_lists(folder, rows, names)
+            write_lists(folder, rows, names, **options)
             run_script = script
             if own_catalogue:
                 root = os.path.join(folder, "root")
@@ -88,7 +123,7 @@ def main():
                 run_script = shutil.copy(script, os.path.join(root, "scripts"))
                 shutil.copy(os.path.join(catalogue, "commands.tsv"), os.path.join(root, "sdk", "catalogue"))
                 with open(os.path.join(root, "sdk", "catalogue", "datarefs.tsv"), "w") as f:
-                    f.writelines("\t".join(row) + "\n" for row in own_catalogue[0])
+                    f.writelines("\t".join(row) + "\n" for row in own_catalogue)
             run = subprocess.run([run_script, folder], capture_output=True, text=True)
         missing = [line for line in expected if line not in run.stdout]
         if run.returncode != status or missing or (status == 0 and run.stdout):

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,16 @@ inline std::string run_command(const std::string& command, int& status)
         output.append(buffer, n);
     }
     status = pipe == nullptr ? -1 : ::pclose(pipe);
+    return output;
+}
+
+// scripts/aircraft with the arguments ("day SuperCub"), which must succeed; answers what it wrote.
+inline std::string run_aircraft_script(const std::string& arguments)
+{
+    int status = 0;
+    const std::string output =
+        run_command("bash " + std::string(ZYR_SOURCE_DIR) + "/scripts/aircraft " + arguments + " 2>&1", status);
+    EXPECT_EQ(status, 0) << arguments << "\n" << output;
     return output;
 }
 
