@@ -224,6 +224,8 @@ FileDataContainer::LineKind FileDataContainer::add_line(const std::string& line,
     return LineKind::item;
 }
 
+void FileDataContainer::line_read(int, LineKind, const std::string&) {}
+
 void FileDataContainer::log_unreadable(const char* path, int count)
 {
     if (count > 0) {
@@ -239,10 +241,14 @@ bool FileDataContainer::load(const char* path)
         return false;
     }
     int unreadable = 0;
+    int number = 0;
     for (std::string& line : split_lines(content)) {
-        if (add_line(Helpers::trim(line), true) == LineKind::unreadable) {
+        const std::string& text = Helpers::trim(line);
+        const LineKind kind = add_line(text, true);
+        if (kind == LineKind::unreadable) {
             ++unreadable;
         }
+        line_read(++number, kind, text);
     }
     log_unreadable(path, unreadable);
     return true;

@@ -59,6 +59,8 @@ protected:
     // Adds the item a line holds. Empty and "#" lines are ignored; a line
     // without "=" or with a NUL byte is unreadable.
     LineKind add_line(const std::string& line, bool zero_nan);
+    // Told of each line load reads, numbered from 1, with what became of it.
+    virtual void line_read(int number, LineKind kind, const std::string& line);
     static void log_unreadable(const char* path, int count);
 
 private:

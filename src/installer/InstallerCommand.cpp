@@ -177,9 +177,12 @@ bool InstallerCommand::optional_flag(const IDataProvider& store, unsigned int in
 
 void InstallerCommand::array_from_dataprovider(const IHotSpotsProvider& hotspots, const IDataProvider& store,
                                                std::vector<std::unique_ptr<InstallerCommand>>& commands,
-                                               const std::string& aircraft_folder)
+                                               const std::string& aircraft_folder, unsigned int* entry)
 {
     for (unsigned int index = 0;; ++index) {
+        if (entry != nullptr) {
+            *entry = index;
+        }
         const std::string word_key = "act." + std::to_string(index);
         if (!store.has_key(word_key.c_str())) {
             break;

@@ -41,10 +41,11 @@ public:
     static void restore_backup(const std::string& path);
     static bool copy_file(const std::string& source, const std::string& destination);
 
-    // Parses the whole command list; throws the error text of the first bad entry.
+    // Parses the whole command list; throws the error text of the first bad entry,
+    // whose number is then left in entry when given.
     static void array_from_dataprovider(const IHotSpotsProvider& hotspots, const IDataProvider& store,
                                         std::vector<std::unique_ptr<InstallerCommand>>& commands,
-                                        const std::string& aircraft_folder);
+                                        const std::string& aircraft_folder, unsigned int* entry = nullptr);
 
     // Helpers for the factories.
     static std::string key_of(unsigned int index, const char* name);

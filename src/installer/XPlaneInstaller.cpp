@@ -52,20 +52,32 @@ bool XPlaneInstaller::install()
     Log::log("Installation started\n");
     std::string error;
     CommandList commands;
-    const bool done = guarded(
-        [&] {
-            InstallerCommand::array_from_dataprovider(hotspots, commands_store, commands, aircraft_folder);
-            for (auto& command : commands) {
-                command->execute();
-            }
-        },
-        error);
+    const auto parse = [&] {
+        InstallerCommand::array_from_dataprovider(hotspots, commands_store, commands, aircraft_folder, &fault_entry);
+    };
+    const auto run = [&] {
+        for (auto& command : commands) {
+            command->execute();
+        }
+    };
+    list_fault = !guarded(parse, error);
+    const bool done = !list_fault && guarded(run, error);
     if (!done) {
         Log::log() << "Installation error!\n" << error << "\n";
         return false;
     }
     Log::log("Installation completed!\n");
     return true;
+}
+
+bool XPlaneInstaller::list_failed() const
+{
+    return list_fault;
+}
+
+unsigned int XPlaneInstaller::failed_entry() const
+{
+    return fault_entry;
 }
 
 bool XPlaneInstaller::uninstall()

@@ -18,6 +18,10 @@ public:
 
     // True when every command ran.
     bool install();
+    // After an install that failed: whether the command list itself was at fault,
+    // so that no command ran, and the number of the entry that did not parse.
+    bool list_failed() const;
+    unsigned int failed_entry() const;
     // True when every command was undone; an undo that fails is logged and the
     // others still run.
     bool uninstall();
@@ -29,6 +33,8 @@ private:
     const IDataProvider& commands_store;
     const ISimAdapter& sim;
     std::string aircraft_folder;
+    bool list_fault = false;
+    unsigned int fault_entry = 0;
 };
 
 } // namespace ZYR

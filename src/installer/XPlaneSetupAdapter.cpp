@@ -11,6 +11,7 @@
 #include "host/ISimFilesAdapter.h"
 #include "installer/BoxInstallerNotices.h"
 #include "installer/IInstallerNotices.h"
+#include "installer/InstallerCommandFile.h"
 #include "installer/LoggedInstallerNotices.h"
 #include "installer/XPlaneInstaller.h"
 
@@ -272,16 +273,35 @@ void XPlaneSetupAdapter::run_installation(ISetupConfiguration& configuration, bo
 {
     const std::string folder = aircraft_folder();
     const std::string path = folder + mCommandFile;
-    FileDataContainer commands;
+    InstallerCommandFile commands;
     const bool command_file = !folder.empty() && commands.load(path.c_str());
     bool succeeded = false;
+    bool damaged = false;
+    int damaged_line = 0;
     if (command_file) {
-        XPlaneInstaller installer(configuration, commands, sim, folder);
-        succeeded = installer.install();
+        // A line that does not read may hold a command: none runs rather than some.
+        damaged_line = commands.first_unreadable_line();
+        damaged = damaged_line > 0;
+        if (!damaged) {
+            XPlaneInstaller installer(configuration, commands, sim, folder);
+            succeeded = installer.install();
+            damaged = !succeeded && installer.list_failed();
+            if (damaged) {
+                damaged_line = commands.line_of("act." + std::to_string(installer.failed_entry()));
+            }
+        }
         notices->close_message();
     } else {
         notices->close_message();
         Log::log() << "ZYR Installation: Cannot open file " << path << "\n";
+    }
+    std::string damaged_place = mCommandFile;
+    if (damaged) {
+        if (damaged_line > 0) {
+            damaged_place += ", line " + std::to_string(damaged_line);
+        }
+        Log::log() << "ZYR Installation: nothing was installed, the command file is damaged: " << folder
+                   << damaged_place << "\n";
     }
     installation_pending = false;
 
@@ -295,9 +315,11 @@ void XPlaneSetupAdapter::run_installation(ISetupConfiguration& configuration, bo
         box.height = 200;
         box.lines = {"Something went wrong...", ""};
         const std::string hint = configuration.installation_hint_id();
-        if (!command_file) {
-            // The plug-in's own folder lacks a file: no aircraft would do, so none is blamed.
-            box.lines.push_back(std::string("The files of this ZYR are incomplete: it has no ") + mCommandFile + ".");
+        if (!command_file || damaged) {
+            // The fault is in the plug-in's own files: no aircraft would do, so none is blamed.
+            const std::string fault =
+                command_file ? "damaged: " + damaged_place : std::string("incomplete: it has no ") + mCommandFile;
+            box.lines.push_back("The files of this ZYR are " + fault + ".");
             box.lines.push_back("Please unpack the ZYR archive made for this aircraft into its plugins folder again.");
         } else if (!hint.empty()) {
             box.lines.push_back("Most likely, you're installing this ZYR package over the WRONG aircraft.");

@@ -144,6 +144,15 @@ TEST_F(InstallerBoxesReferenceTest, EveryBoxHoldsItsTextAndButtonsAndMatchesItsR
     step();
     check("installation_failed");
 
+    // A command file that does not read: the plug-in's own files are damaged.
+    ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
+    aircraft.write("plugins/ZYR/data/installation/install.cfg",
+                   "act.0=copy\nact.0.src=a.txt\nact.0.dest=b.txt\nact.1=paste\n");
+    enable();
+    adapter->install(configuration);
+    step();
+    check("installation_damaged");
+
     ::unlink(aircraft.path(XPlaneSetupAdapter::mStatusFile).c_str());
     write_package(false);
     enable();

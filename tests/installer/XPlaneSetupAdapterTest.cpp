@@ -120,7 +120,8 @@ TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
         {"config=Thranda Beaver\n", THRANDA_BEAVER, false, ""},
         {"config=laminar c172\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"laminar c172\"\n"},
         // A name that begins like a number (nan) is still a name.
-        {"config=Nanchang CJ-6\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"Nanchang CJ-6\"\n"},
+        {"config=Nanchang CJ-6\n", PRODUCT_NONE, false,
+         "XPlaneSetupAdapter: unknown configuration \"Nanchang CJ-6\"\n"},
         {"other=1\n", PRODUCT_NONE, false, "Cannot detect the configuration type\n"},
         {nullptr, PRODUCT_NONE, true, "Cannot load the config file from "},
     };
@@ -188,8 +189,8 @@ TEST_F(XPlaneSetupAdapterTest, EveryLogLineEndsBeforeTheNextBegins)
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
     for (std::string::size_type at = text.find("[ZYR "); at != std::string::npos; at = text.find("[ZYR ", at + 1)) {
-        EXPECT_TRUE(at == 0 || text[at - 1] == '\n') << "runs into the line before: "
-                                                       << text.substr(text.rfind('\n', at) + 1, at + 40);
+        EXPECT_TRUE(at == 0 || text[at - 1] == '\n')
+            << "runs into the line before: " << text.substr(text.rfind('\n', at) + 1, at + 40);
     }
 }
 
@@ -328,48 +329,103 @@ TEST_F(XPlaneSetupAdapterTest, DirectInstallationRunsInTheFirstFrameAndIsNotRetr
     }
 }
 
-TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIsOrWhichOfItsFilesIsMissing)
+TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIsOrWhichOfItsFilesIsMissingOrDamaged)
 {
-    aircraft.write("plugins/ZYR/data/installation/install.cfg",
-                   "act.0=copy\nact.0.src=missing.txt\nact.0.dest=x.txt\n");
-    for (const std::string hint : {"Carenado Baron B58 v1.01 or newer for X-Plane 11", ""}) {
-        configuration.hint = hint;
-        auto adapter = enable();
-        adapter->install(configuration);
-        frame(*adapter, 1.0);
-        ASSERT_FALSE(shown.messages.empty());
-        const InstallerNotice& box = shown.messages.back();
-        EXPECT_EQ(box.width, 700);
-        EXPECT_EQ(box.height, 200);
-        EXPECT_EQ(box.lines[3],
-                  hint.empty() ? "Most likely, you're installing this ZYR package over the WRONG aircraft."
-                               : "This is ZYR for Carenado B58 XP11");
-        EXPECT_EQ(box.lines[2],
-                  hint.empty() ? "The current aircraft is not compatible with this ZYR."
-                               : "Most likely, you're installing this ZYR package over the WRONG aircraft.");
-        EXPECT_FALSE(adapter->is_product_installed());
-    }
-
-    // Without its command file the plug-in's folder is incomplete, whichever the aircraft.
-    const std::string commands = aircraft.path("plugins/ZYR/data/installation/install.cfg");
-    ::unlink(commands.c_str());
-    for (const std::string hint : {"Carenado Baron B58 v1.01 or newer for X-Plane 11", ""}) {
+    // With a hint, and without one.
+    const std::string hints[] = {"Carenado Baron B58 v1.01 or newer for X-Plane 11", ""};
+    const auto failed_installation = [&](const std::string& hint) {
         configuration.hint = hint;
         log.clear();
         auto adapter = enable();
         adapter->install(configuration);
         frame(*adapter, 1.0);
-        EXPECT_TRUE(log.contains("ZYR Installation: Cannot open file " + commands + "\n")) << log.text();
-        ASSERT_FALSE(shown.messages.empty());
-        const std::vector<std::string>& lines = shown.messages.back().lines;
-        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_FALSE(adapter->is_product_installed());
+        if (shown.messages.empty()) {
+            ADD_FAILURE() << "no box";
+            return std::vector<std::string>(8);
+        }
+        EXPECT_EQ(shown.messages.back().width, 700);
+        EXPECT_EQ(shown.messages.back().height, 200);
+        return shown.messages.back().lines;
+    };
+    // A box that blames the plug-in's own files and no aircraft: its line naming the file.
+    const auto files_fault = [](const std::vector<std::string>& lines) {
+        if (lines.size() != 8u) {
+            ADD_FAILURE() << lines.size() << " lines";
+            return std::string();
+        }
         EXPECT_EQ(lines[0], "Something went wrong...");
-        EXPECT_EQ(lines[2], "The files of this ZYR are incomplete: it has no plugins/ZYR/data/installation/install.cfg.");
+        EXPECT_EQ(lines[3], "Please unpack the ZYR archive made for this aircraft into its plugins folder again.");
         for (const std::string& line : lines) {
             EXPECT_EQ(line.find("WRONG"), std::string::npos) << line;
             EXPECT_EQ(line.find("not compatible"), std::string::npos) << line;
         }
-        EXPECT_FALSE(adapter->is_product_installed());
+        return lines[2];
+    };
+
+    // Commands that read well but find the aircraft's files other than the package expects:
+    // a source that is not there, and an aircraft file to change that is not there.
+    aircraft.write("plugins/ZYR/data/installation/files/baron.txt", "acf/_descrip With ZYR\n");
+    for (const char* file :
+         {"act.0=copy\nact.0.src=missing.txt\nact.0.dest=x.txt\n",
+          "act.0=acf\nact.0.src=plugins/ZYR/data/installation/files/baron.txt\nact.0.dest=Baron B58.acf\n"}) {
+        aircraft.write("plugins/ZYR/data/installation/install.cfg", file);
+        for (const std::string& hint : hints) {
+            const std::vector<std::string> lines = failed_installation(hint);
+            ASSERT_GE(lines.size(), 4u);
+            EXPECT_EQ(lines[3],
+                      hint.empty() ? "Most likely, you're installing this ZYR package over the WRONG aircraft."
+                                   : "This is ZYR for Carenado B58 XP11");
+            EXPECT_EQ(lines[2],
+                      hint.empty() ? "The current aircraft is not compatible with this ZYR."
+                                   : "Most likely, you're installing this ZYR package over the WRONG aircraft.");
+            EXPECT_FALSE(log.contains("damaged")) << log.text();
+        }
+    }
+
+    // A command file that does not read is the plug-in's fault, whichever the aircraft; no
+    // command of it runs, not even the good ones before the fault.
+    const std::string commands = aircraft.path("plugins/ZYR/data/installation/install.cfg");
+    const std::string good =
+        "act.0=copy\nact.0.src=plugins/ZYR/data/installation/files/panel.txt\nact.0.dest=panel.txt\n";
+    const struct {
+        std::string file;
+        int line;
+        const char* reason;
+    } damaged[] = {
+        {good + "act.1=paste\n", 4, "Unknown command paste\n"},
+        {"# File saved on Tue Dec 29 10:00:00 2026\n\nact.0=copy\nact.0.dest=x.txt\n", 3,
+         "ZYR Installation: Key not foundact.0.src\n"},
+        {good + "act.1=json\nact.1.dest=x.json\n", 4, "Installation: JSON diff not found act.1.diff\n"},
+        {good + "act.1=copy\nact.1.src=panel.txt\nact.1.dest=../outside.txt\n", 4,
+         "ZYR Installation: refused act.1.dest (parent folder component)"},
+        // Skipped, this line would leave the list ending after its first command.
+        {good + "act.1 copy\nact.1.src=panel.txt\nact.1.dest=panel2.txt\n", 4, "Skipped 1 unreadable line(s) of "},
+        {good + "act.0.backup\n", 4, "Skipped 1 unreadable line(s) of "},
+    };
+    for (const auto& c : damaged) {
+        SCOPED_TRACE(c.file);
+        write_commands();
+        aircraft.write("plugins/ZYR/data/installation/install.cfg", c.file);
+        for (const std::string& hint : hints) {
+            const std::string line = ", line " + std::to_string(c.line);
+            EXPECT_EQ(files_fault(failed_installation(hint)),
+                      "The files of this ZYR are damaged: plugins/ZYR/data/installation/install.cfg" + line + ".");
+            EXPECT_TRUE(log.contains(c.reason)) << log.text();
+            EXPECT_TRUE(log.contains(
+                "ZYR Installation: nothing was installed, the command file is damaged: " + commands + line + "\n"))
+                << log.text();
+            EXPECT_EQ(aircraft.read("panel.txt"), "own panel\n");
+            EXPECT_NE(::access(aircraft.path("panel.txt.backup").c_str(), F_OK), 0);
+        }
+    }
+
+    // Without its command file the plug-in's folder is incomplete, whichever the aircraft.
+    ::unlink(commands.c_str());
+    for (const std::string& hint : hints) {
+        EXPECT_EQ(files_fault(failed_installation(hint)),
+                  "The files of this ZYR are incomplete: it has no plugins/ZYR/data/installation/install.cfg.");
+        EXPECT_TRUE(log.contains("ZYR Installation: Cannot open file " + commands + "\n")) << log.text();
     }
 }
 
