@@ -52,22 +52,6 @@ void FileBackup::backup(const char* path)
     if (FileDataContainer::is_oversized(path)) {
         return;
     }
-    // In a copy's place, the copies stay as they are.
-    int first_gap = mBackupsCount;
-    for (int copy = 1; copy < mBackupsCount; ++copy) {
-        if (Helpers::path_kind(get_backup_name(path, copy).c_str()) == Helpers::PathKind::NOTHING) {
-            first_gap = copy;
-            break;
-        }
-    }
-    for (int copy = 1; copy <= first_gap; ++copy) {
-        const std::string name = get_backup_name(path, copy);
-        if (Helpers::path_kind(name.c_str()) == Helpers::PathKind::SPECIAL) {
-            FileDataContainer::log_not_regular(name.c_str());
-            mBackups.emplace_back(path);
-            return;
-        }
-    }
     std::string live;
     if (!FileDataContainer::read_file(path, live, FileDataContainer::MAX_FILE_BYTES)) {
         return;
@@ -79,23 +63,52 @@ void FileBackup::backup(const char* path)
     }
     std::string newest;
     const std::string first = get_backup_name(path, 1);
-    if (FileDataContainer::read_file(first.c_str(), newest, FileDataContainer::MAX_FILE_BYTES) && newest == live) {
+    if (Helpers::file_exists(first.c_str()) &&
+        FileDataContainer::read_file(first.c_str(), newest, FileDataContainer::MAX_FILE_BYTES) && newest == live) {
         // A run that ended before its save already rotated: rotating again would
         // only drop the oldest copy for a second copy of this one.
         return;
     }
+    add_newest_copy(path, live);
+}
+
+bool FileBackup::keep_as_newest_copy(const char* path, const char* source)
+{
+    std::string content;
+    return path != nullptr && FileDataContainer::read_file(source, content, FileDataContainer::MAX_FILE_BYTES) &&
+        add_newest_copy(path, content);
+}
+
+bool FileBackup::add_newest_copy(const char* path, const std::string& content)
+{
+    int first_gap = mBackupsCount;
+    for (int copy = 1; copy < mBackupsCount; ++copy) {
+        if (Helpers::path_kind(get_backup_name(path, copy).c_str()) == Helpers::PathKind::NOTHING) {
+            first_gap = copy;
+            break;
+        }
+    }
+    // In a copy's place, the copies stay as they are.
+    for (int copy = 1; copy <= first_gap; ++copy) {
+        const std::string name = get_backup_name(path, copy);
+        if (Helpers::path_kind(name.c_str()) == Helpers::PathKind::SPECIAL) {
+            FileDataContainer::log_not_regular(name.c_str());
+            return false;
+        }
+    }
     // Each step renames a whole file over another, so a kill at any point leaves
     // only whole copies. The shift stops at the first missing copy: the gap an
     // interrupted rotation left is filled rather than pushed on to older copies.
-    // Failures are ignored: the save that follows matters more than its copies.
+    // Failed renames are ignored: the save that follows matters more than its copies.
     for (int copy = first_gap; copy >= 2; --copy) {
         const std::string older = get_backup_name(path, copy);
         const std::string newer = get_backup_name(path, copy - 1);
         std::rename(newer.c_str(), older.c_str());
         step_done();
     }
-    FileDataContainer::write_file(first.c_str(), live);
+    const bool written = FileDataContainer::write_file(get_backup_name(path, 1).c_str(), content);
     step_done();
+    return written;
 }
 
 void FileBackup::keep_copies(const char* path, const char* why)
@@ -123,7 +136,8 @@ std::string FileBackup::get_backup_name(const char* path, int copy)
 bool FileBackup::copy_private(const char* source, const char* target)
 {
     std::string content;
-    return FileDataContainer::read_file(source, content) && FileDataContainer::write_file(target, content);
+    return FileDataContainer::read_file(source, content, FileDataContainer::MAX_FILE_BYTES) &&
+        FileDataContainer::write_file(target, content);
 }
 
 void FileBackup::step_done()

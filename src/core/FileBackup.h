@@ -22,6 +22,9 @@ public:
     // Replaces target by a copy of source that only its owner can read, as a
     // whole or not at all; false when source cannot be read or target not written.
     static bool copy_private(const char* source, const char* target);
+    // Shifts the copies of path and makes source's content its copy 1; false, the
+    // copies shifted or not, when source cannot be read or the copy not written.
+    static bool keep_as_newest_copy(const char* path, const char* source);
 
     // Forgets which paths were backed up, as a new run would.
     static void forget_backups_for_test();
@@ -31,6 +34,7 @@ public:
 private:
     static void step_done();
     static void keep_copies(const char* path, const char* why);
+    static bool add_newest_copy(const char* path, const std::string& content);
 
     static void (*mStepObserver)();
     static std::vector<std::string> mBackups;

@@ -127,11 +127,11 @@ bool FileDataContainer::write_file(const char* path, const std::string& content)
         Log::log() << "Cannot save a file without a path\n";
         return false;
     }
-    // One temporary name per file, so an interrupted save leaves at most one
-    // file behind, which the next save removes.
     if (is_oversized(path)) {
         return false;
     }
+    // One temporary name per file, so an interrupted save leaves at most one
+    // file behind, which the next save removes.
     remove_unique_leftovers(path);
     Helpers::WriteFailure failure;
     if (Helpers::write_file_atomic(path, std::string(path) + ".tmp", content, S_IRUSR | S_IWUSR, failure)) {

@@ -1,6 +1,7 @@
 #include "host/xplane/XPlaneFilesAdapter.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "LogCapture.h"
 #include "StandinHost.h"
 #include "TempDir.h"
+#include "core/FileBackup.h"
 
 namespace ZYR {
 namespace {
@@ -226,22 +228,59 @@ TEST_F(FilesAdapterTest, OlderSettingsMoveIntoTheFirstFileAskedFor)
     EXPECT_FALSE(exists(out));
 }
 
-TEST_F(FilesAdapterTest, OlderStateReplacesTheNewOne)
+// An older flat state file alone moves in; beside a per-livery one, the one written last
+// is the state file and the other its newest backup copy, the older copies shifted on.
+TEST_F(FilesAdapterTest, AnOlderStateFileMovesInAndBesideANewOneNeitherIsLost)
 {
     Host::get().set_bytes(mAuthor, "Maker");
     Host::get().set_bytes(mDescription, "Skyhawk");
-    Host::get().set_bytes(mLivery, "liveries/Blue/");
-    const auto files = adapter();
-    const std::string path = statefile(*files, "C172", "_fseconomy");
-    write_file(path, "new\n");
-    const std::string old_state = prefs + "ZYR_MakerSkyhawk_Blue_status_fseconomy.prf";
-    write_file(old_state, "old\n");
-    ZYRTest::LogCapture log;
-    EXPECT_EQ(statefile(*files, "C172", "_fseconomy"), path);
-    EXPECT_EQ(read_file(path), "old\n");
-    EXPECT_FALSE(exists(old_state));
-    EXPECT_EQ(statefile(*files, "C172", "_fseconomy"), path);
-    EXPECT_EQ(read_file(path), "old\n") << "nothing left to move";
+    const struct {
+        const char* livery;
+        bool new_file;
+        bool old_written_last;
+    } cases[] = {
+        {"liveries/Alone/", false, false},
+        {"liveries/Later/", true, true},
+        {"liveries/Earlier/", true, false},
+    };
+    for (const auto& c : cases) {
+        Host::get().set_bytes(mLivery, c.livery);
+        const auto files = adapter();
+        // The per-livery path, asked for before the older file is there.
+        const std::string path = statefile(*files, "C172", "_fseconomy");
+        const std::string name = std::string(c.livery).substr(9, std::string(c.livery).size() - 10);
+        const std::string old_state = prefs + "ZYR_MakerSkyhawk_" + name + "_status_fseconomy.prf";
+        const std::string copy1 = FileBackup::get_backup_name(path.c_str(), 1);
+        const std::string copy2 = FileBackup::get_backup_name(path.c_str(), 2);
+        write_file(old_state, "old=1\n");
+        if (c.new_file) {
+            write_file(path, "new=1\n");
+            write_file(copy1, "copy=1\n");
+            // Modification times a second apart, in the order of the case.
+            const timespec earlier[2] = {{1000000000, 0}, {1000000000, 0}};
+            const timespec later[2] = {{1000000001, 0}, {1000000001, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, old_state.c_str(), c.old_written_last ? later : earlier, 0), 0);
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), c.old_written_last ? earlier : later, 0), 0);
+        }
+        ZYRTest::LogCapture log;
+        EXPECT_EQ(statefile(*files, "C172", "_fseconomy"), path);
+        EXPECT_FALSE(exists(old_state)) << c.livery;
+        if (!c.new_file) {
+            EXPECT_EQ(read_file(path), "old=1\n");
+            EXPECT_EQ(log.count("Moved " + old_state + " to " + path), 1) << log.lines();
+            EXPECT_FALSE(exists(copy1));
+            continue;
+        }
+        EXPECT_EQ(read_file(path), c.old_written_last ? "old=1\n" : "new=1\n") << c.livery;
+        EXPECT_EQ(read_file(copy1), c.old_written_last ? "new=1\n" : "old=1\n") << c.livery;
+        EXPECT_EQ(read_file(copy2), "copy=1\n") << c.livery;
+        EXPECT_EQ(log.count("Both " + old_state + " and " + path + " exist: "), 1) << log.lines();
+        EXPECT_EQ(log.count(" is kept as " + copy1), 1) << log.lines();
+        // Nothing is left to move.
+        EXPECT_EQ(statefile(*files, "C172", "_fseconomy"), path);
+        EXPECT_EQ(read_file(path), c.old_written_last ? "old=1\n" : "new=1\n");
+        EXPECT_FALSE(exists(FileBackup::get_backup_name(path.c_str(), 3)));
+    }
 }
 
 TEST_F(FilesAdapterTest, FailedCopyKeepsTheOlderFile)

@@ -239,6 +239,43 @@ void XPlaneFilesAdapter::migrate(const std::string& old_path, const std::string&
     }
 }
 
+void XPlaneFilesAdapter::migrate_state(const std::string& old_path, const std::string& path)
+{
+    if (!Helpers::file_exists(old_path.c_str()) || !Helpers::file_exists(path.c_str())) {
+        migrate(old_path, path);
+        return;
+    }
+    // Both are there after a failed delete, or a downgrade and an upgrade: the one
+    // written last holds the later flights and stays the state file, the other becomes
+    // its newest backup copy.
+    const std::string copy = FileBackup::get_backup_name(path.c_str(), 1);
+    const bool old_is_later = written_later(old_path, path);
+    const bool kept = old_is_later
+        ? FileBackup::keep_as_newest_copy(path.c_str(), path.c_str()) &&
+            FileBackup::copy_private(old_path.c_str(), path.c_str())
+        : FileBackup::keep_as_newest_copy(path.c_str(), old_path.c_str());
+    if (!kept) {
+        Log::log() << "Both " << old_path << " and " << path << " exist and cannot be put together; both stay\n";
+        return;
+    }
+    Helpers::delete_file(old_path.c_str());
+    Log::log() << "Both " << old_path << " and " << path << " exist: "
+               << (old_is_later ? old_path + ", written last, now replaces " + path + ", and " + path
+                                : path + ", written last, stays, and " + old_path)
+               << " is kept as " << copy << "\n";
+}
+
+bool XPlaneFilesAdapter::written_later(const std::string& first, const std::string& second)
+{
+    struct stat a {};
+    struct stat b {};
+    if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) {
+        return false;
+    }
+    return a.st_mtim.tv_sec != b.st_mtim.tv_sec ? a.st_mtim.tv_sec > b.st_mtim.tv_sec
+                                                : a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
+}
+
 void XPlaneFilesAdapter::get_statefile_path(char* out, std::size_t size, const char* name, const char* suffix) const
 {
     const std::string folder = get_state_folder_path(name, true);
@@ -247,7 +284,7 @@ void XPlaneFilesAdapter::get_statefile_path(char* out, std::size_t size, const c
         return;
     }
     create_private_folder(folder);
-    migrate(get_old_statefile_path(suffix), path);
+    migrate_state(get_old_statefile_path(suffix), path);
 }
 
 void XPlaneFilesAdapter::give_settings_file(char* out, std::size_t size, const char* name, const char* file_name) const

@@ -47,6 +47,11 @@ private:
     void give_settings_file(char* out, std::size_t size, const char* name, const char* file_name) const;
     // Moves the older file to path unless copying fails; the older file stays then.
     static void migrate(const std::string& old_path, const std::string& path);
+    // As migrate, but when both files are there neither is lost: the one written last
+    // is the state file at path, the other its newest backup copy.
+    static void migrate_state(const std::string& old_path, const std::string& path);
+    // Whether first was modified after second.
+    static bool written_later(const std::string& first, const std::string& second);
 
     std::string mSeparator;
     XPLMDataRef mAuthor;
