@@ -581,10 +581,12 @@ TEST_F(XPlaneSetupAdapterTest, CommandTextsThatBeginLikeNumbersAreReadAsWritten)
     Helpers::decode_string(find);
     Helpers::decode_string(replace);
     aircraft.write("info/readme.txt", find + "\n");
+    aircraft.write("infinity.snd", "BEGIN_SOUND_ATTACHMENT\n\tEVENT_NAME nanny\nEND_SOUND_ATTACHMENT\n");
     aircraft.write("plugins/ZYR/data/installation/install.cfg",
                    "act.0=copy\nact.0.src=info/readme.txt\nact.0.dest=Infinity.acf\n"
                    "act.1=replacetext\nact.1.src=Infinity.acf\nact.1.rpl.0.f=Nanchang line\n"
-                   "act.1.rpl.0.c=Infinity line\n");
+                   "act.1.rpl.0.c=Infinity line\n"
+                   "act.2=snd\nact.2.src=infinity.snd\nact.2.0.id=nanny\nact.2.0.commented=1\n");
     auto adapter = enable();
     adapter->install(configuration);
     frame(*adapter, 1.0);
@@ -593,6 +595,7 @@ TEST_F(XPlaneSetupAdapterTest, CommandTextsThatBeginLikeNumbersAreReadAsWritten)
     EXPECT_TRUE(adapter->is_product_installed());
     EXPECT_EQ(aircraft.read("Infinity.acf"), replace + "\n");
     EXPECT_EQ(aircraft.read("info/readme.txt"), find + "\n");
+    EXPECT_EQ(aircraft.read("infinity.snd"), "#BEGIN_SOUND_ATTACHMENT\n#\tEVENT_NAME nanny\n#END_SOUND_ATTACHMENT\n");
 }
 
 } // namespace
