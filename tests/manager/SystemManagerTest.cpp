@@ -269,12 +269,16 @@ TEST_F(SystemManagerTest, AStateFileNotToBeReadStartsAsBuiltAndKeepsEveryCopyAnd
     enum Kind { MISSING, EMPTY, OVERSIZED, FOLDER };
     const struct {
         Kind kind;
+        const char* loaded;
         const char* line;
     } cases[] = {
-        {MISSING, " was not found. This is ok! I'm loading the default status.\n"},
-        {EMPTY, " is empty. I'm loading the default status.\n"},
-        {OVERSIZED, " is 104857600 bytes, more than the 1048576 a stored file can hold"},
-        {FOLDER, " is not a regular file: its backup copies are kept as they are"},
+        {MISSING, " was not found. This is ok! I'm loading the default status.\n",
+         " is missing: its backup copies are kept as they are"},
+        {EMPTY, " is empty. I'm loading the default status.\n", " is empty: its backup copies are kept as they are"},
+        {OVERSIZED, " cannot be read. I'm loading the default status.\n",
+         " is 104857600 bytes, more than the 1048576 a stored file can hold"},
+        {FOLDER, " cannot be read. I'm loading the default status.\n",
+         " is not a regular file: its backup copies are kept as they are"},
     };
     for (const auto& c : cases) {
         files.livery = "livery" + std::to_string(c.kind);
@@ -305,6 +309,7 @@ TEST_F(SystemManagerTest, AStateFileNotToBeReadStartsAsBuiltAndKeepsEveryCopyAnd
         }
         manager->on_disable();
         Log::flush_pending();
+        EXPECT_EQ(logger.count(status + c.loaded), 1) << c.kind << "\n" << logger.lines();
         EXPECT_EQ(logger.count(status + c.line), 1) << c.kind << "\n" << logger.lines();
         for (int copy = 1; copy <= 3; ++copy) {
             EXPECT_EQ(ZYRTest::read_file(FileBackup::get_backup_name(status.c_str(), copy)),

@@ -720,6 +720,8 @@ void SystemManager::load_aircraft_state()
         log_line("The aircraft status file " + path + " has been read\n");
     } else if (read) {
         log_line("The aircraft status file " + path + " is empty. I'm loading the default status.\n");
+    } else if (!path.empty() && Helpers::path_kind(path.c_str()) != Helpers::PathKind::NOTHING) {
+        log_line("The aircraft status file " + path + " cannot be read. I'm loading the default status.\n");
     } else {
         log_line(path + " was not found. This is ok! I'm loading the default status.\n");
     }
