@@ -227,6 +227,10 @@ void CGEnvelopeControl::draw_cg(const WeightAndBalance& model, const char* label
     if (placed.drawn && left < placed.right && placed.left < right && std::abs(baseline - placed.baseline) < LABEL_HEIGHT) {
         baseline = clear_of(placed, baseline);
     }
+    // On a ground of the plot's own colour: on the envelope, with the grid showing through
+    // its fill, white read at 4.2:1 and less where lines cross; here it reads at 14:1.
+    graphics_adapter.draw_abs_rect(left - LABEL_MARGIN, baseline + TEXT_ASCENT, right + LABEL_MARGIN,
+                                   baseline - TEXT_DESCENT, Color::panelBackground);
     graphics_adapter.draw_string(label, Color::white, left, baseline, 0);
     mPlacedLabel = {true, left, right, baseline};
 }

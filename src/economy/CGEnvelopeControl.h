@@ -41,6 +41,8 @@ private:
     // The host text's rows above and below its baseline.
     static constexpr int TEXT_ASCENT = 10;
     static constexpr int TEXT_DESCENT = 3;
+    // The room a marker label's ground leaves beside its text.
+    static constexpr int LABEL_MARGIN = 2;
 
     // Where a marker's label went in this frame: the next one keeps clear of it.
     struct PlacedLabel {

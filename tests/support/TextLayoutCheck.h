@@ -154,7 +154,9 @@ private:
     }
 
     // Compares the text's colour with the pixels under each of its lines before it covers
-    // them: with the median pixel, so that a backdrop of two colours counts by the larger.
+    // them: with the median pixel, so that a backdrop of two colours counts by the larger, and
+    // with the worst of the twentieth that contrast least, so that the lines of a grid that
+    // show through a fill under the text count too.
     void measure_contrast(const std::string& call, ZYR::Color const& colour)
     {
         zyr_standin::Host& host = zyr_standin::Host::get();
@@ -172,12 +174,23 @@ private:
                 continue;
             auto middle = behind.begin() + static_cast<long>(behind.size() / 2);
             std::nth_element(behind.begin(), middle, behind.end());
-            const double ratio = contrast(ink, middle->first);
-            if (ratio >= LEAST_CONTRAST)
-                continue;
+            double ratio = contrast(ink, middle->first);
+            std::size_t at = middle->second;
+            const char* where_faint = "";
+            if (ratio >= LEAST_CONTRAST) {
+                for (auto& pixel : behind)
+                    pixel.first = contrast(ink, pixel.first);
+                auto faintest = behind.begin() + static_cast<long>(behind.size() / 20);
+                std::nth_element(behind.begin(), faintest, behind.end());
+                if (faintest->first >= LEAST_CONTRAST)
+                    continue;
+                ratio = faintest->first;
+                at = faintest->second;
+                where_faint = " where lines run under it";
+            }
             char line[160];
-            const unsigned char* p = pixels.data() + middle->second;
-            std::snprintf(line, sizeof line, " reads at %.1f:1 on %d,%d,%d", ratio, p[0], p[1], p[2]);
+            const unsigned char* p = pixels.data() + at;
+            std::snprintf(line, sizeof line, " reads at %.1f:1 on %d,%d,%d%s", ratio, p[0], p[1], p[2], where_faint);
             // A window's own frame is drawn before the window: its texts belong to none.
             if (parts.empty())
                 fault(where(t) + line);

@@ -13,6 +13,8 @@
 #include "ui/Progress.h"
 #include "ui/TextBox.h"
 #include "CaseName.h"
+#include "host/Color.h"
+#include "host/IGraphicsAdapter.h"
 
 using namespace ZYR;
 
@@ -49,8 +51,42 @@ TEST_P(TextLayoutCheckTest, FindsEveryTextOutOfItsPlace)
     EXPECT_EQ(check.windows_checked(), 1);
 }
 
+// A blue fill over a light grid, as a chart draws it, with a white label on it, on a dark
+// ground of its own or not.
+class GridUnderFill : public UI::Control
+{
+public:
+    GridUnderFill(IGraphicsAdapter& g, bool ground)
+        : Control(g, "", 10, 10, 180, 60)
+        , ground(ground)
+    {
+    }
+    void draw_gl(const UI::Window& window) override
+    {
+        const int left = window.get_x() + static_cast<int>(x());
+        const int top = window.get_y() - 3 - static_cast<int>(y());
+        graphics_adapter.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
+        graphics_adapter.draw_abs_rect(left, top, left + 180, top - 60, Color::panelBackground);
+        for (int column = left + 4; column < left + 180; column += 8)
+            graphics_adapter.draw_abs_line(column, top, column, top - 60, Color(229.5f, 229.5f, 229.5f, 153.0f), 1);
+        graphics_adapter.draw_abs_rect(left, top, left + 180, top - 60, Color(69.0f, 119.0f, 178.0f, 204.0f));
+        if (ground)
+            graphics_adapter.draw_abs_rect(left + 18, top - 17, left + 72, top - 33, Color::panelBackground);
+        graphics_adapter.draw_string("Takeoff", Color::white, left + 20, top - 30, 0);
+    }
+
+private:
+    bool ground;
+};
+
 // 7 pixels a character on the stand-in host.
 const Case mCases[] = {
+    {"a white label on a fill with grid lines under it",
+     [](IGraphicsAdapter& g, UI::Window& w) { w.add_control(new GridUnderFill(g, false)); },
+     {"'Takeoff' (442..490 x 391..399) reads at 4.2:1 on 85,126,174 where lines run under it"}},
+    {"the same label on a dark ground of its own",
+     [](IGraphicsAdapter& g, UI::Window& w) { w.add_control(new GridUnderFill(g, true)); },
+     {}},
     {"a label on its panel",
      [](IGraphicsAdapter& g, UI::Window& w) {
          w.add_control(new UI::Panel(g, 10, 10, 180, 40));
