@@ -101,3 +101,26 @@ TEST(ZyrHostRunTest, TheReadmeKneeboardScenarioShowsThreeSectionsOnTheSampleAirc
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_NE(pictures[1], pictures[2]);
 }
+
+// The plug-in's folder moved out of the host's aircraft folders: the host's log says so on a
+// line of its own, and every one of the plug-in's lines ends before the next begins.
+TEST(ZyrHostRunTest, AWrongPathIsLoggedOnLinesOfTheirOwn)
+{
+    namespace fs = std::filesystem;
+    ZYRTest::TempDir dir;
+    const std::string aircraft = dir.path() + "/Planes/Sample";
+    fs::create_directories(aircraft);
+    fs::copy(fs::canonical(ZYR_BINARY_DIR "/sample-aircraft"), aircraft,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    int status = 0;
+    const std::string log = ZYRTest::run_command(std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --aircraft '" +
+                                                     aircraft + "' --seconds 1 --prefs '" + dir.path() + "' 2>&1",
+                                                 status);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\nThis is the wrong path! [^\n]* you want to ZYR-ize\.\n)")))
+        << log;
+    for (auto at = log.find("[ZYR "); at != std::string::npos; at = log.find("[ZYR ", at + 1)) {
+        EXPECT_TRUE(at == 0 || log[at - 1] == '\n')
+            << "runs into the line before: " << log.substr(log.rfind('\n', at) + 1, at + 40 - log.rfind('\n', at));
+    }
+}
