@@ -423,7 +423,7 @@ class SecondDayRunTest : public WholeDayRunTest
 
 // The day again on the state the first saved, as a second scripts/demo flies it: its walk-around
 // finds the tie-downs, chocks and covers off and leaves them so, a turbine still hot from the
-// first day waits to cool below the start's limit, and the engines start and run a day again.
+// first day waits to cool, and the engines start and run a day again.
 TEST_P(SecondDayRunTest, TheDayFliesAgainOnTheStateTheFirstSaved)
 {
     const std::string day = script("aircraft day " + GetParam().name);
@@ -438,7 +438,11 @@ TEST_P(SecondDayRunTest, TheDayFliesAgainOnTheStateTheFirstSaved)
     EXPECT_GT(second - first, 0.8 * shut_down_s) << first << " min, then " << second;
     EXPECT_LT(second - first, shut_down_s);
     if (GetParam().profile == "careful-turboprop.txt") {
-        EXPECT_NE(log.find("to read below 99"), std::string::npos) << "the turbine was still hot\n" << log;
+        EXPECT_NE(log.find("to read below 40"), std::string::npos) << "the turbine was still hot\n" << log;
+    }
+    // Nor did its start cost more than the first: a turbine started hot takes ITT damage.
+    if (GetParam().profile.rfind("careful-", 0) == 0) {
+        expect_only_wear_by_hours(log, condition());
     }
     const std::string summed =
         script("condition-summary --before '" + before + "' '" + state_file() + "' " + GetParam().name);
