@@ -27,6 +27,16 @@ std::string section(const std::string& dump, const std::string& name)
     return dump.substr(from, end == std::string::npos ? std::string::npos : end + 1 - from);
 }
 
+// A copy of the build's sample aircraft in the folder, so that a run's files stay out of the
+// build's sample.
+void copy_sample_aircraft(const std::string& aircraft)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(aircraft);
+    fs::copy(fs::canonical(ZYR_BINARY_DIR "/sample-aircraft"), aircraft,
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
 } // namespace
 
 TEST(ZyrHostRunTest, ThePluginLogsAndCreatesItsOwnCommandsOnly)
@@ -75,11 +85,8 @@ TEST(ZyrHostRunTest, TheReadmeKneeboardScenarioShowsThreeSectionsOnTheSampleAirc
 {
     namespace fs = std::filesystem;
     ZYRTest::TempDir dir;
-    // A copy, so that this run's files stay out of the build's sample.
     const std::string aircraft = dir.path() + "/X-Plane/Aircraft/Sample";
-    fs::create_directories(aircraft);
-    fs::copy(fs::canonical(ZYR_BINARY_DIR "/sample-aircraft"), aircraft,
-             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    copy_sample_aircraft(aircraft);
     // As the build lays it out, before any run recorded its installation.
     fs::remove(aircraft + "/installation_statux.zyr");
     int status = 0;
@@ -106,12 +113,9 @@ TEST(ZyrHostRunTest, TheReadmeKneeboardScenarioShowsThreeSectionsOnTheSampleAirc
 // line of its own, and every one of the plug-in's lines ends before the next begins.
 TEST(ZyrHostRunTest, AWrongPathIsLoggedOnLinesOfTheirOwn)
 {
-    namespace fs = std::filesystem;
     ZYRTest::TempDir dir;
     const std::string aircraft = dir.path() + "/Planes/Sample";
-    fs::create_directories(aircraft);
-    fs::copy(fs::canonical(ZYR_BINARY_DIR "/sample-aircraft"), aircraft,
-             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    copy_sample_aircraft(aircraft);
     int status = 0;
     const std::string log = ZYRTest::run_command(std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --aircraft '" +
                                                      aircraft + "' --seconds 1 --prefs '" + dir.path() + "' 2>&1",
