@@ -71,16 +71,6 @@ std::vector<Flight> autostarted_flights()
     return rows;
 }
 
-
-std::string script(const std::string& arguments)
-{
-    int status = 0;
-    const std::string output =
-        ZYRTest::run_command("bash " ZYR_SOURCE_DIR "/scripts/" + arguments + " 2>&1", status);
-    EXPECT_EQ(status, 0) << arguments << "\n" << output;
-    return output;
-}
-
 // The time of a scenario's last timed action: the end of its shutdown.
 double last_action_s(const std::string& scenario)
 {
@@ -187,7 +177,7 @@ protected:
     void SetUp() override
     {
         aircraft = dir.path() + "/X-Plane/Aircraft/" + GetParam().name + "/";
-        script("aircraft install " + GetParam().name + " '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+        ZYRTest::run_script("aircraft install " + GetParam().name + " '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
         prefs = dir.path() + "/prefs";
         fs::create_directories(prefs);
     }
@@ -289,7 +279,10 @@ protected:
         }
         EXPECT_LE(speed.worst_ratio(), 1.05) << speed.worst();
     }
-    std::string summary() const { return script("condition-summary '" + state_file() + "' " + GetParam().name); }
+    std::string summary() const
+    {
+        return ZYRTest::run_script("condition-summary '" + state_file() + "' " + GetParam().name);
+    }
 
     ZYRTest::TempDir dir;
     std::string aircraft;
@@ -299,7 +292,7 @@ protected:
 TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
 {
     const auto started = std::chrono::steady_clock::now();
-    const std::string day = script("aircraft day " + GetParam().name);
+    const std::string day = ZYRTest::run_script("aircraft day " + GetParam().name);
     // zyr-host disables the plug-in at the end, which saves the state, parked and shut down.
     const double shut_down_s = last_action_s(day);
     const std::string trace = dir.path() + "/trace.txt";
@@ -339,8 +332,7 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
         // a first flight has no settings, menu or state files yet.
         const bool not_shipped = std::regex_search(line, std::regex(R"(\.(png|wav)\b|Cannot load image)"));
         const bool first_flight = line.find("This is ok") != std::string::npos;
-        const bool missing =
-            std::regex_search(line, std::regex(R"(Cannot |cannot |unknown|Error|error|not found)"));
+        const bool missing = std::regex_search(line, std::regex(R"(Cannot |cannot |unknown|Error|error|not found)"));
         EXPECT_FALSE(missing && !not_shipped && !first_flight) << line;
     }
 
@@ -426,7 +418,7 @@ class SecondDayRunTest : public WholeDayRunTest
 // first day waits to cool, and the engines start and run a day again.
 TEST_P(SecondDayRunTest, TheDayFliesAgainOnTheStateTheFirstSaved)
 {
-    const std::string day = script("aircraft day " + GetParam().name);
+    const std::string day = ZYRTest::run_script("aircraft day " + GetParam().name);
     const double shut_down_s = last_action_s(day);
     run(day, shut_down_s + 25.0);
     const double first = std::stod(condition().at("aircraft.hobbs"));
@@ -445,7 +437,7 @@ TEST_P(SecondDayRunTest, TheDayFliesAgainOnTheStateTheFirstSaved)
         expect_only_wear_by_hours(log, condition());
     }
     const std::string summed =
-        script("condition-summary --before '" + before + "' '" + state_file() + "' " + GetParam().name);
+        ZYRTest::run_script("condition-summary --before '" + before + "' '" + state_file() + "' " + GetParam().name);
     EXPECT_NE(summed.find(" min of it this day\n"), std::string::npos) << summed;
     EXPECT_EQ(summed.find("not flown"), std::string::npos) << summed;
 }
@@ -463,7 +455,7 @@ TEST(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
     const std::string aircraft = dir.path() + "/X-Plane/Aircraft/SuperCub/";
     const std::string prefs = dir.path() + "/prefs";
     fs::create_directories(prefs);
-    script("aircraft install SuperCub '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+    ZYRTest::run_script("aircraft install SuperCub '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
     const std::string day = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/careful-single-piston.txt");
     const std::string file = dir.path() + "/day.txt";
     ZYRTest::write_file(file, day);
@@ -481,10 +473,10 @@ TEST(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
     const std::string summed = ZYRTest::run_command(
         "bash " ZYR_SOURCE_DIR "/scripts/condition-summary --before /dev/null '" + state + "' SuperCub", status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status << "\n" << summed;
-    EXPECT_TRUE(ends_with(summed, "SuperCub: the day was not flown: no engine started, and the hour meter stayed at "
-                                  "0.0 min\n"))
+    EXPECT_TRUE(ends_with(summed,
+                          "SuperCub: the day was not flown: no engine started, and the hour meter stayed at "
+                          "0.0 min\n"))
         << summed;
 }
-
 
 } // namespace

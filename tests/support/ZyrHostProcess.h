@@ -23,14 +23,21 @@ inline std::string run_command(const std::string& command, int& status)
     return output;
 }
 
-// scripts/aircraft with the arguments ("day SuperCub"), which must succeed; answers what it wrote.
-inline std::string run_aircraft_script(const std::string& arguments)
+// One of the repository's scripts/ with its arguments ("condition-summary FILE NAME"), which must
+// succeed; answers what it wrote.
+inline std::string run_script(const std::string& arguments)
 {
     int status = 0;
     const std::string output =
-        run_command("bash " + std::string(ZYR_SOURCE_DIR) + "/scripts/aircraft " + arguments + " 2>&1", status);
+        run_command("bash " + std::string(ZYR_SOURCE_DIR) + "/scripts/" + arguments + " 2>&1", status);
     EXPECT_EQ(status, 0) << arguments << "\n" << output;
     return output;
+}
+
+// scripts/aircraft with the arguments ("day SuperCub"), which must succeed; answers what it wrote.
+inline std::string run_aircraft_script(const std::string& arguments)
+{
+    return run_script("aircraft " + arguments);
 }
 
 // The test package of tests/packages/<package> as a user has it installed in the aircraft
