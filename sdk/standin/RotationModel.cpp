@@ -49,13 +49,14 @@ float RotationModel::step(const Engine& engine, float dt, const Parameters& para
 
 float RotationModel::substep(const Engine& engine, float speed, float h, const Parameters& parameters)
 {
-    const float pitch = blade_pitch_deg(engine.pitch_deg, parameters);
     float drive = std::isfinite(engine.torque_nm) ? engine.torque_nm : 0.0f;
     if (engine.starter_torque && speed < parameters.starter_free_speed_rads) {
         drive += parameters.starter_torque * (1.0f - speed / parameters.starter_free_speed_rads);
     }
     // A windmilling propeller, its blades meeting the air from the front, drives the engine.
-    const float angle = pitch - inflow_deg(speed, engine.airspeed_ms, parameters);
+    Engine now = engine;
+    now.speed_rads = speed;
+    const float angle = attack_deg(now, parameters);
     const float load = parameters.load_per_degree * angle * speed * speed;
     float next = speed + (drive - load) / parameters.inertia * h;
     // Friction only slows: it takes up to what is left of the speed.
@@ -82,6 +83,11 @@ float RotationModel::inflow_deg(float speed_rads, float airspeed_ms, const Param
     const float blade_speed =
         std::isfinite(speed_rads) ? std::max(0.0f, speed_rads) * parameters.blade_station_m : 0.0f;
     return std::atan2(airspeed_ms, blade_speed) * 57.29578f;
+}
+
+float RotationModel::attack_deg(const Engine& engine, const Parameters& parameters)
+{
+    return blade_pitch_deg(engine.pitch_deg, parameters) - inflow_deg(engine.speed_rads, engine.airspeed_ms, parameters);
 }
 
 float RotationModel::blade_pitch_deg(float pitch_deg)

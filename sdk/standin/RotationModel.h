@@ -64,6 +64,9 @@ public:
     static float gathered_airspeed_ms(float previous_ms, float airspeed_ms, float dt, const Parameters& parameters);
     // The angle of the air through the disc at the blade station, degrees: 0 at rest.
     static float inflow_deg(float speed_rads, float airspeed_ms, const Parameters& parameters);
+    // The angle at which the blades meet the air, degrees: their pitch less the inflow; below 0 the
+    // air drives the propeller.
+    static float attack_deg(const Engine& engine, const Parameters& parameters);
     // The blade pitch the propeller turns at: the one given, or the default for none.
     static float blade_pitch_deg(float pitch_deg);
     static float blade_pitch_deg(float pitch_deg, const Parameters& parameters);

@@ -883,10 +883,21 @@ void Host::run_engine_rotation(float dt)
         s.propeller_airspeed_ms, get_float("sim/flightmodel/position/true_airspeed"), dt, propeller);
     s.propeller_airspeed_ms = airspeed_ms;
     speeds.resize(static_cast<std::size_t>(engines), 0.0f);
+    // The blades' angle of attack, as the host gives it for every element of each propeller: ten
+    // along each of four blades, all alike here.
+    constexpr std::size_t mElementsPerPropeller = 40;
+    std::vector<float> attacks = get_float_array("sim/flightmodel/parts/alpha_el");
     for (int n = 0; n < engines; ++n) {
-        const RotationModel::Engine engine{speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n),
-                                           airspeed_ms};
+        RotationModel::Engine engine{speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n), airspeed_ms};
         speeds[n] = RotationModel::step(engine, dt, propeller);
+        engine.speed_rads = speeds[n];
+        const std::size_t first = static_cast<std::size_t>(n) * mElementsPerPropeller;
+        for (std::size_t e = first; e < first + mElementsPerPropeller && e < attacks.size(); ++e) {
+            attacks[e] = RotationModel::attack_deg(engine, propeller);
+        }
+    }
+    if (!attacks.empty()) {
+        set_float_array("sim/flightmodel/parts/alpha_el", attacks);
     }
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
     set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);

@@ -128,11 +128,6 @@ const std::map<std::string, std::set<std::string>> mZeroAtRest = {
     {"a dry standard day", {"sim/weather/dewpoi_sealevel_c"}},
 };
 
-// Items read only in the air that the stand-in, which flies nothing, leaves at 0, by what 0 means.
-const std::map<std::string, std::set<std::string>> mZeroInTheAir = {
-    {"the propeller blades at no incidence: not windmilling", {"sim/flightmodel/parts/alpha_el"}},
-};
-
 std::set<std::string> set_names_in(const std::string& scenario)
 {
     std::set<std::string> names;
@@ -265,10 +260,8 @@ TEST_F(HostItemGiversTest, EveryItemReadHasAGiverOnTheStandInOrIsZeroAtRest)
         for (const auto& [giver, names] : givers) {
             given = given || names.count(name) != 0;
         }
-        for (const auto* zero : {&mZeroAtRest, &mZeroInTheAir}) {
-            for (const auto& [why, names] : *zero) {
-                given = given || names.count(name) != 0;
-            }
+        for (const auto& [why, names] : mZeroAtRest) {
+            given = given || names.count(name) != 0;
         }
         if (!given) {
             unset += "    \"" + name + "\",\n";

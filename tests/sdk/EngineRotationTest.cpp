@@ -88,6 +88,41 @@ TEST_F(EngineRotationTest, AnAircraftPackageGivesItsPropellersLoad)
     }
 }
 
+TEST_F(EngineRotationTest, TheBladesAngleOfAttackIsThePitchLessTheAirThroughTheDisc)
+{
+    ZYRTest::TempDir folder;
+    std::filesystem::create_directories(folder.path() + "/standin");
+    std::ofstream(folder.path() + "/standin/datarefs.tsv") << "standin/prop/blade_station_m\tfloat\t1\t0\t0.75\n";
+    host().set_aircraft(folder.path());
+    host().set_int("sim/operation/override/override_engines", 1);
+    const auto attacks = [] { return host().get_float_array("sim/flightmodel/parts/alpha_el"); };
+    // At rest the blades meet still air at their pitch: the written one, else the default.
+    host().set_float_array("sim/flightmodel/engine/POINT_pitch_deg_use", {25, 0});
+    host().run_frames(2);
+    for (std::size_t e = 0; e < 80; ++e) {
+        EXPECT_FLOAT_EQ(attacks()[e], e < 40 ? 25.0f : 20.0f) << e;
+    }
+    EXPECT_EQ(attacks()[80], 0.0f) << "no third propeller";
+
+    // A fast flight: the first engine pulls, so its blades still meet the air from the front; the
+    // second one stands still, the air meeting its blades from behind.
+    host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {600, 0});
+    host().set_float("sim/flightmodel/position/indicated_airspeed", 160.0f);
+    host().run_seconds(60.0, 0.05f);
+    const float pulling = attacks()[31];
+    const float windmilling = attacks()[71];
+    EXPECT_GT(pulling, 0.0f);
+    EXPECT_LT(pulling, 25.0f);
+    EXPECT_LT(windmilling, 0.0f);
+    EXPECT_NEAR(windmilling, 20.0f - 90.0f, 0.1f);
+    const zyr_standin::RotationModel::Engine now{speed(0), 600, false, 25,
+                                                 host().get_float("sim/flightmodel/position/true_airspeed")};
+    zyr_standin::RotationModel::Parameters propeller;
+    propeller.blade_station_m = 0.75f;
+    EXPECT_NEAR(pulling, zyr_standin::RotationModel::attack_deg(now, propeller), 0.1f);
+    EXPECT_EQ(attacks()[40], windmilling) << "every element of a propeller alike";
+}
+
 // The host's own turboprop, cold and dark with fuel in the tanks and the condition lever at cut-off.
 class TurbineRotationTest : public HostFixture
 {
