@@ -119,8 +119,9 @@ void widen(float (&range)[2], float value)
 class KindFlight : public ::testing::TestWithParam<Kind>
 {
 protected:
-    // The kind's profile with the package's own preparation.
-    void fly(const std::string& profile, double seconds = mFlightSeconds)
+    // The kind's profile with the package's own preparation: at the frames the demo flies the
+    // package's aircraft at, or at tenths of a second until the engines are warm.
+    void fly(const std::string& profile, double seconds, bool demo_frames)
     {
         Host& host = Host::get();
         zyr_standin::Scenario scenario;
@@ -139,9 +140,13 @@ protected:
         full_power_throttle.assign(GetParam().engines, 1.0f);
         peak_torque_nm.assign(GetParam().engines, 0.0f);
         fuel_loaded_kg = -1.0f;
+        // The radial's start needs frames of a tenth of a second or less; once warm it runs on longer ones.
+        const std::vector<std::pair<double, float>> frames =
+            demo_frames ? ZYRTest::frame_steps_of(GetParam().package)
+                        : std::vector<std::pair<double, float>>{{0.0, 0.1f}, {120.0, 0.25f}};
+        ASSERT_FALSE(frames.empty()) << GetParam().package;
         while (host.elapsed_time() < seconds) {
-            // The radial's start needs frames of a tenth of a second or less; once warm it runs on longer ones.
-            const float dt = host.elapsed_time() < 120.0 ? 0.1f : 0.25f;
+            const float dt = ZYRTest::frame_time_at(frames, host.elapsed_time());
             scenario.run_due(host);
             host.run_frame(dt);
             const double t = host.elapsed_time();
@@ -274,7 +279,7 @@ void expect_within(const float (&seen)[2], const Range& range, const std::string
 
 TEST_P(CarefulDayTest, NoDamageEveryPartWholeAndTheTemperaturesInTheirRanges)
 {
-    fly(GetParam().profile);
+    fly(GetParam().profile, mFlightSeconds, false);
     // Wear by hours is the only loss: logged as the time based damage of the parts that have it.
     for (const std::string& damage : damages()) {
         EXPECT_EQ(damage, "Time based damage") << report();
@@ -323,7 +328,7 @@ using CarelessDayTest = KindFlight;
 
 TEST_P(CarelessDayTest, MakesTheDamagesItsHandlingIsKnownFor)
 {
-    fly("careless.txt", 600.0);
+    fly("careless.txt", 600.0, true);
     // Every engine gets the full throttle, whatever its automatic start held before.
     for (int n = 0; n < GetParam().engines; ++n) {
         EXPECT_GE(full_power_throttle[n], 0.99f) << "engine " << n << "\n" << report();

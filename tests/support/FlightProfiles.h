@@ -3,6 +3,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ZYRTest {
 
@@ -31,6 +33,44 @@ inline std::string profile_with_preparation(const std::string& profile, const st
     std::ostringstream text;
     text << in.rdbuf();
     return text.str() + preparation_of(package);
+}
+
+// The frame times scripts/aircraft.tsv gives the first aircraft flown with the package, as
+// (from seconds, frame time) steps: "0.25" is one step, "0:0.1 120:0.25" two.
+inline std::vector<std::pair<double, float>> frame_steps_of(const std::string& package)
+{
+    std::ifstream in(std::string(ZYR_SOURCE_DIR) + "/scripts/aircraft.tsv");
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) {
+            fields.push_back(cell);
+        }
+        if (line.empty() || line[0] == '#' || fields.size() < 6 || fields[1] != package) {
+            continue;
+        }
+        std::vector<std::pair<double, float>> steps;
+        std::istringstream words(fields[5]);
+        for (std::string word; words >> word;) {
+            const std::size_t colon = word.find(':');
+            steps.emplace_back(colon == std::string::npos ? 0.0 : std::stod(word.substr(0, colon)),
+                               std::stof(word.substr(colon == std::string::npos ? 0 : colon + 1)));
+        }
+        return steps;
+    }
+    return {};
+}
+
+// The frame time of the steps at a moment of the flight.
+inline float frame_time_at(const std::vector<std::pair<double, float>>& steps, double t)
+{
+    float dt = steps.empty() ? 0.25f : steps.front().second;
+    for (const auto& [from, frame] : steps) {
+        if (t >= from) {
+            dt = frame;
+        }
+    }
+    return dt;
 }
 
 } // namespace ZYRTest
