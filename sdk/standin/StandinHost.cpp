@@ -340,6 +340,8 @@ void Host::reset()
     s.elapsed_s = 0.0;
     s.cycle = 0;
     s.air_started = false;
+    s.parked_values.clear();
+    s.parked_told = false;
     s.field_elevation_m = 0.0;
     s.air_written.clear();
     s.air_held.clear();
@@ -1027,6 +1029,55 @@ const char* const mAirItems[] = {
 
 } // namespace
 
+namespace {
+
+// What a scenario sets to fly the aircraft: a host moves an aircraft only by its engines' thrust.
+const char* const mMovingItems[] = {
+    "sim/flightmodel/position/y_agl",        "sim/flightmodel/position/indicated_airspeed",
+    "sim/flightmodel/position/groundspeed",  "sim/flightmodel/position/vh_ind_fpm",
+    "sim/flightmodel/failures/onground_any",
+};
+
+} // namespace
+
+void Host::hold_parked_aircraft()
+{
+    // An aircraft with engines that stands on the ground at the first frame stays where it
+    // stands, at rest, until one of its engines has run: the host gives no take-off, climb or
+    // cruise to an aircraft whose engines make no thrust, whatever a scenario sets.
+    State& s = state();
+    const int engines = std::min(get_int("sim/aircraft/engine/acf_num_engines"), 8);
+    if (!s.air_started) {
+        s.parked_values.clear();
+        if (engines > 0 && get_int("sim/flightmodel/failures/onground_any") != 0) {
+            for (const char* name : mMovingItems) {
+                s.parked_values.push_back(has_dataref(name) ? get_double(name) : 0.0);
+            }
+        }
+    }
+    if (s.parked_values.empty()) {
+        return;
+    }
+    const std::vector<int> running = get_int_array("sim/flightmodel/engine/ENGN_running");
+    const auto counted = static_cast<std::ptrdiff_t>(
+        std::min<std::size_t>(running.size(), static_cast<std::size_t>(std::max(engines, 0))));
+    if (std::any_of(running.begin(), running.begin() + counted, [](int on) { return on != 0; })) {
+        s.parked_values.clear();
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(mMovingItems); ++i) {
+        const char* name = mMovingItems[i];
+        if (has_dataref(name) && get_double(name) != s.parked_values[i]) {
+            if (!s.parked_told) {
+                s.parked_told = true;
+                append_log("stand-in: no engine has run, so the aircraft stays parked: " + std::string(name) +
+                           " and the rest of its flight wait for an engine\n");
+            }
+            set_number(name, s.parked_values[i]);
+        }
+    }
+}
+
 std::vector<std::string> Host::air_items()
 {
     return std::vector<std::string>(std::begin(mAirItems), std::end(mAirItems));
@@ -1036,6 +1087,7 @@ void Host::run_air()
 {
     Giving giving("the air");
     State& s = state();
+    hold_parked_aircraft();
     const double height_m = get_double("sim/flightmodel/position/y_agl");
     if (!s.air_started) {
         // Parked where the first frame finds the aircraft: the field lies below it.

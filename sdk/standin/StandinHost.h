@@ -267,6 +267,8 @@ private:
     bool run_turbines(int engines, float dt);
     void run_turbine_shafts(int engines, float dt);
     void drain_tanks(int engines, float dt);
+    // An aircraft parked at the first frame stays parked until one of its engines has run.
+    void hold_parked_aircraft();
     // The generators' current (ENGN_gen_amp) from their switches, failures and engines.
     void run_generators(int engines);
     void follow_mixture_levers(int engines);

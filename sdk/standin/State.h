@@ -185,6 +185,10 @@ struct State {
     // The air: the field's elevation, taken at the first frame, the values the air last
     // wrote, and the items someone else set, which the air leaves alone from then on.
     bool air_started = false;
+    // The values of the items that move the aircraft, held while it stands parked with no engine
+    // run yet (empty once one has, or when it did not start parked); whether that was logged.
+    std::vector<double> parked_values;
+    bool parked_told = false;
     double field_elevation_m = 0.0;
     std::map<std::string, double> air_written;
     std::set<std::string> air_held;

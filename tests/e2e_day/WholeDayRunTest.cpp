@@ -162,6 +162,16 @@ std::vector<TraceRow> read_trace(const std::string& path)
     return rows;
 }
 
+// The trace's items as zyr-host takes them.
+std::string traced_items()
+{
+    std::string items;
+    for (const char* item : mTraced) {
+        items += (items.empty() ? "" : ",") + std::string(item);
+    }
+    return items;
+}
+
 double sum_of(const std::vector<double>& values)
 {
     double sum = 0.0;
@@ -296,11 +306,8 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     // zyr-host disables the plug-in at the end, which saves the state, parked and shut down.
     const double shut_down_s = last_action_s(day);
     const std::string trace = dir.path() + "/trace.txt";
-    std::string items;
-    for (const char* item : mTraced) {
-        items += (items.empty() ? "" : ",") + std::string(item);
-    }
-    const std::string log = run(day, shut_down_s + 25.0, "0.25", "--trace '" + trace + "' --trace-items " + items);
+    const std::string log =
+        run(day, shut_down_s + 25.0, "0.25", "--trace '" + trace + "' --trace-items " + traced_items());
     const std::vector<TraceRow> traced = read_trace(trace);
     ASSERT_FALSE(traced.empty());
     const double wall_minutes =
@@ -447,8 +454,7 @@ INSTANTIATE_TEST_SUITE_P(Aircraft, SecondDayRunTest, ::testing::ValuesIn(autosta
 
 // A day whose start is refused, the Super Cub's without its walk-around, its tie-downs still
 // set: no engine runs, and the summary against the state before it ends saying the day was not
-// flown, with status 3, as scripts/demo then exits. (Its windmilling engine shows as running for
-// a second at the take-off's airspeed, which the summary does not count as a flight.)
+// flown, with status 3, as scripts/demo then exits.
 TEST(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
 {
     ZYRTest::TempDir dir;
@@ -477,6 +483,50 @@ TEST(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
                           "SuperCub: the day was not flown: no engine started, and the hour meter stayed at "
                           "0.0 min\n"))
         << summed;
+}
+
+// The Baron's day with its chocks and tie-downs left on: its start is refused, so it stays parked
+// while the profile would fly it. Its engines never turn, however fast the profile's airspeed:
+// none windmills, none takes fuel, and the tanks end as full as they were loaded.
+TEST(RefusedDayTest, ABaronLeftTiedDownStaysParkedWithItsEnginesStillAndItsTanksFull)
+{
+    ZYRTest::TempDir dir;
+    const std::string aircraft = dir.path() + "/X-Plane/Aircraft/BaronB58V3/";
+    const std::string prefs = dir.path() + "/prefs";
+    fs::create_directories(prefs);
+    ZYRTest::run_script("aircraft install BaronB58V3 '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+    // The package's set-up lines, without the walk-around's.
+    std::string day = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/careful-twin-piston.txt");
+    std::istringstream preflight(
+        ZYRTest::read_file(ZYR_SOURCE_DIR "/tests/packages/carenado_baron_b58_v3/preflight.txt"));
+    for (std::string line; std::getline(preflight, line);) {
+        if (line.rfind("at ", 0) != 0) {
+            day += line + "\n";
+        }
+    }
+    const std::string file = dir.path() + "/day.txt";
+    ZYRTest::write_file(file, day);
+    const std::string trace = dir.path() + "/trace.txt";
+    int status = 0;
+    const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", last_action_s(day) + 25.0, status, "",
+                                                  "--trace '" + trace + "' --trace-items " + traced_items());
+    ASSERT_EQ(status, 0) << log;
+    ZYRTest::expect_no_host_misuse(log);
+    EXPECT_NE(log.find("Autostart refused: A chock is still set;"), std::string::npos) << log;
+    EXPECT_NE(log.find("stand-in: no engine has run, so the aircraft stays parked"), std::string::npos) << log;
+    const std::vector<TraceRow> rows = read_trace(trace);
+    ASSERT_FALSE(rows.empty());
+    double fastest = 0.0;
+    double most_flow = 0.0;
+    for (const TraceRow& row : rows) {
+        const std::vector<double>& speeds = row.items.at(mPropeller);
+        const std::vector<double>& flows = row.items.at(mFuelFlow);
+        fastest = std::max({fastest, speeds.at(0), speeds.at(1)});
+        most_flow = std::max({most_flow, flows.at(0), flows.at(1)});
+    }
+    EXPECT_EQ(fastest, 0.0);
+    EXPECT_EQ(most_flow, 0.0);
+    EXPECT_NEAR(sum_of(rows.back().items.at(mTanks)), loaded_fuel_kg(day), 1e-3);
 }
 
 } // namespace

@@ -120,3 +120,51 @@ TEST_F(AirOnHostTest, AnItemSetByAScenarioOrTestKeepsItsValue)
     host().run_frame(0.1f);
     EXPECT_NEAR(host().get_float("sim/weather/sigma"), 1.0f, 0.001f);
 }
+
+TEST_F(AirOnHostTest, AnAircraftParkedWithNoEngineRunStaysParkedWhateverIsSet)
+{
+    const char* const height = "sim/flightmodel/position/y_agl";
+    const char* const indicated = "sim/flightmodel/position/indicated_airspeed";
+    struct Case {
+        const char* what;
+        int engines;
+        int on_ground; // at the first frame
+        bool held;
+    };
+    const Case cases[] = {
+        {"a twin parked", 2, 1, true},
+        {"a twin placed in the air", 2, 0, false},
+        {"no engines: nothing to wait for", 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host().reset();
+        host().set_int("sim/aircraft/engine/acf_num_engines", c.engines);
+        host().set_int("sim/flightmodel/failures/onground_any", c.on_ground);
+        host().run_frame(0.1f);
+        // A scenario's take-off and climb.
+        host().set_int("sim/flightmodel/failures/onground_any", 0);
+        host().set_float(height, 300.0f);
+        host().set_float(indicated, 120.0f);
+        host().run_frames(20, 0.1f);
+        EXPECT_EQ(host().get_float(height), c.held ? 0.0f : 300.0f);
+        EXPECT_EQ(host().get_float(indicated), c.held ? 0.0f : 120.0f);
+        EXPECT_EQ(host().get_float("sim/flightmodel/position/true_airspeed") == 0.0f, c.held);
+        EXPECT_EQ(host().get_int("sim/flightmodel/failures/onground_any"), c.held ? 1 : 0);
+        const std::string told = "stand-in: no engine has run, so the aircraft stays parked";
+        const std::string log = host().log();
+        EXPECT_EQ(log.find(told) != std::string::npos, c.held) << log;
+        EXPECT_EQ(log.find(told), log.rfind(told)) << "told once";
+    }
+    // Once an engine has run the aircraft goes where it is taken, even with the engine stopped again.
+    host().reset();
+    host().set_int("sim/aircraft/engine/acf_num_engines", 2);
+    host().set_int("sim/flightmodel/failures/onground_any", 1);
+    host().run_frame(0.1f);
+    host().set_int_array("sim/flightmodel/engine/ENGN_running", {0, 1});
+    host().run_frame(0.1f);
+    host().set_int_array("sim/flightmodel/engine/ENGN_running", {0, 0});
+    host().set_float(height, 300.0f);
+    host().run_frames(5, 0.1f);
+    EXPECT_EQ(host().get_float(height), 300.0f);
+}
