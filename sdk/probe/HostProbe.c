@@ -181,6 +181,9 @@ static struct Range {
     uintptr_t lo, span;
 } mRuntime[ZYR_RUNTIME_MOST];
 static int mRuntimeCount;
+/* The unwinder's own, apart: it allocates while it holds its lock, so none of its allocations
+ * is walked (a walk would take that lock again). */
+static struct Range mUnwinder;
 
 static int from_runtime(uintptr_t address)
 {
@@ -207,6 +210,8 @@ static int find_runtime(struct dl_phdr_info* info, size_t size, void* data)
         runtime = strncmp(base, names[i], strlen(names[i])) == 0;
     if (runtime && range.span > 0 && mRuntimeCount < ZYR_RUNTIME_MOST)
         mRuntime[mRuntimeCount++] = range;
+    if (strncmp(base, "libgcc_s.so", strlen("libgcc_s.so")) == 0)
+        mUnwinder = range;
     return 0;
 }
 
@@ -265,7 +270,8 @@ static void count_allocation(const void* caller, size_t size)
         return;
     int plugin = from_plugin(caller);
     /* Only the window's figures are written: outside it nothing walks. */
-    if (!plugin && mInWindow && from_runtime((uintptr_t)caller)) {
+    if (!plugin && mInWindow && from_runtime((uintptr_t)caller) &&
+        (uintptr_t)caller - mUnwinder.lo >= mUnwinder.span) {
         tInProbe = 1;
         struct Walk walk = {0, 0};
         _Unwind_Backtrace(walk_frame, &walk);
