@@ -452,16 +452,29 @@ TEST_P(SecondDayRunTest, TheDayFliesAgainOnTheStateTheFirstSaved)
 INSTANTIATE_TEST_SUITE_P(Aircraft, SecondDayRunTest, ::testing::ValuesIn(autostarted_flights()),
                          [](const ::testing::TestParamInfo<Flight>& info) { return info.param.name; });
 
+// An aircraft laid out in a fresh folder, for a day of its own.
+class RefusedDayTest : public ::testing::Test
+{
+protected:
+    void install(const std::string& name)
+    {
+        aircraft = dir.path() + "/X-Plane/Aircraft/" + name + "/";
+        prefs = dir.path() + "/prefs";
+        fs::create_directories(prefs);
+        ZYRTest::run_script("aircraft install " + name + " '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+    }
+
+    ZYRTest::TempDir dir;
+    std::string aircraft;
+    std::string prefs;
+};
+
 // A day whose start is refused, the Super Cub's without its walk-around, its tie-downs still
 // set: no engine runs, and the summary against the state before it ends saying the day was not
 // flown, with status 3, as scripts/demo then exits.
-TEST(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
+TEST_F(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
 {
-    ZYRTest::TempDir dir;
-    const std::string aircraft = dir.path() + "/X-Plane/Aircraft/SuperCub/";
-    const std::string prefs = dir.path() + "/prefs";
-    fs::create_directories(prefs);
-    ZYRTest::run_script("aircraft install SuperCub '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+    install("SuperCub");
     const std::string day = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/careful-single-piston.txt");
     const std::string file = dir.path() + "/day.txt";
     ZYRTest::write_file(file, day);
@@ -488,13 +501,9 @@ TEST(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
 // The Baron's day with its chocks and tie-downs left on: its start is refused, so it stays parked
 // while the profile would fly it. Its engines never turn, however fast the profile's airspeed:
 // none windmills, none takes fuel, and the tanks end as full as they were loaded.
-TEST(RefusedDayTest, ABaronLeftTiedDownStaysParkedWithItsEnginesStillAndItsTanksFull)
+TEST_F(RefusedDayTest, ABaronLeftTiedDownStaysParkedWithItsEnginesStillAndItsTanksFull)
 {
-    ZYRTest::TempDir dir;
-    const std::string aircraft = dir.path() + "/X-Plane/Aircraft/BaronB58V3/";
-    const std::string prefs = dir.path() + "/prefs";
-    fs::create_directories(prefs);
-    ZYRTest::run_script("aircraft install BaronB58V3 '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
+    install("BaronB58V3");
     // The package's set-up lines, without the walk-around's.
     std::string day = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/careful-twin-piston.txt");
     std::istringstream preflight(
