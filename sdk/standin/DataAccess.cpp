@@ -114,20 +114,6 @@ bool plugin_may_write(const DataRef& d)
     return d.writable && (d.writable_until == 0 || state().xplane_version < d.writable_until);
 }
 
-// Whether the override an item's writes need is set (an item without one needs none).
-bool override_set(DataRef& d)
-{
-    if (d.override_item.empty()) {
-        return true;
-    }
-    // Slots live as long as the table, so the override is looked up by name once.
-    if (d.override_ref == nullptr) {
-        d.override_ref = find_active_dataref(d.override_item);
-    }
-    const DataRef* o = d.override_ref;
-    return o != nullptr && o->active && !o->accessor && o->ivalue != 0;
-}
-
 // The plug-in's read-only write through accessor, noted once: repeated each frame it costs
 // what a real host's ignored write costs. The table and the noted misuses are emptied together.
 void note_read_only_write(DataRef& d, const char* accessor, const void* caller)
@@ -212,6 +198,19 @@ DataRef* find_active_dataref(const std::string& name)
         return nullptr;
     }
     return it->second.get();
+}
+
+bool override_set(DataRef& d)
+{
+    if (d.override_item.empty()) {
+        return true;
+    }
+    // Slots live as long as the table, so the override is looked up by name once.
+    if (d.override_ref == nullptr) {
+        d.override_ref = find_active_dataref(d.override_item);
+    }
+    const DataRef* o = d.override_ref;
+    return o != nullptr && o->active && !o->accessor && o->ivalue != 0;
 }
 
 bool plugin_calling()

@@ -1186,6 +1186,18 @@ std::map<std::string, std::set<std::string>> Host::given_items() const
     return state().given;
 }
 
+namespace {
+
+// An item whose override a plug-in holds is the plug-in's: the host's models neither integrate
+// nor recompute it, and take it over from where it stands once the override is released.
+bool held_by_plugin(const char* name)
+{
+    DataRef* d = find_active_dataref(name);
+    return d != nullptr && !d->override_item.empty() && override_set(*d);
+}
+
+} // namespace
+
 bool Host::run_turbines(int engines, float dt)
 {
     const std::vector<int> types = get_int_array("sim/aircraft/prop/acf_en_type");
@@ -1245,7 +1257,9 @@ bool Host::run_turbines(int engines, float dt)
     }
     if (any) {
         set_float_array("sim/flightmodel/engine/ENGN_N1_", n1);
-        set_float_array("sim/flightmodel/engine/ENGN_ITT_c", itt);
+        if (!held_by_plugin("sim/flightmodel/engine/ENGN_ITT_c")) {
+            set_float_array("sim/flightmodel/engine/ENGN_ITT_c", itt);
+        }
         set_int_array("sim/flightmodel/engine/ENGN_running", running);
         set_int_array("sim/flightmodel2/engines/starter_is_running", starters);
     }
@@ -1296,8 +1310,7 @@ void Host::run_turbine_shafts(int engines, float dt)
     set_float_array("sim/flightmodel/engine/ENGN_TRQ", torques);
     set_float_array("sim/flightmodel/engine/ENGN_power", shaft_powers);
     set_float_array("sim/flightmodel/engine/ENGN_N2_", n2);
-    // A plug-in that holds the fuel flow writes its own.
-    if (get_int("sim/operation/override/override_fuel_flow") == 0) {
+    if (!held_by_plugin("sim/flightmodel/engine/ENGN_FF_")) {
         set_float_array("sim/flightmodel/engine/ENGN_FF_", flows);
     }
 }

@@ -144,7 +144,8 @@ public:
     void run_frame(float dt = 1.0f / 60.0f);
     // The engines' speed from the torque a plug-in writes while it holds the engine override,
     // and without it the host's own turbines (sim/aircraft/prop/acf_en_type 2 or 8): N1, ITT,
-    // running and starter (RotationModel); part of every frame, after the flight loops.
+    // running and starter (RotationModel), leaving the ITT and fuel flow to a plug-in that holds
+    // their overrides; part of every frame, after the flight loops.
     void run_engine_rotation(float dt);
     // The air from the standard atmosphere (Air): elevation from the field's and the height,
     // pressure, temperature, density, true airspeed and the air-data gauges, except those a

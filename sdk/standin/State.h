@@ -278,6 +278,8 @@ void append_log(const std::string& text);
 void note_misuse(const std::string& item, const char* accessor, const std::string& fault, const void* caller);
 // Whether a plug-in (not the host's own side) is calling the SDK.
 bool plugin_calling();
+// Whether the override an item's writes need is set (an item without one needs none).
+bool override_set(DataRef& d);
 // Whether a name lies in one of the host's own groups ("sim/" and the part after it, e.g.
 // "sim/cockpit2/"), as some name of the table does: a missing name there is a host name the host
 // lacks, not another plug-in's or an aircraft's.

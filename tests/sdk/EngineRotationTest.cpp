@@ -1,6 +1,7 @@
 #include "HostFixture.h"
 #include "RotationModel.h"
 #include "TempDir.h"
+#include "XPLMDataAccess.h"
 
 #include <cmath>
 #include <filesystem>
@@ -202,6 +203,78 @@ TEST_F(TurbineRotationTest, EmptyTanksOrTheEngineOverrideLeaveItDark)
     host().set_float_array("sim/flightmodel/weight/m_fuel", {50, 0});
     host().run_seconds(20.0, 0.05f);
     EXPECT_EQ(flag("sim/flightmodel/engine/ENGN_running"), 0);
+}
+
+TEST_F(TurbineRotationTest, AnItemWhoseOverrideThePluginHoldsStaysWhereThePluginLeftIt)
+{
+    enum class HostModel { none, integrates, computes };
+    struct Case {
+        const char* item;
+        const char* override_item;
+        float written;
+        HostModel model; // what the stand-in's turbine does with the item once it is released
+    };
+    const Case cases[] = {
+        {"sim/flightmodel/engine/ENGN_ITT_c", "sim/operation/override/override_itt_egt", 300.0f, HostModel::integrates},
+        {"sim/flightmodel/engine/ENGN_FF_", "sim/operation/override/override_fuel_flow", 0.5f, HostModel::computes},
+        {"sim/flightmodel/engine/ENGN_EGT_c", "sim/operation/override/override_itt_egt", 400.0f, HostModel::none},
+        {"sim/flightmodel/engine/ENGN_CHT_c", "sim/operation/override/override_cht_oilt", 150.0f, HostModel::none},
+        {"sim/flightmodel/engine/ENGN_oil_temp_c", "sim/operation/override/override_cht_oilt", 80.0f, HostModel::none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        SetUp();
+        // The turboprop lit and settled at its low idle.
+        host().set_float_array("sim/cockpit2/electrical/bus_volts", {28});
+        host().set_float_array("sim/cockpit2/engine/actuators/mixture_ratio", {0.3f});
+        host().set_float_array("sim/flightmodel/weight/m_fuel", {0, 100});
+        host().command_begin("sim/starters/engage_starter_1");
+        host().run_seconds(20.0, 0.05f);
+        host().command_end("sim/starters/engage_starter_1");
+        host().run_seconds(30.0, 0.05f);
+        ASSERT_EQ(flag("sim/flightmodel/engine/ENGN_running"), 1);
+        const float own = item(c.item);
+        XPLMDataRef ref = XPLMFindDataRef(c.item);
+        XPLMDataRef override_ref = XPLMFindDataRef(c.override_item);
+        ASSERT_NE(ref, nullptr);
+        ASSERT_NE(override_ref, nullptr);
+        float value = c.written;
+
+        // Without the override the write is ignored and counted.
+        XPLMSetDatavf(ref, &value, 0, 1);
+        EXPECT_EQ(item(c.item), own);
+        ASSERT_EQ(host().misuses().size(), 1u);
+        EXPECT_NE(host().misuses()[0].find(std::string("takes only while ") + c.override_item), std::string::npos)
+            << host().misuses()[0];
+
+        // Held, one write stands through frames in which the plug-in writes nothing.
+        XPLMSetDatai(override_ref, 1);
+        XPLMSetDatavf(ref, &value, 0, 1);
+        host().run_seconds(10.0, 0.05f);
+        EXPECT_EQ(item(c.item), c.written);
+
+        // Released, the host takes it over from there.
+        XPLMSetDatai(override_ref, 0);
+        host().run_frames(1, 0.05f);
+        const float after_one = item(c.item);
+        host().run_seconds(30.0, 0.05f);
+        switch (c.model) {
+        case HostModel::none:
+            EXPECT_EQ(after_one, c.written);
+            EXPECT_EQ(item(c.item), c.written);
+            break;
+        case HostModel::integrates:
+            EXPECT_GT(after_one, c.written);
+            EXPECT_LT(after_one - c.written, 0.1f * (own - c.written)) << "taken over from the plug-in's value";
+            EXPECT_NEAR(item(c.item), own, 0.01f * own);
+            break;
+        case HostModel::computes:
+            EXPECT_NEAR(after_one, own, 1e-6f);
+            EXPECT_NE(own, c.written);
+            break;
+        }
+        EXPECT_EQ(host().misuses().size(), 1u) << "the held writes are the plug-in's to make";
+    }
 }
 
 TEST_F(EngineRotationTest, AroundTheEnginesTheHostSwitchesBatteriesMovesMixturesAndBurnsFuel)
