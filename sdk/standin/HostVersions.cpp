@@ -3,20 +3,25 @@
 #include "State.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace zyr_standin {
 
 namespace {
 
-// Items of the 10.41 and 11 lists that the 12 list no longer has.
-struct Withdrawn {
+// Items only some versions' lists have: those of the 10.41 and 11 lists that the 12 list no
+// longer has, and those the 12 list brought.
+struct Versioned {
     const char* name;
+    int came_in;   // the first version with it
     int gone_from; // the first version without it
+    bool on(int xplane_version) const { return xplane_version >= came_in && xplane_version < gone_from; }
 };
-const Withdrawn mWithdrawn[] = {
-    {"sim/graphics/animation/lights/airplane_landing_light", 12000},
-    {"sim/graphics/animation/lights/airplane_taxi_light", 12000},
+const Versioned mVersioned[] = {
+    {"sim/graphics/animation/lights/airplane_landing_light", 0, 12000},
+    {"sim/graphics/animation/lights/airplane_taxi_light", 0, 12000},
+    {"sim/graphics/misc/light_attenuation_2d", 12000, INT_MAX},
 };
 
 // Resting values that change with the version: before it, and from it on.
@@ -35,10 +40,10 @@ const Resting mResting[] = {
 
 void HostVersions::apply(int xplane_version)
 {
-    for (const Withdrawn& item : mWithdrawn) {
+    for (const Versioned& item : mVersioned) {
         auto it = state().datarefs.find(item.name);
         if (it != state().datarefs.end() && it->second->owner == 0 && !it->second->accessor) {
-            it->second->active = xplane_version < item.gone_from;
+            it->second->active = item.on(xplane_version);
         }
     }
     for (const Resting& item : mResting) {
@@ -53,8 +58,8 @@ void HostVersions::apply(int xplane_version)
 
 bool HostVersions::of_another_version(const std::string& name, int xplane_version)
 {
-    return std::any_of(std::begin(mWithdrawn), std::end(mWithdrawn), [&](const Withdrawn& item) {
-        return name == item.name && xplane_version >= item.gone_from;
+    return std::any_of(std::begin(mVersioned), std::end(mVersioned), [&](const Versioned& item) {
+        return name == item.name && !item.on(xplane_version);
     });
 }
 

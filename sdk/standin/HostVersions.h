@@ -1,7 +1,7 @@
 #pragma once
 // The host's own items that differ between its versions, as its lists of each give them: the
 // catalogue holds every version's items, and a host of a given version withdraws the ones it
-// no longer has and gives its own resting values.
+// lacks, older or newer, and gives its own resting values.
 #include <string>
 
 namespace zyr_standin {

@@ -369,7 +369,7 @@ float GTX330Transponder::get_brightness_ratio() const
 
 float GTX330Transponder::get_glow_ratio() const
 {
-    return get_brightness_ratio() * get_adapter().get_float(DataId::graphics_misc_light_attenuation) * 0.5f;
+    return get_brightness_ratio() * get_adapter().get_float(DataId::graphics_misc_light_attenuation_2d) * 0.5f;
 }
 
 bool GTX330Transponder::is_unit_on() const

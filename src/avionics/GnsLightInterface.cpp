@@ -70,7 +70,7 @@ float GnsLightInterface::get_brightness_ratio() const
 
 float GnsLightInterface::get_glow_ratio() const
 {
-    return get_brightness_ratio() * mAdapter.get_float(DataId::graphics_misc_light_attenuation) * 0.5f;
+    return get_brightness_ratio() * mAdapter.get_float(DataId::graphics_misc_light_attenuation_2d) * 0.5f;
 }
 
 } // namespace ZYR

@@ -94,7 +94,7 @@ void Lamp::update(float dt)
             mFlickerRemaining = b / 1000.0f + 0.01f;
         }
     }
-    const float glow_target = target * adapter.get_float(DataId::graphics_misc_light_attenuation) * 0.5f;
+    const float glow_target = target * adapter.get_float(DataId::graphics_misc_light_attenuation_2d) * 0.5f;
     const float k = std::min(0.05f, std::max(0.0f, dt));
     mLightRatio = lag(mLightRatio, target, k);
     mGlowRatio = lag(mGlowRatio, std::isfinite(glow_target) ? glow_target : 0.0f, k);

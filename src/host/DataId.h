@@ -367,7 +367,7 @@ enum DataId : int {
     joystick_yoke_heading_ratio = 358,
     joystick_joy_mapped_axis_avail = 359,
     joystick_joy_mapped_axis_value = 360,
-    graphics_misc_light_attenuation = 361,
+    graphics_misc_light_attenuation_2d = 361,
     graphics_misc_cockpit_light_level_r = 362,
     graphics_view_viewport = 363,
     graphics_view_modelview_matrix = 364,

@@ -386,7 +386,9 @@ const DataRefBinding mHostDataRefs[] = {
     {DataId::joystick_yoke_heading_ratio, "sim/joystick/yoke_heading_ratio"},
     {DataId::joystick_joy_mapped_axis_avail, "sim/joystick/joy_mapped_axis_avail"},
     {DataId::joystick_joy_mapped_axis_value, "sim/joystick/joy_mapped_axis_value"},
-    {DataId::graphics_misc_light_attenuation, "sim/graphics/misc/light_attenuation"},
+    // Host 12 dims only its 2-d panels' lights by day, and gives its old item as always 1.
+    {DataId::graphics_misc_light_attenuation_2d, "sim/graphics/misc/light_attenuation_2d",
+     "sim/graphics/misc/light_attenuation"},
     {DataId::graphics_misc_cockpit_light_level_r, "sim/graphics/misc/cockpit_light_level_r"},
     {DataId::graphics_view_viewport, "sim/graphics/view/viewport"},
     {DataId::graphics_view_modelview_matrix, "sim/graphics/view/modelview_matrix"},

@@ -8,6 +8,8 @@ namespace ZYR {
 struct DataRefBinding {
     DataId id;
     const char* name;
+    // The older hosts' item of the same meaning, bound where the host lacks the name.
+    const char* fallback = nullptr;
 };
 
 // Host datarefs bound when the adapter is built, in id order.

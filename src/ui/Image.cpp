@@ -69,7 +69,7 @@ void Image::draw_gl(const Window& window)
         image->draw(static_cast<unsigned>(X), static_cast<unsigned>(Y), static_cast<unsigned>(X2),
                     static_cast<unsigned>(Y2));
         if (sim_adapter != nullptr && dim_at_night_on) {
-            const float attenuation = sim_adapter->get_float(DataId::graphics_misc_light_attenuation);
+            const float attenuation = sim_adapter->get_float(DataId::graphics_misc_light_attenuation_2d);
             // The picture's own drawing left texturing on: the cover is plain.
             set_plain_2d_state();
             graphics_adapter.draw_abs_rect(X, Y, X2, Y2, Color(0, 0, 0, (attenuation - 0.3f) * 255.0f));

@@ -53,7 +53,7 @@ int KneeboardWindow::manage_clicks(int x, int y, IWindow::MouseStatus status)
 
 void KneeboardWindow::dim(int x1, int y1, int x2, int y2) const
 {
-    const float attenuation = sim_adapter.get_float(DataId::graphics_misc_light_attenuation);
+    const float attenuation = sim_adapter.get_float(DataId::graphics_misc_light_attenuation_2d);
     IGraphicsAdapter& graphics = get_graphics_adapter();
     graphics.set_graphics_state(0, 0, 0, 0, 1, 0, 0);
     if (attenuation > 0.3f) {

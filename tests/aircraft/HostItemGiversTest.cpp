@@ -22,6 +22,7 @@
 #include "aircraft/AircraftConfiguration.h"
 #include "core/GeneralSettings.h"
 #include "core/Log.h"
+#include "host/DataRefTable.h"
 
 namespace ZYR {
 namespace {
@@ -235,6 +236,13 @@ TEST_F(HostItemGiversTest, EveryItemReadHasAGiverOnTheStandInOrIsZeroAtRest)
     ASSERT_GT(read.size(), 100u);
 
     std::map<std::string, std::set<std::string>> givers = given_by_the_stand_in();
+    // An item of a newer host than the stand-in's is read through the older one it falls back on.
+    for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
+        const DataRefBinding& row = mHostDataRefs[i];
+        if (row.fallback != nullptr && !zyr_standin::Host::get().has_dataref(row.name) && read.erase(row.name) != 0) {
+            read.insert(row.fallback);
+        }
+    }
     for (const char* giver : {"the air", "the frame", "the rotation model", "the gauges"}) {
         EXPECT_FALSE(givers[giver].empty()) << giver;
     }

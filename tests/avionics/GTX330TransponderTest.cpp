@@ -538,7 +538,7 @@ TEST_F(GTX330TransponderTest, PassesDrawTheBezelAndOnlyALitDisplay)
     EXPECT_EQ(graphics.text_at("STDBY").kind, "glyph");
 
     // The glow follows the host's light attenuation.
-    sim.set_value(DataId::graphics_misc_light_attenuation, 0.8);
+    sim.set_value(DataId::graphics_misc_light_attenuation_2d, 0.8);
     EXPECT_FLOAT_EQ(unit->get_glow_ratio(), 0.4f);
     unit.reset();
     EXPECT_EQ(graphics.live_callbacks(), 0);

@@ -213,7 +213,7 @@ TEST_F(HsiAndGnsTest, GnsBrightnessAndGlow)
     GnsLightInterface gns(sim, 2);
     EXPECT_EQ(gns.get_device_number(), 2u);
     sim.set_value(DataId::cockpit2_radios_actuators_gps2_power, 1);
-    sim.set_value(DataId::graphics_misc_light_attenuation, 0.8);
+    sim.set_value(DataId::graphics_misc_light_attenuation_2d, 0.8);
     EXPECT_FLOAT_EQ(gns.get_brightness_ratio(), 1.0f);
     EXPECT_FLOAT_EQ(gns.get_glow_ratio(), 0.4f);
     sim.set_value(DataId::operation_failures_rel_g430_gps2, 6);

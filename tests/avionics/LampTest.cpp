@@ -14,7 +14,7 @@ protected:
     {
         AvionicsFixture::SetUp();
         set_engines(1, 0);
-        sim.set_value(DataId::graphics_misc_light_attenuation, 1.0);
+        sim.set_value(DataId::graphics_misc_light_attenuation_2d, 1.0);
     }
     Ratio on{1.0f};
 };
@@ -44,7 +44,7 @@ TEST_F(LampTest, DimmerAndAmbientLight)
     EXPECT_FLOAT_EQ(lamp.get_light_ratio(), 0.6f);
     EXPECT_FLOAT_EQ(lamp.get_glow_ratio(), 0.3f);
     EXPECT_FLOAT_EQ(lamp.get_ratioprovider_value(), 0.6f);
-    sim.set_value(DataId::graphics_misc_light_attenuation, 0.0);
+    sim.set_value(DataId::graphics_misc_light_attenuation_2d, 0.0);
     dimmer.value = 0.0f;
     for (int frame = 0; frame < 40; ++frame) {
         lamp.update(0.05f);

@@ -139,7 +139,7 @@ TEST_F(PanelVisitorsTest, HsiFlagsAndGnsLightsAreReadOnly)
     HSI hsi(sim, gyro);
     GnsLightInterface gns(sim, 2);
     sim.set_value(DataId::cockpit2_radios_actuators_gps2_power, 1);
-    sim.set_value(DataId::graphics_misc_light_attenuation, 1.0);
+    sim.set_value(DataId::graphics_misc_light_attenuation_2d, 1.0);
     hsi.accept(publisher);
     gns.accept(publisher);
     for (const char* name : {"tavermond/zyr/hsi/hdg_flag", "tavermond/zyr/hsi/nav_flag", "tavermond/zyr/hsi/gs_flag",

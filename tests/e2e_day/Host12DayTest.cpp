@@ -1,7 +1,8 @@
 // The Centurion's whole day on a host 12, which lacks the older hosts' light items: the plug-in
-// copes without them, its pulse lights still copy the host's lights, and it makes no call a
-// real host 12 answers with 0 or ignores.
+// copes without them, its pulse lights still copy the host's lights, its kneeboard is not dimmed
+// by day, and it makes no call a real host 12 answers with 0 or ignores.
 #include <gtest/gtest.h>
+#include <lodepng.h>
 
 #include <algorithm>
 #include <sstream>
@@ -25,14 +26,16 @@ TEST(Host12DayTest, TheCenturionsDayFliesAndItsLightsWorkWithoutTheOlderHostsLig
         "at 280 set sim/cockpit2/switches/landing_lights_on 1\n"
         "at 280 set sim/cockpit2/switches/taxi_light_on 1\n"
         "at 280 set sim/flightmodel2/lights/landing_lights_brightness_ratio 1\n"
-        "at 280 set sim/flightmodel2/lights/taxi_lights_brightness_ratio 0.8\n";
+        "at 280 set sim/flightmodel2/lights/taxi_lights_brightness_ratio 0.8\n"
+        "at 1100 menu \"Tavermond - ZYR/Toggle kneeboard\"\n"
+        "at 1120 screenshot \"" + dir.path() + "/screen.png\"\n";
     const std::string scenario = dir.path() + "/day.txt";
     ZYRTest::write_file(scenario, day);
     const std::string trace = dir.path() + "/trace.txt";
     int status = 0;
     const std::string log = ZYRTest::run_zyr_host(
         aircraft, dir.path() + "/prefs", scenario, "0.25", 1140.0, status, "",
-        "--version 12100 --summary --trace '" + trace +
+        "--version 12100 --summary --dump '" + dir.path() + "/dump.txt' --trace '" + trace +
             "' --trace-items tavermond/zyr/systems.PulseLights/light1_brightness,"
             "tavermond/zyr/systems.PulseLights/light2_brightness");
     ASSERT_EQ(status, 0) << log;
@@ -55,6 +58,28 @@ TEST(Host12DayTest, TheCenturionsDayFliesAndItsLightsWorkWithoutTheOlderHostsLig
     }
     EXPECT_NEAR(landing, 1.0f, 0.01f);
     EXPECT_NEAR(taxi, 0.8f, 0.01f);
+
+    // By day the kneeboard's paper shows white: a night's dimming leaves no pixel above a third.
+    const std::string dump = ZYRTest::read_file(dir.path() + "/dump.txt");
+    const std::size_t line = dump.find("\"Quorvane - Kneeboard\"\t");
+    ASSERT_NE(line, std::string::npos) << dump;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::istringstream(dump.substr(dump.find('\t', line) + 1)) >> left >> top >> right >> bottom;
+    std::vector<unsigned char> pixels;
+    unsigned width = 0, height = 0;
+    ASSERT_EQ(lodepng::decode(pixels, width, height, dir.path() + "/screen.png"), 0u);
+    ASSERT_TRUE(0 <= left && left < right && right <= static_cast<int>(width) && 0 <= bottom && bottom < top &&
+                top <= static_cast<int>(height))
+        << dump;
+    int white = 0;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            // The picture's rows run from the top of the screen down.
+            const unsigned char* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+            white += p[0] > 200 && p[1] > 200 && p[2] > 200 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, (right - left) * (top - bottom) / 4);
 }
 
 } // namespace

@@ -171,12 +171,15 @@ TEST_F(HostItemsOnStandinTest, OnHost12TheLightsWorkWithoutTheOlderHostsLightIte
 {
     const char* const landing = "sim/graphics/animation/lights/airplane_landing_light";
     const char* const taxi = "sim/graphics/animation/lights/airplane_taxi_light";
+    const char* const attenuation = "sim/graphics/misc/light_attenuation";
+    const char* const attenuation_2d = "sim/graphics/misc/light_attenuation_2d";
     struct Case {
         int version;
-        bool older_lights; // the 10.41 and 11 lists' light items
-        float glow;        // a lit lamp's glow: dimmed by day on 11, never on 12
+        bool older_lights;   // the 10.41 and 11 lists' light items
+        const char* dimming; // the item that dims the lights of 2-d panels for the daylight
     };
-    for (const Case& c : {Case{11550, true, 0.0f}, Case{12000, false, 0.5f}, Case{12100, false, 0.5f}}) {
+    for (const Case& c :
+         {Case{11550, true, attenuation}, Case{12000, false, attenuation_2d}, Case{12100, false, attenuation_2d}}) {
         SCOPED_TRACE(c.version);
         Log::unset_logger();
         sim.reset();
@@ -184,6 +187,10 @@ TEST_F(HostItemsOnStandinTest, OnHost12TheLightsWorkWithoutTheOlderHostsLightIte
         host().set_versions(c.version);
         EXPECT_EQ(host().has_dataref(landing), c.older_lights);
         EXPECT_EQ(host().has_dataref(taxi), c.older_lights);
+        EXPECT_EQ(host().has_dataref(attenuation_2d), !c.older_lights);
+        // By day; host 12's own item always reads 1.
+        EXPECT_EQ(host().get_float(attenuation), c.older_lights ? 0.0f : 1.0f);
+        EXPECT_EQ(host().get_float(c.dimming), 0.0f);
         if (c.older_lights) {
             std::vector<float> animation(9, 0.0f);
             animation[8] = 0.6f;
@@ -200,17 +207,24 @@ TEST_F(HostItemsOnStandinTest, OnHost12TheLightsWorkWithoutTheOlderHostsLightIte
         FullPower power;
         PulseLights lights(*sim, power);
         Lamp lamp(*sim, power, 0, "Panel");
-        for (int frame = 0; frame < 40; ++frame) {
-            host().run_frame(0.05f);
-            lights.update(0.05f);
-            lamp.update(0.05f);
-        }
+        const auto run = [&] {
+            for (int frame = 0; frame < 40; ++frame) {
+                host().run_frame(0.05f);
+                lights.update(0.05f);
+                lamp.update(0.05f);
+            }
+        };
+        run();
+        // By day a lit lamp shows no glow on any host; at dusk it glows by its host's 2-d dimming.
+        EXPECT_NEAR(lamp.get_glow_ratio(), 0.0f, 1e-3f);
+        host().set_float(c.dimming, 0.6f);
+        run();
+        EXPECT_NEAR(lamp.get_glow_ratio(), 0.3f, 1e-3f);
         // The brightness the host's lights have still comes through; the pattern only where the host has it.
         EXPECT_NEAR(lights.get_light_1_brightness_array()[0], 1.0f, 1e-3f);
         EXPECT_NEAR(lights.get_light_2_brightness_array()[0], 0.8f, 1e-3f);
         EXPECT_NEAR(lights.get_light_1_animation_array()[8], c.older_lights ? 0.6f : 0.0f, 1e-3f);
         EXPECT_NEAR(lamp.get_light_ratio(), 1.0f, 1e-3f);
-        EXPECT_NEAR(lamp.get_glow_ratio(), c.glow, 1e-3f);
         // Nothing read or written through a handle the host lacks counts against the plug-in.
         ZYRTest::expect_no_host_misuse();
     }

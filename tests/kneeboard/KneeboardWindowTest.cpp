@@ -405,11 +405,11 @@ TEST_F(KneeboardWindowTest, WithoutPaperTheTabsAndSectionAreSolid)
 
 TEST_F(KneeboardWindowTest, NightDimsTabsAndPage)
 {
-    sim.set_value(DataId::graphics_misc_light_attenuation, 1.0);
+    sim.set_value(DataId::graphics_misc_light_attenuation_2d, 1.0);
     open();
     const int T = static_cast<int>(window().get_top_margin());
     EXPECT_TRUE(contains(rects(), "0 " + std::to_string(T + 23) + " 450 636 0,0,0,178.5"));
-    sim.set_value(DataId::graphics_misc_light_attenuation, 0.3);
+    sim.set_value(DataId::graphics_misc_light_attenuation_2d, 0.3);
     frame();
     for (const std::string& r : rects()) {
         EXPECT_EQ(r.find("0,0,0,178.5"), std::string::npos);

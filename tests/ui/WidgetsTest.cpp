@@ -580,7 +580,7 @@ TEST_F(WidgetsTest, ImageDimsAtNightThroughItsProxy)
         add(new UI::Image(*graphics, std::string(ZYR_SOURCE_DIR) + "/data/images/menu/paper.png", "", 10, 10, 45, 64));
     picture->dim_at_night(true);
     picture->set_proxy(sim);
-    sim.set_value(DataId::graphics_misc_light_attenuation, 0.8);
+    sim.set_value(DataId::graphics_misc_light_attenuation_2d, 0.8);
     draw();
     const auto rects = graphics->starting("rect");
     ASSERT_EQ(rects.size(), 1u);

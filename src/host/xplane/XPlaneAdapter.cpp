@@ -52,7 +52,7 @@ XPlaneAdapter::XPlaneAdapter()
     mMenuAdapter = std::make_unique<XPlaneMenuAdapter>();
 
     for (std::size_t i = 0; i < mHostDataRefCount; ++i) {
-        register_dataref(mHostDataRefs[i].id, mHostDataRefs[i].name);
+        register_dataref(mHostDataRefs[i]);
     }
 
     // Own commands first, so that their look-ups below find them.
@@ -239,9 +239,9 @@ void XPlaneAdapter::refresh_frame_state() const
 
 // ---- data
 
-void XPlaneAdapter::register_dataref(DataId id, const char* name)
+void XPlaneAdapter::register_dataref(const DataRefBinding& row)
 {
-    const auto index = static_cast<std::size_t>(id);
+    const auto index = static_cast<std::size_t>(row.id);
     if (index >= DATA_ID_LIMIT) {
         return;
     }
@@ -250,7 +250,10 @@ void XPlaneAdapter::register_dataref(DataId id, const char* name)
     }
     Binding& binding = mDataRefs[index];
     if (!binding.bound) {
-        binding.reference = XPLMFindDataRef(name);
+        binding.reference = XPLMFindDataRef(row.name);
+        if (binding.reference == nullptr && row.fallback != nullptr) {
+            binding.reference = XPLMFindDataRef(row.fallback);
+        }
         binding.bound = true;
     }
 }
@@ -656,7 +659,7 @@ void XPlaneAdapter::on_message_received(int from, long message, void* param)
 void XPlaneAdapter::load_custom_datarefs()
 {
     for (std::size_t i = 0; i < mCustomDataRefCount; ++i) {
-        register_dataref(mCustomDataRefs[i].id, mCustomDataRefs[i].name);
+        register_dataref(mCustomDataRefs[i]);
     }
     for (std::size_t i = 0; i < mCustomCommandCount; ++i) {
         bind_command(mCustomCommands[i].id, mCustomCommands[i].name);

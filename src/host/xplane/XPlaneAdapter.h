@@ -12,6 +12,7 @@
 #include "core/ILogger.h"
 #include "core/IUpdate.h"
 #include "host/CommandRefContainer.h"
+#include "host/DataRefTable.h"
 #include "host/IGraphicsMatrixProvider.h"
 #include "host/IOpenGLTextureHelper.h"
 #include "host/ISimAdapter.h"
@@ -121,7 +122,7 @@ private:
         bool bound = false;
     };
 
-    void register_dataref(DataId id, const char* name);
+    void register_dataref(const DataRefBinding& row);
     const Binding* find_binding(DataId id) const;
     XPLMDataRef find_reference(DataId id) const
     {
