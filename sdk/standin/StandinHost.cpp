@@ -796,6 +796,9 @@ void Host::run_frame(float dt)
     }
 
     run_air();
+    frame.emplace(mFrameGiver);
+    take_plugin_forces();
+    frame.reset();
     run_flight_loops(dt);
     run_engine_rotation(dt);
     run_gauges();
@@ -1031,19 +1034,28 @@ const char* const mAirItems[] = {
 
 namespace {
 
-// What a scenario sets to fly the aircraft: a host moves an aircraft only by its engines' thrust.
+// What a scenario sets to fly the aircraft that only an engine's thrust gives: the height, the
+// climb and the air over the wings. A ground speed stands, as a tow or a push moves the aircraft.
 const char* const mMovingItems[] = {
-    "sim/flightmodel/position/y_agl",        "sim/flightmodel/position/indicated_airspeed",
-    "sim/flightmodel/position/groundspeed",  "sim/flightmodel/position/vh_ind_fpm",
+    "sim/flightmodel/position/y_agl",
+    "sim/flightmodel/position/indicated_airspeed",
+    "sim/flightmodel/position/vh_ind_fpm",
     "sim/flightmodel/failures/onground_any",
+};
+
+// The forces and moments plug-ins add to, which a host's flight model takes every frame.
+const char* const mPluginForces[] = {
+    "sim/flightmodel/forces/faxil_plug_acf", "sim/flightmodel/forces/fnrml_plug_acf",
+    "sim/flightmodel/forces/L_plug_acf",     "sim/flightmodel/forces/M_plug_acf",
+    "sim/flightmodel/forces/N_plug_acf",
 };
 
 } // namespace
 
 void Host::hold_parked_aircraft()
 {
-    // An aircraft with engines that stands on the ground at the first frame stays where it
-    // stands, at rest, until one of its engines has run: the host gives no take-off, climb or
+    // An aircraft with engines that stands on the ground at the first frame stays on the ground,
+    // in still air, until one of its engines has run: the host gives no take-off, climb or
     // cruise to an aircraft whose engines make no thrust, whatever a scenario sets.
     State& s = state();
     const int engines = std::min(get_int("sim/aircraft/engine/acf_num_engines"), 8);
@@ -1074,6 +1086,18 @@ void Host::hold_parked_aircraft()
                            " and the rest of its flight wait for an engine\n");
             }
             set_number(name, s.parked_values[i]);
+        }
+    }
+}
+
+void Host::take_plugin_forces()
+{
+    // Plug-ins add their forces to what the host holds; its flight model takes them every frame,
+    // so that each frame's hold only what was added in it.
+    for (const char* name : mPluginForces) {
+        DataRef* d = find_active_dataref(name);
+        if (d != nullptr && !d->accessor && d->fvalue != 0.0f) {
+            set_number(name, 0.0);
         }
     }
 }

@@ -270,6 +270,7 @@ private:
     void drain_tanks(int engines, float dt);
     // An aircraft parked at the first frame stays parked until one of its engines has run.
     void hold_parked_aircraft();
+    void take_plugin_forces();
     // The generators' current (ENGN_gen_amp) from their switches, failures and engines.
     void run_generators(int engines);
     void follow_mixture_levers(int engines);

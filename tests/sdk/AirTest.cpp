@@ -142,11 +142,13 @@ TEST_F(AirOnHostTest, AnAircraftParkedWithNoEngineRunStaysParkedWhateverIsSet)
         host().set_int("sim/aircraft/engine/acf_num_engines", c.engines);
         host().set_int("sim/flightmodel/failures/onground_any", c.on_ground);
         host().run_frame(0.1f);
-        // A scenario's take-off and climb.
+        // A scenario's take-off and climb; the ground speed stands either way, as a tow's would.
         host().set_int("sim/flightmodel/failures/onground_any", 0);
         host().set_float(height, 300.0f);
         host().set_float(indicated, 120.0f);
+        host().set_float("sim/flightmodel/position/groundspeed", 2.0f);
         host().run_frames(20, 0.1f);
+        EXPECT_EQ(host().get_float("sim/flightmodel/position/groundspeed"), 2.0f);
         EXPECT_EQ(host().get_float(height), c.held ? 0.0f : 300.0f);
         EXPECT_EQ(host().get_float(indicated), c.held ? 0.0f : 120.0f);
         EXPECT_EQ(host().get_float("sim/flightmodel/position/true_airspeed") == 0.0f, c.held);
