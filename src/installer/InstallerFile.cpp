@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,15 +28,7 @@ const char* const mWriteSteps[] = {"cannot write", "cannot remove",          "ca
 
 bool InstallerFile::exists(const std::string& path)
 {
-    // Not waiting for a FIFO's other end; reading refuses anything but a regular file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-    ::close(fd);
-    return regular;
+    return Helpers::file_exists(path.c_str());
 }
 
 bool InstallerFile::is_plain_file(const std::string& path)
@@ -48,8 +39,8 @@ bool InstallerFile::is_plain_file(const std::string& path)
 
 bool InstallerFile::read(const std::string& path, std::string& content)
 {
-    content.clear();
-    return exists(path) && FileDataContainer::read_file(path.c_str(), content);
+    // The reader names a FIFO or a device it refuses.
+    return FileDataContainer::read_file(path.c_str(), content);
 }
 
 std::string InstallerFile::read_or_throw(const std::string& path)

@@ -10,7 +10,8 @@ class InstallerFile
 public:
     InstallerFile() = delete;
 
-    // True when the file can be opened for reading.
+    // True when a regular file is at path, through links. Nothing is opened, so a
+    // FIFO or a device there is neither waited on nor started.
     static bool exists(const std::string& path);
     // A regular file that is not a symbolic link.
     static bool is_plain_file(const std::string& path);

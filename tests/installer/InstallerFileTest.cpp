@@ -1,13 +1,16 @@
 #include "installer/InstallerFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
 #include "FileTestSupport.h"
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "installer/InstallerCommand.h"
 
 namespace ZYR {
 namespace {
@@ -42,6 +45,37 @@ TEST(InstallerFileTest, AFifoIsNeitherWaitedForReadNorReplaced)
     EXPECT_EQ(ZYRTest::list_folder(dir.path()), (std::vector<std::string>{"panel.txt", "plain.txt"}));
     // Once for each of the four.
     EXPECT_EQ(log.count(fifo + " is not a regular file"), 4) << log.text();
+}
+
+// Whether a command's file is there is asked of the file system alone: opening a FIFO or a
+// device to find out could hold the installer or start the device.
+TEST(InstallerFileTest, OnlyARegularFileExistsAndNothingIsOpenedToFindOut)
+{
+    ZYRTest::TempDir dir;
+    const std::string folder = dir.path() + "/";
+    ZYRTest::write_file(folder + "panel.txt", "x");
+    ASSERT_EQ(::mkdir((folder + "objects").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo((folder + "fifo.txt").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/null", (folder + "null.txt").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "panel.txt").c_str(), (folder + "link.txt").c_str()), 0);
+    const struct {
+        std::string path;
+        bool exists;
+    } cases[] = {
+        {folder + "panel.txt", true}, {folder + "link.txt", true},  {folder + "objects", false},
+        {folder + "fifo.txt", false}, {folder + "null.txt", false}, {"/dev/null", false},
+        {folder + "none.txt", false},
+    };
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, dir.path().c_str(), IN_OPEN), 0);
+    for (const auto& c : cases) {
+        EXPECT_EQ(InstallerFile::exists(c.path), c.exists) << c.path;
+        EXPECT_EQ(InstallerCommand::file_exists(c.path), c.exists) << c.path;
+    }
+    char events[4096];
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "a file was opened";
+    ::close(watch);
 }
 
 } // namespace
