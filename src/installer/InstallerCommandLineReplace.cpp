@@ -85,8 +85,8 @@ std::unique_ptr<InstallerCommand> InstallerCommandLineReplace::from_dataprovider
         const std::string text_key = prefix + ".c";
         const std::string text = value_or_empty(store, text_key);
         InstallerPath::check_single_line(text, text_key);
-        command->add_replace(static_cast<std::uint32_t>(store.get_int(from_key.c_str())),
-                             static_cast<std::uint32_t>(store.get_int(to_key.c_str())), text);
+        command->add_replace(InstallerPath::line_number(value_or_empty(store, from_key), from_key),
+                             InstallerPath::line_number(value_or_empty(store, to_key), to_key), text);
     }
     return command;
 }

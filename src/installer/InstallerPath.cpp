@@ -140,4 +140,22 @@ void InstallerPath::check_single_line(const std::string& text, const std::string
     }
 }
 
+std::uint32_t InstallerPath::line_number(const std::string& text, const std::string& key)
+{
+    if (text.empty()) {
+        refuse(key, "not a line number", text);
+    }
+    std::uint64_t number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            refuse(key, "not a line number", text);
+        }
+        number = number * 10 + static_cast<std::uint64_t>(c - '0');
+        if (number > UINT32_MAX) {
+            refuse(key, "line number out of range", text);
+        }
+    }
+    return static_cast<std::uint32_t>(number);
+}
+
 } // namespace ZYR

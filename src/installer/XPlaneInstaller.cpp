@@ -47,21 +47,28 @@ XPlaneInstaller::XPlaneInstaller(const IHotSpotsProvider& hotspot_provider, cons
 
 XPlaneInstaller::~XPlaneInstaller() = default;
 
+bool XPlaneInstaller::parse(std::vector<std::unique_ptr<InstallerCommand>>& commands, std::string& error)
+{
+    list_fault = !guarded(
+        [&] {
+            InstallerCommand::array_from_dataprovider(hotspots, commands_store, commands, aircraft_folder,
+                                                      &fault_entry);
+        },
+        error);
+    return !list_fault;
+}
+
 bool XPlaneInstaller::install()
 {
     Log::log("Installation started\n");
     std::string error;
     CommandList commands;
-    const auto parse = [&] {
-        InstallerCommand::array_from_dataprovider(hotspots, commands_store, commands, aircraft_folder, &fault_entry);
-    };
     const auto run = [&] {
         for (auto& command : commands) {
             command->execute();
         }
     };
-    list_fault = !guarded(parse, error);
-    const bool done = !list_fault && guarded(run, error);
+    const bool done = parse(commands, error) && guarded(run, error);
     if (!done) {
         Log::log() << "Installation error!\n" << error << "\n";
         return false;
@@ -84,9 +91,7 @@ bool XPlaneInstaller::uninstall()
 {
     std::string error;
     CommandList commands;
-    if (!guarded(
-            [&] { InstallerCommand::array_from_dataprovider(hotspots, commands_store, commands, aircraft_folder); },
-            error)) {
+    if (!parse(commands, error)) {
         Log::log() << error << "\n";
         return false;
     }

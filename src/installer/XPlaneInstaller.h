@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ZYR {
 
 class IDataProvider;
 class IHotSpotsProvider;
+class InstallerCommand;
 class ISimAdapter;
 
 // Runs the package's command list: forwards to install, backwards to remove.
@@ -18,8 +21,8 @@ public:
 
     // True when every command ran.
     bool install();
-    // After an install that failed: whether the command list itself was at fault,
-    // so that no command ran, and the number of the entry that did not parse.
+    // After an install or uninstall that failed: whether the command list itself was
+    // at fault, so that no command ran, and the number of the entry that did not parse.
     bool list_failed() const;
     unsigned int failed_entry() const;
     // True when every command was undone; an undo that fails is logged and the
@@ -29,6 +32,9 @@ public:
     bool update();
 
 private:
+    // The whole list, or false with the error text and the failed entry kept.
+    bool parse(std::vector<std::unique_ptr<InstallerCommand>>& commands, std::string& error);
+
     const IHotSpotsProvider& hotspots;
     const IDataProvider& commands_store;
     const ISimAdapter& sim;

@@ -29,6 +29,16 @@ namespace {
 const char* const mTitle = "Quorvane - Tavermond";
 const char* const mInstallationTitle = "Quorvane Installation - Tavermond";
 
+// The command file and the line of its fault, as the log and the boxes name it.
+std::string damaged_place(int line)
+{
+    std::string place = XPlaneSetupAdapter::mCommandFile;
+    if (line > 0) {
+        place += ", line " + std::to_string(line);
+    }
+    return place;
+}
+
 std::vector<std::string> update_failure_lines()
 {
     return {"ZYR was unable to update.", "Make sure you installed the package correctly.",
@@ -269,39 +279,54 @@ void XPlaneSetupAdapter::perform_current_action(ISetupConfiguration& configurati
     }
 }
 
+XPlaneSetupAdapter::CommandsRead XPlaneSetupAdapter::read_commands(InstallerCommandFile& commands,
+                                                                   const std::string& folder, int& damaged_line)
+{
+    damaged_line = 0;
+    const std::string path = folder + mCommandFile;
+    if (folder.empty() || Helpers::path_kind(path.c_str()) == Helpers::PathKind::NOTHING) {
+        Log::log() << "ZYR Installation: Cannot open file " << path << "\n";
+        return CommandsRead::missing;
+    }
+    if (!commands.load(path.c_str())) {
+        Log::log() << "ZYR Installation: " << path << " is there but cannot be read\n";
+        return CommandsRead::unreadable;
+    }
+    // A line that does not read may hold a command: none runs rather than some.
+    damaged_line = commands.first_unreadable_line();
+    return damaged_line > 0 ? CommandsRead::damaged : CommandsRead::read;
+}
+
+int XPlaneSetupAdapter::failed_line(const InstallerCommandFile& commands, const XPlaneInstaller& installer)
+{
+    return commands.line_of("act." + std::to_string(installer.failed_entry()));
+}
+
+void XPlaneSetupAdapter::log_damaged(const char* outcome, const std::string& folder, int line)
+{
+    Log::log() << "ZYR Installation: nothing was " << outcome << ", the command file is damaged: " << folder
+               << damaged_place(line) << "\n";
+}
+
 void XPlaneSetupAdapter::run_installation(ISetupConfiguration& configuration, bool vr)
 {
     const std::string folder = aircraft_folder();
-    const std::string path = folder + mCommandFile;
     InstallerCommandFile commands;
-    const bool command_file = !folder.empty() && commands.load(path.c_str());
-    bool succeeded = false;
-    bool damaged = false;
     int damaged_line = 0;
-    if (command_file) {
-        // A line that does not read may hold a command: none runs rather than some.
-        damaged_line = commands.first_unreadable_line();
-        damaged = damaged_line > 0;
-        if (!damaged) {
-            XPlaneInstaller installer(configuration, commands, sim, folder);
-            succeeded = installer.install();
-            damaged = !succeeded && installer.list_failed();
-            if (damaged) {
-                damaged_line = commands.line_of("act." + std::to_string(installer.failed_entry()));
-            }
+    const CommandsRead read = read_commands(commands, folder, damaged_line);
+    bool succeeded = false;
+    bool damaged = read == CommandsRead::damaged;
+    if (read == CommandsRead::read) {
+        XPlaneInstaller installer(configuration, commands, sim, folder);
+        succeeded = installer.install();
+        damaged = !succeeded && installer.list_failed();
+        if (damaged) {
+            damaged_line = failed_line(commands, installer);
         }
-        notices->close_message();
-    } else {
-        notices->close_message();
-        Log::log() << "ZYR Installation: Cannot open file " << path << "\n";
     }
-    std::string damaged_place = mCommandFile;
+    notices->close_message();
     if (damaged) {
-        if (damaged_line > 0) {
-            damaged_place += ", line " + std::to_string(damaged_line);
-        }
-        Log::log() << "ZYR Installation: nothing was installed, the command file is damaged: " << folder
-                   << damaged_place << "\n";
+        log_damaged("installed", folder, damaged_line);
     }
     installation_pending = false;
 
@@ -315,10 +340,14 @@ void XPlaneSetupAdapter::run_installation(ISetupConfiguration& configuration, bo
         box.height = 200;
         box.lines = {"Something went wrong...", ""};
         const std::string hint = configuration.installation_hint_id();
-        if (!command_file || damaged) {
+        if (read != CommandsRead::read || damaged) {
             // The fault is in the plug-in's own files: no aircraft would do, so none is blamed.
-            const std::string fault =
-                command_file ? "damaged: " + damaged_place : std::string("incomplete: it has no ") + mCommandFile;
+            std::string fault = "damaged: " + damaged_place(damaged_line);
+            if (read == CommandsRead::missing) {
+                fault = std::string("incomplete: it has no ") + mCommandFile;
+            } else if (read == CommandsRead::unreadable) {
+                fault = std::string("damaged: ") + mCommandFile + " cannot be read";
+            }
             box.lines.push_back("The files of this ZYR are " + fault + ".");
             box.lines.push_back("Please unpack the ZYR archive made for this aircraft into its plugins folder again.");
         } else if (!hint.empty()) {
@@ -355,15 +384,19 @@ void XPlaneSetupAdapter::uninstall(ISetupConfiguration& configuration)
         return;
     }
     const std::string folder = aircraft_folder();
-    const std::string path = folder + mCommandFile;
-    FileDataContainer commands;
+    InstallerCommandFile commands;
+    int damaged_line = 0;
+    const CommandsRead read = read_commands(commands, folder, damaged_line);
     bool removed = false;
-    if (!folder.empty() && commands.load(path.c_str())) {
+    if (read == CommandsRead::read) {
         XPlaneInstaller installer(configuration, commands, sim, folder);
         Log::log("Starting uninstall...\n");
         removed = installer.uninstall();
-    } else {
-        Log::log() << "ZYR Installation: Cannot open file " << path << "\n";
+        if (!removed && installer.list_failed()) {
+            log_damaged("removed", folder, failed_line(commands, installer));
+        }
+    } else if (read == CommandsRead::damaged) {
+        log_damaged("removed", folder, damaged_line);
     }
     uninstall_confirmed = false;
 
@@ -395,20 +428,21 @@ void XPlaneSetupAdapter::update(ISetupConfiguration& configuration)
     }
     const bool vr = vr_enabled();
     const std::string folder = aircraft_folder();
-    const std::string path = folder + mCommandFile;
-    FileDataContainer commands;
+    InstallerCommandFile commands;
+    int damaged_line = 0;
+    const CommandsRead read = read_commands(commands, folder, damaged_line);
     InstallerNotice box = notice(mTitle, 600, 120, vr);
-    if (!folder.empty() && commands.load(path.c_str())) {
+    box.lines = update_failure_lines();
+    if (read == CommandsRead::read) {
         XPlaneInstaller installer(configuration, commands, sim, folder);
         if (installer.update()) {
             box.height = 100;
             box.lines = {"ZYR was updated successfully.", "Please reload the airplane in order to apply the changes."};
-        } else {
-            box.lines = update_failure_lines();
+        } else if (installer.list_failed()) {
+            log_damaged("updated", folder, failed_line(commands, installer));
         }
-    } else {
-        Log::log() << "ZYR Installation: Cannot open file " << path << "\n";
-        box.lines = update_failure_lines();
+    } else if (read == CommandsRead::damaged) {
+        log_damaged("updated", folder, damaged_line);
     }
     notices->show_message(box);
 }

@@ -7,9 +7,11 @@
 namespace ZYR {
 
 class IInstallerNotices;
+class InstallerCommandFile;
 class IPluginDisabler;
 class ISimAdapter;
 class IVersionProvider;
+class XPlaneInstaller;
 struct InstallerNotice;
 
 // Recognises the aircraft package, keeps its installation status and runs the
@@ -43,7 +45,19 @@ public:
     static const char* const mCommandFile;
 
 private:
+    // What reading the command file found; a damaged one holds a line that is no item.
+    enum class CommandsRead {
+        read,
+        missing,
+        unreadable,
+        damaged
+    };
+
     std::string aircraft_folder() const;
+    static CommandsRead read_commands(InstallerCommandFile& commands, const std::string& folder, int& damaged_line);
+    // The line of the entry that did not parse.
+    static int failed_line(const InstallerCommandFile& commands, const XPlaneInstaller& installer);
+    static void log_damaged(const char* outcome, const std::string& folder, int line);
     bool vr_enabled() const;
     void run_installation(ISetupConfiguration& configuration, bool vr);
     void write_status(bool installed_value, bool warned_value) const;

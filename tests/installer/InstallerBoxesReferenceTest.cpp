@@ -1,6 +1,7 @@
 // The package setup's boxes as the user sees them, drawn on the stand-in host.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -159,6 +160,15 @@ TEST_F(InstallerBoxesReferenceTest, EveryBoxHoldsItsTextAndButtonsAndMatchesItsR
     adapter->install(configuration);
     step();
     check("installation_incomplete");
+
+    // A command file that is there and does not read: a folder in its place.
+    const std::string commands = aircraft.path(XPlaneSetupAdapter::mCommandFile);
+    ASSERT_EQ(::mkdir(commands.c_str(), 0755), 0);
+    enable();
+    adapter->install(configuration);
+    step();
+    check("installation_unreadable");
+    ::rmdir(commands.c_str());
 
     sim.set_value(operation_prefs_using_experimental_fm, 1);
     enable();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <tuple>
+
 #include "InstallerFixture.h"
 
 namespace ZYR {
@@ -89,11 +92,13 @@ TEST_F(TextCommandsTest, ReplaceLineReplacesNumberedRanges)
     const struct {
         const char* name;
         std::string content;
-        std::vector<std::tuple<int, int, std::string>> ranges;
+        std::vector<std::tuple<std::uint32_t, std::uint32_t, std::string>> ranges;
         std::string expected;
     } cases[] = {
         {"one line", five, {{3, 3, "three"}}, "1\n2\r\nthree\n4\n5\n"},
         {"insert before", five, {{2, 1, "new"}}, "1\nnew\n2\r\n3\n4\n5\n"},
+        {"insert before the first", five, {{1, 0, "new"}}, "new\n1\n2\r\n3\n4\n5\n"},
+        {"the last number there is", "1\n", {{4294967295u, 4294967295u, "x"}}, "1\nx\n"},
         {"escaped line break", five, {{1, 2, "a\\nb"}}, "a\nb\n3\n4\n5\n"},
         {"beyond the end", "1\n2", {{9, 9, "x"}}, "1\n2x\n"},
         {"out of order", five, {{4, 4, "four"}, {2, 2, "two"}}, "1\n2\r\n3\nfour\ntwo\n5\n"},

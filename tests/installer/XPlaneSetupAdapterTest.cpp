@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "core/CyphredFileDataContainer.h"
+#include "core/FileDataContainer.h"
 #include "core/IPluginDisabler.h"
 #include "core/IVersionProvider.h"
 #include "core/system/ScrambleKeys.h"
@@ -87,6 +89,36 @@ protected:
             values[key] = value;
         }
         return values;
+    }
+    // Ways a command file can be there and still not read, each made in the command file's place.
+    std::vector<std::pair<const char*, std::function<void()>>> unreadable_command_files() const
+    {
+        const std::string commands = aircraft.path(XPlaneSetupAdapter::mCommandFile);
+        const std::string good =
+            "act.0=copy\nact.0.src=plugins/ZYR/data/installation/files/panel.txt\nact.0.dest=panel.txt\n";
+        return {
+            {"oversized",
+             [=] {
+                 aircraft.write(XPlaneSetupAdapter::mCommandFile,
+                                good + "#" + std::string(FileDataContainer::MAX_FILE_BYTES, 'x') + "\n");
+             }},
+            {"folder",
+             [=] {
+                 ::unlink(commands.c_str());
+                 ASSERT_EQ(::mkdir(commands.c_str(), 0755), 0);
+             }},
+            {"fifo",
+             [=] {
+                 ::unlink(commands.c_str());
+                 ASSERT_EQ(::mkfifo(commands.c_str(), 0600), 0);
+             }},
+        };
+    }
+    void remove_command_file() const
+    {
+        const std::string commands = aircraft.path(XPlaneSetupAdapter::mCommandFile);
+        ::rmdir(commands.c_str());
+        ::unlink(commands.c_str());
     }
     void write_commands()
     {
@@ -388,11 +420,12 @@ TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIsOrWhichO
     const std::string commands = aircraft.path("plugins/ZYR/data/installation/install.cfg");
     const std::string good =
         "act.0=copy\nact.0.src=plugins/ZYR/data/installation/files/panel.txt\nact.0.dest=panel.txt\n";
-    const struct {
+    struct Damaged {
         std::string file;
         int line;
-        const char* reason;
-    } damaged[] = {
+        std::string reason;
+    };
+    std::vector<Damaged> damaged = {
         {good + "act.1=paste\n", 4, "Unknown command paste\n"},
         {"# File saved on Tue Dec 29 10:00:00 2026\n\nact.0=copy\nact.0.dest=x.txt\n", 3,
          "ZYR Installation: Key not foundact.0.src\n"},
@@ -403,6 +436,22 @@ TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIsOrWhichO
         {good + "act.1 copy\nact.1.src=panel.txt\nact.1.dest=panel2.txt\n", 4, "Skipped 1 unreadable line(s) of "},
         {good + "act.0.backup\n", 4, "Skipped 1 unreadable line(s) of "},
     };
+    // A line number that is no whole number from 0 up would be read as some other line.
+    const std::pair<const char*, std::vector<std::string>> numbers[] = {
+        {"not a line number", {"inf", "abc", "1e999", "-1", "2.5", "", "0x10", "+3", " 3"}},
+        {"line number out of range", {"4294967296", "5000000000"}},
+    };
+    for (const auto& kind : numbers) {
+        for (const std::string& number : kind.second) {
+            for (const std::string bound : {"from", "to"}) {
+                const std::string from = bound == "from" ? number : "1";
+                const std::string to = bound == "to" ? number : "1";
+                damaged.push_back({good + "act.1=replaceline\nact.1.src=panel.txt\nact.1.rpl.0.from=" + from +
+                                       "\nact.1.rpl.0.to=" + to + "\nact.1.rpl.0.c=ZYR panel\n",
+                                   4, "refused act.1.rpl.0." + bound + " (" + kind.first + "): \"" + number + "\"\n"});
+            }
+        }
+    }
     for (const auto& c : damaged) {
         SCOPED_TRACE(c.file);
         write_commands();
@@ -426,6 +475,19 @@ TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIsOrWhichO
         EXPECT_EQ(files_fault(failed_installation(hint)),
                   "The files of this ZYR are incomplete: it has no plugins/ZYR/data/installation/install.cfg.");
         EXPECT_TRUE(log.contains("ZYR Installation: Cannot open file " + commands + "\n")) << log.text();
+    }
+
+    // A command file that is there but does not read is damaged, not missing.
+    for (const auto& unreadable : unreadable_command_files()) {
+        SCOPED_TRACE(unreadable.first);
+        write_commands();
+        unreadable.second();
+        EXPECT_EQ(files_fault(failed_installation("")),
+                  "The files of this ZYR are damaged: plugins/ZYR/data/installation/install.cfg cannot be read.");
+        EXPECT_TRUE(log.contains("ZYR Installation: " + commands + " is there but cannot be read\n")) << log.text();
+        EXPECT_FALSE(log.contains("Cannot open file")) << log.text();
+        EXPECT_EQ(aircraft.read("panel.txt"), "own panel\n");
+        remove_command_file();
     }
 }
 
@@ -539,6 +601,75 @@ TEST_F(XPlaneSetupAdapterTest, FailedUpdateSaysSoAndKeepsTheStatus)
         EXPECT_EQ(status_file().at("installed"), installed ? "1" : "0");
     }
     EXPECT_NE(::access("/etc/zyr-victim", F_OK), 0);
+}
+
+// Removal and update read the command file as strictly as the installation: a list that
+// is damaged or does not read undoes nothing, and the package stays installed.
+TEST_F(XPlaneSetupAdapterTest, DamagedCommandFileIsNeitherRemovedNorUpdated)
+{
+    const std::string commands = aircraft.path(XPlaneSetupAdapter::mCommandFile);
+    const std::string both = "act.0=copy\nact.0.src=plugins/ZYR/data/installation/files/panel.txt\n"
+                             "act.0.dest=panel.txt\nact.1=copy\n"
+                             "act.1.src=plugins/ZYR/data/installation/files/gauge.txt\nact.1.dest=gauge.txt\n";
+    const auto write = [&](const std::string& text) { aircraft.write(XPlaneSetupAdapter::mCommandFile, text); };
+    struct Damage {
+        const char* name;
+        std::function<void()> make;
+        // What the log says after "nothing was removed" and "nothing was updated"; empty: unreadable.
+        std::string fault;
+    };
+    std::vector<Damage> damages = {
+        // Skipped, this line would leave a list of the first command alone.
+        {"unreadable line", [&] { write(std::string(both).replace(both.find("act.1=copy"), 10, "act.1 copy")); },
+         ", the command file is damaged: " + commands + ", line 4\n"},
+        {"line number",
+         [&] { write(both + "act.2=replaceline\nact.2.src=panel.txt\nact.2.rpl.0.from=inf\nact.2.rpl.0.to=1\n"); },
+         ", the command file is damaged: " + commands + ", line 7\n"},
+    };
+    for (const auto& unreadable : unreadable_command_files()) {
+        damages.push_back({unreadable.first, unreadable.second, ""});
+    }
+    const std::string unreadable_line = "ZYR Installation: " + commands + " is there but cannot be read\n";
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        remove_command_file();
+        for (const char* file : {XPlaneSetupAdapter::mStatusFile, "panel.txt.backup", "gauge.txt.backup"}) {
+            ::unlink(aircraft.path(file).c_str());
+        }
+        aircraft.write("panel.txt", "own panel\n");
+        aircraft.write("gauge.txt", "own gauge\n");
+        aircraft.write("plugins/ZYR/data/installation/files/panel.txt", "package panel\n");
+        aircraft.write("plugins/ZYR/data/installation/files/gauge.txt", "package gauge\n");
+        aircraft.write(XPlaneSetupAdapter::mPackagedStatusFile, "installed=1\ninstallwarned=1\n");
+        write(both);
+        auto adapter = enable();
+        adapter->update(configuration);
+        ASSERT_EQ(aircraft.read("gauge.txt"), "package gauge\n") << log.text();
+
+        damage.make();
+        const auto installed = aircraft.snapshot();
+        log.clear();
+        adapter->uninstall(configuration);
+        ASSERT_FALSE(shown.answers.empty());
+        shown.answers.back()(true);
+        EXPECT_EQ(shown.messages.back().lines[0], "ZYR was not removed.");
+        EXPECT_EQ(aircraft.snapshot(), installed);
+        EXPECT_TRUE(adapter->is_product_installed());
+        EXPECT_EQ(disabler.calls, 0);
+        EXPECT_TRUE(log.contains(damage.fault.empty() ? unreadable_line
+                                                      : "ZYR Installation: nothing was removed" + damage.fault))
+            << log.text();
+
+        log.clear();
+        adapter->update(configuration);
+        EXPECT_EQ(shown.messages.back().lines[0], "ZYR was unable to update.");
+        EXPECT_EQ(aircraft.snapshot(), installed);
+        EXPECT_TRUE(log.contains(damage.fault.empty() ? unreadable_line
+                                                      : "ZYR Installation: nothing was updated" + damage.fault))
+            << log.text();
+        adapter->on_disable();
+        EXPECT_EQ(status_file().at("installed"), "1");
+    }
 }
 
 TEST_F(XPlaneSetupAdapterTest, ExperimentalFlightModelNeedsSupport)
