@@ -109,8 +109,16 @@ DataRef* live(XPLMDataRef ref)
     return d->active ? d : nullptr;
 }
 
+bool older_host()
+{
+    return state().xplane_version < 11000;
+}
+
 bool plugin_may_write(const DataRef& d)
 {
+    if (d.older_rule && older_host()) {
+        return d.older_writable;
+    }
     return d.writable && (d.writable_until == 0 || state().xplane_version < d.writable_until);
 }
 
@@ -202,7 +210,8 @@ DataRef* find_active_dataref(const std::string& name)
 
 bool override_set(DataRef& d)
 {
-    if (d.override_item.empty()) {
+    // A host before 11 that has its own rule for the item needs no override for it.
+    if (d.override_item.empty() || (d.older_rule && older_host())) {
         return true;
     }
     // Slots live as long as the table, so the override is looked up by name once.

@@ -11,7 +11,7 @@ namespace zyr_standin {
 namespace {
 
 // Items only some versions' lists have: those of the 10.41 and 11 lists that the 12 list no
-// longer has, and those the 12 list brought.
+// longer has, and those the 12 list brought. Those the 10.41 list lacks the catalogue marks.
 struct Versioned {
     const char* name;
     int came_in;   // the first version with it
@@ -36,15 +36,23 @@ const Resting mResting[] = {
     {"sim/graphics/misc/light_attenuation", 12000, 0.0f, 1.0f},
 };
 
+bool lacked_before_11(const DataRef& d, int xplane_version)
+{
+    return d.older_lacks && xplane_version < 11000;
+}
+
 } // namespace
 
 void HostVersions::apply(int xplane_version)
 {
-    for (const Versioned& item : mVersioned) {
-        auto it = state().datarefs.find(item.name);
-        if (it != state().datarefs.end() && it->second->owner == 0 && !it->second->accessor) {
-            it->second->active = item.on(xplane_version);
+    for (auto& [name, d] : state().datarefs) {
+        if (d->owner != 0 || d->accessor) {
+            continue;
         }
+        const auto item = std::find_if(std::begin(mVersioned), std::end(mVersioned),
+                                       [&name = name](const Versioned& v) { return name == v.name; });
+        const bool listed = item == std::end(mVersioned) || item->on(xplane_version);
+        d->active = listed && !lacked_before_11(*d, xplane_version);
     }
     for (const Resting& item : mResting) {
         if (DataRef* d = find_active_dataref(item.name); d != nullptr && !d->accessor) {
@@ -58,9 +66,12 @@ void HostVersions::apply(int xplane_version)
 
 bool HostVersions::of_another_version(const std::string& name, int xplane_version)
 {
-    return std::any_of(std::begin(mVersioned), std::end(mVersioned), [&](const Versioned& item) {
-        return name == item.name && !item.on(xplane_version);
-    });
+    auto it = state().datarefs.find(name);
+    if (it != state().datarefs.end() && it->second->owner == 0 && lacked_before_11(*it->second, xplane_version)) {
+        return true;
+    }
+    return std::any_of(std::begin(mVersioned), std::end(mVersioned),
+                       [&](const Versioned& item) { return name == item.name && !item.on(xplane_version); });
 }
 
 } // namespace zyr_standin

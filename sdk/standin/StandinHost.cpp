@@ -430,6 +430,10 @@ void Host::set_versions(int xplane_version, int xplm_version)
     state().xplane_version = xplane_version;
     state().xplm_version = xplm_version;
     HostVersions::apply(xplane_version);
+    // The newer window functions came with host 11.
+    if (xplane_version < 11000) {
+        hide_newer_window_functions(true);
+    }
 }
 
 void Host::hide_symbol(const std::string& name, bool hidden)
@@ -1285,7 +1289,10 @@ bool Host::run_turbines(int engines, float dt)
             set_float_array("sim/flightmodel/engine/ENGN_ITT_c", itt);
         }
         set_int_array("sim/flightmodel/engine/ENGN_running", running);
-        set_int_array("sim/flightmodel2/engines/starter_is_running", starters);
+        // A host before 11 has no such item.
+        if (has_dataref("sim/flightmodel2/engines/starter_is_running")) {
+            set_int_array("sim/flightmodel2/engines/starter_is_running", starters);
+        }
     }
     return any;
 }

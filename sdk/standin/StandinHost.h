@@ -87,6 +87,7 @@ public:
     void reset();
 
     // --- configuration ---
+    // Below 11000 also without the newer window functions, as host 10 is.
     void set_versions(int xplane_version, int xplm_version = 303);
     // Hides (or shows again) an SDK function from XPLMFindSymbol.
     void hide_symbol(const std::string& name, bool hidden = true);

@@ -162,9 +162,12 @@ void load_datarefs(const std::string& path, const std::string& file, bool with_v
         int size = 0;
         int writable_until = 0;
         std::string override_item;
-        const bool fields_ok = f.size() == 4 || (with_values && f.size() == 5);
+        // The host's own catalogue's fifth field: how a host before 11 has the item otherwise.
+        const bool older = !with_values && f.size() == 5;
+        const bool fields_ok = f.size() == 4 || f.size() == 5;
         if (!fields_ok || f[0].empty() || !parse_count(f[2], size) ||
-            !parse_writable(f[3], writable_until, override_item)) {
+            !parse_writable(f[3], writable_until, override_item) ||
+            (older && f[4] != "-" && f[4] != "0" && f[4] != "1")) {
             complain(file, number, "malformed line");
             return;
         }
@@ -174,6 +177,13 @@ void load_datarefs(const std::string& path, const std::string& file, bool with_v
             return;
         }
         define_dataref(f[0], type, size, f[3] != "0", writable_until, override_item);
+        if (older) {
+            DataRef& d = *state().datarefs.at(f[0]);
+            d.older_lacks = f[4] == "-";
+            d.older_rule = true;
+            d.older_writable = f[4] == "1";
+            return;
+        }
         if (f.size() == 5 && !set_start_value(f[0], type, f[4])) {
             complain(file, number, "bad starting value \"" + f[4] + "\" (the dataref stays at 0)");
         }

@@ -59,6 +59,11 @@ struct DataRef {
     // The accessors whose read-only write of this item was already noted: a plug-in repeating
     // it each frame builds no text.
     std::vector<const char*> read_only_noted;
+    // A host before 11 as its own list gives the item, where that differs: absent, or writable
+    // (or not) with no override.
+    bool older_lacks = false;
+    bool older_rule = false;
+    bool older_writable = false;
 };
 
 struct CommandHandler {

@@ -1,7 +1,10 @@
 // A tiny plug-in for zyr-host's own tests. ZYR_TINY_MODE picks a failure:
 // fail-start, fail-enable, crash-start, crash-frame, throw-frame; or what its draw callback
 // allocates each frame, for the probe's count: draw-nothing, draw-strdup, draw-fopen,
-// draw-string (through the shared C++ runtime), draw-host (the host allocates for the call).
+// draw-string (through the shared C++ runtime), draw-host (the host allocates for the call);
+// or write-items: in its first frame it looks up each host item of ZYR_TINY_ITEMS (each a name
+// and its type, int, float, int[] or float[], after a blank; joined by commas), writes 1 into it
+// (its first element) and says whether it had a handle and what it then reads.
 #include "XPLMDataAccess.h"
 #include "XPLMDisplay.h"
 #include "XPLMMenus.h"
@@ -9,6 +12,7 @@
 #include "XPLMProcessing.h"
 #include "XPLMUtilities.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +45,41 @@ void say(const std::string& text)
     XPLMDebugString(("tiny: " + text + "\n").c_str());
 }
 
+void write_items()
+{
+    const char* items = std::getenv("ZYR_TINY_ITEMS");
+    std::string names = items != nullptr ? items : "";
+    for (std::size_t from = 0; from < names.size();) {
+        const std::size_t comma = std::min(names.find(',', from), names.size());
+        const std::string item = names.substr(from, comma - from);
+        from = comma + 1;
+        const std::string name = item.substr(0, item.find(' '));
+        const std::string type = item.substr(std::min(item.size(), name.size() + 1));
+        XPLMDataRef ref = XPLMFindDataRef(name.c_str());
+        if (ref == nullptr) {
+            say(name + ": no handle");
+            continue;
+        }
+        float value = 1.0f;
+        int number = 1;
+        if (type == "float[]") {
+            XPLMSetDatavf(ref, &value, 0, 1);
+            XPLMGetDatavf(ref, &value, 0, 1);
+        } else if (type == "int[]") {
+            XPLMSetDatavi(ref, &number, 0, 1);
+            XPLMGetDatavi(ref, &number, 0, 1);
+            value = static_cast<float>(number);
+        } else if (type == "float") {
+            XPLMSetDataf(ref, value);
+            value = XPLMGetDataf(ref);
+        } else {
+            XPLMSetDatai(ref, number);
+            value = static_cast<float>(XPLMGetDatai(ref));
+        }
+        say(name + ": reads " + std::to_string(static_cast<int>(value)) + " after a write of 1");
+    }
+}
+
 float on_frame(float, float, int, void*)
 {
     ++mFrames;
@@ -52,6 +91,9 @@ float on_frame(float, float, int, void*)
     }
     if (mFrames <= 2) {
         say("frame " + std::to_string(mFrames));
+    }
+    if (mode("write-items") && mFrames == 1) {
+        write_items();
     }
     return -1.0f;
 }

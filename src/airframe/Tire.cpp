@@ -334,10 +334,13 @@ void Tire::update_chirp(float deploy, float volume, float dt)
         strength = std::min(1.2f, deploy * (rotation - mPreviousRotation) / dt / 4000.0f);
     }
     mPreviousRotation = rotation;
-    // Every host version this runs on has the gear's ground-contact items.
-    const bool touching = sim.get_int(DataId::flightmodel2_gear_on_ground, gear) != 0 &&
-        sim.get_int(DataId::flightmodel2_gear_on_grass, gear) == 0 &&
-        sim.get_int(DataId::flightmodel2_gear_on_noisy, gear) == 0;
+    // A host before 11 has no ground-contact items: there the tyre touches when the ground
+    // pushes it, whatever the surface.
+    const bool touching = sim.get_sim_version() > 10999
+        ? sim.get_int(DataId::flightmodel2_gear_on_ground, gear) != 0 &&
+            sim.get_int(DataId::flightmodel2_gear_on_grass, gear) == 0 &&
+            sim.get_int(DataId::flightmodel2_gear_on_noisy, gear) == 0
+        : sim.get_float(DataId::flightmodel2_gear_tire_vertical_force_n_mtr, gear) > 0.0f;
     if (touching && !mWasTouching && rotation > 2.0f && !mChirp->is_playing()) {
         mChirp->set_pitch(0.9f + 0.05f * strength + static_cast<float>(Random::draw() % 100) / 1000.0f);
         mChirp->set_gain(volume * strength * mTouchdownGain);

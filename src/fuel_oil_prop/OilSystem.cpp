@@ -161,7 +161,10 @@ void OilSystem::update(float dt)
         }
     }
     const int n = static_cast<int>(mEngineNumber);
-    sim.set_float(DataId::flightmodel_engine_engn_oil_temp_c, n, mTempF);
+    // A host before 11 keeps its oil temperature to itself: the item is read-only there.
+    if (sim.get_sim_version() > 10999) {
+        sim.set_float(DataId::flightmodel_engine_engn_oil_temp_c, n, mTempF);
+    }
 
     if (is_running()) {
         for (const IValueUpdater* reducer : mQualityReducers) {

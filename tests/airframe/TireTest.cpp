@@ -235,19 +235,46 @@ TEST_F(TireTest, SoundOffStopsEverythingWhileTheRollDecays)
     EXPECT_EQ(chirp->plays, 0);
 }
 
+// From host 11 on the host's ground-contact item tells a touch; a host before 11 has none, and
+// there the ground's push on the tyre tells it. Each host's other sign alone makes no chirp.
 TEST_F(TireTest, ChirpsOnTouchingAHardSurface)
 {
-    sim.set_value(DataId::aircraft_parts_acf_gear_deploy, 1, 1);
-    tire.update(0.1f);
-    ZYRTest::FakeSound* chirp = sounds.find("tire_chirp.wav");
-    ASSERT_NE(chirp, nullptr);
-    sim.set_value(DataId::flightmodel2_gear_on_ground, 1, 1);
-    sim.set_value(DataId::flightmodel2_gear_tire_rotation_speed_rad_sec, 1, 200);
-    tire.update(0.1f);
-    EXPECT_EQ(chirp->plays, 1);
-    EXPECT_FLOAT_EQ(chirp->gain, 0.5f);
-    tire.update(0.1f);
-    EXPECT_EQ(chirp->plays, 1);
+    struct Case {
+        int version;
+        DataId touch;
+        DataId other;
+    };
+    const Case cases[] = {
+        {11000, DataId::flightmodel2_gear_on_ground, DataId::flightmodel2_gear_tire_vertical_force_n_mtr},
+        {10410, DataId::flightmodel2_gear_tire_vertical_force_n_mtr, DataId::flightmodel2_gear_on_ground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        sim.set_sim_version(c.version);
+        Tire landing{sim, TIRE_LEFT, kFailure, 1, true};
+        sim.set_value(DataId::aircraft_parts_acf_gear_deploy, 1, 1);
+        sim.set_value(DataId::flightmodel2_gear_tire_rotation_speed_rad_sec, 1, 0);
+        sim.set_value(c.touch, 1, 0);
+        sim.set_value(c.other, 1, 0);
+        landing.update(0.1f);
+        ZYRTest::FakeSound* chirp = sounds.find("tire_chirp.wav");
+        ASSERT_NE(chirp, nullptr);
+        const int before = chirp->plays;
+        sim.set_value(c.other, 1, 2000);
+        sim.set_value(DataId::flightmodel2_gear_tire_rotation_speed_rad_sec, 1, 200);
+        landing.update(0.1f);
+        EXPECT_EQ(chirp->plays, before);
+        sim.set_value(c.other, 1, 0);
+        sim.set_value(DataId::flightmodel2_gear_tire_rotation_speed_rad_sec, 1, 0);
+        landing.update(0.1f);
+        sim.set_value(c.touch, 1, 1);
+        sim.set_value(DataId::flightmodel2_gear_tire_rotation_speed_rad_sec, 1, 200);
+        landing.update(0.1f);
+        EXPECT_EQ(chirp->plays, before + 1);
+        EXPECT_FLOAT_EQ(chirp->gain, 0.5f);
+        landing.update(0.1f);
+        EXPECT_EQ(chirp->plays, before + 1);
+    }
 }
 
 TEST_F(TireTest, ChocksTip)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "FlightProfiles.h"
 #include "GovernedSpeed.h"
 #include "HostMisuse.h"
 #include "SavedState.h"
@@ -69,19 +70,6 @@ std::vector<Flight> autostarted_flights()
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Flight& flight) { return !flight.autostart; }),
                rows.end());
     return rows;
-}
-
-// The time of a scenario's last timed action: the end of its shutdown.
-double last_action_s(const std::string& scenario)
-{
-    double last = 0.0;
-    std::istringstream lines(scenario);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("at ", 0) == 0) {
-            last = std::max(last, std::stod(line.substr(3)));
-        }
-    }
-    return last;
 }
 
 // The condition a second session must save again: the hour meter, every part's hours to
@@ -304,7 +292,7 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     const auto started = std::chrono::steady_clock::now();
     const std::string day = ZYRTest::run_script("aircraft day " + GetParam().name);
     // zyr-host disables the plug-in at the end, which saves the state, parked and shut down.
-    const double shut_down_s = last_action_s(day);
+    const double shut_down_s = ZYRTest::last_action_s(day);
     const std::string trace = dir.path() + "/trace.txt";
     const std::string log =
         run(day, shut_down_s + 25.0, "0.25", "--trace '" + trace + "' --trace-items " + traced_items());
@@ -426,7 +414,7 @@ class SecondDayRunTest : public WholeDayRunTest
 TEST_P(SecondDayRunTest, TheDayFliesAgainOnTheStateTheFirstSaved)
 {
     const std::string day = ZYRTest::run_script("aircraft day " + GetParam().name);
-    const double shut_down_s = last_action_s(day);
+    const double shut_down_s = ZYRTest::last_action_s(day);
     run(day, shut_down_s + 25.0);
     const double first = std::stod(condition().at("aircraft.hobbs"));
     const std::string before = dir.path() + "/first-day.prf";
@@ -479,7 +467,8 @@ TEST_F(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
     const std::string file = dir.path() + "/day.txt";
     ZYRTest::write_file(file, day);
     int status = 0;
-    const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", last_action_s(day) + 25.0, status);
+    const std::string log =
+        ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", ZYRTest::last_action_s(day) + 25.0, status);
     EXPECT_EQ(status, 0) << log;
     EXPECT_NE(log.find("Autostart refused: A tiedown is still set;"), std::string::npos) << log;
     std::string state;
@@ -517,8 +506,9 @@ TEST_F(RefusedDayTest, ABaronLeftTiedDownStaysParkedWithItsEnginesStillAndItsTan
     ZYRTest::write_file(file, day);
     const std::string trace = dir.path() + "/trace.txt";
     int status = 0;
-    const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", last_action_s(day) + 25.0, status, "",
-                                                  "--trace '" + trace + "' --trace-items " + traced_items());
+    const std::string log =
+        ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", ZYRTest::last_action_s(day) + 25.0, status, "",
+                              "--trace '" + trace + "' --trace-items " + traced_items());
     ASSERT_EQ(status, 0) << log;
     ZYRTest::expect_no_host_misuse(log);
     EXPECT_NE(log.find("Autostart refused: A chock is still set;"), std::string::npos) << log;

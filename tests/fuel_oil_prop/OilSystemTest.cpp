@@ -102,6 +102,19 @@ TEST_F(OilSystemTest, WaitsTwoUpdatesAfterALoadAndStartsHotWhenFlying)
     EXPECT_FLOAT_EQ(ground.get_temp_f(), cold + 5.0f) << "on the ground the third update already warms";
 }
 
+// A host before 11 has its engines' oil temperature read-only: the oil keeps its own, unwritten.
+TEST_F(OilSystemTest, AHostBefore11GetsNoOilTemperatureWritten)
+{
+    sim.set_sim_version(10410);
+    OilSystem oil(0, sim, 20, 80);
+    FixedDiff warming(5.0);
+    oil.add_runtime_temperature_updater(warming);
+    oil.load_state(DataContainer());
+    set_rpm(2700);
+    run(oil, 10);
+    EXPECT_GT(oil.get_temp_f(), 20.0f);
+    EXPECT_EQ(sim.write_count(DataId::flightmodel_engine_engn_oil_temp_c), 0);
+}
 TEST_F(OilSystemTest, OnlyTheStrongestTemperatureUpdaterActs)
 {
     struct Case {

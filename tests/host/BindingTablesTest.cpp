@@ -32,10 +32,13 @@ std::map<std::string, CatalogueItem> load_datarefs()
         std::istringstream fields(line);
         std::string name;
         CatalogueItem item{};
+        std::string older;
         std::string rest;
         const bool parsed = std::getline(fields, name, '\t') && std::getline(fields, item.type, '\t') &&
-            (fields >> item.size >> item.writable) && !(fields >> rest);
+            (fields >> item.size >> item.writable) && (!(fields >> older) || !(fields >> rest));
         EXPECT_TRUE(parsed) << line;
+        // How a host before 11 has it, where it differs: lacking, read-only or writable.
+        EXPECT_TRUE(older.empty() || older == "-" || older == "0" || older == "1") << line;
         EXPECT_EQ(1u, types.count(item.type)) << line;
         const bool array = item.type.back() == ']';
         EXPECT_TRUE(array ? item.size >= 1 : item.size == 1) << line;

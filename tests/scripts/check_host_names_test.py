@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check-host-names on lists made from the catalogue itself: they agree, and each kind of
 difference (a missing dataref or command, another size, another writability or override, an
-override missing from the catalogue, an item an override's own row names and no list has) is printed
+override missing from the catalogue, an item an override's own row names and no list has, an item
+a host before 11 lacks or has otherwise than the catalogue says) is printed
 and fails. The items an override frees are named in their own rows, or in the override's row as the
 host's lists name them there.
 
@@ -31,33 +32,52 @@ def write_lists(folder, datarefs, commands, on_override_rows=False, extra=()):
         return kind if not kind.endswith("[]") else f"{kind[:-2]}[{size}]"
 
     # An item a plug-in writes only under an override says so, and the override is listed too.
-    freed = {}
-    for name, _, _, writable in datarefs:
+    # A host before 11 frees only the items the fifth field leaves as the newer hosts have them.
+    freed, freed10 = {}, {}
+    for name, _, _, writable, *older in datarefs:
         if writable.startswith("sim/"):
             freed.setdefault(writable, []).append(name)
-    override_text = {}
-    if on_override_rows:
-        for override, names in freed.items():
+            if not older:
+                freed10.setdefault(writable, []).append(name)
+
+    def override_rows(freed_by):
+        text = {}
+        for override, names in freed_by.items() if on_override_rows else ():
             folder_of = names[0].rsplit("/", 1)[0]
             assert all(name.rsplit("/", 1)[0] == folder_of for name in names), names
             bare = [NAMED_ON_OVERRIDE_ROW.get(name, name.rsplit("/", 1)[1]) for name in names[1:]]
-            override_text[override] = " and ".join([f"Overrides test vars {names[0]}"] + bare)
+            text[override] = " and ".join([f"Overrides test vars {names[0]}"] + bare)
+        return text
+
+    override_text, override_text10 = override_rows(freed), override_rows(freed10)
+
+    def row(name, kind, size, writable, text):
+        return f"{name}\t{listed(kind, size)}\t{'y' if writable else 'n'}\tunit\t{text}\n"
+
+    # The 12 list's rows; the 10.41 list has the same but where a row's fifth field says a host
+    # before 11 lacks the item (-) or has it read-only (0) or writable without an override (1).
+    rows12, rows10 = [], []
+    for name, kind, size, writable, *older in datarefs:
+        needs = writable.rsplit("/", 1)[-1] if writable.startswith("sim/") else ""
+        text = override_text.get(name, "Text")
+        if needs and not on_override_rows:
+            text = f"Text. Writeable with {needs}"
+        rows12.append(row(name, kind, size, writable == "1" or needs, text))
+        if writable == "<12" or older and older[0] != "-":
+            rows10.append(row(name, kind, size, writable == "<12" or older[0] == "1", "Text"))
+        elif not older:
+            text10 = override_text10.get(name, "Text" if name in override_text else text)
+            rows10.append(row(name, kind, size, writable == "1" or needs, text10))
+    for name in sorted(set(freed) - {line[0] for line in datarefs}):
+        rows12.append(row(name, "int", 1, True, override_text.get(name, "Text")))
+        rows10.append(row(name, "int", 1, True, override_text10.get(name, "Text")))
     with open(os.path.join(folder, "DataRefs-12.txt"), "w") as f:
         f.write("2 1200 test\n\n")
-        for name, kind, size, writable in datarefs:
-            needs = writable.rsplit("/", 1)[-1] if writable.startswith("sim/") else ""
-            text = override_text.get(name, "Text")
-            if needs and not on_override_rows:
-                text = f"Text. Writeable with {needs}"
-            f.write(f"{name}\t{listed(kind, size)}\t{'y' if writable == '1' or needs else 'n'}\tunit\t{text}\n")
-        for name in sorted(set(freed) - {row[0] for row in datarefs}):
-            f.write(f"{name}\tint\ty\tboolean\t{override_text.get(name, 'Text')}\n")
+        f.writelines(rows12)
         f.writelines(extra)
     with open(os.path.join(folder, "DataRefs-10.41.txt"), "w") as f:
         f.write("2 1041 test\n\n")
-        for name, kind, size, writable in datarefs:
-            if writable == "<12":
-                f.write(f"{name}\t{listed(kind, size)}\ty\tunit\tText\n")
+        f.writelines(rows10)
     open(os.path.join(folder, "DataRefs-11-names.txt"), "w").close()
     with open(os.path.join(folder, "Commands-12.txt"), "w") as f:
         for name in commands:
@@ -102,6 +122,30 @@ def main():
          ["sim/operation/override/override_test: frees sim/test/gone_c, which the host's lists lack"],
          {"on_override_rows": True,
           "extra": ["sim/operation/override/override_test\tint\ty\tboolean\tOverrides test vars sim/test/gone_c\n"]}),
+    ]
+    # A host before 11 otherwise than the catalogue has it: the lists are written from rows whose
+    # fifth field differs from the catalogue's.
+    def older(index, value):
+        rows = [list(row) for row in datarefs]
+        rows[index] = rows[index][:4] + [value]
+        return rows
+
+    def before_11(index, value):
+        catalogued = datarefs[index][4] if len(datarefs[index]) > 4 else "as the newer lists"
+        return f"{datarefs[index][0]} before 11 {catalogued}, the 10.41 list gives {value}"
+
+    overridden10 = next(i for i, row in enumerate(datarefs) if row[3].startswith("sim/") and len(row) == 4)
+    lacking = next(i for i, row in enumerate(datarefs) if len(row) > 4 and row[4] == "-")
+    read_only = next(i for i, row in enumerate(datarefs) if len(row) > 4 and row[4] == "0")
+    cases += [
+        ("an item a host before 11 lacks", older(scalar, "-"), commands, 1, [before_11(scalar, "-")]),
+        ("read-only on a host before 11", older(scalar, "0"), commands, 1, [before_11(scalar, "0")]),
+        ("writable without its override on a host before 11", older(overridden10, "1"), commands, 1,
+         [before_11(overridden10, "1")]),
+        ("an item a host before 11 has, catalogued as lacking there", older(lacking, "1"), commands, 1,
+         [before_11(lacking, "1")]),
+        ("an item writable on a host before 11, catalogued as read-only there", older(read_only, "1"), commands, 1,
+         [before_11(read_only, "as the newer lists")]),
     ]
     # The script's own catalogue, less the override an item needs.
     override = datarefs[overridden][3]

@@ -111,6 +111,24 @@ TEST_F(DataRefsTest, Host12LacksTheOlderHostsLightItemsAndNeverDimsLights)
     EXPECT_EQ(host().get_float(attenuation), 0.0f);
 }
 
+TEST_F(DataRefsTest, AHostBefore11LacksWhatItsListLacksAndTheNewerWindowFunctions)
+{
+    const char* const on_ground = "sim/flightmodel2/gear/on_ground";
+    XPLMDataRef on_11 = XPLMFindDataRef(on_ground);
+    ASSERT_NE(on_11, nullptr);
+    ASSERT_NE(XPLMFindSymbol("XPLMSetWindowGravity"), nullptr);
+
+    host().set_versions(10410);
+    EXPECT_EQ(XPLMFindDataRef(on_ground), nullptr);
+    EXPECT_FALSE(host().has_dataref(on_ground));
+    EXPECT_TRUE(host().misuses().empty()) << "a newer host's item looked up";
+    EXPECT_EQ(XPLMFindSymbol("XPLMSetWindowGravity"), nullptr);
+    EXPECT_NE(XPLMFindDataRef("sim/flightmodel/failures/onground_any"), nullptr);
+
+    host().set_versions(11550);
+    EXPECT_EQ(XPLMFindDataRef(on_ground), on_11);
+}
+
 TEST_F(DataRefsTest, ArrayReadsCopyTheElementsThatExist)
 {
     host().define("test/floats", DataType::FloatArray, 4);
@@ -404,7 +422,8 @@ TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
                                                       "sim/time/sim_speed\tint\t1\t1\n"
                                                       "sim/test/override\tint\t1\t1\n"
                                                       "cat/overridden\tfloat\t1\tsim/test/override\n"
-                                                      "cat/bad_override\tfloat\t1\toverride_x\n";
+                                                      "cat/bad_override\tfloat\t1\toverride_x\n"
+                                                      "cat/bad_older\tfloat\t1\t1\tsometimes\n";
     std::ofstream(folder.path() + "/commands.tsv") << "cat/command\tDoes a thing\n\nno_description\n";
     setenv("ZYR_CATALOGUE_DIR", folder.path().c_str(), 1);
     host().reset();
@@ -436,6 +455,8 @@ TEST_F(DataRefsTest, CatalogueGivesTheHostsItemsAndSkipsBadLines)
     EXPECT_NE(log.find("datarefs.tsv line 6"), std::string::npos);
     EXPECT_NE(log.find("datarefs.tsv line 7"), std::string::npos);
     EXPECT_NE(log.find("datarefs.tsv line 11"), std::string::npos);
+    EXPECT_FALSE(host().has_dataref("cat/bad_older")) << "a host before 11 lacks it, or has it read-only or writable";
+    EXPECT_NE(log.find("datarefs.tsv line 12"), std::string::npos);
     EXPECT_NE(log.find("commands.tsv line 3"), std::string::npos);
 
     host().reset();

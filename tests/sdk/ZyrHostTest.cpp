@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -160,6 +161,44 @@ TEST(ZyrHostTest, ScenarioAndDumpShowWhatThePluginDid)
     const HostRun bad = run_host(mTiny + " --scenario " + scenario);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("line 2: unknown action \"fly\""), std::string::npos) << bad.output;
+}
+
+// A host before 11 as its 10.41 list gives it: no handle for what it lacks (and looking it up is
+// no fault), a write ignored and counted where it is read-only, and no override asked where it
+// has none; a host 11 as its own list gives the same items.
+TEST(ZyrHostTest, AVersion10HostLacksAndRefusesWhatItsListSays)
+{
+    const std::string items =
+        "sim/flightmodel2/gear/on_ground int[],sim/flightmodel2/engines/starter_making_torque int[],"
+        "sim/flightmodel/engine/ENGN_CHT_c float[],sim/flightmodel/position/true_airspeed float,"
+        "sim/flightmodel/engine/ENGN_oil_temp_c float[],sim/cockpit2/annunciators/low_voltage int";
+    struct Case {
+        const char* version;
+        std::vector<std::string> said; // for each item in its order
+        const char* counts;
+    };
+    const Case cases[] = {
+        {"10410",
+         {"no handle", "no handle", "reads 1", "reads 0", "reads 0", "reads 0"},
+         "2 host misuses, 1 known read-only writes"},
+        {"11550",
+         {"reads 0", "reads 0", "reads 0", "reads 1", "reads 0", "reads 0"},
+         "3 host misuses, 2 known read-only writes"},
+    };
+    ::setenv("ZYR_TINY_ITEMS", items.c_str(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        const HostRun run = run_host(mTiny + " --seconds 0.05 --summary --version " + c.version, "write-items");
+        EXPECT_EQ(run.status, 0) << run.output;
+        std::istringstream names(items);
+        std::size_t i = 0;
+        for (std::string item; std::getline(names, item, ','); ++i) {
+            const std::string line = "tiny: " + item.substr(0, item.find(' ')) + ": " + c.said[i];
+            EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+        }
+        EXPECT_NE(run.output.find(c.counts), std::string::npos) << run.output;
+    }
+    ::unsetenv("ZYR_TINY_ITEMS");
 }
 
 TEST(ZyrHostTest, ScreenshotSavesTheScreenAsAPicture)

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -7,6 +8,19 @@
 #include <vector>
 
 namespace ZYRTest {
+
+// The time of a scenario's last timed action: the end of a day's shutdown.
+inline double last_action_s(const std::string& scenario)
+{
+    double last = 0.0;
+    std::istringstream lines(scenario);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("at ", 0) == 0) {
+            last = std::max(last, std::stod(line.substr(3)));
+        }
+    }
+    return last;
+}
 
 // The lines of a test package's preflight.txt that prepare its aircraft: the set-up lines and
 // the walk-around before the automatic start at 10 s. Its later lines move levers for the shared
