@@ -9,6 +9,12 @@ inline float finite_or(float value, float fallback)
     return std::isfinite(value) ? value : fallback;
 }
 
+// The value where it is a positive number, else the fallback.
+inline float positive_or(float value, float fallback)
+{
+    return value > 0.0f && std::isfinite(value) ? value : fallback;
+}
+
 // Towards the target over a time constant, exactly for any frame time.
 inline float approach(float value, float target, float dt, float time_constant_s)
 {

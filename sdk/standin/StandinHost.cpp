@@ -1,8 +1,10 @@
 #include "StandinHost.h"
 
 #include "Air.h"
+#include "FirstOrder.h"
 #include "GLContext.h"
 #include "HostVersions.h"
+#include "PistonOutput.h"
 #include "RotationModel.h"
 #include "State.h"
 #include "TurbineOutput.h"
@@ -339,6 +341,9 @@ void Host::reset()
     s.echo_log = false;
     s.elapsed_s = 0.0;
     s.cycle = 0;
+    s.battery_master = 0;
+    s.mixture_levers.clear();
+    s.propeller_airspeed_ms = -1.0f;
     s.air_started = false;
     s.parked_values.clear();
     s.parked_told = false;
@@ -851,6 +856,18 @@ void Host::run_frame(float dt)
     run_camera();
 }
 
+namespace {
+
+// An item whose override a plug-in holds is the plug-in's: the host's models neither integrate
+// nor recompute it, and take it over from where it stands once the override is released.
+bool held_by_plugin(const char* name)
+{
+    DataRef* d = find_active_dataref(name);
+    return d != nullptr && !d->override_item.empty() && override_set(*d);
+}
+
+} // namespace
+
 void Host::run_engine_rotation(float dt)
 {
     Giving giving("the rotation model");
@@ -862,55 +879,101 @@ void Host::run_engine_rotation(float dt)
         return;
     }
     run_blade_pitch(engines);
-    // Without the override the host runs its own turbines; its pistons stand still.
-    if (get_int("sim/operation/override/override_engines") == 0) {
-        if (run_turbines(engines, dt)) {
-            follow_mixture_levers(engines);
-            run_turbine_shafts(engines, dt);
-            drain_tanks(engines, dt);
-        }
-        run_generators(engines);
-        return;
-    }
-    // As the simulator does, a change of the master battery switch switches every battery,
-    // and a moved mixture lever moves its engine's mixture.
     State& s = state();
-    const int master = get_int("sim/cockpit/electrical/battery_on");
-    if (master != s.battery_master) {
-        s.battery_master = master;
-        set_int_array("sim/cockpit/electrical/battery_array_on", std::vector<int>(8, master != 0 ? 1 : 0));
+    // Without the override the host runs its own engines: its turbines, and its pistons by the
+    // throttle while they run. Either way every propeller turns on the rotation model.
+    const bool held = get_int("sim/operation/override/override_engines") != 0;
+    const bool turbines = !held && run_turbines(engines, dt);
+    if (held) {
+        // As the simulator does, a change of the master battery switch switches every battery.
+        const int master = get_int("sim/cockpit/electrical/battery_on");
+        if (master != s.battery_master) {
+            s.battery_master = master;
+            set_int_array("sim/cockpit/electrical/battery_array_on", std::vector<int>(8, master != 0 ? 1 : 0));
+        }
     }
+    // A moved mixture lever moves its engine's mixture.
     follow_mixture_levers(engines);
+    if (turbines) {
+        run_turbine_shafts(engines, dt);
+    }
+    const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
+    const std::vector<int> types = get_int_array("sim/aircraft/prop/acf_en_type");
     std::vector<float> speeds = get_float_array("sim/flightmodel/engine/ENGN_tacrad");
-    const std::vector<float> torques = get_float_array("sim/flightmodel/engine/ENGN_TRQ");
+    std::vector<float> torques = get_float_array("sim/flightmodel/engine/ENGN_TRQ");
     const std::vector<int> starters = get_int_array("sim/flightmodel2/engines/starter_making_torque");
     const std::vector<float> pitches = get_float_array("sim/flightmodel/engine/POINT_pitch_deg_use");
-    const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
     const RotationModel::Parameters propeller = RotationModel::with_propeller(
         {get_float(mPropellerLoadItem), get_float(mBladeStationItem), get_float(mPropellerInertiaItem)});
     const float airspeed_ms = RotationModel::gathered_airspeed_ms(
         s.propeller_airspeed_ms, get_float("sim/flightmodel/position/true_airspeed"), dt, propeller);
     s.propeller_airspeed_ms = airspeed_ms;
     speeds.resize(static_cast<std::size_t>(engines), 0.0f);
-    // The blades' angle of attack, as the host gives it for every element of each propeller: ten
-    // along each of four blades, all alike here.
-    constexpr std::size_t mElementsPerPropeller = 40;
-    std::vector<float> attacks = get_float_array("sim/flightmodel/parts/alpha_el");
-    for (int n = 0; n < engines; ++n) {
-        RotationModel::Engine engine{speeds[n], at(torques, n), at(starters, n) != 0, at(pitches, n), airspeed_ms};
-        speeds[n] = RotationModel::step(engine, dt, propeller);
-        engine.speed_rads = speeds[n];
-        const std::size_t first = static_cast<std::size_t>(n) * mElementsPerPropeller;
-        for (std::size_t e = first; e < first + mElementsPerPropeller && e < attacks.size(); ++e) {
-            attacks[e] = RotationModel::attack_deg(engine, propeller);
+    torques.resize(std::max(torques.size(), speeds.size()), 0.0f);
+    // The host's pistons: what they make from the throttle and the outside air.
+    std::vector<int> running;
+    std::vector<float> throttles, manifolds, powers, flows;
+    float outside_inhg = 0.0f;
+    PistonOutput::Parameters piston;
+    if (!held) {
+        running = get_int_array("sim/flightmodel/engine/ENGN_running");
+        throttles = get_float_array(get_int("sim/operation/override/override_throttles") != 0
+                                        ? "sim/flightmodel/engine/ENGN_thro_use"
+                                        : "sim/flightmodel/engine/ENGN_thro");
+        manifolds = get_float_array("sim/flightmodel/engine/ENGN_MPR");
+        powers = get_float_array("sim/flightmodel/engine/ENGN_power");
+        flows = get_float_array("sim/flightmodel/engine/ENGN_FF_");
+        for (auto* values : {&manifolds, &powers, &flows}) {
+            values->resize(std::max(values->size(), speeds.size()), 0.0f);
         }
+        outside_inhg = get_float("sim/weather/barometer_current_inhg");
+        piston.max_power_w =
+            positive_or(at(get_float_array("sim/aircraft/engine/acf_pmax_per_engine"), 0), piston.max_power_w);
     }
-    if (!attacks.empty()) {
-        set_float_array("sim/flightmodel/parts/alpha_el", attacks);
+    // The blades' angle of attack, as the host gives it for every element of each propeller: ten
+    // along each of four blades, all alike here. Written in place: of its many elements only the
+    // engines' own change.
+    constexpr std::size_t mElementsPerPropeller = 40;
+    DataRef* attacks = host_dataref("sim/flightmodel/parts/alpha_el");
+    for (int n = 0; n < engines; ++n) {
+        const int type = at(types, n);
+        const bool host_turbine = !held && (type == 2 || type == 8);
+        if (!held && !host_turbine) {
+            const PistonOutput::Output out =
+                PistonOutput::step({at(running, n) != 0, at(throttles, n), outside_inhg, speeds[n]}, piston);
+            torques[n] = out.torque_nm;
+            manifolds[n] = out.manifold_inhg;
+            powers[n] = out.power_w;
+            flows[n] = out.fuel_flow_kgs;
+        }
+        RotationModel::Engine engine{speeds[n], torques[n], at(starters, n) != 0, at(pitches, n), airspeed_ms};
+        // A host turbine's shaft turned its propeller already.
+        if (!host_turbine) {
+            speeds[n] = RotationModel::step(engine, dt, propeller);
+            engine.speed_rads = speeds[n];
+        }
+        const float attack = RotationModel::attack_deg(engine, propeller);
+        const std::size_t first = static_cast<std::size_t>(n) * mElementsPerPropeller;
+        if (attacks != nullptr && !attacks->accessor) {
+            std::vector<float>& elements = attacks->fvalues;
+            std::fill(elements.begin() + static_cast<std::ptrdiff_t>(std::min(first, elements.size())),
+                      elements.begin() + static_cast<std::ptrdiff_t>(std::min(first + mElementsPerPropeller, elements.size())),
+                      attack);
+        } else if (attacks != nullptr) {
+            set_float_array(attacks->name, std::vector<float>(mElementsPerPropeller, attack), static_cast<int>(first));
+        }
     }
     set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
     set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
     set_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec", speeds);
+    if (!held) {
+        set_float_array("sim/flightmodel/engine/ENGN_TRQ", torques);
+        set_float_array("sim/flightmodel/engine/ENGN_MPR", manifolds);
+        set_float_array("sim/flightmodel/engine/ENGN_power", powers);
+        if (!held_by_plugin("sim/flightmodel/engine/ENGN_FF_")) {
+            set_float_array("sim/flightmodel/engine/ENGN_FF_", flows);
+        }
+    }
     drain_tanks(engines, dt);
     run_generators(engines);
 }
@@ -1213,18 +1276,6 @@ std::map<std::string, std::set<std::string>> Host::given_items() const
 {
     return state().given;
 }
-
-namespace {
-
-// An item whose override a plug-in holds is the plug-in's: the host's models neither integrate
-// nor recompute it, and take it over from where it stands once the override is released.
-bool held_by_plugin(const char* name)
-{
-    DataRef* d = find_active_dataref(name);
-    return d != nullptr && !d->override_item.empty() && override_set(*d);
-}
-
-} // namespace
 
 bool Host::run_turbines(int engines, float dt)
 {

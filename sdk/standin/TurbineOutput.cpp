@@ -17,9 +17,7 @@ constexpr float mDefaultRedlineRads = 220.0f;
 TurbineOutput::Parameters TurbineOutput::with_max_power(float max_power_w)
 {
     Parameters parameters;
-    if (max_power_w > 0.0f && std::isfinite(max_power_w)) {
-        parameters.max_power_w = max_power_w;
-    }
+    parameters.max_power_w = positive_or(max_power_w, parameters.max_power_w);
     return parameters;
 }
 

@@ -111,7 +111,8 @@ const char* const mPropellerType = "sim/aircraft/prop/acf_prop_type";
 const char* const mOverride = "sim/operation/override/override_engines";
 const char* const mFuelFlow = "sim/flightmodel/engine/ENGN_FF_";
 const char* const mTanks = "sim/flightmodel/weight/m_fuel";
-const char* const mTraced[] = {mLever, mPropeller, mPropellerType, mOverride, mFuelFlow, mTanks};
+const char* const mManifold = "sim/flightmodel/engine/ENGN_MPR";
+const char* const mTraced[] = {mLever, mPropeller, mPropellerType, mOverride, mFuelFlow, mTanks, mManifold};
 
 // One row of the trace: the time after the frame, then each item's elements, as many as the
 // catalogue gives it.
@@ -337,8 +338,9 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     }
 
     // The host drains the tanks by the fuel flow our piston engines write, frame by frame, all day:
-    // so the engines hold the host's engines in every frame they burn.
-    if (GetParam().engines > 0 && GetParam().profile != "careful-turboprop.txt") {
+    // so the engines hold the host's engines in every frame they burn. An aircraft the host flies
+    // burns by the host's own engine.
+    if ((GetParam().engines > 0 || !GetParam().autostart) && GetParam().profile != "careful-turboprop.txt") {
         double flown_kg = 0.0;
         double before_s = 0.0;
         for (const TraceRow& row : traced) {
@@ -348,6 +350,23 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
         const double drained_kg = loaded_fuel_kg(day) - sum_of(traced.back().items.at(mTanks));
         EXPECT_GT(flown_kg, 1.0);
         EXPECT_NEAR(drained_kg, flown_kg, 0.01 * flown_kg) << drained_kg << " kg drained, " << flown_kg << " kg flowed";
+    }
+
+    // The host's own engine of an aircraft it flies ran the day by the throttle: its manifold
+    // pressure well below the outside air's at idle and near it at full throttle, and back at the
+    // outside air's once stopped; and the plug-in's hour meter saw it run.
+    if (!GetParam().autostart) {
+        double least = 100.0;
+        double most = 0.0;
+        for (const TraceRow& row : traced) {
+            if (row.time > 20.0 && row.time < shut_down_s - 30.0) {
+                least = std::min(least, row.items.at(mManifold).at(0));
+                most = std::max(most, row.items.at(mManifold).at(0));
+            }
+        }
+        EXPECT_LT(least, 15.0);
+        EXPECT_GT(most, 25.0);
+        EXPECT_GT(traced.back().items.at(mManifold).at(0), 29.0);
     }
 
     // Our engines burnt fuel from the stations the state keeps. A turboprop, on the host's own

@@ -22,11 +22,53 @@ protected:
     float speed(int engine) const { return host().get_float_array("sim/flightmodel/engine/ENGN_tacrad")[engine]; }
 };
 
-TEST_F(EngineRotationTest, WithoutTheOverrideTheHostLeavesTheSpeed)
+TEST_F(EngineRotationTest, WithoutTheOverrideTheHostRunsItsPistonsByTheThrottle)
 {
-    host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {500, 500});
-    host().run_frames(10);
+    // Engine 1 stands: a torque written without the override turns nothing.
+    struct Case {
+        float throttle;
+        float rpm;
+        float manifold_inhg;
+        float flow_kgs;
+    };
+    const Case cases[] = {
+        {0.0f, 673.0f, 10.5f, 0.0012f},
+        {0.75f, 2289.0f, 24.4f, 0.0074f},
+        {1.0f, 2614.0f, 29.0f, 0.0104f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.throttle);
+        SetUp();
+        host().set_int("sim/aircraft/overflow/acf_num_tanks", 2);
+        host().set_float_array("sim/flightmodel/weight/m_fuel", {50, 50});
+        host().set_int_array("sim/flightmodel/engine/ENGN_running", {1, 0});
+        host().set_float_array("sim/flightmodel/engine/ENGN_thro", {c.throttle, 1});
+        host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {0, 500});
+        host().run_seconds(60.0, 0.25f);
+        EXPECT_NEAR(speed(0) * 60 / (2 * M_PI), c.rpm, 0.03f * c.rpm);
+        EXPECT_FLOAT_EQ(speed(1), 0.0f);
+        const std::vector<float> manifolds = host().get_float_array("sim/flightmodel/engine/ENGN_MPR");
+        EXPECT_NEAR(manifolds[0], c.manifold_inhg, 0.2f);
+        // A stopped engine's manifold holds the outside air.
+        EXPECT_NEAR(manifolds[1], 29.92f, 0.01f);
+        const std::vector<float> flows = host().get_float_array("sim/flightmodel/engine/ENGN_FF_");
+        EXPECT_NEAR(flows[0], c.flow_kgs, 0.03f * c.flow_kgs);
+        EXPECT_EQ(flows[1], 0.0f);
+        // The power is the torque at the speed, and the flow drains both tanks alike.
+        const std::vector<float> torques = host().get_float_array("sim/flightmodel/engine/ENGN_TRQ");
+        EXPECT_NEAR(host().get_float_array("sim/flightmodel/engine/ENGN_power")[0], torques[0] * speed(0),
+                    1e-3f * torques[0] * speed(0));
+        EXPECT_EQ(torques[1], 0.0f);
+        const std::vector<float> tanks = host().get_float_array("sim/flightmodel/weight/m_fuel");
+        EXPECT_NEAR(100.0f - tanks[0] - tanks[1], 60.0f * c.flow_kgs, 0.05f * 60.0f * c.flow_kgs);
+        EXPECT_FLOAT_EQ(tanks[0], tanks[1]);
+    }
+    // Marked stopped, it burns nothing more and runs down, its manifold back at the outside air.
+    host().set_int_array("sim/flightmodel/engine/ENGN_running", {0, 0});
+    host().run_seconds(120.0, 0.25f);
     EXPECT_FLOAT_EQ(speed(0), 0.0f);
+    EXPECT_EQ(host().get_float_array("sim/flightmodel/engine/ENGN_FF_")[0], 0.0f);
+    EXPECT_NEAR(host().get_float_array("sim/flightmodel/engine/ENGN_MPR")[0], 29.92f, 0.01f);
 }
 
 TEST_F(EngineRotationTest, TorqueSpinsTheEngineAgainstThePropellerLoadAndTheStarterCranks)
@@ -91,37 +133,49 @@ TEST_F(EngineRotationTest, AnAircraftPackageGivesItsPropellersLoad)
 
 TEST_F(EngineRotationTest, TheBladesAngleOfAttackIsThePitchLessTheAirThroughTheDisc)
 {
-    ZYRTest::TempDir folder;
-    std::filesystem::create_directories(folder.path() + "/standin");
-    std::ofstream(folder.path() + "/standin/datarefs.tsv") << "standin/prop/blade_station_m\tfloat\t1\t0\t0.75\n";
-    host().set_aircraft(folder.path());
-    host().set_int("sim/operation/override/override_engines", 1);
-    const auto attacks = [] { return host().get_float_array("sim/flightmodel/parts/alpha_el"); };
-    // At rest the blades meet still air at their pitch: the written one, else the default.
-    host().set_float_array("sim/flightmodel/engine/POINT_pitch_deg_use", {25, 0});
-    host().run_frames(2);
-    for (std::size_t e = 0; e < 80; ++e) {
-        EXPECT_FLOAT_EQ(attacks()[e], e < 40 ? 25.0f : 20.0f) << e;
-    }
-    EXPECT_EQ(attacks()[80], 0.0f) << "no third propeller";
+    // The same whether a plug-in holds the engines or the host runs its own pistons.
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "the host's own");
+        SetUp();
+        ZYRTest::TempDir folder;
+        std::filesystem::create_directories(folder.path() + "/standin");
+        std::ofstream(folder.path() + "/standin/datarefs.tsv") << "standin/prop/blade_station_m\tfloat\t1\t0\t0.75\n";
+        host().set_aircraft(folder.path());
+        host().set_int("sim/aircraft/engine/acf_num_engines", 2);
+        host().set_int("sim/operation/override/override_engines", held ? 1 : 0);
+        const auto attacks = [] { return host().get_float_array("sim/flightmodel/parts/alpha_el"); };
+        // At rest the blades meet still air at their pitch: the written one, else the default.
+        host().set_float_array("sim/flightmodel/engine/POINT_pitch_deg_use", {25, 0});
+        host().run_frames(2);
+        for (std::size_t e = 0; e < 80; ++e) {
+            EXPECT_FLOAT_EQ(attacks()[e], e < 40 ? 25.0f : 20.0f) << e;
+        }
+        EXPECT_EQ(attacks()[80], 0.0f) << "no third propeller";
 
-    // A fast flight: the first engine pulls, so its blades still meet the air from the front; the
-    // second one stands still, the air meeting its blades from behind.
-    host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {600, 0});
-    host().set_float("sim/flightmodel/position/indicated_airspeed", 160.0f);
-    host().run_seconds(60.0, 0.05f);
-    const float pulling = attacks()[31];
-    const float windmilling = attacks()[71];
-    EXPECT_GT(pulling, 0.0f);
-    EXPECT_LT(pulling, 25.0f);
-    EXPECT_LT(windmilling, 0.0f);
-    EXPECT_NEAR(windmilling, 20.0f - 90.0f, 0.1f);
-    const zyr_standin::RotationModel::Engine now{speed(0), 600, false, 25,
-                                                 host().get_float("sim/flightmodel/position/true_airspeed")};
-    zyr_standin::RotationModel::Parameters propeller;
-    propeller.blade_station_m = 0.75f;
-    EXPECT_NEAR(pulling, zyr_standin::RotationModel::attack_deg(now, propeller), 0.1f);
-    EXPECT_EQ(attacks()[40], windmilling) << "every element of a propeller alike";
+        // A fast flight: the first engine pulls, so its blades still meet the air from the front;
+        // the second one stands still, the air meeting its blades from behind.
+        if (held) {
+            host().set_float_array("sim/flightmodel/engine/ENGN_TRQ", {600, 0});
+        } else {
+            host().set_int_array("sim/flightmodel/engine/ENGN_running", {1, 0});
+            host().set_float_array("sim/flightmodel/engine/ENGN_thro", {1, 0});
+        }
+        host().set_float("sim/flightmodel/position/indicated_airspeed", 160.0f);
+        host().run_seconds(60.0, 0.05f);
+        const float pulling = attacks()[31];
+        const float windmilling = attacks()[71];
+        EXPECT_GT(speed(0), 200.0f);
+        EXPECT_GT(pulling, 0.0f);
+        EXPECT_LT(pulling, 25.0f);
+        EXPECT_LT(windmilling, 0.0f);
+        EXPECT_NEAR(windmilling, 20.0f - 90.0f, 0.1f);
+        const zyr_standin::RotationModel::Engine now{speed(0), 0, false, 25,
+                                                     host().get_float("sim/flightmodel/position/true_airspeed")};
+        zyr_standin::RotationModel::Parameters propeller;
+        propeller.blade_station_m = 0.75f;
+        EXPECT_NEAR(pulling, zyr_standin::RotationModel::attack_deg(now, propeller), 0.1f);
+        EXPECT_EQ(attacks()[40], windmilling) << "every element of a propeller alike";
+    }
 }
 
 // The host's own turboprop, cold and dark with fuel in the tanks and the condition lever at cut-off.
@@ -327,7 +381,8 @@ TEST_F(EngineRotationTest, AGeneratorChargesWhileItsRunningEngineTurnsItAboveCut
         {"one failed", true, {1, 1}, {1, 1}, {400, 400}, 6, 0, {0, 10}},
         {"one not running though turning", true, {1, 1}, {0, 1}, {400, 400}, 0, 0, {0, 10}},
         {"one cranking only", true, {1, 1}, {1, 1}, {400, 0}, 0, 0, {10, 0}},
-        {"the host's own pistons, stopped", false, {1, 1}, {1, 1}, {400, 400}, 0, 0, {0, 0}},
+        {"the host's own pistons, at idle", false, {1, 1}, {1, 1}, {0, 0}, 0, 0, {5, 5}},
+        {"the host's own pistons, stopped", false, {1, 1}, {0, 0}, {400, 400}, 0, 0, {0, 0}},
     };
     for (const Case& c : cases) {
         SetUp();
