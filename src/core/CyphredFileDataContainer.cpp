@@ -90,9 +90,13 @@ bool CyphredFileDataContainer::load(const char* path)
         Log::log() << "Cannot load " << (path == nullptr ? "" : path) << ": no scramble key\n";
         return false;
     }
-    std::string content;
-    if (!read_file(path, content, MAX_FILE_BYTES)) {
-        return false;
+    return FileDataContainer::load(path);
+}
+
+void CyphredFileDataContainer::add_items(const std::string& content, const char* path)
+{
+    if (mKey.empty()) {
+        return;
     }
     int version = 1;
     bool version_seen = false;
@@ -104,15 +108,21 @@ bool CyphredFileDataContainer::load(const char* path)
             version_seen = true;
             continue;
         }
-        const LineKind kind = add_line(unscramble(raw, mKey, version), false);
+        const LineKind kind = add_line(unscramble(raw, mKey, version));
         // The header unscrambles to noise; only the lines after it are expected to be items.
         if (kind == LineKind::unreadable && header_seen) {
             ++unreadable;
         }
         header_seen = true;
     }
-    log_unreadable(path, unreadable);
-    return true;
+    if (path != nullptr) {
+        log_unreadable(path, unreadable);
+    }
+}
+
+std::unique_ptr<FileDataContainer> CyphredFileDataContainer::empty_reader() const
+{
+    return std::make_unique<CyphredFileDataContainer>(mKey.c_str());
 }
 
 } // namespace ZYR

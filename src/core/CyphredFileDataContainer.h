@@ -21,6 +21,10 @@ public:
     static std::string scramble(const std::string& line, const std::string& key);
     static std::string unscramble(const std::string& line, const std::string& key, int version);
 
+protected:
+    void add_items(const std::string& content, const char* path) override;
+    std::unique_ptr<FileDataContainer> empty_reader() const override;
+
 private:
     std::string mKey;
 };

@@ -1,7 +1,9 @@
 #include "core/FileBackup.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/FileDataContainer.h"
 #include "core/Log.h"
@@ -14,10 +16,10 @@ std::vector<std::string> FileBackup::mKeptLogged;
 const int FileBackup::mBackupsCount = 3;
 void (*FileBackup::mStepObserver)() = nullptr;
 
-void FileBackup::backup_if_not(const char* path)
+void FileBackup::backup_if_not(const char* path, const FileDataContainer& reader)
 {
     if (!was_backed_up(path)) {
-        backup(path);
+        backup(path, reader);
     }
 }
 
@@ -26,7 +28,7 @@ bool FileBackup::was_backed_up(const char* path)
     return path != nullptr && std::find(mBackups.begin(), mBackups.end(), path) != mBackups.end();
 }
 
-void FileBackup::backup(const char* path)
+void FileBackup::backup(const char* path, const FileDataContainer& reader)
 {
     if (path == nullptr) {
         return;
@@ -41,7 +43,15 @@ void FileBackup::backup(const char* path)
     // Without a live file worth a copy, a rotation would only drop the oldest copy,
     // exactly when the copies are all the user has.
     if (kind == Helpers::PathKind::NOTHING) {
-        keep_copies(path, "is missing");
+        bool copies = false;
+        for (int copy = 1; copy <= mBackupsCount; ++copy) {
+            copies = copies || Helpers::path_kind(get_backup_name(path, copy).c_str()) != Helpers::PathKind::NOTHING;
+        }
+        if (copies) {
+            keep_copies(path, "is missing");
+        } else {
+            log_once(path, std::string(path) + " does not exist yet: there is no earlier state to keep\n");
+        }
         mBackups.emplace_back(path);
         return;
     }
@@ -57,7 +67,8 @@ void FileBackup::backup(const char* path)
         return;
     }
     mBackups.emplace_back(path);
-    if (FileDataContainer::holds_no_item(live)) {
+    // The loader's answer: a file it takes no item from starts the aircraft as built.
+    if (reader.count_items(live) == 0) {
         keep_copies(path, "is empty");
         return;
     }
@@ -99,11 +110,16 @@ bool FileBackup::add_newest_copy(const char* path, const std::string& content)
     // Each step renames a whole file over another, so a kill at any point leaves
     // only whole copies. The shift stops at the first missing copy: the gap an
     // interrupted rotation left is filled rather than pushed on to older copies.
-    // Failed renames are ignored: the save that follows matters more than its copies.
+    // A copy that could not move stops the shift: the next one would be renamed over it.
     for (int copy = first_gap; copy >= 2; --copy) {
         const std::string older = get_backup_name(path, copy);
         const std::string newer = get_backup_name(path, copy - 1);
-        std::rename(newer.c_str(), older.c_str());
+        if (std::rename(newer.c_str(), older.c_str()) != 0) {
+            const int error = errno;
+            Log::log() << "Cannot rename " << newer << " to " << older << " (" << std::strerror(error)
+                       << "): the backup copies stay as they are from there, and no newer copy is made\n";
+            return false;
+        }
         step_done();
     }
     const bool written = FileDataContainer::write_file(get_backup_name(path, 1).c_str(), content);
@@ -113,24 +129,60 @@ bool FileBackup::add_newest_copy(const char* path, const std::string& content)
 
 void FileBackup::keep_copies(const char* path, const char* why)
 {
-    // Once per path and run: a path left unmarked is asked about again at each save.
+    log_once(path, std::string(path) + " " + why + ": its backup copies are kept as they are\n");
+}
+
+void FileBackup::log_once(const char* path, const std::string& line)
+{
+    // A path left unmarked is asked about again at each save.
     if (std::find(mKeptLogged.begin(), mKeptLogged.end(), path) != mKeptLogged.end()) {
         return;
     }
     mKeptLogged.emplace_back(path);
-    Log::log() << path << " " << why << ": its backup copies are kept as they are\n";
+    Log::log(line.c_str());
 }
 
 std::string FileBackup::get_backup_name(const char* path, int copy)
 {
+    return name_beside(path, "_backup_" + std::to_string(copy));
+}
+
+std::string FileBackup::name_beside(const char* path, const std::string& tag)
+{
     const std::string text = path == nullptr ? std::string() : std::string(path);
     const std::string::size_type dot = text.find_last_of('.');
     const bool has_extension = dot != std::string::npos && dot != 0 && text.size() - dot - 1 <= 31;
-    const std::string number = std::to_string(copy);
     if (!has_extension) {
-        return text + "_backup_" + number;
+        return text + tag;
     }
-    return text.substr(0, dot) + "_backup_" + number + "." + text.substr(dot + 1);
+    return text.substr(0, dot) + tag + "." + text.substr(dot + 1);
+}
+
+std::string FileBackup::set_aside_if_oversized(const char* path)
+{
+    const std::size_t size = FileDataContainer::size_above_bound(path);
+    if (size == 0) {
+        return "";
+    }
+    // Never over an earlier one: each holds what the user may want back.
+    std::string kept;
+    for (int n = 1; n <= 1000 && kept.empty(); ++n) {
+        const std::string name = name_beside(path, "_too_big_" + std::to_string(n));
+        if (Helpers::path_kind(name.c_str()) == Helpers::PathKind::NOTHING) {
+            kept = name;
+        }
+    }
+    const bool moved = !kept.empty() && std::rename(path, kept.c_str()) == 0;
+    const int error = errno;
+    if (!moved) {
+        // Left in place, it is refused: neither read nor saved over.
+        Log::log() << "Cannot set aside " << path << " (" << (kept.empty() ? "no free name" : std::strerror(error))
+                   << ")\n";
+        return "";
+    }
+    Log::log() << path << " is " << size << " bytes, more than the " << FileDataContainer::MAX_FILE_BYTES
+               << " a stored file can hold: it is kept as " << kept << ", and a new one is saved in its place\n";
+    return kept;
 }
 
 bool FileBackup::copy_private(const char* source, const char* target)

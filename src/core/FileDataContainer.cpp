@@ -165,24 +165,34 @@ bool FileDataContainer::read_file(const char* path, std::string& content, std::s
 
 bool FileDataContainer::is_oversized(const char* path)
 {
-    struct stat status {};
-    if (path == nullptr || ::stat(path, &status) != 0 || !S_ISREG(status.st_mode) ||
-        static_cast<unsigned long long>(status.st_size) <= MAX_FILE_BYTES) {
+    const std::size_t size = size_above_bound(path);
+    if (size == 0) {
         return false;
     }
-    log_oversized(path, static_cast<std::size_t>(status.st_size));
+    log_oversized(path, size);
     return true;
 }
 
-bool FileDataContainer::holds_no_item(const std::string& content)
+std::size_t FileDataContainer::size_above_bound(const char* path)
 {
-    for (std::string& line : split_lines(content)) {
-        const std::string& text = Helpers::trim(line);
-        if (!text.empty() && text[0] != '#') {
-            return false;
-        }
+    struct stat status {};
+    if (path == nullptr || ::stat(path, &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<unsigned long long>(status.st_size) <= MAX_FILE_BYTES) {
+        return 0;
     }
-    return true;
+    return static_cast<std::size_t>(status.st_size);
+}
+
+std::size_t FileDataContainer::count_items(const std::string& content) const
+{
+    const std::unique_ptr<FileDataContainer> reader = empty_reader();
+    reader->add_items(content, nullptr);
+    return reader->size();
+}
+
+std::unique_ptr<FileDataContainer> FileDataContainer::empty_reader() const
+{
+    return std::make_unique<FileDataContainer>();
 }
 
 void FileDataContainer::log_not_regular(const char* path)
@@ -205,7 +215,7 @@ std::vector<std::string> FileDataContainer::split_lines(const std::string& conte
     return lines;
 }
 
-FileDataContainer::LineKind FileDataContainer::add_line(const std::string& line, bool zero_nan)
+FileDataContainer::LineKind FileDataContainer::add_line(const std::string& line)
 {
     if (line.empty() || line[0] == '#') {
         return LineKind::ignored;
@@ -216,10 +226,8 @@ FileDataContainer::LineKind FileDataContainer::add_line(const std::string& line,
     }
     auto data = std::make_unique<Data>();
     data->key = line.substr(0, equals);
+    // Kept as written, "nan" too: a text may read so, and the number getters refuse it.
     data->value = line.substr(equals + 1);
-    if (zero_nan && (data->value == "nan" || data->value == "-nan")) {
-        data->value = "0";
-    }
     push_data(std::move(data));
     return LineKind::item;
 }
@@ -240,18 +248,25 @@ bool FileDataContainer::load(const char* path)
     if (!read_file(path, content, MAX_FILE_BYTES)) {
         return false;
     }
+    add_items(content, path);
+    return true;
+}
+
+void FileDataContainer::add_items(const std::string& content, const char* path)
+{
     int unreadable = 0;
     int number = 0;
     for (std::string& line : split_lines(content)) {
         const std::string& text = Helpers::trim(line);
-        const LineKind kind = add_line(text, true);
+        const LineKind kind = add_line(text);
         if (kind == LineKind::unreadable) {
             ++unreadable;
         }
         line_read(++number, kind, text);
     }
-    log_unreadable(path, unreadable);
-    return true;
+    if (path != nullptr) {
+        log_unreadable(path, unreadable);
+    }
 }
 
 } // namespace ZYR

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,13 @@ public:
     // Whether a file above MAX_FILE_BYTES is at path; the first time for a path, one line
     // names it and its size.
     static bool is_oversized(const char* path);
-    // Whether a file's text holds no item: only empty and "#" lines.
-    static bool holds_no_item(const std::string& content);
+    // The size of a regular file above MAX_FILE_BYTES at path; 0 for any other path.
+    static std::size_t size_above_bound(const char* path);
+
+    // How many items load takes from a file of this text, read as this store reads its
+    // files (plain, or scrambled with its key); this store is left as it is. Whether a
+    // file holds a state is this one answer, wherever it is asked.
+    std::size_t count_items(const std::string& content) const;
 
 protected:
     enum class LineKind {
@@ -58,7 +64,12 @@ protected:
     static std::vector<std::string> split_lines(const std::string& content);
     // Adds the item a line holds. Empty and "#" lines are ignored; a line
     // without "=" or with a NUL byte is unreadable.
-    LineKind add_line(const std::string& line, bool zero_nan);
+    LineKind add_line(const std::string& line);
+    // Adds the items of a file's whole text, as load does once it has read it; with a
+    // path, one line counts the unreadable lines under it.
+    virtual void add_items(const std::string& content, const char* path);
+    // An empty store that reads files as this one does.
+    virtual std::unique_ptr<FileDataContainer> empty_reader() const;
     // Told of each line load reads, numbered from 1, with what became of it.
     virtual void line_read(int number, LineKind kind, const std::string& line);
     static void log_unreadable(const char* path, int count);

@@ -14,7 +14,7 @@ StateFileWriter::StateFileWriter(WriteFile write_file)
     if (!mWriteFile) {
         mWriteFile = [](const FileDataContainer& values, const std::string& path, bool backup) {
             if (backup)
-                FileBackup::backup_if_not(path.c_str());
+                FileBackup::backup_if_not(path.c_str(), values);
             values.save(path.c_str());
         };
     }

@@ -136,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{CARENADO_TC210M_V3, "system.engine[0].extra_tbo", "0x1p128 h", Case::DEFAULT, 0, HUGE_NUMBER},
                       Case{CARENADO_TC210M_V3, "system.avionics.switch", "99999999999x", Case::LOGGED, 0, 1},
                       Case{CARENADO_TC210M_V3, "system.engine[0].status", "7", Case::RANGE, 0, 1},
+                      Case{CARENADO_TC210M_V3, "system.tires.tire[0].status", "nan", Case::DEFAULT, 0, 1},
+                      Case{CARENADO_TC210M_V3, "system.tires.tire[1].status", "-nan", Case::DEFAULT, 0, 1},
                       Case{CARENADO_TC210M_V3, "system.avionics.autopilot.altitude", "inf", Case::DEFAULT, -HUGE_NUMBER, HUGE_NUMBER},
                       Case{CARENADO_TC210M_V3, "system.avionics.autopilot.heading", "-inf", Case::DEFAULT, -HUGE_NUMBER, HUGE_NUMBER},
                       // More than the tank's 49.05 kg maximum fills it, and is not lost.

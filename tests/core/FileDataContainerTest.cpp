@@ -85,8 +85,8 @@ TEST_F(FileDataContainerTest, LoadingQuirks)
         {"a # later in the line", "a#b=c#d\n", "a#b=c#d\n"},
         {"a comment after blanks", "   # x=1\n\t#y=2\n", ""},
         {"blanks, tabs and form feeds trimmed", " \t\va=1\f\t \n", "a=1\n"},
-        {"nan becomes 0", "a=nan\nb=-nan\nc=nan  \n", "a=0\nb=0\nc=0\n"},
-        {"other nans stay", "a=NaN\nb=banana\nc= nan\n", "a=NaN\nb=banana\nc= nan\n"},
+        {"nans stay as written", "a=nan\nb=-nan\nc=nan  \nd=NaN\ne=banana\nf= nan\n",
+         "a=nan\nb=-nan\nc=nan\nd=NaN\ne=banana\nf= nan\n"},
         {"a byte-order mark stays in the first key",
          "\xef\xbb\xbf"
          "a=1\n",

@@ -60,6 +60,7 @@ TEST_F(ScrambleKeysSettingsTest, TheFileSetsOnlyTheKeysItNames)
         {"default_economy=abc\nFSECONOMY=abc\n", "brindlemoor", "quarrytern", "thornquill"},
         // Words a number getter would read as inf or nan.
         {"fseconomy=information\ninstallation=nanny\n", "brindlemoor", "information", "nanny"},
+        {"fseconomy=nan\n", "brindlemoor", "nan", "thornquill"},
     };
     for (const auto& c : cases) {
         ScrambleKeys::load_settings(settings_file(c.content));
@@ -95,8 +96,7 @@ TEST_F(ScrambleKeysSettingsTest, AnOverriddenKeyIsTheOneFilesAreWrittenAndReadWi
 
 TEST_F(ScrambleKeysSettingsTest, AMalformedKeyIsRefusedWithOneLineThatNeverShowsIt)
 {
-    const char* const bad_values[] = {"Brindlemoor",  "two words", "secret1",  "",
-                                      "na\xc3\xafve", "dash-ed",   "tab\tbed", "nan"};
+    const char* const bad_values[] = {"Brindlemoor", "two words", "secret1", "", "na\xc3\xafve", "dash-ed", "tab\tbed"};
     for (const char* bad : bad_values) {
         ZYRTest::LogCapture log;
         ScrambleKeys::load_settings(settings_file(std::string("fseconomy=") + bad + "\ninstallation=goodword\n"));

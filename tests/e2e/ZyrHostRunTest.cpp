@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "FileTestSupport.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
 #include "host/CommandTable.h"
@@ -127,4 +128,52 @@ TEST(ZyrHostRunTest, AWrongPathIsLoggedOnLinesOfTheirOwn)
         EXPECT_TRUE(at == 0 || log[at - 1] == '\n')
             << "runs into the line before: " << log.substr(log.rfind('\n', at) + 1, at + 40 - log.rfind('\n', at));
     }
+}
+
+// A state file grown past what a stored file may hold is set aside by zyr-host's plug-in,
+// byte for byte, under a name that says so; the session is saved in its place, and a box
+// on screen names both. The next session reads what was saved and sets nothing aside.
+TEST(ZyrHostRunTest, AnOversizedStateFileIsSetAsideAndTheSessionIsSaved)
+{
+    namespace fs = std::filesystem;
+    ZYRTest::TempDir dir;
+    const std::string aircraft = dir.path() + "/X-Plane/Aircraft/Sample";
+    copy_sample_aircraft(aircraft);
+    const std::string run = std::string(ZYR_BINARY_DIR) + "/bin/zyr-host --aircraft '" + aircraft +
+        "' --seconds 2 --prefs '" + dir.path() + "' --dump '" + dir.path() + "/dump.txt' 2>&1";
+    int status = 0;
+    std::string log = ZYRTest::run_command(run, status);
+    ASSERT_EQ(status, 0) << log;
+    std::string state;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+        if (entry.path().filename() == "status.prf") {
+            state = entry.path().string();
+        }
+    }
+    ASSERT_FALSE(state.empty()) << log;
+    const std::string aside = state.substr(0, state.size() - 4) + "_too_big_1.prf";
+    const std::string big = ZYRTest::read_file(state) + "#" + std::string(1100000, 'x') + "\n";
+    ZYRTest::write_file(state, big);
+
+    auto windows = [&dir] { return section(ZYRTest::read_file(dir.path() + "/dump.txt"), "windows"); };
+    log = ZYRTest::run_command(run, status);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_NE(log.find(state + " is " + std::to_string(big.size()) +
+                       " bytes, more than the 1048576 a stored file can hold: it is kept as " + aside +
+                       ", and a new one is saved in its place\n"),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(ZYRTest::read_file(aside) == big) << "the file set aside is not the one the user had";
+    const std::string saved = ZYRTest::read_file(state);
+    EXPECT_LT(saved.size(), 1048576u);
+    EXPECT_NE(saved.find("\naircraft.serialnumber="), std::string::npos) << saved.substr(0, 400);
+    EXPECT_TRUE(std::regex_search(windows(), std::regex("\"ZYR set a file aside\"\t[-0-9 ]+\tvisible 1\t")))
+        << windows();
+
+    log = ZYRTest::run_command(run, status);
+    ASSERT_EQ(status, 0) << log;
+    EXPECT_NE(log.find("The aircraft status file " + state + " has been read\n"), std::string::npos) << log;
+    EXPECT_EQ(windows().find("set a file aside"), std::string::npos) << windows();
+    EXPECT_FALSE(fs::exists(state.substr(0, state.size() - 4) + "_too_big_2.prf"));
+    EXPECT_TRUE(ZYRTest::read_file(aside) == big);
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "LogCapture.h"
 #include "StandinHost.h"
 #include "TempDir.h"
+#include "core/CyphredFileDataContainer.h"
 #include "core/FileBackup.h"
+#include "core/system/ScrambleKeys.h"
 
 namespace ZYR {
 namespace {
@@ -228,33 +231,61 @@ TEST_F(FilesAdapterTest, OlderSettingsMoveIntoTheFirstFileAskedFor)
     EXPECT_FALSE(exists(out));
 }
 
+// A scrambled state file of the online economy, as its saves write it, holding key=1.
+std::string fseconomy_state(const std::string& key)
+{
+    const ZYRTest::TempDir scratch;
+    const std::string file = scratch.path() + "/state.prf";
+    CyphredFileDataContainer state(ScrambleKeys::get_key(ScrambleKeyId::fseconomy).c_str());
+    state.set_int(key.c_str(), 1);
+    EXPECT_TRUE(state.save(file.c_str()));
+    return read_file(file);
+}
+
 // An older flat state file alone moves in; beside a per-livery one, the one written last
-// is the state file and the other its newest backup copy, the older copies shifted on.
+// is the state file and the other its newest backup copy, the older copies shifted on. A
+// file that holds no state, by the loader's reading, never replaces one that does.
 TEST_F(FilesAdapterTest, AnOlderStateFileMovesInAndBesideANewOneNeitherIsLost)
 {
     Host::get().set_bytes(mAuthor, "Maker");
     Host::get().set_bytes(mDescription, "Skyhawk");
-    const struct {
-        const char* livery;
+    const std::string old_state_text = fseconomy_state("old");
+    const std::string new_state_text = fseconomy_state("new");
+    const std::string nothing[] = {"", "# File saved on Tue Dec 29 10:00:00 2026\n#x=1\n", std::string(512, '\0')};
+    enum Winner {
+        OLD,
+        NEW
+    };
+    struct Case {
+        std::string livery;
         bool new_file;
         bool old_written_last;
-    } cases[] = {
-        {"liveries/Alone/", false, false},
-        {"liveries/Later/", true, true},
-        {"liveries/Earlier/", true, false},
+        std::string old_text;
+        std::string new_text;
+        Winner winner;
     };
+    std::vector<Case> cases = {
+        {"liveries/Alone/", false, false, old_state_text, "", OLD},
+        {"liveries/Later/", true, true, old_state_text, new_state_text, OLD},
+        {"liveries/Earlier/", true, false, old_state_text, new_state_text, NEW},
+    };
+    for (std::size_t i = 0; i < std::size(nothing); ++i) {
+        const std::string n = std::to_string(i);
+        cases.push_back({"liveries/OldEmpty" + n + "/", true, true, nothing[i], new_state_text, NEW});
+        cases.push_back({"liveries/NewEmpty" + n + "/", true, false, old_state_text, nothing[i], OLD});
+    }
     for (const auto& c : cases) {
         Host::get().set_bytes(mLivery, c.livery);
         const auto files = adapter();
         // The per-livery path, asked for before the older file is there.
         const std::string path = statefile(*files, "C172", "_fseconomy");
-        const std::string name = std::string(c.livery).substr(9, std::string(c.livery).size() - 10);
+        const std::string name = c.livery.substr(9, c.livery.size() - 10);
         const std::string old_state = prefs + "ZYR_MakerSkyhawk_" + name + "_status_fseconomy.prf";
         const std::string copy1 = FileBackup::get_backup_name(path.c_str(), 1);
         const std::string copy2 = FileBackup::get_backup_name(path.c_str(), 2);
-        write_file(old_state, "old=1\n");
+        write_file(old_state, c.old_text);
         if (c.new_file) {
-            write_file(path, "new=1\n");
+            write_file(path, c.new_text);
             write_file(copy1, "copy=1\n");
             // Modification times a second apart, in the order of the case.
             const timespec earlier[2] = {{1000000000, 0}, {1000000000, 0}};
@@ -266,19 +297,20 @@ TEST_F(FilesAdapterTest, AnOlderStateFileMovesInAndBesideANewOneNeitherIsLost)
         EXPECT_EQ(statefile(*files, "C172", "_fseconomy"), path);
         EXPECT_FALSE(exists(old_state)) << c.livery;
         if (!c.new_file) {
-            EXPECT_EQ(read_file(path), "old=1\n");
+            EXPECT_EQ(read_file(path), c.old_text);
             EXPECT_EQ(log.count("Moved " + old_state + " to " + path), 1) << log.lines();
             EXPECT_FALSE(exists(copy1));
             continue;
         }
-        EXPECT_EQ(read_file(path), c.old_written_last ? "old=1\n" : "new=1\n") << c.livery;
-        EXPECT_EQ(read_file(copy1), c.old_written_last ? "new=1\n" : "old=1\n") << c.livery;
+        const std::string& stays = c.winner == OLD ? c.old_text : c.new_text;
+        EXPECT_EQ(read_file(path), stays) << c.livery;
+        EXPECT_EQ(read_file(copy1), c.winner == OLD ? c.new_text : c.old_text) << c.livery;
         EXPECT_EQ(read_file(copy2), "copy=1\n") << c.livery;
         EXPECT_EQ(log.count("Both " + old_state + " and " + path + " exist: "), 1) << log.lines();
         EXPECT_EQ(log.count(" is kept as " + copy1), 1) << log.lines();
         // Nothing is left to move.
         EXPECT_EQ(statefile(*files, "C172", "_fseconomy"), path);
-        EXPECT_EQ(read_file(path), c.old_written_last ? "old=1\n" : "new=1\n");
+        EXPECT_EQ(read_file(path), stays);
         EXPECT_FALSE(exists(FileBackup::get_backup_name(path.c_str(), 3)));
     }
 }

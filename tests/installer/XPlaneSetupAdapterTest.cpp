@@ -150,6 +150,8 @@ TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
         {"config=Laminar C172\n", LAMINAR_C172, false, ""},
         {"config=JustFlight DR400\n", JUSTFLIGHT_DR400, false, ""},
         {"config=Thranda Beaver\n", THRANDA_BEAVER, false, ""},
+        {"config=nan\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"nan\"\n"},
+        {"config=-nan\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"-nan\"\n"},
         {"config=laminar c172\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"laminar c172\"\n"},
         // A name that begins like a number (nan) is still a name.
         {"config=Nanchang CJ-6\n", PRODUCT_NONE, false,

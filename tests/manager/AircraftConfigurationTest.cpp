@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "FakeSimAdapter.h"
+#include "FileTestSupport.h"
 #include "TempDir.h"
 #include "TestAircraft.h"
 #include "aircraft/justflight/Arrow.h"
@@ -84,12 +85,12 @@ TEST_F(AircraftConfigurationTest, StateRoundTripAndFSEconomyKey)
 }
 
 // The serial number and the economy's key are texts, kept whatever number they begin with,
-// as the state file on disk holds them.
+// or are, as the state file on disk holds them, and saved back as they were.
 TEST_F(AircraftConfigurationTest, TextsThatBeginLikeNumbersAreKept)
 {
     ZYRTest::TempDir dir;
     const std::string path = dir.path() + "/status.prf";
-    for (const char* text : {"Nancy", "Nancy-2", "INF0AB", "1E45F00D", "0x1p200"}) {
+    for (const char* text : {"Nancy", "Nancy-2", "INF0AB", "1E45F00D", "0x1p200", "nan", "-nan"}) {
         {
             std::ofstream file(path, std::ios::trunc);
             file << "aircraft.serialnumber=" << text << "\naircraft.fseconomyid=" << text << "\n";
@@ -100,6 +101,11 @@ TEST_F(AircraftConfigurationTest, TextsThatBeginLikeNumbersAreKept)
         aircraft.load_state(state);
         EXPECT_STREQ(aircraft.get_serial_number(), text);
         EXPECT_STREQ(aircraft.get_fseconomy_aircraft_id(), text);
+        FileDataContainer saved;
+        aircraft.save_state(saved);
+        ASSERT_TRUE(saved.save(path.c_str()));
+        const std::string written = ZYRTest::read_file(path);
+        EXPECT_NE(written.find(std::string("\naircraft.serialnumber=") + text + "\n"), std::string::npos) << written;
     }
 }
 

@@ -32,7 +32,7 @@ protected:
                 written.push_back(path.substr(path.rfind('/') + 1));
             }
             if (backup)
-                FileBackup::backup_if_not(path.c_str());
+                FileBackup::backup_if_not(path.c_str(), values);
             values.save(path.c_str());
         });
     }

@@ -1,4 +1,5 @@
 #include "ManagerFixture.h"
+#include "SavedState.h"
 
 #include "core/CyphredFileDataContainer.h"
 #include "core/FileDataContainer.h"
@@ -262,36 +263,54 @@ TEST_F(SystemManagerTest, FirstSavesOfStateFilesAreBackedUpButSettingsAndMenuAre
     EXPECT_FALSE(ZYRTest::exists(FileBackup::get_backup_name(files.settings("menudata.prf").c_str(), 1)));
 }
 
-// A state file that is missing, empty, too big to read or a folder gives the aircraft as
-// built with a new serial, and costs neither a copy nor the file itself.
+// A state file that is missing, holds no item or is a folder gives the aircraft as built
+// with a new serial, and costs neither a copy nor the file itself.
 TEST_F(SystemManagerTest, AStateFileNotToBeReadStartsAsBuiltAndKeepsEveryCopyAndTheFile)
 {
-    enum Kind { MISSING, EMPTY, OVERSIZED, FOLDER };
+    enum Kind {
+        MISSING,
+        CONTENT,
+        FOLDER
+    };
     const struct {
+        const char* name;
         Kind kind;
+        std::string content;
+        bool scrambled;
         const char* loaded;
         const char* line;
     } cases[] = {
-        {MISSING, " was not found. This is ok! I'm loading the default status.\n",
+        {"missing", MISSING, "", false, " was not found. This is ok! I'm loading the default status.\n",
          " is missing: its backup copies are kept as they are"},
-        {EMPTY, " is empty. I'm loading the default status.\n", " is empty: its backup copies are kept as they are"},
-        {OVERSIZED, " cannot be read. I'm loading the default status.\n",
-         " is 104857600 bytes, more than the 1048576 a stored file can hold"},
-        {FOLDER, " cannot be read. I'm loading the default status.\n",
+        {"0 bytes", CONTENT, "", false, " is empty. I'm loading the default status.\n",
+         " is empty: its backup copies are kept as they are"},
+        {"NUL bytes", CONTENT, std::string(4096, '\0'), false, " is empty. I'm loading the default status.\n",
+         " is empty: its backup copies are kept as they are"},
+        {"lines without =", CONTENT, "testpart.status 0.25\ngarbage\n", false,
+         " is empty. I'm loading the default status.\n", " is empty: its backup copies are kept as they are"},
+        {"a scrambled header alone", CONTENT, "2\n# File saved on Tue Dec 29 10:00:00 2026\n", true,
+         " is empty. I'm loading the default status.\n", " is empty: its backup copies are kept as they are"},
+        {"a folder", FOLDER, "", false, " cannot be read. I'm loading the default status.\n",
          " is not a regular file: its backup copies are kept as they are"},
     };
+    int row = 0;
     for (const auto& c : cases) {
-        files.livery = "livery" + std::to_string(c.kind);
-        const std::string status = files.state("status.prf");
-        for (int copy = 1; copy <= 3; ++copy) {
-            ZYRTest::write_file(FileBackup::get_backup_name(status.c_str(), copy),
-                                "aircraft.serialnumber=COPY" + std::to_string(copy) + "\ntestpart.status=0.5\n");
+        files.livery = "livery" + std::to_string(row++);
+        const std::string status = files.state(c.scrambled ? "status_defaulteconomy.prf" : "status.prf");
+        if (c.scrambled) {
+            ZYRTest::write_file(files.state("status_manager.prf"), "economysystem.type=1\n");
         }
-        if (c.kind == EMPTY) {
-            ZYRTest::write_file(status, "");
-        } else if (c.kind == OVERSIZED) {
-            ZYRTest::write_file(status, "testpart.status=0.25\n");
-            ASSERT_EQ(::truncate(status.c_str(), 100 * 1024 * 1024), 0);
+        const std::unique_ptr<FileDataContainer> reader = ZYRTest::state_file_reader(c.scrambled);
+        std::string copies[3];
+        for (int copy = 1; copy <= 3; ++copy) {
+            reader->set_string("aircraft.serialnumber", ("COPY" + std::to_string(copy)).c_str());
+            reader->set_float("testpart.status", 0.5f);
+            const std::string name = FileBackup::get_backup_name(status.c_str(), copy);
+            ASSERT_TRUE(reader->save(name.c_str()));
+            copies[copy - 1] = ZYRTest::read_file(name);
+        }
+        if (c.kind == CONTENT) {
+            ZYRTest::write_file(status, c.content);
         } else if (c.kind == FOLDER) {
             ASSERT_EQ(::mkdir(status.c_str(), 0700), 0);
         }
@@ -299,35 +318,107 @@ TEST_F(SystemManagerTest, AStateFileNotToBeReadStartsAsBuiltAndKeepsEveryCopyAnd
         FileBackup::forget_backups_for_test();
         logger.clear();
         enable_and_load();
-        EXPECT_FLOAT_EQ(aircraft()->part->get_status(), 1.0f) << c.kind;
+        EXPECT_FLOAT_EQ(aircraft()->part->get_status(), 1.0f) << c.name;
         const std::string serial = aircraft()->get_serial_number();
-        EXPECT_EQ(serial.find("COPY"), std::string::npos) << c.kind;
-        EXPECT_EQ(serial.find("///"), std::string::npos) << c.kind;
+        EXPECT_EQ(serial.find("COPY"), std::string::npos) << c.name;
+        EXPECT_EQ(serial.find("///"), std::string::npos) << c.name;
         for (int save = 0; save < 2; ++save) {
             aircraft()->part->set_status(0.75f);
             manager->save_state();
         }
         manager->on_disable();
         Log::flush_pending();
-        EXPECT_EQ(logger.count(status + c.loaded), 1) << c.kind << "\n" << logger.lines();
-        EXPECT_EQ(logger.count(status + c.line), 1) << c.kind << "\n" << logger.lines();
+        EXPECT_EQ(logger.count(status + c.loaded), 1) << c.name << "\n" << logger.lines();
+        EXPECT_EQ(logger.count(status + c.line), 1) << c.name << "\n" << logger.lines();
         for (int copy = 1; copy <= 3; ++copy) {
-            EXPECT_EQ(ZYRTest::read_file(FileBackup::get_backup_name(status.c_str(), copy)),
-                      "aircraft.serialnumber=COPY" + std::to_string(copy) + "\ntestpart.status=0.5\n")
-                << c.kind;
+            EXPECT_EQ(ZYRTest::read_file(FileBackup::get_backup_name(status.c_str(), copy)), copies[copy - 1])
+                << c.name << " copy " << copy;
         }
         struct stat kept {};
         ASSERT_EQ(::stat(status.c_str(), &kept), 0);
-        if (c.kind == OVERSIZED) {
-            EXPECT_EQ(kept.st_size, 100 * 1024 * 1024);
-        } else if (c.kind == FOLDER) {
+        if (c.kind == FOLDER) {
             EXPECT_TRUE(S_ISDIR(kept.st_mode));
         } else {
-            FileDataContainer saved;
-            ASSERT_TRUE(saved.load(status.c_str()));
-            EXPECT_FLOAT_EQ(saved.get_float("testpart.status"), 0.75f) << c.kind;
+            ASSERT_TRUE(reader->load(status.c_str()));
+            EXPECT_FLOAT_EQ(reader->get_float("testpart.status"), 0.75f) << c.name;
         }
     }
+}
+
+// A state or settings file too big to read is set aside under a name that says so, byte
+// for byte, and the day's flight is saved in its place as for a missing file; the user is
+// told once, on screen, which files went where. The next day flies on what was saved.
+TEST_F(SystemManagerTest, AnOversizedFileIsSetAsideAndTheFlightIsSaved)
+{
+    const std::string status = files.state("status.prf");
+    const std::string settings = files.settings("settings.prf");
+    const std::string status_aside = files.state("status_too_big_1.prf");
+    const std::string settings_aside = files.settings("settings_too_big_1.prf");
+    // A real state, grown past the bound by a long comment.
+    const std::string big_status =
+        "testpart.status=0.25\n#" + std::string(FileDataContainer::MAX_FILE_BYTES, 'x') + "\naircraft.hobbs=60\n";
+    const std::string big_settings =
+        "generalsettings.savestatus_on=1\n#" + std::string(FileDataContainer::MAX_FILE_BYTES + 60000, 'y') + "\n";
+    ZYRTest::write_file(status, big_status);
+    ZYRTest::write_file(settings, big_settings);
+    for (int copy = 1; copy <= 3; ++copy) {
+        ZYRTest::write_file(FileBackup::get_backup_name(status.c_str(), copy), "copy=" + std::to_string(copy) + "\n");
+    }
+
+    enable_and_load();
+    EXPECT_FLOAT_EQ(aircraft()->part->get_status(), 1.0f) << "as built";
+    ASSERT_NE(last_box, nullptr);
+    EXPECT_TRUE(last_box->is_shown());
+    EXPECT_EQ(last_box->get_lines(),
+              (std::vector<std::string>{
+                  "Files of ZYR were too big to read (above 1 MiB). Each is kept as it was, under a new name:",
+                  settings, "    kept as " + settings_aside, status, "    kept as " + status_aside,
+                  "This flight is saved in a new file in each one's place."}));
+    const LoggedNoticeBox* shown = last_box;
+    aircraft()->part->set_status(0.75f);
+    fly(130);
+    manager->on_disable();
+    Log::flush_pending();
+    EXPECT_EQ(last_box, shown) << "told once";
+    EXPECT_EQ(ZYRTest::read_file(status_aside), big_status);
+    EXPECT_EQ(ZYRTest::read_file(settings_aside), big_settings);
+    for (const auto& file :
+         {std::make_pair(status, big_status.size()), std::make_pair(settings, big_settings.size())}) {
+        const std::string aside = file.first == status ? status_aside : settings_aside;
+        EXPECT_EQ(logger.count(file.first + " is " + std::to_string(file.second) +
+                               " bytes, more than the 1048576 a stored file can hold: it is kept as " + aside +
+                               ", and a new one is saved in its place\n"),
+                  1)
+            << logger.lines();
+    }
+    EXPECT_EQ(logger.count("neither read nor saved over"), 0) << logger.lines();
+    FileDataContainer saved;
+    ASSERT_TRUE(saved.load(status.c_str()));
+    EXPECT_FLOAT_EQ(saved.get_float("testpart.status"), 0.75f);
+    ASSERT_TRUE(saved.load(settings.c_str()));
+    EXPECT_TRUE(saved.has_key("currentversion"));
+    for (int copy = 1; copy <= 3; ++copy) {
+        EXPECT_EQ(ZYRTest::read_file(FileBackup::get_backup_name(status.c_str(), copy)),
+                  "copy=" + std::to_string(copy) + "\n");
+    }
+
+    // The next day: the saved flight loads, and a file grown too big again is kept beside the first.
+    ZYRTest::write_file(settings, big_settings + "#again\n");
+    make_manager();
+    FileBackup::forget_backups_for_test();
+    last_box = nullptr;
+    enable_and_load();
+    EXPECT_FLOAT_EQ(aircraft()->part->get_status(), 0.75f);
+    ASSERT_NE(last_box, nullptr);
+    EXPECT_EQ(last_box->get_lines(),
+              (std::vector<std::string>{
+                  "A file of ZYR was too big to read (above 1 MiB). It is kept as it was, under a new name:", settings,
+                  "    kept as " + files.settings("settings_too_big_2.prf"),
+                  "This flight is saved in a new file in its place."}));
+    manager->on_disable();
+    EXPECT_EQ(ZYRTest::read_file(settings_aside), big_settings);
+    EXPECT_EQ(ZYRTest::read_file(files.settings("settings_too_big_2.prf")), big_settings + "#again\n");
+    EXPECT_EQ(ZYRTest::read_file(status_aside), big_status);
 }
 
 TEST_F(SystemManagerTest, ANewLiveryStartsAsBuiltWithTheEconomyNoneAndANewSerial)
@@ -433,6 +524,11 @@ TEST_F(SystemManagerTest, TheLifecycleAndTheFilesLogWhatTheyFindAndWhatTheyMiss)
             "Nothing to load in the Economy system at the moment\n",
         }));
     manager->on_disable();
+    Log::flush_pending();
+    // A first flight has nothing earlier to keep, and says so rather than that a file is missing.
+    EXPECT_EQ(logger.count(status_path + " does not exist yet: there is no earlier state to keep\n"), 1)
+        << logger.lines();
+    EXPECT_EQ(logger.count("is missing"), 0) << logger.lines();
 
     // Each economy found in the manager state reads its own files.
     struct Case {

@@ -4,13 +4,27 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 
+#include "core/CyphredFileDataContainer.h"
 #include "core/FileDataContainer.h"
+#include "core/system/ScrambleKeys.h"
 
 namespace ZYRTest {
+
+// An empty store that reads a plain state file, or with scrambled one written under the
+// stand-alone economy.
+inline std::unique_ptr<ZYR::FileDataContainer> state_file_reader(bool scrambled)
+{
+    if (scrambled) {
+        return std::make_unique<ZYR::CyphredFileDataContainer>(
+            ZYR::ScrambleKeys::get_key(ZYR::ScrambleKeyId::standalone_economy).c_str());
+    }
+    return std::make_unique<ZYR::FileDataContainer>();
+}
 
 // Every key and value of a saved state file but the session's times.
 inline std::map<std::string, std::string> saved_items(const std::string& path)

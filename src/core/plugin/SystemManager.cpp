@@ -5,6 +5,7 @@
 #include "airframe/Towing.h"
 #include "core/CyphredFileDataContainer.h"
 #include "core/DataContainer.h"
+#include "core/FileBackup.h"
 #include "core/FileDataContainer.h"
 #include "core/GeneralSettings.h"
 #include "core/INoticeBox.h"
@@ -309,6 +310,7 @@ void SystemManager::on_disable()
     mCurrentConfiguration.reset();
     mCreatedConfiguration.reset();
     mNoticeBox.reset();
+    mSetAsideBox.reset();
     // A frame's save still being written is done before the host takes over.
     mWriter->wait();
 }
@@ -374,6 +376,39 @@ void SystemManager::load_all_states()
     load_manager_state();
     load_aircraft_state();
     load_economy_state();
+    tell_set_aside_files();
+}
+
+bool SystemManager::set_aside_if_oversized(const std::string& path)
+{
+    const std::string kept = FileBackup::set_aside_if_oversized(path.c_str());
+    if (kept.empty()) {
+        return false;
+    }
+    mSetAside.emplace_back(path, kept);
+    return true;
+}
+
+void SystemManager::tell_set_aside_files()
+{
+    if (mSetAside.empty()) {
+        return;
+    }
+    const bool one = mSetAside.size() == 1;
+    mSetAsideBox = mNoticeBoxFactory(mSimAdapter);
+    mSetAsideBox->set_title(one ? "ZYR set a file aside" : "ZYR set files aside");
+    mSetAsideBox->add_line(std::string(one ? "A file of ZYR was" : "Files of ZYR were") + " too big to read (above " +
+                           std::to_string(FileDataContainer::MAX_FILE_BYTES / 1024 / 1024) + " MiB). " +
+                           (one ? "It is" : "Each is") + " kept as it was, under a new name:");
+    for (const auto& file : mSetAside) {
+        mSetAsideBox->add_line(file.first);
+        mSetAsideBox->add_line("    kept as " + file.second);
+    }
+    mSetAsideBox->add_line(std::string("This flight is saved in a new file in ") + (one ? "its" : "each one's") +
+                           " place.");
+    mSetAsideBox->ok_button(true, "Understood");
+    mSetAsideBox->show(550, 100, false);
+    mSetAside.clear();
 }
 
 void SystemManager::unpublish()
@@ -511,6 +546,7 @@ bool SystemManager::set_economy_system_type(EconomySystemType type)
     select_economy(type);
     load_aircraft_state();
     load_economy_state();
+    tell_set_aside_files();
     if (current_type() != ECONOMY_FSECONOMY) {
         mCurrentEconomy->get_bank()->refresh();
     }
@@ -605,6 +641,7 @@ void SystemManager::load_settings()
     }
     const std::string path = settings_path();
     mWriter->wait();
+    set_aside_if_oversized(path);
     FileDataContainer container;
     if (!path.empty() && container.load(path.c_str())) {
         if (container.has_number(KEY_CURRENT_VERSION)) {
@@ -639,6 +676,7 @@ void SystemManager::load_menu()
     }
     const std::string path = menu_path();
     mWriter->wait();
+    set_aside_if_oversized(path);
     FileDataContainer container;
     if (!path.empty() && container.load(path.c_str())) {
         if (mMenu) {
@@ -675,6 +713,7 @@ void SystemManager::load_manager_state()
     mManagerStatePath = state_path("_manager");
     log_line("Looking for " + mManagerStatePath + "\n");
     mWriter->wait();
+    set_aside_if_oversized(mManagerStatePath);
     FileDataContainer container;
     if (!mManagerStatePath.empty() && container.load(mManagerStatePath.c_str())) {
         log_line("The manager status file " + mManagerStatePath + " has been read\n");
@@ -712,6 +751,7 @@ void SystemManager::load_aircraft_state()
     const std::string path = state_path(suffix);
     log_line("Looking for " + path + "\n");
     mWriter->wait();
+    set_aside_if_oversized(path);
     std::unique_ptr<FileDataContainer> container = aircraft_container();
     const bool read = !path.empty() && container->load(path.c_str());
     // A file that yields no item holds no aircraft: it starts as built, as without a file.
@@ -770,7 +810,8 @@ void SystemManager::load_economy_state()
     }
     log_line(std::string("Loading ") + name + " system\n");
     mWriter->wait();
-    const bool exists = !path.empty() && Helpers::file_exists(path.c_str());
+    // One set aside was there: its economy is not looked for in the aircraft state file.
+    const bool exists = !path.empty() && (set_aside_if_oversized(path) || Helpers::file_exists(path.c_str()));
     bool loaded = exists && container->load(path.c_str());
     if (!exists && !mAircraftStatePath.empty()) {
         // An older release kept the economy in the aircraft state file, written

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/IFSEconomyIdProvider.h"
 #include "core/ILogger.h"
@@ -126,6 +128,11 @@ private:
     // Hands the gathered values of a file to the writer; outside a frame's saves it
     // waits until the file is written.
     void store(std::unique_ptr<FileDataContainer> values, const std::string& path, bool backup);
+    // A stored file too big to read is set aside before its load, so that the flight is
+    // saved in its place; true when it was.
+    bool set_aside_if_oversized(const std::string& path);
+    // One box names the files set aside since the last one.
+    void tell_set_aside_files();
 
     // Declared first so that it goes last: files handed over are written before the manager is gone.
     std::unique_ptr<StateFileWriter> mWriter;
@@ -147,6 +154,9 @@ private:
     std::unique_ptr<AircraftConfiguration> mCreatedConfiguration;
     ISetupAdapter* mSetupAdapter;
     std::unique_ptr<INoticeBox> mNoticeBox;
+    // Each file set aside and the name it is kept under, until the user is told.
+    std::vector<std::pair<std::string, std::string>> mSetAside;
+    std::unique_ptr<INoticeBox> mSetAsideBox;
     std::unique_ptr<InternalDataPublisher> mDataPublisher;
     std::unique_ptr<DataContainer> mDefaultState;
     std::unique_ptr<EconomyRecords> mEconomyRecords;

@@ -200,8 +200,7 @@ void System::load_state(const IDataProvider& provider)
         const double past = has_past ? provider.get_double(extra.c_str()) : 0.0;
         if (provider.has_number(tbo.c_str())) {
             const double loaded = provider.get_double(tbo.c_str());
-            // The reader turns a saved "nan" into 0: hours left of 0 or less are only real
-            // on a part that counts hours past its overhaul.
+            // Hours left of 0 or less are only real on a part that counts hours past its overhaul.
             if (loaded > 0.0 || past > 0.0) {
                 m_tbo_h = std::min(loaded, m_maximum_tbo_h);
             } else {

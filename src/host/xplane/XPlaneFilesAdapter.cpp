@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <XPLMPlugin.h>
 #include <XPLMUtilities.h>
 
+#include "core/CyphredFileDataContainer.h"
 #include "core/FileBackup.h"
+#include "core/FileDataContainer.h"
 #include "core/Log.h"
+#include "core/system/ScrambleKeys.h"
 #include "helpers/Helpers.h"
 
 namespace ZYR {
@@ -239,7 +243,7 @@ void XPlaneFilesAdapter::migrate(const std::string& old_path, const std::string&
     }
 }
 
-void XPlaneFilesAdapter::migrate_state(const std::string& old_path, const std::string& path)
+void XPlaneFilesAdapter::migrate_state(const std::string& old_path, const std::string& path, const std::string& suffix)
 {
     if (!Helpers::file_exists(old_path.c_str()) || !Helpers::file_exists(path.c_str())) {
         migrate(old_path, path);
@@ -247,22 +251,47 @@ void XPlaneFilesAdapter::migrate_state(const std::string& old_path, const std::s
     }
     // Both are there after a failed delete, or a downgrade and an upgrade: the one
     // written last holds the later flights and stays the state file, the other becomes
-    // its newest backup copy.
+    // its newest backup copy. One that holds nothing has no flights to keep.
     const std::string copy = FileBackup::get_backup_name(path.c_str(), 1);
+    const bool old_holds = holds_state(old_path, suffix);
+    const bool new_holds = holds_state(path, suffix);
     const bool old_is_later = written_later(old_path, path);
-    const bool kept = old_is_later
-        ? FileBackup::keep_as_newest_copy(path.c_str(), path.c_str()) &&
+    const bool old_wins = old_holds && (old_is_later || !new_holds);
+    const bool kept = old_wins ? FileBackup::keep_as_newest_copy(path.c_str(), path.c_str()) &&
             FileBackup::copy_private(old_path.c_str(), path.c_str())
-        : FileBackup::keep_as_newest_copy(path.c_str(), old_path.c_str());
+                               : FileBackup::keep_as_newest_copy(path.c_str(), old_path.c_str());
     if (!kept) {
         Log::log() << "Both " << old_path << " and " << path << " exist and cannot be put together; both stay\n";
         return;
     }
     Helpers::delete_file(old_path.c_str());
-    Log::log() << "Both " << old_path << " and " << path << " exist: "
-               << (old_is_later ? old_path + ", written last, now replaces " + path + ", and " + path
-                                : path + ", written last, stays, and " + old_path)
-               << " is kept as " << copy << "\n";
+    std::string outcome;
+    if (old_wins) {
+        outcome = old_path +
+            (new_holds ? ", written last, now replaces " + path + ", and "
+                       : " now replaces " + path + ", which holds no state, and ") +
+            path;
+    } else {
+        outcome = path +
+            (old_holds ? ", written last, stays, and " : " stays, as " + old_path + " holds no state, and ") + old_path;
+    }
+    Log::log() << "Both " << old_path << " and " << path << " exist: " << outcome << " is kept as " << copy << "\n";
+}
+
+bool XPlaneFilesAdapter::holds_state(const std::string& path, const std::string& suffix)
+{
+    std::unique_ptr<FileDataContainer> reader;
+    if (suffix == "_defaulteconomy") {
+        reader = std::make_unique<CyphredFileDataContainer>(
+            ScrambleKeys::get_key(ScrambleKeyId::standalone_economy).c_str());
+    } else if (suffix == "_fseconomy") {
+        reader = std::make_unique<CyphredFileDataContainer>(ScrambleKeys::get_key(ScrambleKeyId::fseconomy).c_str());
+    } else {
+        reader = std::make_unique<FileDataContainer>();
+    }
+    std::string content;
+    return !FileDataContainer::read_file(path.c_str(), content, FileDataContainer::MAX_FILE_BYTES) ||
+        reader->count_items(content) > 0;
 }
 
 bool XPlaneFilesAdapter::written_later(const std::string& first, const std::string& second)
@@ -284,7 +313,7 @@ void XPlaneFilesAdapter::get_statefile_path(char* out, std::size_t size, const c
         return;
     }
     create_private_folder(folder);
-    migrate_state(get_old_statefile_path(suffix), path);
+    migrate_state(get_old_statefile_path(suffix), path, text(suffix));
 }
 
 void XPlaneFilesAdapter::give_settings_file(char* out, std::size_t size, const char* name, const char* file_name) const

@@ -48,8 +48,12 @@ private:
     // Moves the older file to path unless copying fails; the older file stays then.
     static void migrate(const std::string& old_path, const std::string& path);
     // As migrate, but when both files are there neither is lost: the one written last
-    // is the state file at path, the other its newest backup copy.
-    static void migrate_state(const std::string& old_path, const std::string& path);
+    // is the state file at path, the other its newest backup copy. A file that holds no
+    // state never replaces one that does. The suffix tells how the files are read.
+    static void migrate_state(const std::string& old_path, const std::string& path, const std::string& suffix);
+    // Whether the state file of the suffix holds an item, read as its loader reads it; a
+    // file that cannot be read is taken as holding one, as nothing can tell it is empty.
+    static bool holds_state(const std::string& path, const std::string& suffix);
     // Whether first was modified after second.
     static bool written_later(const std::string& first, const std::string& second);
 
