@@ -103,7 +103,7 @@ TEST(DataContainerTest, NumbersNoPartCanHoldAreNoNumberButStillText)
         {"3.4e38", true}, {"1e30", true},  {"Nancy", false},      {"12abc", true},        {"0", true},
         {"infx", false},  {"nanx", false}, {"1e39x", false},      {"-1e39x", false},     {"0x1p128", false},
         {"0x1p128x", false}, {"99999999999x", false}, {"0x1p127", true}, {"abc", true},
-        {"Infinity.acf", false}, {"info/readme.txt", false}, {"Nanchang CJ-6", false},
+        {"Infinity.acf", false}, {"info/readme.txt", false}, {"Nancy XT-6", false},
     };
     for (const Case& c : cases) {
         ZYRTest::LogCapture logger;

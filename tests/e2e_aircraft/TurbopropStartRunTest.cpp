@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FileTestSupport.h"
 #include "HostMisuse.h"
+#include "HostTrace.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
 
@@ -29,28 +29,19 @@ struct Frame {
     int held = 0;
 };
 
-const char* const mTraced = "sim/flightmodel/engine/ENGN_ITT_c,sim/flightmodel/engine/ENGN_N1_,"
-                            "sim/flightmodel2/engines/starter_is_running,sim/flightmodel/engine/ENGN_running,"
-                            "sim/operation/override/override_itt_egt";
+const char* const mItt = "sim/flightmodel/engine/ENGN_ITT_c";
+const char* const mN1 = "sim/flightmodel/engine/ENGN_N1_";
+const char* const mStarter = "sim/flightmodel2/engines/starter_is_running";
+const char* const mRunning = "sim/flightmodel/engine/ENGN_running";
+const char* const mHeld = "sim/operation/override/override_itt_egt";
+const std::vector<ZYRTest::TracedItem> mTraced = {{mItt}, {mN1}, {mStarter}, {mRunning}, {mHeld}};
 
-std::vector<Frame> read_trace(const std::string& path)
+std::vector<Frame> read_frames(const std::string& path)
 {
     std::vector<Frame> frames;
-    std::istringstream rows(ZYRTest::read_file(path));
-    for (std::string row; std::getline(rows, row);) {
-        std::istringstream numbers(row);
-        std::vector<double> values;
-        for (double value = 0.0; numbers >> value;) {
-            values.push_back(value);
-        }
-        // The time, four arrays of one size, then the override.
-        if (values.size() < 6 || (values.size() - 2) % 4 != 0) {
-            ADD_FAILURE() << row;
-            return frames;
-        }
-        const std::size_t size = (values.size() - 2) / 4;
-        frames.push_back({values[0], values[1], values[1 + size], static_cast<int>(values[1 + 2 * size]),
-                          static_cast<int>(values[1 + 3 * size]), static_cast<int>(values.back())});
+    for (const ZYRTest::TraceRow& row : ZYRTest::read_trace(path, mTraced)) {
+        frames.push_back({row.time, row.at(mItt), row.at(mN1), static_cast<int>(row.at(mStarter)),
+                          static_cast<int>(row.at(mRunning)), static_cast<int>(row.at(mHeld))});
     }
     return frames;
 }
@@ -73,11 +64,11 @@ TEST_P(TurbopropStartRunTest, TheStartFollowsTheIttCurveUnderTheHostsOverride)
     int status = 0;
     // The automatic start at 10 s is done well before 120 s.
     const std::string log = ZYRTest::run_zyr_host(aircraft, prefs, scenario, "0.25", 120.0, status, "",
-                                                  "--trace '" + trace + "' --trace-items " + mTraced);
+                                                  ZYRTest::trace_options(trace, mTraced));
     ASSERT_EQ(status, 0) << log;
     ZYRTest::expect_no_host_misuse(log);
 
-    const std::vector<Frame> frames = read_trace(trace);
+    const std::vector<Frame> frames = read_frames(trace);
     std::size_t light_off = 0;
     while (light_off < frames.size() && frames[light_off].running == 0) {
         ++light_off;

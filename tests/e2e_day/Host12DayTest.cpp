@@ -11,6 +11,7 @@
 
 #include "FileTestSupport.h"
 #include "HostMisuse.h"
+#include "HostTrace.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
 
@@ -32,32 +33,27 @@ TEST(Host12DayTest, TheCenturionsDayFliesAndItsLightsWorkWithoutTheOlderHostsLig
     const std::string scenario = dir.path() + "/day.txt";
     ZYRTest::write_file(scenario, day);
     const std::string trace = dir.path() + "/trace.txt";
+    // Each light's brightness, of 16 elements.
+    const std::string light1 = "tavermond/zyr/systems.PulseLights/light1_brightness";
+    const std::string light2 = "tavermond/zyr/systems.PulseLights/light2_brightness";
+    const std::vector<ZYRTest::TracedItem> traced = {{light1, 16}, {light2, 16}};
     int status = 0;
-    const std::string log = ZYRTest::run_zyr_host(
-        aircraft, dir.path() + "/prefs", scenario, "0.25", 1140.0, status, "",
-        "--version 12100 --summary --dump '" + dir.path() + "/dump.txt' --trace '" + trace +
-            "' --trace-items tavermond/zyr/systems.PulseLights/light1_brightness,"
-            "tavermond/zyr/systems.PulseLights/light2_brightness");
+    const std::string log = ZYRTest::run_zyr_host(aircraft, dir.path() + "/prefs", scenario, "0.25", 1140.0, status,
+                                                  "",
+                                                  "--version 12100 --summary --dump '" + dir.path() + "/dump.txt' " +
+                                                      ZYRTest::trace_options(trace, traced));
     ASSERT_EQ(status, 0) << log;
     EXPECT_NE(log.find("aircraft recognised: its systems ran"), std::string::npos) << log;
     ZYRTest::expect_no_host_misuse(log);
 
-    // Each row: the time, then the 16 elements of each light's brightness.
-    float landing = 0.0f;
-    float taxi = 0.0f;
-    std::istringstream rows(ZYRTest::read_file(trace));
-    for (std::string row; std::getline(rows, row);) {
-        std::istringstream numbers(row);
-        std::vector<float> values;
-        for (float value = 0.0f; numbers >> value;) {
-            values.push_back(value);
-        }
-        ASSERT_EQ(values.size(), 33u) << row;
-        landing = std::max(landing, values[1]);
-        taxi = std::max(taxi, values[17]);
+    double landing = 0.0;
+    double taxi = 0.0;
+    for (const ZYRTest::TraceRow& row : ZYRTest::read_trace(trace, traced)) {
+        landing = std::max(landing, row.at(light1));
+        taxi = std::max(taxi, row.at(light2));
     }
-    EXPECT_NEAR(landing, 1.0f, 0.01f);
-    EXPECT_NEAR(taxi, 0.8f, 0.01f);
+    EXPECT_NEAR(landing, 1.0, 0.01);
+    EXPECT_NEAR(taxi, 0.8, 0.01);
 
     // By day the kneeboard's paper shows white: a night's dimming leaves no pixel above a third.
     const std::string dump = ZYRTest::read_file(dir.path() + "/dump.txt");

@@ -23,6 +23,7 @@
 #include "FlightProfiles.h"
 #include "GovernedSpeed.h"
 #include "HostMisuse.h"
+#include "HostTrace.h"
 #include "SavedState.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
@@ -112,54 +113,8 @@ const char* const mOverride = "sim/operation/override/override_engines";
 const char* const mFuelFlow = "sim/flightmodel/engine/ENGN_FF_";
 const char* const mTanks = "sim/flightmodel/weight/m_fuel";
 const char* const mManifold = "sim/flightmodel/engine/ENGN_MPR";
-const char* const mTraced[] = {mLever, mPropeller, mPropellerType, mOverride, mFuelFlow, mTanks, mManifold};
-
-// One row of the trace: the time after the frame, then each item's elements, as many as the
-// catalogue gives it.
-struct TraceRow {
-    double time = 0.0;
-    std::map<std::string, std::vector<double>> items;
-};
-
-std::vector<TraceRow> read_trace(const std::string& path)
-{
-    std::map<std::string, std::size_t> sizes;
-    std::istringstream catalogue(ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/catalogue/datarefs.tsv"));
-    for (std::string line; std::getline(catalogue, line);) {
-        std::istringstream fields(line);
-        std::string name, type, size;
-        if (std::getline(fields, name, '\t') && std::getline(fields, type, '\t') && std::getline(fields, size, '\t')) {
-            sizes[name] = static_cast<std::size_t>(std::atoi(size.c_str()));
-        }
-    }
-    std::vector<TraceRow> rows;
-    std::istringstream lines(ZYRTest::read_file(path));
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream numbers(line);
-        TraceRow row;
-        numbers >> row.time;
-        for (const char* item : mTraced) {
-            std::vector<double>& values = row.items[item];
-            values.resize(sizes[item]);
-            for (double& value : values) {
-                numbers >> value;
-            }
-        }
-        EXPECT_FALSE(numbers.fail()) << line;
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-// The trace's items as zyr-host takes them.
-std::string traced_items()
-{
-    std::string items;
-    for (const char* item : mTraced) {
-        items += (items.empty() ? "" : ",") + std::string(item);
-    }
-    return items;
-}
+const std::vector<ZYRTest::TracedItem> mTraced = {{mLever},    {mPropeller}, {mPropellerType}, {mOverride},
+                                                  {mFuelFlow}, {mTanks},     {mManifold}};
 
 double sum_of(const std::vector<double>& values)
 {
@@ -260,11 +215,11 @@ protected:
     }
     // Flown by the numbers, no propeller the plug-in governs runs more than 5 % over its lever's
     // speed once 2 s have passed since the profile's last step.
-    void expect_governed_speed(const std::string& day, const std::vector<TraceRow>& trace) const
+    void expect_governed_speed(const std::string& day, const std::vector<ZYRTest::TraceRow>& trace) const
     {
         ZYRTest::GovernedSpeed speed(day);
         ASSERT_TRUE(speed.has_steps());
-        for (const TraceRow& row : trace) {
+        for (const ZYRTest::TraceRow& row : trace) {
             const bool held = row.items.at(mOverride).at(0) != 0.0;
             for (int n = 0; n < GetParam().engines; ++n) {
                 const double type = row.items.at(mPropellerType).at(n);
@@ -296,8 +251,8 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     const double shut_down_s = ZYRTest::last_action_s(day);
     const std::string trace = dir.path() + "/trace.txt";
     const std::string log =
-        run(day, shut_down_s + 25.0, "0.25", "--trace '" + trace + "' --trace-items " + traced_items());
-    const std::vector<TraceRow> traced = read_trace(trace);
+        run(day, shut_down_s + 25.0, "0.25", ZYRTest::trace_options(trace, mTraced));
+    const std::vector<ZYRTest::TraceRow> traced = ZYRTest::read_trace(trace, mTraced);
     ASSERT_FALSE(traced.empty());
     const double wall_minutes =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / 60.0;
@@ -343,7 +298,7 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     if ((GetParam().engines > 0 || !GetParam().autostart) && GetParam().profile != "careful-turboprop.txt") {
         double flown_kg = 0.0;
         double before_s = 0.0;
-        for (const TraceRow& row : traced) {
+        for (const ZYRTest::TraceRow& row : traced) {
             flown_kg += sum_of(row.items.at(mFuelFlow)) * (row.time - before_s);
             before_s = row.time;
         }
@@ -358,7 +313,7 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     if (!GetParam().autostart) {
         double least = 100.0;
         double most = 0.0;
-        for (const TraceRow& row : traced) {
+        for (const ZYRTest::TraceRow& row : traced) {
             if (row.time > 20.0 && row.time < shut_down_s - 30.0) {
                 least = std::min(least, row.items.at(mManifold).at(0));
                 most = std::max(most, row.items.at(mManifold).at(0));
@@ -527,16 +482,16 @@ TEST_F(RefusedDayTest, ABaronLeftTiedDownStaysParkedWithItsEnginesStillAndItsTan
     int status = 0;
     const std::string log =
         ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", ZYRTest::last_action_s(day) + 25.0, status, "",
-                              "--trace '" + trace + "' --trace-items " + traced_items());
+                              ZYRTest::trace_options(trace, mTraced));
     ASSERT_EQ(status, 0) << log;
     ZYRTest::expect_no_host_misuse(log);
     EXPECT_NE(log.find("Autostart refused: A chock is still set;"), std::string::npos) << log;
     EXPECT_NE(log.find("stand-in: no engine has run, so the aircraft stays parked"), std::string::npos) << log;
-    const std::vector<TraceRow> rows = read_trace(trace);
+    const std::vector<ZYRTest::TraceRow> rows = ZYRTest::read_trace(trace, mTraced);
     ASSERT_FALSE(rows.empty());
     double fastest = 0.0;
     double most_flow = 0.0;
-    for (const TraceRow& row : rows) {
+    for (const ZYRTest::TraceRow& row : rows) {
         const std::vector<double>& speeds = row.items.at(mPropeller);
         const std::vector<double>& flows = row.items.at(mFuelFlow);
         fastest = std::max({fastest, speeds.at(0), speeds.at(1)});

@@ -154,8 +154,8 @@ TEST_F(XPlaneSetupAdapterTest, RecognisesThePackageByItsExactConfigurationText)
         {"config=-nan\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"-nan\"\n"},
         {"config=laminar c172\n", PRODUCT_NONE, false, "XPlaneSetupAdapter: unknown configuration \"laminar c172\"\n"},
         // A name that begins like a number (nan) is still a name.
-        {"config=Nanchang CJ-6\n", PRODUCT_NONE, false,
-         "XPlaneSetupAdapter: unknown configuration \"Nanchang CJ-6\"\n"},
+        {"config=Nancy XT-6\n", PRODUCT_NONE, false,
+         "XPlaneSetupAdapter: unknown configuration \"Nancy XT-6\"\n"},
         {"other=1\n", PRODUCT_NONE, false, "Cannot detect the configuration type\n"},
         {nullptr, PRODUCT_NONE, true, "Cannot load the config file from "},
     };
@@ -709,7 +709,7 @@ TEST_F(XPlaneSetupAdapterTest, BoxesFollowTheVrFlag)
 TEST_F(XPlaneSetupAdapterTest, CommandTextsThatBeginLikeNumbersAreReadAsWritten)
 {
     // The file holds replacement texts enciphered: these are the lines they stand for.
-    std::string find = "Nanchang line";
+    std::string find = "Nancy line";
     std::string replace = "Infinity line";
     Helpers::decode_string(find);
     Helpers::decode_string(replace);
@@ -717,7 +717,7 @@ TEST_F(XPlaneSetupAdapterTest, CommandTextsThatBeginLikeNumbersAreReadAsWritten)
     aircraft.write("infinity.snd", "BEGIN_SOUND_ATTACHMENT\n\tEVENT_NAME nanny\nEND_SOUND_ATTACHMENT\n");
     aircraft.write("plugins/ZYR/data/installation/install.cfg",
                    "act.0=copy\nact.0.src=info/readme.txt\nact.0.dest=Infinity.acf\n"
-                   "act.1=replacetext\nact.1.src=Infinity.acf\nact.1.rpl.0.f=Nanchang line\n"
+                   "act.1=replacetext\nact.1.src=Infinity.acf\nact.1.rpl.0.f=Nancy line\n"
                    "act.1.rpl.0.c=Infinity line\n"
                    "act.2=snd\nact.2.src=infinity.snd\nact.2.0.id=nanny\nact.2.0.commented=1\n");
     auto adapter = enable();
