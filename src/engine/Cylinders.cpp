@@ -309,14 +309,13 @@ void Cylinders::load_state(const IDataProvider& provider)
         FiniteValues::load_double(provider, cylinder_key(i, ".compression"), mCompressions[i]);
         FiniteValues::load_double(provider, cylinder_key(i, ".seed"), mCompressionFloors[i]);
     }
-    const std::string running_key = key(".running");
-    const bool was_running = provider.has_key(running_key.c_str()) && provider.get_bool(running_key.c_str());
     ISimAdapter& sim = get_adapter();
     mDefaultChtF = outside_air_f(sim);
     if (FiniteValues::load_float(provider, key(".CHT"), mDefaultChtF)) {
         write_cht(mDefaultChtF);
+        // Saved running or not, the engine stopped by the end of that session at the latest.
         const double end_time = get_last_session_end_time();
-        if (!was_running && end_time > 0.0) {
+        if (end_time > 0.0) {
             const float elapsed = static_cast<float>(now() - end_time);
             for (const IValueUpdater* updater : mChtStateUpdaters) {
                 const double diff = updater->get_value_diff(elapsed);

@@ -110,6 +110,8 @@ void ITT::update(float dt)
     const bool engine_runs = sim.get_int(DataId::flightmodel_engine_engn_running, engine) != 0;
     mRunning = engine_runs;
     if (engine_runs && mStartState == IDLE) {
+        // The host's turbine runs: its own ITT stands, and a restored one is stale from now on.
+        mIttF = UNSET_F;
         mOverride.release();
         return;
     }
@@ -199,17 +201,19 @@ void ITT::load_state(const IDataProvider& provider)
 {
     System::load_state(provider);
     const unsigned engine = get_engine_number();
-    const std::string running_key = state_key(engine, "running");
-    const bool was_running = provider.has_key(running_key.c_str()) && provider.get_bool(running_key.c_str());
     float itt_f = mIttF;
-    if (!FiniteValues::load_float(provider, state_key(engine, "ITT"), itt_f)) {
+    // A turbine the host runs keeps its own ITT; the saved one is of a moment ago.
+    if (get_adapter().get_int(DataId::flightmodel_engine_engn_running, static_cast<int>(engine)) != 0 ||
+        !FiniteValues::load_float(provider, state_key(engine, "ITT"), itt_f)) {
         return;
     }
     mIttF = itt_f;
     write_itt_f(mIttF);
+    // An engine saved running stopped by the end of that session at the latest: it has cooled
+    // since like a stopped one.
     const double end_time = get_last_session_end_time();
     const double elapsed = wall_time() - end_time;
-    if (!was_running && end_time > 0.0 && elapsed > 0.0) {
+    if (end_time > 0.0 && elapsed > 0.0) {
         const double diff = mCooler->get_value_diff(static_cast<float>(elapsed));
         if (diff != 0.0) {
             mIttF = static_cast<float>(mIttF + diff);

@@ -14,9 +14,10 @@ class TurbineMixtureSystem;
 // The inter-turbine temperature of a turboprop: written to the host from light-off
 // until the gas generator is well spooled up, raised for a light-off at low N1 with
 // the igniters on, a high-idle start on a warm day or a hot restart, and restored
-// and cooled towards the outside air after a load with the engine stopped. The host
-// takes those writes only under its ITT override, which the part holds from the
-// starter's first turn (or its first write) until the host's turbine takes over.
+// and cooled towards the outside air after a load with the host's engine stopped, until
+// that engine runs. The host takes those writes only under its ITT override, which
+// the part holds from the starter's first turn (or its first write) until the host's
+// turbine takes over.
 class ITT : public System
 {
 public:

@@ -276,8 +276,6 @@ void OilSystem::load_state(const IDataProvider& provider)
         action->load_state(provider);
     }
     const std::string prefix = "system.engine[" + std::to_string(mEngineNumber) + "].oil.";
-    const std::string running_key = prefix + "running";
-    const bool was_running = provider.has_key(running_key.c_str()) && provider.get_bool(running_key.c_str());
     FiniteValues::load_float(provider, prefix + "temp", mTempF);
     if (FiniteValues::load_double(provider, prefix + "quantityusg", mQuantityUsg)) {
         mQuantityUsg = std::max(0.0, std::min(mQuantityUsg, static_cast<double>(mMaxQuantityUsg)));
@@ -292,8 +290,9 @@ void OilSystem::load_state(const IDataProvider& provider)
         provider.get_string(grade_key.c_str(), name);
         set_grade(Helpers::string_to_oilgrades(name.c_str()));
     }
+    // Saved running or not, the engine stopped by the end of that session at the latest.
     const double last_end = get_last_session_end_time();
-    if (!was_running && last_end > 0.0) {
+    if (last_end > 0.0) {
         const double gap = now() - last_end;
         double diff = 0.0;
         if (gap > 0.0 && strongest_diff(mStateTemperatureUpdaters, static_cast<float>(gap), diff)) {

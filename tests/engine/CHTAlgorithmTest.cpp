@@ -247,10 +247,7 @@ TEST_F(CHTAlgorithmTest, TheCoolerBringsStoppedHeadsToTheAirAndNoFurther)
     for (const Case& c :
          std::vector<Case>{{400, 1, -350.0 / 18000}, {400, 20 * 3600, -350}, {50, 100, 0}, {30, 1, 20}}) {
         Cylinders cylinders(0, sim, 2700, 40000, true);
-        DataContainer state;
-        state.set_float("system.engine[0].CHT", c.cht_f);
-        state.set_bool("system.engine[0].running", true);
-        cylinders.load_state(state);
+        load_cht(cylinders, c.cht_f);
         CHTCooler cooler(sim, cylinders);
         EXPECT_NEAR(cooler.get_value_diff(c.dt), c.expected_diff, 1e-4) << c.cht_f << " F for " << c.dt << " s";
     }

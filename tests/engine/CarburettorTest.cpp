@@ -109,10 +109,7 @@ TEST_F(CarburettorTest, HeatRisesWithTheHeadsAboveTheAir)
         float rise;
     } cases[] = {{1.0f, 200.0f, 50.0f}, {0.5f, 0.0f, 0.0f}, {0.5f, 100.0f, 13.75f}, {0.0f, 200.0f, 0.0f}};
     for (const Case& c : cases) {
-        DataContainer state;
-        state.set_float("system.engine[0].CHT", (30.0f + c.cht_above_oat_c) * 1.8f + 32.0f);
-        state.set_bool("system.engine[0].running", true);
-        cylinders.load_state(state);
+        load_cht(cylinders, (30.0f + c.cht_above_oat_c) * 1.8f + 32.0f);
         sim.set_value(DataId::flightmodel_engine_engn_heat, 0, c.heat);
         carburettor.update(0.1f);
         EXPECT_NEAR(carburettor.get_temp_rise_c(), c.rise, 1e-3) << c.heat << " " << c.cht_above_oat_c;

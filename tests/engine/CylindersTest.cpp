@@ -153,7 +153,8 @@ TEST_F(CylindersTest, ReloadWhileStartingRunningWarmsHeadsTo340Once)
     EXPECT_LT(cylinders.get_chts_f()[0].cht_f, 340.0f);
 }
 
-TEST_F(CylindersTest, LoadedChtCoolsForTheTimeAwayUnlessSavedRunning)
+// An engine saved running stopped by that session's end at the latest: it cools the same.
+TEST_F(CylindersTest, LoadedChtCoolsForTheTimeAwaySavedRunningOrNot)
 {
     struct Case {
         bool running;
@@ -162,7 +163,8 @@ TEST_F(CylindersTest, LoadedChtCoolsForTheTimeAwayUnlessSavedRunning)
     } cases[] = {
         {false, 0.0, 400.0f},
         {false, 5 * 3600.0, 400.0f - 5 * 3600.0f * (400.0f - 59.0f) / 18000.0f},
-        {true, 5 * 3600.0, 400.0f},
+        {true, 5 * 3600.0, 400.0f - 5 * 3600.0f * (400.0f - 59.0f) / 18000.0f},
+        {true, 0.0, 400.0f},
     };
     for (const Case& c : cases) {
         DataContainer state;

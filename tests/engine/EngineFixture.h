@@ -77,6 +77,15 @@ protected:
         clock += 1;
         system.get_overhaul_action()->update(0);
     }
+    // Loads the heads of engine 0 at cht_f from a state whose session's end is unknown, so that
+    // no cooling for the time since applies; a load starts the warm-up again.
+    static void load_cht(Cylinders& cylinders, float cht_f)
+    {
+        DataContainer state;
+        state.set_float("system.engine[0].CHT", cht_f);
+        state.set_double("system.engine[0].time", 0.0);
+        cylinders.load_state(state);
+    }
     // Two updates: the first after construction or a load only counts.
     static void warm_up(Cylinders& cylinders)
     {

@@ -105,10 +105,7 @@ TEST_F(StartBehaviourTest, CrankingSweepsEvaporationDriesAndRunningBurns)
     }
 
     // Heads at 100 C dry at 0.0000025 kg/s.
-    DataContainer hot;
-    hot.set_float("system.engine[0].CHT", 212.0f);
-    hot.set_bool("system.engine[0].running", true);
-    cylinders.load_state(hot);
+    load_cht(cylinders, 212.0f);
     PrimingBehavior warm(cylinders, lines_full, sim);
     ValueProvider squirt(0.001f);
     warm.add_fuelflow_data_provider(squirt);

@@ -211,13 +211,46 @@ TEST_F(TurbopropTest, LoadRestoresTheSavedIttAndCoolsItForTheTimeAway)
     itt.update(0.1f);
     EXPECT_NEAR(host_itt_c(), 15.0f, 0.01) << "the step is limited to the outside air";
 
-    // Saved while running: no catch-up, only the slow cooling of the frame.
+    // Saved while running: the engine stopped by that session's end at the latest, and has
+    // cooled since like a stopped one.
     TurbineMixtureSystem lever(sim, 0, 0.6f);
     ITT running(sim, lever);
     saved.set_bool("system.engine[0].running", true);
     running.load_state(saved);
-    running.update(1.0f);
-    EXPECT_NEAR(host_itt_c(), Helpers::degf_to_degc(400.0f - 341.0f / 7200.0f), 1e-3);
+    running.update(0.1f);
+    EXPECT_NEAR(host_itt_c(), 15.0f, 0.01);
+}
+
+// Loaded while the host's turbine runs (a reload in flight), its ITT stands: the saved one is
+// not written, at the load nor once the engine stops, and the override stays the host's.
+TEST_F(TurbopropTest, AReloadWithTheHostsTurbineRunningLeavesItsIttAlone)
+{
+    const auto held = [this] { return sim.get_int(DataId::operation_override_override_itt_egt); };
+    for (bool saved_running : {true, false}) {
+        SCOPED_TRACE(saved_running ? "saved running" : "saved stopped");
+        DataContainer saved;
+        saved.set_float("system.engine[0].ITT", Helpers::degc_to_degf(680.0f));
+        saved.set_bool("system.engine[0].running", saved_running);
+        saved.set_double("systems.engine[0].ITT.time", clock - 1.0);
+        sim.set_value(DataId::operation_override_override_itt_egt, 0);
+        sim.set_value(DataId::flightmodel_engine_engn_itt_c, 0, 550.0);
+        set_engine(0, 1, 70);
+        TurbineMixtureSystem lever(sim, 0, 0.6f);
+        ITT part(sim, lever);
+        part.load_state(saved);
+        EXPECT_FLOAT_EQ(host_itt_c(), 550.0f);
+        EXPECT_EQ(held(), 0);
+        part.update(0.1f);
+        EXPECT_EQ(held(), 0);
+        // Shut down: the host's turbine cools from its own ITT.
+        set_engine(0, 0, 40);
+        sim.set_value(DataId::flightmodel_engine_engn_itt_c, 0, 540.0);
+        for (int i = 0; i < 10; ++i) {
+            part.update(0.25f);
+        }
+        EXPECT_FLOAT_EQ(host_itt_c(), 540.0f);
+        EXPECT_EQ(held(), 0);
+    }
 }
 
 TEST_F(TurbopropTest, CoolerNeverGoesBelowTheOutsideAir)

@@ -37,12 +37,7 @@ protected:
     }
     void set_cht(float cht_f)
     {
-        // Saved running, so that no cooling for the time since the save applies; a load
-        // starts the warm-up again.
-        DataContainer state;
-        state.set_float("system.engine[0].CHT", cht_f);
-        state.set_bool("system.engine[0].running", true);
-        cylinders.load_state(state);
+        load_cht(cylinders, cht_f);
         warm_up(cylinders);
     }
     void run_engine(float rpm)

@@ -230,6 +230,7 @@ TEST_F(OilSystemTest, ThinOilKeepsTheViscosityFactorAtOne)
     EXPECT_FLOAT_EQ(oil.get_press_psi(), lagged);
 }
 
+// An engine saved running stopped by that session's end at the latest: its oil cools the same.
 TEST_F(OilSystemTest, ParkedOilCoolsOverTheWallClockGapWhenLoaded)
 {
     struct Case {
@@ -250,10 +251,13 @@ TEST_F(OilSystemTest, ParkedOilCoolsOverTheWallClockGapWhenLoaded)
         EXPECT_FALSE(state.get_bool("system.engine[0].oil.running"));
 
         clock += c.gap_s;
-        OilSystem loaded(0, sim, 20, 80);
-        loaded.add_state_temperature_updater(idle_preheater);
-        loaded.load_state(state);
-        EXPECT_NEAR(loaded.get_temp_f(), c.temp_f, 1e-3) << c.gap_s;
+        for (bool running : {false, true}) {
+            state.set_bool("system.engine[0].oil.running", running);
+            OilSystem loaded(0, sim, 20, 80);
+            loaded.add_state_temperature_updater(idle_preheater);
+            loaded.load_state(state);
+            EXPECT_NEAR(loaded.get_temp_f(), c.temp_f, 1e-3) << c.gap_s << (running ? " s, saved running" : " s");
+        }
     }
 }
 

@@ -26,6 +26,13 @@ inline std::unique_ptr<ZYR::FileDataContainer> state_file_reader(bool scrambled)
     return std::make_unique<ZYR::FileDataContainer>();
 }
 
+// Whether a saved key is a session's time, which follows the wall clock.
+inline bool is_session_time(const std::string& key)
+{
+    static const std::regex session_time(R"(\.(time|lastsessionendtime)$)");
+    return std::regex_search(key, session_time);
+}
+
 // Every key and value of a saved state file but the session's times.
 inline std::map<std::string, std::string> saved_items(const std::string& path)
 {
@@ -33,15 +40,33 @@ inline std::map<std::string, std::string> saved_items(const std::string& path)
     EXPECT_TRUE(file.load(path.c_str())) << path;
     std::map<std::string, std::string> items;
     std::istringstream lines(file.to_string());
-    const std::regex session_time(R"(\.(time|lastsessionendtime)$)");
     for (std::string line; std::getline(lines, line);) {
         const std::size_t equal = line.find('=');
         const std::string key = line.substr(0, equal);
-        if (equal != std::string::npos && !std::regex_search(key, session_time)) {
+        if (equal != std::string::npos && !is_session_time(key)) {
             items[key] = line.substr(equal + 1);
         }
     }
     return items;
+}
+
+// The state file at path as if its session had ended the seconds earlier: every session time
+// moves back by them, as a gap between two sessions leaves them.
+inline void move_session_back(const std::string& path, double seconds)
+{
+    ZYR::FileDataContainer file;
+    ASSERT_TRUE(file.load(path.c_str())) << path;
+    std::istringstream lines(file.to_string());
+    int moved = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string key = line.substr(0, line.find('='));
+        if (line.find('=') != std::string::npos && is_session_time(key)) {
+            file.set_double(key.c_str(), file.get_double(key.c_str()) - seconds);
+            ++moved;
+        }
+    }
+    EXPECT_GT(moved, 0) << path;
+    ASSERT_TRUE(file.save(path.c_str())) << path;
 }
 
 // A frame of gyro wander moves a horizon by up to a few hundredths of a degree.
