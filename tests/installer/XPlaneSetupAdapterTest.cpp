@@ -440,7 +440,7 @@ TEST_F(XPlaneSetupAdapterTest, FailedInstallationTellsWhichPackageThisIsOrWhichO
     };
     // A line number that is no whole number from 0 up would be read as some other line.
     const std::pair<const char*, std::vector<std::string>> numbers[] = {
-        {"not a line number", {"inf", "abc", "1e999", "-1", "2.5", "", "0x10", "+3", " 3"}},
+        {"not a line number", {"inf", "abc", "nan", "-nan", "1e999", "-1", "2.5", "", "0x10", "+3", " 3"}},
         {"line number out of range", {"4294967296", "5000000000"}},
     };
     for (const auto& kind : numbers) {
