@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FileTestSupport.h"
 #include "FlightProfiles.h"
 #include "HostMisuse.h"
+#include "HostTrace.h"
 #include "SavedState.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
@@ -47,26 +47,23 @@ struct Running {
     double end_s = 0.0;
 };
 
+const char* const mRunning = "sim/flightmodel/engine/ENGN_running";
+const std::vector<ZYRTest::TracedItem> mTraced = {{mRunning}};
+
 Running read_running(const std::string& path, int engines)
 {
     Running running{std::vector<double>(engines, -1.0), std::vector<double>(engines, -1.0),
                     std::vector<int>(engines, 0)};
-    std::istringstream rows(ZYRTest::read_file(path));
-    for (std::string row; std::getline(rows, row);) {
-        std::istringstream numbers(row);
-        double time = 0.0;
-        numbers >> time;
+    for (const ZYRTest::TraceRow& row : ZYRTest::read_trace(path, mTraced)) {
         for (int n = 0; n < engines; ++n) {
-            int value = 0;
-            numbers >> value;
+            const int value = static_cast<int>(row.at(mRunning, static_cast<std::size_t>(n)));
             if (value != 0) {
-                running.first[n] = running.first[n] < 0.0 ? time : running.first[n];
-                running.last[n] = time;
+                running.first[n] = running.first[n] < 0.0 ? row.time : running.first[n];
+                running.last[n] = row.time;
             }
             running.at_end[n] = value;
         }
-        EXPECT_FALSE(numbers.fail()) << row;
-        running.end_s = time;
+        running.end_s = row.time;
     }
     return running;
 }
@@ -101,7 +98,7 @@ protected:
         int status = 0;
         const std::string log = ZYRTest::run_zyr_host(
             aircraft, dir.path() + "/prefs", scenario, "0.25", ZYRTest::last_action_s(day) + 25.0, status, "",
-            "--version 10410 --summary --trace '" + trace + "' --trace-items sim/flightmodel/engine/ENGN_running");
+            "--version 10410 --summary " + ZYRTest::trace_options(trace, mTraced));
         EXPECT_EQ(status, 0) << log;
         EXPECT_NE(log.find("aircraft recognised: its systems ran; 0 host misuses"), std::string::npos) << log;
         ZYRTest::expect_no_host_misuse(log);

@@ -2,13 +2,13 @@
 // the ground speed the scenario gives it, as a tow bar in a real host would.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FileTestSupport.h"
 #include "FlightProfiles.h"
 #include "HostMisuse.h"
+#include "HostTrace.h"
 #include "TempDir.h"
 #include "ZyrHostProcess.h"
 
@@ -21,16 +21,15 @@ struct Frame {
     double groundspeed_ms = 0.0;
 };
 
-std::vector<Frame> read_trace(const std::string& path)
+const char* const mPull = "sim/flightmodel/forces/faxil_plug_acf";
+const char* const mGroundspeed = "sim/flightmodel/position/groundspeed";
+const std::vector<ZYRTest::TracedItem> mTraced = {{mPull}, {mGroundspeed}};
+
+std::vector<Frame> read_frames(const std::string& path)
 {
     std::vector<Frame> frames;
-    std::istringstream rows(ZYRTest::read_file(path));
-    for (std::string row; std::getline(rows, row);) {
-        std::istringstream numbers(row);
-        Frame frame;
-        numbers >> frame.time >> frame.axial_n >> frame.groundspeed_ms;
-        EXPECT_FALSE(numbers.fail()) << row;
-        frames.push_back(frame);
+    for (const ZYRTest::TraceRow& row : ZYRTest::read_trace(path, mTraced)) {
+        frames.push_back({row.time, row.at(mPull), row.at(mGroundspeed)});
     }
     return frames;
 }
@@ -66,15 +65,12 @@ TEST(TowRunTest, AnEngineOffTowPullsByTheGroundSpeedTheScenarioGives)
                                       "at 18 set sim/flightmodel/position/groundspeed 1\n");
     const std::string trace = dir.path() + "/trace.txt";
     int status = 0;
-    const std::string log =
-        ZYRTest::run_zyr_host(aircraft, dir.path() + "/prefs", scenario, "0.25", 24.0, status, "",
-                              "--trace '" + trace +
-                                  "' --trace-items sim/flightmodel/forces/faxil_plug_acf,"
-                                  "sim/flightmodel/position/groundspeed");
+    const std::string log = ZYRTest::run_zyr_host(aircraft, dir.path() + "/prefs", scenario, "0.25", 24.0, status, "",
+                                                  ZYRTest::trace_options(trace, mTraced));
     ASSERT_EQ(status, 0) << log;
     ZYRTest::expect_no_host_misuse(log);
     EXPECT_EQ(log.find("Towing refused"), std::string::npos) << log;
-    const std::vector<Frame> frames = read_trace(trace);
+    const std::vector<Frame> frames = read_frames(trace);
     ASSERT_FALSE(frames.empty());
 
     // Before the stick moves the tow holds nothing; standing, it pulls with all it has.
