@@ -465,6 +465,28 @@ TEST_F(SystemManagerTest, AMissingEconomyFileFallsBackToTheAircraftStateFile)
     EXPECT_TRUE(ZYRTest::exists(files.economy("default_economy.prf")));
 }
 
+// An economy file set aside for its size was there: its economy is not looked for in the
+// aircraft state file, and the day's economy is saved in its place.
+TEST_F(SystemManagerTest, AnOversizedEconomyFileIsSetAsideAndNotReplacedByTheAircraftState)
+{
+    ZYRTest::write_file(files.state("status_manager.prf"), "economysystem.type=1\n");
+    CyphredFileDataContainer old(ScrambleKeys::get_key(ScrambleKeyId::standalone_economy).c_str());
+    old.set_double(StandaloneBank::KEY_BALANCE, 1234.0);
+    ASSERT_TRUE(old.save(files.state("status_defaulteconomy.prf").c_str()));
+    const std::string economy = files.economy("default_economy.prf");
+    const std::string big = std::string(FileDataContainer::MAX_FILE_BYTES + 1, '#');
+    ZYRTest::write_file(economy, big);
+    enable_and_load();
+    EXPECT_NE(manager->get_economy_system()->get_bank()->get_balance(), 1234.0);
+    EXPECT_EQ(ZYRTest::read_file(files.economy("default_economy_too_big_1.prf")), big);
+    ASSERT_NE(last_box, nullptr);
+    EXPECT_EQ(last_box->get_lines().at(1), economy);
+    manager->save_state();
+    CyphredFileDataContainer saved(ScrambleKeys::get_key(ScrambleKeyId::standalone_economy).c_str());
+    ASSERT_TRUE(saved.load(economy.c_str()));
+    EXPECT_TRUE(saved.has_key(StandaloneBank::KEY_BALANCE));
+}
+
 TEST_F(SystemManagerTest, WithSaveStatusOffOnlyManagerSettingsAndMenuPersist)
 {
     manager->on_enable();
