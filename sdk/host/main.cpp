@@ -58,8 +58,9 @@ const char* const mUsage = "usage: zyr-host --aircraft DIR [--seconds S] [--dt D
                            "--scenario runs timed actions (format in sdk/README.md); --dump writes the\n"
                            "published datarefs, created commands, menus and windows after the last frame;\n"
                            "--prefs keeps the host's preferences folder; --version sets the host's version;\n"
-                           "--summary ends with one line: frames run, simulated seconds, whether the\n"
-                           "plug-in recognised the aircraft or why it stayed inert, and how many of its calls a\n"
+                           "--summary ends with one line: frames run, simulated seconds (and apart the time a\n"
+                           "scenario's waits held), whether the plug-in recognised the aircraft and ran its\n"
+                           "systems or why not, and how many of its calls a\n"
                            "real host would answer with 0 or ignore (misuses), the known harmless writes apart.\n"
                            "--trace writes, after every frame, a line of the simulated time and every element\n"
                            "of the named datarefs, separated by blanks.\n";
@@ -71,10 +72,25 @@ int usage(const std::string& why)
     return 2;
 }
 
-// What the plug-in made of the aircraft, from its log, in the README's words.
+// What the plug-in made of the aircraft, from the lines it logs at each step from its enable
+// to its systems' first state.
 std::string aircraft_outcome(const std::string& log)
 {
     const auto said = [&log](const char* text) { return log.find(text) != std::string::npos; };
+    // Its own files first: an error there stops it before it recognises anything.
+    const bool wrong_path = said("This is the wrong path!");
+    const bool no_configuration = said("Cannot load the config file from ");
+    if (wrong_path && no_configuration) {
+        return "plug-in installed in the wrong path and without its package configuration: it must lie in the "
+               "plugins folder of an aircraft in the Aircraft folders, with its data folder, so it stays inert";
+    }
+    if (wrong_path) {
+        return "plug-in installed in the wrong path: it must lie in the plugins folder of an aircraft in the "
+               "Aircraft folders, so it stays inert";
+    }
+    if (no_configuration) {
+        return "package configuration missing: the plug-in has no data/configuration.cfg, so it stays inert";
+    }
     if (said("Cannot find a configuration for the current aircraft. I'm disabling ZYR.")) {
         return "aircraft not recognised: its package configuration names no supported aircraft, so the plug-in "
                "stays inert";
@@ -87,10 +103,26 @@ std::string aircraft_outcome(const std::string& log)
     if (said("The current airplane is not supported by this ZYR package.")) {
         return "aircraft not recognised: this variant is not supported by the package, so the plug-in stays inert";
     }
-    if (said("Initiating the new configuration...")) {
+    // The state loads once the package is installed; from then on the systems run and are saved.
+    if (said("The configuration is loading the status...")) {
         return "aircraft recognised: its systems ran";
     }
-    return "aircraft not recognised: the plug-in logged no configuration";
+    if (!said("Initiating the new configuration...")) {
+        return "aircraft not recognised: the plug-in logged no configuration";
+    }
+    if (said("New configuration has been loaded")) {
+        return "aircraft recognised: the run ended before its state was loaded, so its systems did not run";
+    }
+    // Not installed: an installation in this run takes effect when the aircraft is loaded again.
+    if (said("Installation completed!")) {
+        return "aircraft recognised, package installed in this run: its systems run from the next start";
+    }
+    if (said("Installation error!") || said("ZYR Installation: ")) {
+        return "aircraft recognised, package not installed: its installation failed (the log says why), so its "
+               "systems did not run";
+    }
+    return "aircraft recognised, package not installed: waiting for \"Enable package\" in the plug-in's menu, so "
+           "its systems did not run";
 }
 
 bool number_argument(const char* text, double& out)
@@ -297,9 +329,19 @@ int run(int argc, char** argv)
         std::cout << host.log();
     }
     if (summary) {
-        std::printf("zyr-host: %ld frames, %.2f simulated seconds, %s; %zu host misuses, %zu known read-only writes\n",
-                    frames, simulated, aircraft_outcome(host.log()).c_str(), host.misuses().size(),
-                    host.known_read_only_writes().size());
+        // The time a wait held the aircraft apart: the seconds flown are the scenario's own.
+        const double held = scenario.held_seconds();
+        std::string held_part;
+        if (held > 0.0) {
+            char text[96];
+            std::snprintf(text, sizeof text, ", %.2f more held %s (%s)", held,
+                          scenario.held_parked() ? "parked" : "by waits", zyr_standin::held_text(held).c_str());
+            held_part = text;
+        }
+        std::printf(
+            "zyr-host: %ld frames, %.2f simulated seconds%s, %s; %zu host misuses, %zu known read-only writes\n",
+            frames, simulated - held, held_part.c_str(), aircraft_outcome(host.log()).c_str(), host.misuses().size(),
+            host.known_read_only_writes().size());
     }
     std::cout.flush();
     if (scenario.failures() > 0) {

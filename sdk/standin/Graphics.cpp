@@ -161,6 +161,9 @@ void XPLMDrawString(float* inColorRGB, int inXOffset, int inYOffset, const char*
         return;
     }
     const int wrap = inWordWrapWidth ? *inWordWrapWidth : 0;
+    if (state().keeping_drawn_strings) {
+        state().drawing_strings.push_back({inXOffset, inYOffset, inChar});
+    }
     if (recording_graphics()) {
         char head[96];
         if (inWordWrapWidth != nullptr) {

@@ -96,7 +96,9 @@ std::string check(const ScenarioAction& a, bool quoted_last)
     if (v == "menu")
         return n == 1 ? "" : "menu needs one quoted path";
     if (v == "click")
-        return n == 2 && is_integer(a.args[0]) && is_integer(a.args[1]) ? "" : "click needs x and y";
+        return (n == 2 && is_integer(a.args[0]) && is_integer(a.args[1])) || (n == 1 && quoted_last)
+            ? ""
+            : "click needs x and y, or one quoted text";
     if (v == "type")
         return n == 1 ? "" : "type needs one quoted text";
     if (v == "screenshot")
@@ -117,9 +119,10 @@ std::string check(const ScenarioAction& a, bool quoted_last)
     }
     if (v == "wait") {
         double longest = 0.0;
-        if (n != 5 || (a.args[1] != "below" && a.args[1] != "above") || !is_number(a.args[2]) || a.args[3] != "for" ||
-            !is_number(a.args[4], &longest) || longest <= 0.0)
-            return "wait needs an item, below or above, a number, \"for\" and the longest wait in seconds";
+        if ((n != 5 && !(n == 6 && quoted_last)) || (a.args[1] != "below" && a.args[1] != "above") ||
+            !is_number(a.args[2]) || a.args[3] != "for" || !is_number(a.args[4], &longest) || longest <= 0.0)
+            return "wait needs an item, below or above, a number, \"for\", the longest wait in seconds and an "
+                   "optional quoted text of what it waits for";
         return a.before_start ? "wait needs a time" : "";
     }
     return "unknown action \"" + v + "\"";
@@ -159,6 +162,19 @@ bool read_item(const Host& host, const std::string& item, double& value)
 }
 
 } // namespace
+
+std::string held_text(double seconds)
+{
+    char text[32];
+    if (seconds < 60.0) {
+        std::snprintf(text, sizeof text, "%.0f s", seconds);
+    } else if (seconds < 3600.0) {
+        std::snprintf(text, sizeof text, "%.1f min", seconds / 60.0);
+    } else {
+        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600.0);
+    }
+    return text;
+}
 
 bool Scenario::parse(const std::string& text, std::string* error)
 {
@@ -218,6 +234,7 @@ bool Scenario::parse(const std::string& text, std::string* error)
     mHeld = 0.0;
     mWaitSince = -1.0;
     mHeldBefore = 0.0;
+    mHeldUnparked = false;
     return true;
 }
 
@@ -236,6 +253,11 @@ bool Scenario::load(const std::string& path, std::string* error)
 
 void Scenario::run_setup(Host& host)
 {
+    // A click on a text needs the texts the frames draw.
+    if (std::any_of(mActions.begin(), mActions.end(),
+                    [](const ScenarioAction& a) { return a.verb == "click" && a.args.size() == 1; })) {
+        host.keep_drawn_strings(true);
+    }
     for (const ScenarioAction& a : mActions) {
         if (a.before_start && !run(host, a)) {
             ++mFailures;
@@ -264,14 +286,16 @@ bool Scenario::wait_over(Host& host, const ScenarioAction& a)
     if (mWaitSince < 0.0) {
         mWaitSince = now;
         mHeldBefore = mHeld;
+        mWaitParked = host.get_int("sim/flightmodel/failures/onground_any") != 0 &&
+            std::fabs(host.get_double("sim/flightmodel/position/groundspeed")) < 1.0;
     }
     const double held = now - mWaitSince;
     mHeld = mHeldBefore + held;
-    char text[160];
+    std::string text;
     double value = 0.0;
     if (!read_item(host, a.args[0], value)) {
         ++mFailures;
-        std::snprintf(text, sizeof text, "no number item %s", a.args[0].c_str());
+        text = "no number item " + a.args[0];
     } else {
         const double limit = std::strtod(a.args[2].c_str(), nullptr);
         const bool met = a.args[1] == "below" ? value < limit : value > limit;
@@ -282,8 +306,15 @@ bool Scenario::wait_over(Host& host, const ScenarioAction& a)
             mWaitSince = -1.0;
             return true;
         }
-        std::snprintf(text, sizeof text, met ? "waited %.0f s for %s to read %s %s (%g)" : "waited %.0f s, and %s still does not read %s %s (%g)",
-                      held, a.args[0].c_str(), a.args[1].c_str(), a.args[2].c_str(), value);
+        if (!mWaitParked) {
+            mHeldUnparked = true;
+        }
+        // In the file's own words where it gives them, so that the log says what was waited for.
+        const std::string what = a.args.size() > 5 ? a.args[5] : a.args[0] + " to read " + a.args[1] + " " + a.args[2];
+        char reading[48];
+        std::snprintf(reading, sizeof reading, "%g", value);
+        text = "waited " + held_text(held) + (mWaitParked ? " parked" : "") + " for " + what +
+            (met ? "" : std::string(", and it still reads ") + reading);
     }
     append_log("stand-in: scenario line " + std::to_string(a.line) + ": " + text + "\n");
     mWaitSince = -1.0;
@@ -352,6 +383,9 @@ bool Scenario::run(Host& host, const ScenarioAction& a)
     }
     if (v == "menu") {
         return host.click_menu(a.args[0]) || report("no menu item " + a.args[0]);
+    }
+    if (v == "click" && a.args.size() == 1) {
+        return host.click_text(a.args[0]) || report("no window drew \"" + a.args[0] + "\" to click on");
     }
     if (v == "click") {
         return host.click(std::atoi(a.args[0].c_str()), std::atoi(a.args[1].c_str())) ||

@@ -13,12 +13,13 @@ class Host;
 //   at 4 pause | resume | replay on | replay off
 //   at 4.5 disable | enable          XPluginDisable, XPluginEnable of the plug-in
 //   at 5 menu "Tavermond - ZYR/Item"  a path below the plug-ins menu
-//   at 6 click X Y | type "text"
+//   at 6 click X Y | click "TEXT" | type "text"   a click at a point, or on a text the last frame drew
 //   at 7 screenshot FILE             the screen as the last frame left it, as a PNG
 //   at 8 frames 0.25                 the frame time from then on, for a runner that asks
 //   at 9 if ITEM is 1 ACTION...      ACTION only while ITEM (a dataref, or NAME[i] an element) reads 1
-//   at 9.5 wait ITEM below 100 for 3600   holds this and every later timed action until ITEM
-//                                    reads below (or above) 100, for at most 3600 s
+//   at 9.5 wait ITEM below 100 for 3600 ["TEXT"]   holds this and every later timed action until
+//                                    ITEM reads below (or above) 100, for at most 3600 s; TEXT says
+//                                    in plain words what it waits for, in the log
 // A line without "at" runs before the plug-in starts; "#" starts a comment line.
 struct ScenarioAction {
     bool before_start = false;
@@ -48,6 +49,8 @@ public:
     // The seconds "wait" actions have held the timed actions so far: a runner adds them to
     // the run's length, so that a day that waited still flies to its end.
     double held_seconds() const { return mHeld; }
+    // Whether every wait that held began with the aircraft parked: on the ground, at rest.
+    bool held_parked() const { return !mHeldUnparked; }
 
 private:
     bool run(Host& host, const ScenarioAction& action);
@@ -62,6 +65,11 @@ private:
     // The elapsed time at which the wait now due began holding, or below 0 while none holds.
     double mWaitSince = -1.0;
     double mHeldBefore = 0.0;
+    bool mWaitParked = false;
+    bool mHeldUnparked = false;
 };
+
+// A time held, in the unit a reader takes in at a glance: "12 s", "5.3 min", "5.3 h".
+std::string held_text(double seconds);
 
 } // namespace zyr_standin

@@ -8,6 +8,7 @@
 #include "RotationModel.h"
 #include "State.h"
 #include "TurbineOutput.h"
+#include "XPLMGraphics.h"
 #include "XPLMPlugin.h"
 
 #include <dlfcn.h>
@@ -347,6 +348,10 @@ void Host::reset()
     s.air_started = false;
     s.parked_values.clear();
     s.parked_told = false;
+    s.engines_running = {};
+    s.drawing_strings.clear();
+    s.drawn_strings.clear();
+    s.keeping_drawn_strings = false;
     s.field_elevation_m = 0.0;
     s.air_written.clear();
     s.air_held.clear();
@@ -811,6 +816,7 @@ void Host::run_frame(float dt)
     run_flight_loops(dt);
     run_engine_rotation(dt);
     run_gauges();
+    tell_engine_stops();
 
     // held commands
     std::vector<std::string> held;
@@ -849,8 +855,14 @@ void Host::run_frame(float dt)
         }
         run_draw_phase(xplm_Phase_Gauges);
     }
+    if (s.keeping_drawn_strings) {
+        s.drawing_strings.clear();
+    }
     run_draw_phase(xplm_Phase_Window);
     draw_windows();
+    if (s.keeping_drawn_strings) {
+        s.drawn_strings.swap(s.drawing_strings);
+    }
     // A finished frame lets the GL library give back what the frame's drawing took.
     GLContext::instance().end_frame();
     run_camera();
@@ -1118,6 +1130,44 @@ const char* const mPluginForces[] = {
 };
 
 } // namespace
+
+void Host::tell_engine_stops()
+{
+    // A stop the pilot's shutdown on the ground does not explain is worth a line: a day's
+    // summary names it.
+    State& s = state();
+    const int engines = std::clamp(get_int("sim/aircraft/engine/acf_num_engines"), 0, 8);
+    const std::vector<int> running = get_int_array("sim/flightmodel/engine/ENGN_running");
+    for (int e = 0; e < engines && e < static_cast<int>(running.size()); ++e) {
+        const bool on = running[static_cast<std::size_t>(e)] != 0;
+        const bool stopped = s.engines_running[static_cast<std::size_t>(e)] && !on;
+        s.engines_running[static_cast<std::size_t>(e)] = on;
+        if (!stopped) {
+            continue;
+        }
+        const bool in_flight = get_int("sim/flightmodel/failures/onground_any") == 0;
+        const int tanks = std::clamp(get_int("sim/aircraft/overflow/acf_num_tanks"), 0, 9);
+        const std::vector<float> fuel = get_float_array("sim/flightmodel/weight/m_fuel");
+        double kg = 0.0;
+        for (std::size_t t = 0; t < fuel.size() && (tanks == 0 || t < static_cast<std::size_t>(tanks)); ++t) {
+            kg += std::max(0.0f, fuel[t]);
+        }
+        const bool dry = kg < 0.05;
+        if (!in_flight && !dry) {
+            continue;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "stand-in: engine %d stopped %s at %.0f s: %s", e + 1,
+                      in_flight ? "in flight" : "on the ground", s.elapsed_s, dry ? "tanks empty" : "");
+        std::string text = line;
+        if (!dry) {
+            char left[64];
+            std::snprintf(left, sizeof left, "%.1f kg in the tanks", kg);
+            text += left;
+        }
+        append_log(text + "\n");
+    }
+}
 
 void Host::hold_parked_aircraft()
 {
@@ -1711,6 +1761,28 @@ bool Host::click(int x, int y, bool right)
     }
     mouse_up(x, y);
     return true;
+}
+
+void Host::keep_drawn_strings(bool keep)
+{
+    State& s = state();
+    s.keeping_drawn_strings = keep;
+    s.drawing_strings.clear();
+    s.drawn_strings.clear();
+}
+
+bool Host::click_text(const std::string& text)
+{
+    const std::vector<DrawnString>& drawn = state().drawn_strings;
+    // Windows draw back to front: the last drawing of the text is the front-most.
+    const auto found =
+        std::find_if(drawn.rbegin(), drawn.rend(), [&text](const DrawnString& d) { return d.text == text; });
+    if (found == drawn.rend()) {
+        return false;
+    }
+    // The host's glyphs stand 7 pixels high on the base line.
+    const float width = XPLMMeasureString(xplmFont_Basic, text.c_str(), static_cast<int>(text.size()));
+    return click(found->x + static_cast<int>(width / 2.0f), found->y + 3);
 }
 
 bool Host::scroll(int x, int y, int clicks, int axis)

@@ -203,6 +203,11 @@ public:
     bool mouse_drag(int x, int y);
     bool mouse_up(int x, int y);
     bool click(int x, int y, bool right = false);
+    // Clicks the middle of the text as the last frame drew it (the front-most where it drew it
+    // more than once), as a user clicks a button by its label; false when no frame drew it.
+    // Texts are kept from keep_drawn_strings(true) on.
+    bool click_text(const std::string& text);
+    void keep_drawn_strings(bool keep);
     bool scroll(int x, int y, int clicks, int axis = 0);
     // Key events go to the window with the keyboard focus.
     bool type_key(char key, XPLMKeyFlags flags, char virtual_key);
@@ -272,6 +277,8 @@ private:
     // An aircraft parked at the first frame stays parked until one of its engines has run.
     void hold_parked_aircraft();
     void take_plugin_forces();
+    // Logs an engine that stops in flight or with its tanks empty.
+    void tell_engine_stops();
     // The generators' current (ENGN_gen_amp) from their switches, failures and engines.
     void run_generators(int engines);
     void follow_mixture_levers(int engines);

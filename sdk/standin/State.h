@@ -139,6 +139,13 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
+// A text drawn with XPLMDrawString, from the left of its base line.
+struct DrawnString {
+    int x = 0;
+    int y = 0;
+    std::string text;
+};
+
 struct Airport {
     std::string id;
     std::string name;
@@ -194,6 +201,8 @@ struct State {
     // run yet (empty once one has, or when it did not start parked); whether that was logged.
     std::vector<double> parked_values;
     bool parked_told = false;
+    // Which engines ran at the end of the last frame, to tell a stop that was not a shutdown.
+    std::array<bool, 8> engines_running{};
     double field_elevation_m = 0.0;
     std::map<std::string, double> air_written;
     std::set<std::string> air_held;
@@ -237,6 +246,11 @@ struct State {
     std::vector<Message> pending_host_messages;
     std::vector<std::string> graphics_calls; // kept only while recording_graphics
     bool recording_graphics = false;
+    // The texts drawn with XPLMDrawString in this frame and the last one, kept only while
+    // keeping_drawn_strings, for a click on a text.
+    std::vector<DrawnString> drawing_strings;
+    std::vector<DrawnString> drawn_strings;
+    bool keeping_drawn_strings = false;
     int gl_surface_width = 0; // 0: the screen's size
     int gl_surface_height = 0;
     int next_texture = 1;

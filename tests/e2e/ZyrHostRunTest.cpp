@@ -177,3 +177,72 @@ TEST(ZyrHostRunTest, AnOversizedStateFileIsSetAsideAndTheSessionIsSaved)
     EXPECT_FALSE(fs::exists(state.substr(0, state.size() - 4) + "_too_big_2.prf"));
     EXPECT_TRUE(ZYRTest::read_file(aside) == big);
 }
+
+// The closing line names what kept the systems from running, as the plug-in's log tells it, on
+// the sample aircraft laid out each way a user may have it.
+TEST(ZyrHostRunTest, TheVerdictSaysWhetherTheSystemsRanOrWhatStoppedThem)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* folder; // below the run's folder
+        void (*change)(const std::string& aircraft);
+        const char* scenario;
+        double seconds;
+        const char* verdict;
+    };
+    // What the build lays out counts as installed through the packaged status file alone.
+    const auto not_installed = [](const std::string& aircraft) {
+        fs::remove(aircraft + "/installation_statux.zyr");
+        fs::remove(aircraft + "/plugins/ZYR/data/installationstatus.cfg");
+    };
+    const Case cases[] = {
+        {"installed", "X-Plane/Aircraft/Sample", [](const std::string&) {}, "", 2,
+         "aircraft recognised: its systems ran"},
+        {"cut before its state loads", "X-Plane/Aircraft/Sample", [](const std::string&) {}, "", 0.02,
+         "aircraft recognised: the run ended before its state was loaded, so its systems did not run"},
+        {"not installed", "X-Plane/Aircraft/Sample", not_installed, "", 2,
+         "aircraft recognised, package not installed: waiting for \"Enable package\" in the plug-in's menu, so its "
+         "systems did not run"},
+        {"enabled in the run", "X-Plane/Aircraft/Sample", not_installed,
+         "at 0.5 menu \"Tavermond - ZYR/Enable package\"\n", 2,
+         "aircraft recognised, package installed in this run: its systems run from the next start"},
+        {"its command file gone", "X-Plane/Aircraft/Sample",
+         [](const std::string& aircraft) {
+             fs::remove(aircraft + "/installation_statux.zyr");
+             fs::remove(aircraft + "/plugins/ZYR/data/installationstatus.cfg");
+             fs::remove(aircraft + "/plugins/ZYR/data/installation/install.cfg");
+         },
+         "at 0.5 menu \"Tavermond - ZYR/Enable package\"\n", 2,
+         "aircraft recognised, package not installed: its installation failed (the log says why), so its systems "
+         "did not run"},
+        {"wrong path", "Planes/Sample", [](const std::string&) {}, "", 2,
+         "plug-in installed in the wrong path: it must lie in the plugins folder of an aircraft in the Aircraft "
+         "folders, so it stays inert"},
+        {"no configuration", "X-Plane/Aircraft/Sample",
+         [](const std::string& aircraft) { fs::remove(aircraft + "/plugins/ZYR/data/configuration.cfg"); }, "", 2,
+         "package configuration missing: the plug-in has no data/configuration.cfg, so it stays inert"},
+        {"an unknown aircraft", "X-Plane/Aircraft/Sample",
+         [](const std::string& aircraft) {
+             std::ofstream(aircraft + "/plugins/ZYR/data/configuration.cfg") << "config=Laminar c172\n";
+         },
+         "", 2,
+         "aircraft not recognised: its package configuration names no supported aircraft, so the plug-in stays "
+         "inert"},
+    };
+    for (const Case& c : cases) {
+        ZYRTest::TempDir dir;
+        const std::string aircraft = dir.path() + "/" + c.folder;
+        copy_sample_aircraft(aircraft);
+        c.change(aircraft);
+        const std::string scenario = dir.path() + "/scenario.txt";
+        std::ofstream(scenario) << c.scenario;
+        int status = 0;
+        const std::string log = ZYRTest::run_zyr_host(aircraft, dir.path() + "/prefs", scenario, "0.01", c.seconds,
+                                                      status, "", "--summary");
+        EXPECT_EQ(status, 0) << c.name << "\n" << log;
+        EXPECT_NE(log.find(" simulated seconds, " + std::string(c.verdict) + "; 0 host misuses"), std::string::npos)
+            << c.name << "\n"
+            << log;
+    }
+}

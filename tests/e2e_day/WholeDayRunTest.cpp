@@ -254,6 +254,12 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
         run(day, shut_down_s + 25.0, "0.25", ZYRTest::trace_options(trace, mTraced));
     const std::vector<ZYRTest::TraceRow> traced = ZYRTest::read_trace(trace, mTraced);
     ASSERT_FALSE(traced.empty());
+    // The tanks as the pilot fuelled them before the start at 10 s.
+    const auto start =
+        std::find_if(traced.begin(), traced.end(), [](const ZYRTest::TraceRow& row) { return row.time >= 10.0; });
+    ASSERT_NE(start, traced.end());
+    const double fuelled_kg = sum_of(start->items.at(mTanks));
+    EXPECT_GE(fuelled_kg, loaded_fuel_kg(day) - 1e-3) << "less than the set-up loads";
     const double wall_minutes =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() / 60.0;
     const std::map<std::string, std::string> flown = condition();
@@ -297,12 +303,12 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     // burns by the host's own engine.
     if ((GetParam().engines > 0 || !GetParam().autostart) && GetParam().profile != "careful-turboprop.txt") {
         double flown_kg = 0.0;
-        double before_s = 0.0;
-        for (const ZYRTest::TraceRow& row : traced) {
-            flown_kg += sum_of(row.items.at(mFuelFlow)) * (row.time - before_s);
-            before_s = row.time;
+        double before_s = start->time;
+        for (auto row = start + 1; row != traced.end(); ++row) {
+            flown_kg += sum_of(row->items.at(mFuelFlow)) * (row->time - before_s);
+            before_s = row->time;
         }
-        const double drained_kg = loaded_fuel_kg(day) - sum_of(traced.back().items.at(mTanks));
+        const double drained_kg = fuelled_kg - sum_of(traced.back().items.at(mTanks));
         EXPECT_GT(flown_kg, 1.0);
         EXPECT_NEAR(drained_kg, flown_kg, 0.01 * flown_kg) << drained_kg << " kg drained, " << flown_kg << " kg flowed";
     }
@@ -335,12 +341,12 @@ TEST_P(WholeDayRunTest, FliesTheWholeDayAndASecondSessionKeepsItsCondition)
     }
     const bool turboprop = GetParam().profile == "careful-turboprop.txt";
     if (stations > 0.0 && (flown.count("system.engine[0].tbo") || turboprop)) {
-        EXPECT_LT(stations, loaded_fuel_kg(day));
+        EXPECT_LT(stations, fuelled_kg);
     }
     if (turboprop) {
-        const double burnt_kg_per_hour = (loaded_fuel_kg(day) - stations) / (hobbs / 3600.0);
-        EXPECT_GT(burnt_kg_per_hour, 40.0) << stations << " kg left of " << loaded_fuel_kg(day);
-        EXPECT_LT(burnt_kg_per_hour, 350.0) << stations << " kg left of " << loaded_fuel_kg(day);
+        const double burnt_kg_per_hour = (fuelled_kg - stations) / (hobbs / 3600.0);
+        EXPECT_GT(burnt_kg_per_hour, 40.0) << stations << " kg left of " << fuelled_kg;
+        EXPECT_LT(burnt_kg_per_hour, 350.0) << stations << " kg left of " << fuelled_kg;
     }
 
     // The summary names every engine, and every fuel station the state keeps.
@@ -399,7 +405,9 @@ TEST_P(SecondDayRunTest, TheDayFliesAgainOnTheStateTheFirstSaved)
     EXPECT_GT(second - first, 0.8 * shut_down_s) << first << " min, then " << second;
     EXPECT_LT(second - first, shut_down_s);
     if (GetParam().profile == "careful-turboprop.txt") {
-        EXPECT_NE(log.find("to read below 40"), std::string::npos) << "the turbine was still hot\n" << log;
+        EXPECT_NE(log.find(" parked for the ITT to fall below 40 °C\n"), std::string::npos)
+            << "the turbine was still hot\n"
+            << log;
     }
     // Nor did its start cost more than the first: a turbine started hot takes ITT damage.
     if (GetParam().profile.rfind("careful-", 0) == 0) {
@@ -415,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(Aircraft, SecondDayRunTest, ::testing::ValuesIn(autosta
                          [](const ::testing::TestParamInfo<Flight>& info) { return info.param.name; });
 
 // An aircraft laid out in a fresh folder, for a day of its own.
-class RefusedDayTest : public ::testing::Test
+class LaidOutAircraftTest : public ::testing::Test
 {
 protected:
     void install(const std::string& name)
@@ -425,11 +433,43 @@ protected:
         fs::create_directories(prefs);
         ZYRTest::run_script("aircraft install " + name + " '" + aircraft + "' '" + ZYR_PLUGIN_DIR + "'");
     }
+    // The state the days saved, or nothing.
+    std::string saved_state() const
+    {
+        for (const auto& entry : fs::recursive_directory_iterator(prefs)) {
+            if (entry.path().filename() == "status.prf") {
+                return entry.path().string();
+            }
+        }
+        return "";
+    }
+    // A day of the scenario on the aircraft, its log also written to day.log; answers the log.
+    std::string fly_day(const std::string& day, int& status)
+    {
+        const std::string file = dir.path() + "/day.txt";
+        ZYRTest::write_file(file, day);
+        const std::string log =
+            ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", ZYRTest::last_action_s(day) + 25.0, status);
+        ZYRTest::write_file(day_log(), log);
+        return log;
+    }
+    std::string day_log() const { return dir.path() + "/day.log"; }
+    // scripts/condition-summary of the state against the one before the day, with the day's log.
+    std::string summary(const std::string& before, const std::string& name, int& status) const
+    {
+        return ZYRTest::run_command("bash " ZYR_SOURCE_DIR "/scripts/condition-summary --before '" + before +
+                                        "' --log '" + day_log() + "' '" + saved_state() + "' " + name,
+                                    status);
+    }
 
     ZYRTest::TempDir dir;
     std::string aircraft;
     std::string prefs;
 };
+
+// An aircraft laid out in a fresh folder, for a day of its own.
+class RefusedDayTest : public LaidOutAircraftTest
+{};
 
 // A day whose start is refused, the Super Cub's without its walk-around, its tie-downs still
 // set: no engine runs, and the summary against the state before it ends saying the day was not
@@ -437,27 +477,18 @@ protected:
 TEST_F(RefusedDayTest, TheSummaryOfADayWithNoEngineStartedSaysItWasNotFlown)
 {
     install("SuperCub");
-    const std::string day = ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/careful-single-piston.txt");
-    const std::string file = dir.path() + "/day.txt";
-    ZYRTest::write_file(file, day);
     int status = 0;
     const std::string log =
-        ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", ZYRTest::last_action_s(day) + 25.0, status);
+        fly_day(ZYRTest::read_file(ZYR_SOURCE_DIR "/sdk/scenarios/careful-single-piston.txt"), status);
     EXPECT_EQ(status, 0) << log;
-    EXPECT_NE(log.find("Autostart refused: A tiedown is still set;"), std::string::npos) << log;
-    std::string state;
-    for (const auto& entry : fs::recursive_directory_iterator(prefs)) {
-        if (entry.path().filename() == "status.prf") {
-            state = entry.path().string();
-        }
-    }
-    ASSERT_FALSE(state.empty()) << log;
-    const std::string summed = ZYRTest::run_command(
-        "bash " ZYR_SOURCE_DIR "/scripts/condition-summary --before /dev/null '" + state + "' SuperCub", status);
+    ASSERT_FALSE(saved_state().empty()) << log;
+    // It ends with the reason the plug-in logged for refusing the start.
+    const std::string summed = summary("/dev/null", "SuperCub", status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status << "\n" << summed;
-    EXPECT_TRUE(ends_with(summed,
-                          "SuperCub: the day was not flown: no engine started, and the hour meter stayed at "
-                          "0.0 min\n"))
+    EXPECT_TRUE(std::regex_search(summed,
+                                  std::regex("\nSuperCub: the day was not flown: no engine started, and the "
+                                             "hour meter stayed at 0\\.0 min: Autostart refused: A tiedown "
+                                             "is still set;[^\n]*\n$")))
         << summed;
 }
 
@@ -500,6 +531,99 @@ TEST_F(RefusedDayTest, ABaronLeftTiedDownStaysParkedWithItsEnginesStillAndItsTan
     EXPECT_EQ(fastest, 0.0);
     EXPECT_EQ(most_flow, 0.0);
     EXPECT_NEAR(sum_of(rows.back().items.at(mTanks)), loaded_fuel_kg(day), 1e-3);
+}
+
+// zyr-host started on a demo's aircraft and the state its day saved, with no set-up of its own:
+// bare, and on the kneeboard example of sdk/README.md as written. The aircraft loads parked on the
+// ramp, so the plug-in loads the state's fuel into the host's tanks and saves it again, rather than
+// taking the host's for an aircraft loaded in the air.
+TEST_F(LaidOutAircraftTest, ABareStartOnADaysStateKeepsItsFuel)
+{
+    install("BaronB58V3");
+    int status = 0;
+    const std::string log = fly_day(ZYRTest::run_script("aircraft day BaronB58V3"), status);
+    ASSERT_EQ(status, 0) << log;
+    const std::string state = saved_state();
+    ASSERT_FALSE(state.empty()) << log;
+    const auto fuel = [&state] {
+        std::map<std::string, double> tanks;
+        for (const auto& [key, value] : ZYRTest::saved_items(state)) {
+            if (ends_with(key, ".fuelkg")) {
+                tanks[key] = std::stod(value);
+            }
+        }
+        return tanks;
+    };
+    const std::map<std::string, double> flown = fuel();
+    ASSERT_EQ(flown.size(), 2u);
+    for (const auto& [tank, kg] : flown) {
+        EXPECT_GT(std::fabs(kg - 80.0), 1.0) << tank << ": as the host's tanks hold the fuel of a bare start";
+    }
+    const std::string host = ZYR_BINARY_DIR "/bin/zyr-host --aircraft '" + aircraft + "' --prefs '" + prefs + "' ";
+    const std::string starts[] = {"--seconds 5 --summary",
+                                  "--seconds 2 --summary --scenario " ZYR_SOURCE_DIR
+                                  "/sdk/scenarios/kneeboard-screenshots.txt"};
+    for (const std::string& start : starts) {
+        const std::string run = ZYRTest::run_command("cd '" + dir.path() + "' && " + host + start + " 2>&1", status);
+        ASSERT_EQ(status, 0) << start << "\n" << run;
+        EXPECT_NE(run.find(", aircraft recognised: its systems ran; 0 host misuses"), std::string::npos) << run;
+        for (const auto& [tank, kg] : fuel()) {
+            EXPECT_NEAR(kg, flown.at(tank), 0.01) << start << ": " << tank;
+        }
+    }
+}
+
+// Ten days in a row on one preferences folder, as scripts/demo flies them: the pilot fills the
+// tanks before each start, so the tenth day takes off with the fuel of the second and flies as
+// it did, with no engine stopped.
+TEST_F(LaidOutAircraftTest, TenDaysInARowOnTheBaronAllFly)
+{
+    install("BaronB58V3");
+    const std::string day = ZYRTest::run_script("aircraft day BaronB58V3");
+    const std::string before = dir.path() + "/before.prf";
+    ZYRTest::write_file(before, "");
+    std::vector<std::string> tanks;
+    for (int n = 1; n <= 10; ++n) {
+        int status = 0;
+        const std::string log = fly_day(day, status);
+        ASSERT_EQ(status, 0) << "day " << n << "\n" << log;
+        const std::string summed = summary(before, "BaronB58V3", status);
+        EXPECT_EQ(status, 0) << "day " << n << "\n" << summed;
+        EXPECT_TRUE(std::regex_search(summed, std::regex(R"(, 1[67]\.\d min of it this day\n)"))) << "day " << n << "\n"
+                                                                                                  << summed;
+        std::smatch left;
+        ASSERT_TRUE(std::regex_search(summed, left, std::regex(R"(tank 1: ([0-9.]+ kg)\n)"))) << summed;
+        tanks.push_back(left[1]);
+        fs::copy_file(saved_state(), before, fs::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(tanks[9], tanks[1]) << "day 10 took off with other fuel than day 2";
+}
+
+// A day whose pilot did not fuel, on tanks that hold less than the day burns: the engines stop
+// in the climb, and the summary names each stop and ends with status 5, as scripts/demo exits.
+TEST_F(LaidOutAircraftTest, ADayThatRunsDryNamesEachStopAndEndsNonZero)
+{
+    install("BaronB58V3");
+    std::string day;
+    std::istringstream lines(ZYRTest::run_script("aircraft day BaronB58V3"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("FILL TANKS") == std::string::npos && line.find("\"APPLY\"") == std::string::npos &&
+            line.find("Show weight & balance") == std::string::npos) {
+            day += line + "\n";
+        }
+    }
+    day += "set sim/flightmodel/weight/m_fuel 4 4\n";
+    int status = 0;
+    const std::string log = fly_day(day, status);
+    ASSERT_EQ(status, 0) << log;
+    const std::string summed = summary("/dev/null", "BaronB58V3", status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 5) << status << "\n" << summed;
+    for (int engine : {1, 2}) {
+        EXPECT_TRUE(std::regex_search(summed,
+                                      std::regex("\nBaronB58V3: engine " + std::to_string(engine) +
+                                                 " stopped in flight at \\d+ s: tanks empty\n")))
+            << summed;
+    }
 }
 
 } // namespace

@@ -31,6 +31,13 @@ bash "$scripts/aircraft" install "$name" "$aircraft" "$archives/plugin/$shipped/
 rm -rf "$aircraft/plugins/ZYR"
 tar -C "$aircraft/plugins" -xzf "$archive" || exit 1
 
+# The same aircraft unpacked outside the host's aircraft folders: the plug-in is in the wrong path.
+mkdir -p "$work/Planes" "$work/wrong-prefs"
+cp -r "$aircraft" "$work/Planes/$name"
+"$host" --aircraft "$work/Planes/$name" --prefs "$work/wrong-prefs" --seconds 1 --quiet --summary > "$work/wrong.log" 2>&1 ||
+  fail "wrong path: zyr-host exited $?"
+grep -q "plug-in installed in the wrong path: " "$work/wrong.log" || fail "wrong path: $(tail -n 1 "$work/wrong.log")"
+
 # One start of zyr-host on the scenario for the seconds; its log in $work/LABEL.log, its windows
 # in $work/LABEL.dump.
 fly() {
@@ -58,6 +65,7 @@ else
   # Not installed: a box asks for the installation; one naming the plug-in's files as missing
   # or in the wrong place would log why.
   box start "Quorvane - Tavermond" || fail "start: not installed, and no box asks for the installation"
+  said start 'package not installed: waiting for "Enable package"' || fail "start: $(tail -n 1 "$work/start.log")"
   for wrong in "Cannot load the config file" "This is the wrong path" "Cannot load the installationstatus file"; do
     said start "$wrong" && fail "start: $(grep -m 1 -F -- "$wrong" "$work/start.log")"
   done
@@ -65,6 +73,8 @@ else
   fly enable "$work/enable.txt" 3
   said enable "Installation completed!" || fail "enable: $(grep -m 3 -i 'install' "$work/enable.log")"
   box enable "Quorvane Installation - Tavermond" || fail "enable: no box tells the installation's outcome"
+  said enable "package installed in this run: its systems run from the next start" ||
+    fail "enable: $(tail -n 1 "$work/enable.log")"
   said enable "Cannot open file" && fail "enable: $(grep -m 1 'Cannot open file' "$work/enable.log")"
 fi
 

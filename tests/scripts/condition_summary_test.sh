@@ -69,6 +69,13 @@ check tail-at-one TurboPorter TurboPorter "system.tires.tire[1].status=0.600000"
 check nose-at-one-elsewhere TurboPorter Kodiak "system.tires.tire[1].status=0.600000" \
   "Kodiak: landing gear 100.0 %, nose tyre 60.0 %, left main tyre 100.0 %, right main tyre 100.0 %, brakes 100.0 %" \
   "Thranda Kodiak XP11"
+# The float Beaver, which shares its folder with the one on wheels and keeps no tail tyre, sits
+# on floats: no landing gear, tyres or brakes, each float worn as its main wheel's part.
+check floats BeaverSeaplane BeaverSeaplane "system.tires.tire[2].status=0.600000" \
+  "BeaverSeaplane: floats 100.0 %, left float 100.0 %, right float 60.0 %" "Thranda Beaver XP11"
+check wheels Beaver Beaver "" \
+  "Beaver: landing gear 100.0 %, tail tyre 100.0 %, left main tyre 100.0 %, right main tyre 100.0 %, brakes 100.0 %" \
+  "Thranda Beaver XP11"
 
 # Against the state before the day: what the day added, or that it was not flown.
 check first-day SuperCub SuperCub "" \
@@ -84,6 +91,22 @@ rc=$?
   "SuperCub: the day was not flown: no engine started, and the hour meter stayed at 17.0 min" ] &&
   [ "$(head -n 1 <<< "$got")" = "SuperCub: hour meter 17.0 min (the time an engine ran)" ] ||
   { echo "FAIL not-flown: $rc, got:"; echo "$got"; failures=$((failures + 1)); }
+# With the day's log: an engine the host saw stop in flight or run dry is named, with status 5,
+# and a day not flown ends with the plug-in's reason for refusing its start.
+printf '%s\n' "[ZYR 10:00:01] Autostart refused: A tiedown is still set;" > "$work/refused.log"
+got=$(bash "$script" --before "$states/SuperCub.prf" --log "$work/refused.log" "$work/not-flown/status.prf" SuperCub)
+rc=$?
+[ $rc -eq 3 ] && [ "$(tail -n 1 <<< "$got")" = \
+  "SuperCub: the day was not flown: no engine started, and the hour meter stayed at 17.0 min: Autostart refused: A tiedown is still set;" ] ||
+  { echo "FAIL not-flown-why: $rc, got:"; echo "$got"; failures=$((failures + 1)); }
+printf '%s\n' "stand-in: engine 2 stopped in flight at 356 s: tanks empty" "zyr-host: 4540 frames" > "$work/dry.log"
+got=$(bash "$script" --log "$work/dry.log" --before /dev/null "$states/BaronB58V3.prf" Baron)
+rc=$?
+[ $rc -eq 5 ] && [ "$(tail -n 1 <<< "$got")" = "Baron: engine 2 stopped in flight at 356 s: tanks empty" ] ||
+  { echo "FAIL ran-dry: $rc, got:"; echo "$got"; failures=$((failures + 1)); }
+got=$(bash "$script" --log /dev/null --before /dev/null "$states/BaronB58V3.prf" Baron)
+rc=$?
+[ $rc -eq 0 ] || { echo "FAIL flown-with-log: $rc, got:"; echo "$got"; failures=$((failures + 1)); }
 got=$(bash "$script" --before "$states/SuperCub.prf" 2>&1)
 rc=$?
 [ $rc -eq 2 ] && [[ "$got" == usage:* ]] || { echo "FAIL before-without-state: $rc '$got'"; failures=$((failures + 1)); }

@@ -4,6 +4,8 @@
 #include "HostFixture.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using zyr_standin::Air;
 
@@ -169,4 +171,53 @@ TEST_F(AirOnHostTest, AnAircraftParkedWithNoEngineRunStaysParkedWhateverIsSet)
     host().set_float(height, 300.0f);
     host().run_frames(5, 0.1f);
     EXPECT_EQ(host().get_float(height), 300.0f);
+}
+
+// Loaded without a set-up, an aircraft stands on the ramp, as the host loads one.
+TEST_F(AirOnHostTest, ABareStartIsParkedOnTheGround)
+{
+    host().set_int("sim/aircraft/engine/acf_num_engines", 1);
+    host().run_frame(0.1f);
+    host().set_float("sim/flightmodel/position/indicated_airspeed", 120.0f);
+    host().run_frame(0.1f);
+    EXPECT_EQ(host().get_int("sim/flightmodel/failures/onground_any"), 1);
+    EXPECT_EQ(host().get_int("sim/flightmodel/failures/onground_all"), 1);
+    EXPECT_EQ(host().get_float("sim/flightmodel/position/indicated_airspeed"), 0.0f) << "at rest";
+}
+
+// An engine that stops in flight, or with its tanks empty, is logged once with the time and the
+// fuel left; a shutdown on the ground with fuel in the tanks is the pilot's and is not.
+TEST_F(AirOnHostTest, AnEngineThatStopsInFlightOrRunsDryIsLogged)
+{
+    struct Case {
+        const char* what;
+        int on_ground;
+        std::vector<float> tanks;
+        const char* told; // or nothing
+    };
+    const Case cases[] = {
+        {"dry in flight", 0, {0, 0}, "stand-in: engine 2 stopped in flight at 1 s: tanks empty\n"},
+        {"in flight with fuel", 0, {10, 10.5f}, "stand-in: engine 2 stopped in flight at 1 s: 20.5 kg in the tanks\n"},
+        {"dry on the ground", 1, {0, 0.01f}, "stand-in: engine 2 stopped on the ground at 1 s: tanks empty\n"},
+        {"the pilot's shutdown", 1, {10, 10}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host().reset();
+        host().set_int("sim/aircraft/engine/acf_num_engines", 2);
+        host().set_int("sim/aircraft/overflow/acf_num_tanks", 2);
+        host().set_int("sim/flightmodel/failures/onground_any", c.on_ground);
+        host().set_float_array("sim/flightmodel/weight/m_fuel", c.tanks);
+        host().set_int_array("sim/flightmodel/engine/ENGN_running", {1, 1});
+        host().run_frames(5, 0.1f);
+        host().set_int_array("sim/flightmodel/engine/ENGN_running", {1, 0});
+        host().run_frames(5, 0.1f);
+        const std::string log = host().log();
+        const auto told = log.find("stand-in: engine ");
+        EXPECT_EQ(told == std::string::npos, c.told == nullptr) << log;
+        if (c.told != nullptr) {
+            EXPECT_EQ(log.substr(told, log.find('\n', told) + 1 - told), c.told);
+            EXPECT_EQ(told, log.rfind("stand-in: engine ")) << "told once";
+        }
+    }
 }

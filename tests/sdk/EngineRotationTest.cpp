@@ -142,6 +142,8 @@ TEST_F(EngineRotationTest, TheBladesAngleOfAttackIsThePitchLessTheAirThroughTheD
         std::ofstream(folder.path() + "/standin/datarefs.tsv") << "standin/prop/blade_station_m\tfloat\t1\t0\t0.75\n";
         host().set_aircraft(folder.path());
         host().set_int("sim/aircraft/engine/acf_num_engines", 2);
+        // In the air: parked on the ground, the aircraft would hold its airspeed at 0.
+        host().set_int("sim/flightmodel/failures/onground_any", 0);
         host().set_int("sim/operation/override/override_engines", held ? 1 : 0);
         const auto attacks = [] { return host().get_float_array("sim/flightmodel/parts/alpha_el"); };
         // At rest the blades meet still air at their pitch: the written one, else the default.

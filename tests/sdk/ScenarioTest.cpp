@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,6 +131,8 @@ TEST_F(ScenarioTest, ConditionsReadTheItemsAndAWaitHoldsTheLaterActions)
     host().define("test/out", zyr_standin::DataType::FloatArray, 4);
     host().set_int_array("test/ints", {0, 1, 0});
     host().set_float_array("test/temperature", {0, 500});
+    // Parked for the first wait, in flight for the second.
+    host().set_int("sim/flightmodel/failures/onground_any", 1);
     zyr_standin::Scenario scenario;
     std::string error;
     ASSERT_TRUE(scenario.parse("set test/flag 1\n"
@@ -138,7 +141,7 @@ TEST_F(ScenarioTest, ConditionsReadTheItemsAndAWaitHoldsTheLaterActions)
                                "at 0.5 if test/ints[1] is 1 set test/out 1 2\n"
                                "at 0.5 if test/ints[3] is 1 set test/out 9\n"
                                "at 0.5 if no/item is 1 set test/out 9\n"
-                               "at 1 wait test/temperature[1] below 100 for 10\n"
+                               "at 1 wait test/temperature[1] below 100 for 10 \"the temperature to fall below 100\"\n"
                                "at 1 set test/out 1 2 3\n"
                                "at 1.5 set test/out 1 2 3 4\n"
                                "at 2 wait test/flag above 1 for 1\n"
@@ -162,9 +165,11 @@ TEST_F(ScenarioTest, ConditionsReadTheItemsAndAWaitHoldsTheLaterActions)
     run_until(3.25);
     EXPECT_DOUBLE_EQ(scenario.held_seconds(), 2.0);
     EXPECT_EQ(host().get_float_array("test/out"), (std::vector<float>{1, 2, 3, 0})) << "due as the wait ends";
-    EXPECT_NE(host().log().find("scenario line 7: waited 2 s for test/temperature[1] to read below 100 (99)"),
+    EXPECT_NE(host().log().find("scenario line 7: waited 2 s parked for the temperature to fall below 100\n"),
               std::string::npos)
         << host().log();
+    EXPECT_TRUE(scenario.held_parked());
+    host().set_int("sim/flightmodel/failures/onground_any", 0);
     run_until(3.75);
     EXPECT_EQ(host().get_float_array("test/out"), (std::vector<float>{1, 2, 3, 4})) << "0.5 s after the wait";
     // The second wait never sees its item above 1: it holds for its longest, then the day goes on.
@@ -173,10 +178,21 @@ TEST_F(ScenarioTest, ConditionsReadTheItemsAndAWaitHoldsTheLaterActions)
     run_until(5.5);
     EXPECT_EQ(host().get_float_array("test/out")[0], 5.0f);
     EXPECT_DOUBLE_EQ(scenario.held_seconds(), 3.0);
-    EXPECT_NE(host().log().find("scenario line 10: waited 1 s, and test/flag still does not read above 1 (1)"),
+    EXPECT_NE(host().log().find("scenario line 10: waited 1 s for test/flag to read above 1, and it still reads 1\n"),
               std::string::npos)
         << host().log();
+    EXPECT_FALSE(scenario.held_parked());
     EXPECT_EQ(scenario.failures(), 2);
+}
+
+// A time held reads in the unit that fits it.
+TEST_F(ScenarioTest, HeldTimeReadsInSecondsMinutesOrHours)
+{
+    const std::pair<double, const char*> cases[] = {{0.4, "0 s"},      {12.0, "12 s"},     {59.4, "59 s"},
+                                                    {60.0, "1.0 min"}, {318.0, "5.3 min"}, {19113.0, "5.3 h"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(zyr_standin::held_text(seconds), text) << seconds;
+    }
 }
 
 // Hostile numbers reach the plug-in as the item's type holds them, without undefined behaviour.

@@ -1,5 +1,7 @@
 #include "HostFixture.h"
+#include "Scenario.h"
 #include "XPLMDisplay.h"
+#include "XPLMGraphics.h"
 #include "XPLMUtilities.h"
 
 #include <string>
@@ -46,9 +48,10 @@ int on_wheel(XPLMWindowID, int, int, int wheel, int clicks, void* ref)
 }
 
 XPLMWindowID make_window(Events& events, int size, int left, int top, int right, int bottom,
-                         XPLMHandleMouseClick_f click = on_click)
+                         XPLMHandleMouseClick_f click = on_click, XPLMDrawWindow_f draw = nullptr)
 {
     XPLMCreateWindow_t params{};
+    params.drawWindowFunc = draw;
     params.structSize = size;
     params.left = left, params.top = top, params.right = right, params.bottom = bottom;
     params.visible = 1;
@@ -219,6 +222,40 @@ TEST_F(WindowsTest, ScreensAndMonitors)
     int x = 0, y = 0;
     XPLMGetMouseLocationGlobal(&x, &y);
     EXPECT_EQ(x + y, 77);
+}
+
+// A window that draws its label at its lower left, as a button does.
+void draw_label(XPLMWindowID id, void*)
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    XPLMGetWindowGeometry(id, &left, &top, &right, &bottom);
+    float white[] = {1, 1, 1};
+    XPLMDrawString(white, left + 10, bottom + 10, "FILL TANKS", nullptr, xplmFont_Basic);
+}
+
+// A user clicks a button by its label: the click lands in the middle of the text as the last
+// frame drew it, in the front-most window that drew it, and only once a frame has drawn it.
+TEST_F(WindowsTest, AClickOnATextLandsOnItWhereTheLastFrameDrewIt)
+{
+    Events back, front;
+    make_window(back, 88, 100, 300, 400, 100, on_click, draw_label);
+    make_window(front, 88, 150, 250, 450, 150, on_click, draw_label);
+    zyr_standin::Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(
+        scenario.parse("at 0 click \"FILL TANKS\"\nat 0.5 click \"FILL TANKS\"\nat 0.5 click \"APPLY\"\n", &error))
+        << error;
+    scenario.run_setup(host());
+    scenario.run_due(host());
+    EXPECT_EQ(scenario.failures(), 1) << "no frame drew it yet";
+    host().run_frame(0.5f);
+    scenario.run_due(host());
+    EXPECT_TRUE(back.seen.empty());
+    // "FILL TANKS" is 10 glyphs of 7 pixels: its middle 35 pixels right of where it begins.
+    EXPECT_EQ(front.seen, (std::vector<std::string>{"click 1 195,163", "click 3 195,163"}));
+    EXPECT_EQ(scenario.failures(), 2) << "nothing drew \"APPLY\"";
+    EXPECT_NE(host().log().find("scenario line 3: no window drew \"APPLY\" to click on"), std::string::npos)
+        << host().log();
 }
 
 } // namespace

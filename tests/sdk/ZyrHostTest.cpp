@@ -134,6 +134,25 @@ TEST(ZyrHostTest, AScenarioChangesTheFrameTimeAsItGoes)
     }
 }
 
+// A wait's held time is given apart from the seconds the scenario flew, which still run to the end.
+TEST(ZyrHostTest, TheClosingLineGivesTheHeldTimeApart)
+{
+    ZYRTest::TempDir folder;
+    const std::string scenario = folder.path() + "/scenario.txt";
+    std::ofstream(scenario)
+        << "set sim/flightmodel/failures/onground_any 1\n"
+           "at 0.5 wait sim/flightmodel/failures/onground_any below 1 for 90 \"the wheels to lift\"\n";
+    const HostRun run = run_host(mTiny + " --seconds 2 --dt 0.5 --summary --scenario " + scenario);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("stand-in: scenario line 2: waited 1.5 min parked for the wheels to lift, and it "
+                              "still reads 1\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("zyr-host: 184 frames, 2.00 simulated seconds, 90.00 more held parked (1.5 min), "),
+              std::string::npos)
+        << run.output;
+}
+
 TEST(ZyrHostTest, ScenarioAndDumpShowWhatThePluginDid)
 {
     ZYRTest::TempDir folder;
