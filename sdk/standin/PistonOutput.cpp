@@ -30,7 +30,8 @@ PistonOutput::Output PistonOutput::step(const Piston& piston, const Parameters& 
     const float charge = working > 0.0f
         ? std::max(0.0f, out.manifold_inhg / mSeaLevelInhg - parameters.friction_manifold_share) / working
         : 0.0f;
-    const float full_torque = parameters.reference_rads > 0.0f ? parameters.max_power_w / parameters.reference_rads : 0.0f;
+    const float full_torque =
+        parameters.reference_rads > 0.0f ? parameters.max_power_w / parameters.reference_rads : 0.0f;
     out.torque_nm = full_torque * charge;
     out.power_w = out.torque_nm * std::max(0.0f, finite_or(piston.speed_rads, 0.0f));
     out.fuel_flow_kgs = parameters.fuel_kg_per_j * out.power_w + parameters.idle_fuel_kgs;

@@ -28,9 +28,9 @@ public:
 
     struct Piston {
         bool running;
-        float throttle_ratio;   // 0 to 1
-        float outside_inhg;     // the outside air's pressure
-        float speed_rads;       // the engine's speed so far
+        float throttle_ratio; // 0 to 1
+        float outside_inhg;   // the outside air's pressure
+        float speed_rads;     // the engine's speed so far
     };
 
     struct Output {

@@ -110,15 +110,34 @@ private:
 
 const char* const mFrameGiver = "the frame";
 
-template <typename T>
-void put_elements(std::vector<T>& target, const std::vector<double>& values, int offset)
+template <typename T, typename U>
+void put_elements(std::vector<T>& target, const std::vector<U>& values, int offset)
 {
-    for (size_t i = 0; i < values.size(); ++i) {
-        const size_t at = static_cast<size_t>(offset) + i;
-        if (offset >= 0 && at < target.size()) {
-            target[at] = static_cast<T>(values[i]);
-        }
+    const size_t first = static_cast<size_t>(std::max(offset, 0));
+    const size_t count = offset >= 0 && first < target.size() ? std::min(values.size(), target.size() - first) : 0;
+    for (size_t i = 0; i < count; ++i) {
+        target[first + i] = static_cast<T>(values[i]);
     }
+}
+
+// Count elements of a host float array from first on at one value: in place where the host holds
+// it, else through the accessors of the plug-in that publishes it.
+void fill_elements(DataRef* d, int first, int count, float value)
+{
+    if (d == nullptr || first < 0 || count <= 0) {
+        return;
+    }
+    if (d->accessor) {
+        std::vector<float> values(static_cast<std::size_t>(count), value);
+        PluginScope host(0);
+        XPLMSetDatavf(d, values.data(), first, count);
+        return;
+    }
+    std::vector<float>& elements = d->fvalues;
+    const std::size_t from = std::min(elements.size(), static_cast<std::size_t>(first));
+    const std::size_t to = std::min(elements.size(), from + static_cast<std::size_t>(count));
+    std::fill(elements.begin() + static_cast<std::ptrdiff_t>(from), elements.begin() + static_cast<std::ptrdiff_t>(to),
+              value);
 }
 
 template <typename T>
@@ -135,10 +154,9 @@ void set_elements(const std::string& name, const std::vector<T>& values, int off
         sdk_write(d, copy.data(), offset, static_cast<int>(copy.size()));
         return;
     }
-    // The host's own arrays take either element type.
-    const std::vector<double> numbers(values.begin(), values.end());
-    put_elements(d->ivalues, numbers, offset);
-    put_elements(d->fvalues, numbers, offset);
+    // The host's own arrays take either element type; an item holds only its own.
+    put_elements(d->ivalues, values, offset);
+    put_elements(d->fvalues, values, offset);
 }
 
 std::string format_number(double value)
@@ -912,7 +930,6 @@ void Host::run_engine_rotation(float dt)
     const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
     const std::vector<int> types = get_int_array("sim/aircraft/prop/acf_en_type");
     std::vector<float> speeds = get_float_array("sim/flightmodel/engine/ENGN_tacrad");
-    std::vector<float> torques = get_float_array("sim/flightmodel/engine/ENGN_TRQ");
     const std::vector<int> starters = get_int_array("sim/flightmodel2/engines/starter_making_torque");
     const std::vector<float> pitches = get_float_array("sim/flightmodel/engine/POINT_pitch_deg_use");
     const RotationModel::Parameters propeller = RotationModel::with_propeller(
@@ -921,70 +938,62 @@ void Host::run_engine_rotation(float dt)
         s.propeller_airspeed_ms, get_float("sim/flightmodel/position/true_airspeed"), dt, propeller);
     s.propeller_airspeed_ms = airspeed_ms;
     speeds.resize(static_cast<std::size_t>(engines), 0.0f);
-    torques.resize(std::max(torques.size(), speeds.size()), 0.0f);
-    // The host's pistons: what they make from the throttle and the outside air.
+    // The torque a plug-in holding the engines wrote, or the host's pistons': what they make from
+    // the throttle and the outside air. Their items are written element by element in place.
+    std::vector<float> torques;
     std::vector<int> running;
-    std::vector<float> throttles, manifolds, powers, flows;
+    std::vector<float> throttles;
     float outside_inhg = 0.0f;
     PistonOutput::Parameters piston;
-    if (!held) {
+    DataRef* piston_items[4] = {nullptr, nullptr, nullptr, nullptr};
+    if (held) {
+        torques = get_float_array("sim/flightmodel/engine/ENGN_TRQ");
+    } else {
         running = get_int_array("sim/flightmodel/engine/ENGN_running");
         throttles = get_float_array(get_int("sim/operation/override/override_throttles") != 0
                                         ? "sim/flightmodel/engine/ENGN_thro_use"
                                         : "sim/flightmodel/engine/ENGN_thro");
-        manifolds = get_float_array("sim/flightmodel/engine/ENGN_MPR");
-        powers = get_float_array("sim/flightmodel/engine/ENGN_power");
-        flows = get_float_array("sim/flightmodel/engine/ENGN_FF_");
-        for (auto* values : {&manifolds, &powers, &flows}) {
-            values->resize(std::max(values->size(), speeds.size()), 0.0f);
-        }
         outside_inhg = get_float("sim/weather/barometer_current_inhg");
         piston.max_power_w =
             positive_or(at(get_float_array("sim/aircraft/engine/acf_pmax_per_engine"), 0), piston.max_power_w);
+        piston_items[0] = host_dataref("sim/flightmodel/engine/ENGN_TRQ");
+        piston_items[1] = host_dataref("sim/flightmodel/engine/ENGN_MPR");
+        piston_items[2] = host_dataref("sim/flightmodel/engine/ENGN_power");
+        if (!held_by_plugin("sim/flightmodel/engine/ENGN_FF_")) {
+            piston_items[3] = host_dataref("sim/flightmodel/engine/ENGN_FF_");
+        }
     }
+    DataRef* const speed_items[] = {host_dataref("sim/flightmodel/engine/ENGN_tacrad"),
+                                    host_dataref("sim/flightmodel/engine/POINT_tacrad"),
+                                    host_dataref("sim/flightmodel2/engines/prop_rotation_speed_rad_sec")};
     // The blades' angle of attack, as the host gives it for every element of each propeller: ten
-    // along each of four blades, all alike here. Written in place: of its many elements only the
-    // engines' own change.
-    constexpr std::size_t mElementsPerPropeller = 40;
-    DataRef* attacks = host_dataref("sim/flightmodel/parts/alpha_el");
+    // along each of four blades, all alike here. Of its many elements only the engines' own change.
+    constexpr int mElementsPerPropeller = 40;
+    DataRef* const attacks = host_dataref("sim/flightmodel/parts/alpha_el");
     for (int n = 0; n < engines; ++n) {
         const int type = at(types, n);
         const bool host_turbine = !held && (type == 2 || type == 8);
+        float torque = at(torques, n);
         if (!held && !host_turbine) {
             const PistonOutput::Output out =
                 PistonOutput::step({at(running, n) != 0, at(throttles, n), outside_inhg, speeds[n]}, piston);
-            torques[n] = out.torque_nm;
-            manifolds[n] = out.manifold_inhg;
-            powers[n] = out.power_w;
-            flows[n] = out.fuel_flow_kgs;
+            torque = out.torque_nm;
+            const float outputs[] = {out.torque_nm, out.manifold_inhg, out.power_w, out.fuel_flow_kgs};
+            for (std::size_t i = 0; i < std::size(outputs); ++i) {
+                fill_elements(piston_items[i], n, 1, outputs[i]);
+            }
         }
-        RotationModel::Engine engine{speeds[n], torques[n], at(starters, n) != 0, at(pitches, n), airspeed_ms};
+        RotationModel::Engine engine{speeds[n], torque, at(starters, n) != 0, at(pitches, n), airspeed_ms};
         // A host turbine's shaft turned its propeller already.
         if (!host_turbine) {
             speeds[n] = RotationModel::step(engine, dt, propeller);
             engine.speed_rads = speeds[n];
+            for (DataRef* item : speed_items) {
+                fill_elements(item, n, 1, speeds[n]);
+            }
         }
-        const float attack = RotationModel::attack_deg(engine, propeller);
-        const std::size_t first = static_cast<std::size_t>(n) * mElementsPerPropeller;
-        if (attacks != nullptr && !attacks->accessor) {
-            std::vector<float>& elements = attacks->fvalues;
-            std::fill(elements.begin() + static_cast<std::ptrdiff_t>(std::min(first, elements.size())),
-                      elements.begin() + static_cast<std::ptrdiff_t>(std::min(first + mElementsPerPropeller, elements.size())),
-                      attack);
-        } else if (attacks != nullptr) {
-            set_float_array(attacks->name, std::vector<float>(mElementsPerPropeller, attack), static_cast<int>(first));
-        }
-    }
-    set_float_array("sim/flightmodel/engine/ENGN_tacrad", speeds);
-    set_float_array("sim/flightmodel/engine/POINT_tacrad", speeds);
-    set_float_array("sim/flightmodel2/engines/prop_rotation_speed_rad_sec", speeds);
-    if (!held) {
-        set_float_array("sim/flightmodel/engine/ENGN_TRQ", torques);
-        set_float_array("sim/flightmodel/engine/ENGN_MPR", manifolds);
-        set_float_array("sim/flightmodel/engine/ENGN_power", powers);
-        if (!held_by_plugin("sim/flightmodel/engine/ENGN_FF_")) {
-            set_float_array("sim/flightmodel/engine/ENGN_FF_", flows);
-        }
+        fill_elements(attacks, n * mElementsPerPropeller, mElementsPerPropeller,
+                     RotationModel::attack_deg(engine, propeller));
     }
     drain_tanks(engines, dt);
     run_generators(engines);
@@ -1331,6 +1340,14 @@ bool Host::run_turbines(int engines, float dt)
 {
     const std::vector<int> types = get_int_array("sim/aircraft/prop/acf_en_type");
     const auto at = [](const auto& values, int n) { return n < static_cast<int>(values.size()) ? values[n] : 0; };
+    // An aircraft of pistons has nothing here, so that the host's pistons cost what a plug-in's do.
+    bool turbines = false;
+    for (int n = 0; n < engines; ++n) {
+        turbines = turbines || at(types, n) == 2 || at(types, n) == 8;
+    }
+    if (!turbines) {
+        return false;
+    }
     const auto held = [this](const std::string& name) {
         auto it = state().commands.find(name);
         return it != state().commands.end() && it->second->held > 0;
