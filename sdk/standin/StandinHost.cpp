@@ -86,7 +86,12 @@ DataRef* host_dataref(const std::string& name)
     if (d == nullptr) {
         append_log("stand-in: no dataref " + name + "\n");
     } else if (const char* giver = state().giver) {
-        state().given[giver].insert(d->name);
+        State& s = state();
+        if (giver != s.given_last) {
+            s.given_last = giver;
+            s.given_last_names = &s.given[giver];
+        }
+        s.given_last_names->insert(d->name);
     }
     return d;
 }
@@ -375,6 +380,8 @@ void Host::reset()
     s.air_held.clear();
     s.giver = nullptr;
     s.given.clear();
+    s.given_last = nullptr;
+    s.given_last_names = nullptr;
     {
         std::lock_guard<std::mutex> lock(s.log_mutex);
         s.log.clear();

@@ -210,6 +210,9 @@ struct State {
     // rotation, the gauges), and what each wrote by itself since reset.
     const char* giver = nullptr;
     std::map<std::string, std::set<std::string>> given;
+    // The names of the giver that wrote last, so that each of its writes finds them without a new key.
+    const char* given_last = nullptr;
+    std::set<std::string>* given_last_names = nullptr;
 
     // log
     mutable std::mutex log_mutex;
