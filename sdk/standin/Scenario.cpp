@@ -254,8 +254,10 @@ bool Scenario::load(const std::string& path, std::string* error)
 void Scenario::run_setup(Host& host)
 {
     // A click on a text needs the texts the frames draw.
-    if (std::any_of(mActions.begin(), mActions.end(),
-                    [](const ScenarioAction& a) { return a.verb == "click" && a.args.size() == 1; })) {
+    if (std::any_of(mActions.begin(), mActions.end(), [](const ScenarioAction& a) {
+            const bool in_if = a.verb == "if" && a.args.size() == 5 && a.args[3] == "click";
+            return (a.verb == "click" && a.args.size() == 1) || in_if;
+        })) {
         host.keep_drawn_strings(true);
     }
     for (const ScenarioAction& a : mActions) {

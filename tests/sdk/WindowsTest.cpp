@@ -234,28 +234,34 @@ void draw_label(XPLMWindowID id, void*)
 }
 
 // A user clicks a button by its label: the click lands in the middle of the text as the last
-// frame drew it, in the front-most window that drew it, and only once a frame has drawn it.
+// frame drew it, in the front-most window that drew it, and only once a frame has drawn it; a
+// click under a condition alike.
 TEST_F(WindowsTest, AClickOnATextLandsOnItWhereTheLastFrameDrewIt)
 {
-    Events back, front;
-    make_window(back, 88, 100, 300, 400, 100, on_click, draw_label);
-    make_window(front, 88, 150, 250, 450, 150, on_click, draw_label);
-    zyr_standin::Scenario scenario;
-    std::string error;
-    ASSERT_TRUE(
-        scenario.parse("at 0 click \"FILL TANKS\"\nat 0.5 click \"FILL TANKS\"\nat 0.5 click \"APPLY\"\n", &error))
-        << error;
-    scenario.run_setup(host());
-    scenario.run_due(host());
-    EXPECT_EQ(scenario.failures(), 1) << "no frame drew it yet";
-    host().run_frame(0.5f);
-    scenario.run_due(host());
-    EXPECT_TRUE(back.seen.empty());
-    // "FILL TANKS" is 10 glyphs of 7 pixels: its middle 35 pixels right of where it begins.
-    EXPECT_EQ(front.seen, (std::vector<std::string>{"click 1 195,163", "click 3 195,163"}));
-    EXPECT_EQ(scenario.failures(), 2) << "nothing drew \"APPLY\"";
-    EXPECT_NE(host().log().find("scenario line 3: no window drew \"APPLY\" to click on"), std::string::npos)
-        << host().log();
+    for (const char* click : {"click", "if sim/time/paused is 0 click"}) {
+        SCOPED_TRACE(click);
+        SetUp();
+        Events back, front;
+        make_window(back, 88, 100, 300, 400, 100, on_click, draw_label);
+        make_window(front, 88, 150, 250, 450, 150, on_click, draw_label);
+        zyr_standin::Scenario scenario;
+        std::string error;
+        const std::string c = click;
+        ASSERT_TRUE(scenario.parse(
+            "at 0 " + c + " \"FILL TANKS\"\nat 0.5 " + c + " \"FILL TANKS\"\nat 0.5 " + c + " \"APPLY\"\n", &error))
+            << error;
+        scenario.run_setup(host());
+        scenario.run_due(host());
+        EXPECT_EQ(scenario.failures(), 1) << "no frame drew it yet";
+        host().run_frame(0.5f);
+        scenario.run_due(host());
+        EXPECT_TRUE(back.seen.empty());
+        // "FILL TANKS" is 10 glyphs of 7 pixels: its middle 35 pixels right of where it begins.
+        EXPECT_EQ(front.seen, (std::vector<std::string>{"click 1 195,163", "click 3 195,163"}));
+        EXPECT_EQ(scenario.failures(), 2) << "nothing drew \"APPLY\"";
+        EXPECT_NE(host().log().find("scenario line 3: no window drew \"APPLY\" to click on"), std::string::npos)
+            << host().log();
+    }
 }
 
 } // namespace
