@@ -43,6 +43,7 @@ ContinuousModeFlaps::ContinuousModeFlaps(ISimAdapter& adapter, const IRatioProvi
             if (phase == ISimAdapter::COMMAND_BEGIN) {
                 mDirection = direction;
                 get_adapter().start_command(command);
+                ++mSwitchHolds[switch_hold_index(command)];
             }
             return ISimAdapter::COMMAND_CONTINUE_HOST;
         };
@@ -53,8 +54,11 @@ ContinuousModeFlaps::ContinuousModeFlaps(ISimAdapter& adapter, const IRatioProvi
     mHandles[4] = adapter.on_command(CommandId::continuous_flaps_neutral, [this](ISimAdapter::CommandPhase phase) {
         if (phase == ISimAdapter::COMMAND_BEGIN) {
             mDirection = 0.0f;
-            get_adapter().end_command(CommandId::flight_controls_flaps_up);
-            get_adapter().end_command(CommandId::flight_controls_flaps_down);
+            for (CommandId command : {CommandId::flight_controls_flaps_up, CommandId::flight_controls_flaps_down}) {
+                get_adapter().end_command(command);
+                int& holds = mSwitchHolds[switch_hold_index(command)];
+                holds = holds > 0 ? holds - 1 : 0;
+            }
         }
         return ISimAdapter::COMMAND_CONTINUE_HOST;
     });
@@ -62,9 +66,25 @@ ContinuousModeFlaps::ContinuousModeFlaps(ISimAdapter& adapter, const IRatioProvi
 
 ContinuousModeFlaps::~ContinuousModeFlaps()
 {
+    ISimAdapter& sim = get_adapter();
     for (unsigned handle : mHandles) {
-        get_adapter().unregister_command(handle);
+        sim.unregister_command(handle);
     }
+    // The host keeps a begun command held until its end, long after the plug-in is gone: the
+    // flaps would run on to their stop.
+    if (mDragCommand != COMMANDID_NONE) {
+        sim.end_command(mDragCommand);
+    }
+    for (CommandId command : {CommandId::flight_controls_flaps_up, CommandId::flight_controls_flaps_down}) {
+        for (int holds = mSwitchHolds[switch_hold_index(command)]; holds > 0; --holds) {
+            sim.end_command(command);
+        }
+    }
+}
+
+std::size_t ContinuousModeFlaps::switch_hold_index(CommandId command)
+{
+    return command == CommandId::flight_controls_flaps_up ? 0 : 1;
 }
 
 void ContinuousModeFlaps::add_maxvalue_ratioprovider(const IRatioProvider& limit)

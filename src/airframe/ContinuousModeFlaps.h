@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "airframe/Flaps.h"
@@ -27,6 +28,9 @@ public:
     void load_state(const IDataProvider& provider) override;
 
 private:
+    // 0 for flaps up, 1 for flaps down.
+    static std::size_t switch_hold_index(CommandId command);
+
     std::vector<const IRatioProvider*> mLimits;
     float mTravelTime;
     float mContinuousRatio = -1.0f;
@@ -35,6 +39,8 @@ private:
     double mDragTime = -1.0;
     std::array<unsigned, 5> mHandles{};
     CommandId mDragCommand = COMMANDID_NONE;
+    // The host flap commands the switch holds begun: up, down.
+    std::array<int, 2> mSwitchHolds{};
 };
 
 } // namespace ZYR

@@ -11,12 +11,23 @@ TurbineStarterAutomaticAction::TurbineStarterAutomaticAction(ISimAdapter& adapte
 {
 }
 
-TurbineStarterAutomaticAction::~TurbineStarterAutomaticAction() = default;
+TurbineStarterAutomaticAction::~TurbineStarterAutomaticAction()
+{
+    // The host keeps a begun command held until its end: a start cut short by a disable or a
+    // reload must not leave the starter turning.
+    if (mState == 1 || mState == 2) {
+        mSim.end_command(starter_command());
+    }
+}
+
+CommandId TurbineStarterAutomaticAction::starter_command() const
+{
+    return mEngine == 0 ? CommandId::starters_engage_starter_1 : CommandId::starters_engage_starter_2;
+}
 
 void TurbineStarterAutomaticAction::update_action(float)
 {
-    const CommandId starter =
-        mEngine == 0 ? CommandId::starters_engage_starter_1 : CommandId::starters_engage_starter_2;
+    const CommandId starter = starter_command();
     const float n1 = mSim.get_float(DataId::flightmodel_engine_engn_n1, mEngine);
     switch (mState) {
         case 0:

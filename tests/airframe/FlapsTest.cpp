@@ -1,4 +1,6 @@
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "AirframeFixture.h"
 #include "TestEngine.h"
@@ -172,6 +174,43 @@ TEST_F(FlapsTest, ContinuousFlapsAreCappedAndDragged)
     sim.advance_time(0.2);
     continuous.update(0.1f);
     EXPECT_EQ(sim.call_count(FakeSimAdapter::CallKind::end, CommandId::flight_controls_flaps_down), 1);
+}
+
+// The host keeps a begun command held until its end: flaps destroyed with the plug-in's disable
+// while their switch or a drag holds a host flap command must end it, or the flaps run on.
+TEST_F(FlapsTest, ContinuousFlapsDestroyedLeaveNoFlapCommandHeld)
+{
+    struct Case {
+        const char* name;
+        std::vector<CommandId> pressed;
+        float dragged;
+        int ended_up;
+        int ended_down;
+    };
+    const Case cases[] = {
+        {"switch held down", {CommandId::continuous_flaps_down}, 0.0f, 0, 1},
+        {"switch held up twice", {CommandId::continuous_flaps_up, CommandId::continuous_flaps_up}, 0.0f, 2, 0},
+        {"switch back at neutral", {CommandId::continuous_flaps_down, CommandId::continuous_flaps_neutral}, 0.0f, 1, 1},
+        {"dragged up", {}, -0.5f, 1, 0},
+        {"held down and dragged up", {CommandId::continuous_flaps_down}, -0.5f, 1, 1},
+    };
+    RatioProvider power;
+    power.set_ratio(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto continuous = std::make_unique<ContinuousModeFlaps>(sim, power, 10);
+        sim.clear_command_calls();
+        for (CommandId pressed : c.pressed) {
+            sim.fire(pressed, ISimAdapter::COMMAND_BEGIN);
+        }
+        continuous->set_switch_position(c.dragged);
+        continuous.reset();
+        EXPECT_EQ(sim.handler_count(CommandId::flight_controls_flaps_up), 0);
+        EXPECT_EQ(sim.held_count(CommandId::flight_controls_flaps_up), 0);
+        EXPECT_EQ(sim.held_count(CommandId::flight_controls_flaps_down), 0);
+        EXPECT_EQ(sim.call_count(FakeSimAdapter::CallKind::end, CommandId::flight_controls_flaps_up), c.ended_up);
+        EXPECT_EQ(sim.call_count(FakeSimAdapter::CallKind::end, CommandId::flight_controls_flaps_down), c.ended_down);
+    }
 }
 
 TEST_F(FlapsTest, OverspeedTip)

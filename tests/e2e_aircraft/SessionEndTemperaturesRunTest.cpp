@@ -65,15 +65,7 @@ protected:
 
     std::vector<ZYRTest::TraceRow> run(const std::string& scenario, double seconds, std::string& log)
     {
-        const std::string file = dir.path() + "/scenario.txt";
-        ZYRTest::write_file(file, scenario);
-        const std::string trace = dir.path() + "/trace.txt";
-        int status = 0;
-        log = ZYRTest::run_zyr_host(aircraft, prefs, file, "0.25", seconds, status, "",
-                                    ZYRTest::trace_options(trace, mTraced));
-        EXPECT_EQ(status, 0) << log;
-        ZYRTest::expect_no_host_misuse(log);
-        return ZYRTest::read_trace(trace, mTraced);
+        return ZYRTest::traced_run(aircraft, prefs, dir.path(), scenario, "0.25", seconds, mTraced, log);
     }
 
     std::string state_path() const
@@ -120,8 +112,8 @@ TEST_P(SessionEndTemperaturesRunTest, TheNextDaysEngineIsColdAndStarts)
     const std::string day = ZYRTest::run_aircraft_script(std::string("day ") + row.aircraft);
     std::string first = day;
     if (row.reload_s > 0.0) {
-        first += "at " + std::to_string(row.reload_s) + " disable\nat " + std::to_string(row.reload_s + 1.0) +
-            " enable\n";
+        first +=
+            "at " + std::to_string(row.reload_s) + " disable\nat " + std::to_string(row.reload_s + 1.0) + " enable\n";
     }
     std::string log;
     const std::vector<ZYRTest::TraceRow> flown = run(first, row.end_s, log);

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../engine/BenchEngine.h"
 #include "core/ValueProvider.h"
@@ -325,6 +326,49 @@ TEST_F(AutostartStepsTest, TurbineStarterPassesTheMinimumN1StrictlyAndReleasesAb
     step.update(0.1f);
     EXPECT_EQ(step.get_next(), &generator);
     EXPECT_EQ(sim.call_count(FakeSimAdapter::CallKind::start, CommandId::starters_engage_starter_2), 1);
+}
+
+// A start cut short (the plug-in disabled, the aircraft reloaded) destroys the step wherever it
+// is; the host keeps a begun command held until its end.
+TEST_F(AutostartStepsTest, TurbineStarterDestroyedLeavesNoStarterHeld)
+{
+    struct Case {
+        const char* name;
+        // N1 in percent, one frame each, before the step is destroyed.
+        std::vector<double> n1;
+        int begun;
+    };
+    const Case cases[] = {
+        {"never run", {}, 0},
+        {"cranking below the minimum", {0, 5}, 1},
+        {"past the minimum, the condition lever's step current", {0, 5, 14, 14}, 1},
+        {"released above 50", {0, 14, 14, 14, 51}, 1},
+        {"started and handed over", {0, 14, 14, 14, 51, 61, 61}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.clear_command_calls();
+        auto step = std::make_unique<TurbineStarterAutomaticAction>(sim, 0, 13.0f);
+        AutomaticAction condition_lever;
+        AutomaticAction generator;
+        step->set_afterminng_action(condition_lever);
+        step->set_afterstart_action(generator);
+        bool handed_over = false;
+        for (const double percent : c.n1) {
+            sim.set_value(DataId::flightmodel_engine_engn_n1, 0, percent);
+            // Back from the condition lever's step, as the script leads it.
+            if (!handed_over) {
+                step->update(0.1f);
+                handed_over = step->get_next() != step.get();
+            } else {
+                handed_over = false;
+            }
+        }
+        step.reset();
+        EXPECT_EQ(sim.call_count(FakeSimAdapter::CallKind::start, CommandId::starters_engage_starter_1), c.begun);
+        EXPECT_EQ(sim.held_count(CommandId::starters_engage_starter_1), 0);
+        EXPECT_EQ(sim.call_count(FakeSimAdapter::CallKind::end, CommandId::starters_engage_starter_1), c.begun);
+    }
 }
 
 TEST_F(AutostartStepsTest, ParkingBrakeTogglesUntilTheBrakeIsFullySet)

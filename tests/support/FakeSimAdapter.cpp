@@ -363,6 +363,19 @@ int FakeSimAdapter::call_count(CallKind kind, CommandId id) const
                                           [&](const CommandCall& call) { return call.kind == kind && call.id == id; }));
 }
 
+int FakeSimAdapter::held_count(CommandId id) const
+{
+    int held = 0;
+    for (const CommandCall& call : mCalls) {
+        if (call.id == id && call.kind == CallKind::start) {
+            ++held;
+        } else if (call.id == id && call.kind == CallKind::end && held > 0) {
+            --held;
+        }
+    }
+    return held;
+}
+
 std::string FakeSimAdapter::published_name(CommandId id) const
 {
     const auto command = mCommands.find(id);

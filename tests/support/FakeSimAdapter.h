@@ -67,6 +67,9 @@ public:
     const std::vector<CommandCall>& command_calls() const { return mCalls; }
     int call_count(CallKind kind, CommandId id) const;
     void clear_command_calls() { mCalls.clear(); }
+    // Begins still held, as a host counts them (an end with none held is ignored), since
+    // the last clear.
+    int held_count(CommandId id) const;
     // Name and description given to publish_command; empty when never published.
     std::string published_name(CommandId id) const;
     std::string published_description(CommandId id) const;

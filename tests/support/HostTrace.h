@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "FileTestSupport.h"
+#include "HostMisuse.h"
+#include "ZyrHostProcess.h"
 
 namespace ZYRTest {
 
@@ -70,6 +72,23 @@ inline std::vector<TraceRow> read_trace(const std::string& path, const std::vect
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// zyr-host on the aircraft folder with the scenario's text for the seconds of frames of dt, tracing
+// the items; the scenario and the trace are kept in folder. A run that fails or misuses the host is
+// a failure. Answers the trace and gives the host's log.
+inline std::vector<TraceRow> traced_run(const std::string& aircraft, const std::string& prefs,
+                                        const std::string& folder, const std::string& scenario, const std::string& dt,
+                                        double seconds, const std::vector<TracedItem>& items, std::string& log)
+{
+    const std::string file = folder + "/scenario.txt";
+    write_file(file, scenario);
+    const std::string trace = folder + "/trace.txt";
+    int status = 0;
+    log = run_zyr_host(aircraft, prefs, file, dt, seconds, status, "", trace_options(trace, items));
+    EXPECT_EQ(status, 0) << log;
+    expect_no_host_misuse(log);
+    return read_trace(trace, items);
 }
 
 } // namespace ZYRTest
