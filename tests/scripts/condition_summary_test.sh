@@ -82,13 +82,13 @@ check first-day SuperCub SuperCub "" \
   "SuperCub: hour meter 16.9 min (the time an engine ran), 16.9 min of it this day" aircraft /dev/null
 check second-day SuperCub SuperCub "aircraft.hobbs=2028.4000000000" \
   "SuperCub: hour meter 33.8 min (the time an engine ran), 16.9 min of it this day" aircraft "$states/SuperCub.prf"
-# Less than a minute more on the meter: no engine started. The summary ends saying so, with 3.
+# Less than a minute more on the meter: not flown, and the summary says by how much it grew, with 3.
 mkdir -p "$work/not-flown"
 sed 's/^aircraft\.hobbs=.*/aircraft.hobbs=1020.2500000000/' "$states/SuperCub.prf" > "$work/not-flown/status.prf"
 got=$(bash "$script" --before "$states/SuperCub.prf" "$work/not-flown/status.prf" SuperCub)
 rc=$?
 [ $rc -eq 3 ] && [ "$(tail -n 1 <<< "$got")" = \
-  "SuperCub: the day was not flown: no engine started, and the hour meter stayed at 17.0 min" ] &&
+  "SuperCub: the day was not flown: no engine ran a minute, and the hour meter grew by 7 s only, to 17.0 min" ] &&
   [ "$(head -n 1 <<< "$got")" = "SuperCub: hour meter 17.0 min (the time an engine ran)" ] ||
   { echo "FAIL not-flown: $rc, got:"; echo "$got"; failures=$((failures + 1)); }
 # With the day's log: an engine the host saw stop in flight or run dry is named, with status 5,
@@ -97,7 +97,7 @@ printf '%s\n' "[ZYR 10:00:01] Autostart refused: A tiedown is still set;" > "$wo
 got=$(bash "$script" --before "$states/SuperCub.prf" --log "$work/refused.log" "$work/not-flown/status.prf" SuperCub)
 rc=$?
 [ $rc -eq 3 ] && [ "$(tail -n 1 <<< "$got")" = \
-  "SuperCub: the day was not flown: no engine started, and the hour meter stayed at 17.0 min: Autostart refused: A tiedown is still set;" ] ||
+  "SuperCub: the day was not flown: no engine ran a minute, and the hour meter grew by 7 s only, to 17.0 min: Autostart refused: A tiedown is still set;" ] ||
   { echo "FAIL not-flown-why: $rc, got:"; echo "$got"; failures=$((failures + 1)); }
 printf '%s\n' "stand-in: engine 2 stopped in flight at 356 s: tanks empty" "zyr-host: 4540 frames" > "$work/dry.log"
 got=$(bash "$script" --log "$work/dry.log" --before /dev/null "$states/BaronB58V3.prf" Baron)
